@@ -1250,7 +1250,7 @@ void KNTI0205::sbComboDelete()
                                             QStringLiteral("선택콤보삭제"))
         != platform::ID_YES)
         return;
-    if (fnComboGrid_DeleteCombo(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, nameNo))
+    if (fnComboGrid_DeleteCombo(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, nameNo, &mCombosRead))
         fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
 }
 
@@ -1263,6 +1263,6 @@ void KNTI0205::sbYarnDelete()
                                             QStringLiteral("선택원사삭제"))
         != platform::ID_YES)
         return;
-    if (fnComboGrid_DeleteYarn(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, code))
+    if (fnComboGrid_DeleteYarn(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, code, &mCombosRead))
         fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
 }

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
+#include "data/binding/statement_parts.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "orders/worksheet_rules.h"
@@ -329,13 +330,20 @@ namespace {
 const QString kDeleteFailed =
     QStringLiteral("자료 삭제중 에러가 발생하여 삭제되지 않았습니다, 자료확인후 다시 실행하십시오.");
 
-bool deleteInTrans(db::DbSession& db, const std::function<bool()>& work)
+// `read`: the grid as loaded, compared inside the transaction before anything is deleted.
+bool deleteInTrans(db::DbSession& db, const FabricKey& key, const data::KeptImage* read, const std::function<bool()>& work)
 {
     if (!db.BeginTrans()) {
         comboGridNotice(kDeleteFailed + QStringLiteral("\r\n") + db.ErrorText(), QStringLiteral("자료 삭제 실패"));
         return false;
     }
-    if (!work() || !db.CommitTrans()) {
+    const data::ImageCheck check = read ? data::fnCheckImage(db, fnComboGridImage(key), *read) : data::ImageCheck::Same;
+    if (check == data::ImageCheck::Changed) {
+        db.RollbackTrans();
+        data::sbRefuseChangedRow();
+        return false;
+    }
+    if (check == data::ImageCheck::Failed || !work() || !db.CommitTrans()) {
         const QString error = db.ErrorText();
         db.RollbackTrans();
         comboGridNotice(kDeleteFailed + QStringLiteral("\r\n") + error, QStringLiteral("자료 삭제 실패"));
@@ -346,21 +354,21 @@ bool deleteInTrans(db::DbSession& db, const std::function<bool()>& work)
 
 } // namespace
 
-bool fnComboGrid_DeleteCombo(db::DbSession& db, const FabricKey& key, int nameNo)
+bool fnComboGrid_DeleteCombo(db::DbSession& db, const FabricKey& key, int nameNo, const data::KeptImage* read)
 {
     const std::vector<db::Value> ck = keyValues(key) + std::vector<db::Value>{db::Value(std::int64_t(nameNo))};
     const QString where = kWhere + QStringLiteral(" AND NAME_NO = ?");
-    return deleteInTrans(db, [&] {
+    return deleteInTrans(db, key, read, [&] {
         return db.ExecuteSql(QStringLiteral("DELETE FROM SMP_PATTERN_SUB") + where, ck)
             && db.ExecuteSql(QStringLiteral("DELETE FROM SMP_PATTERN") + where, ck);
     });
 }
 
-bool fnComboGrid_DeleteYarn(db::DbSession& db, const FabricKey& key, const QString& yarnCode)
+bool fnComboGrid_DeleteYarn(db::DbSession& db, const FabricKey& key, const QString& yarnCode, const data::KeptImage* read)
 {
     const std::vector<db::Value> yk = keyValues(key) + std::vector<db::Value>{db::textValue(yarnCode.trimmed())};
     const QString where = kWhere + QStringLiteral(" AND YARN_CODE = ?");
-    return deleteInTrans(db, [&] {
+    return deleteInTrans(db, key, read, [&] {
         return db.ExecuteSql(QStringLiteral("DELETE FROM SMP_PATTERN_SUB") + where, yk)
             && db.ExecuteSql(QStringLiteral("DELETE FROM SMP_YARN") + where, yk);
     });

@@ -60,8 +60,11 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss);
 
 // The deletes of the grid's buttons, each in one transaction of its own: a combination with its
 // shares, a yarn with its shares. False after a message when a delete failed (nothing deleted).
-bool fnComboGrid_DeleteCombo(db::DbSession& db, const FabricKey& key, int nameNo);
-bool fnComboGrid_DeleteYarn(db::DbSession& db, const FabricKey& key, const QString& yarnCode);
+// With `read` (the image fnComboGrid_Load kept), a grid another workstation changed since is
+// refused ("다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오."), nothing deleted.
+bool fnComboGrid_DeleteCombo(db::DbSession& db, const FabricKey& key, int nameNo, const data::KeptImage* read = nullptr);
+bool fnComboGrid_DeleteYarn(db::DbSession& db, const FabricKey& key, const QString& yarnCode,
+                            const data::KeptImage* read = nullptr);
 
 // The fabric's shares, combinations and yarns, inside the caller's transaction.
 bool fnComboGrid_DeleteAll(db::DbSession& db, const FabricKey& key);

@@ -338,8 +338,8 @@ TEST_F(SampleStore, ConcurrentNewReceiptsTakeNumbersOfTheirOwn)
 }
 
 // A stored fabric's combination grid changed or deleted by another workstation between the load
-// and the save or the fabric's delete: refused with the box, nothing written, the other's change
-// kept; loaded again, the save or delete goes through.
+// and the save, the fabric's delete or the grid's own combination and yarn deletes: refused with
+// the box, nothing written, the other's change kept; loaded again, each goes through.
 TEST_F(SampleStore, ASaveOrFabricDeleteOverAnotherWorkstationsCombinationsIsRefused)
 {
     restartShared();
@@ -383,7 +383,17 @@ TEST_F(SampleStore, ASaveOrFabricDeleteOverAnotherWorkstationsCombinationsIsRefu
         sv.combosRead = &read;
         return fnSaveSample(mine, sv).has_value();
     };
-    const auto remove = [&] { return fnDeleteSampleFabric(mine, key, false, nullptr, &read) == FabricDelete::Deleted; };
+    enum class Act { Save, FabricDelete, ComboDelete, YarnDelete };
+    const auto act = [&](Act a) {
+        switch (a) {
+        case Act::Save: return save();
+        case Act::FabricDelete: return fnDeleteSampleFabric(mine, key, false, nullptr, &read) == FabricDelete::Deleted;
+        case Act::ComboDelete: return fnComboGrid_DeleteCombo(mine, key, 1, &read);
+        case Act::YarnDelete: return fnComboGrid_DeleteYarn(mine, key, "10001", &read);
+        }
+        return false;
+    };
+    const char* const actNames[] = {", saved", ", the fabric deleted", ", the combination deleted", ", the yarn deleted"};
     const struct {
         const char* name;
         const char* otherWrites;
@@ -397,28 +407,29 @@ TEST_F(SampleStore, ASaveOrFabricDeleteOverAnotherWorkstationsCombinationsIsRefu
     };
     const QString refused = gsMsgSaveFailTitle() + "|" + data::fnChangedElsewhereText();
     for (const auto& c : cases)
-        for (const bool deleting : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (deleting ? ", the fabric deleted" : ", saved"));
+        for (const Act a : {Act::Save, Act::FabricDelete, Act::ComboDelete, Act::YarnDelete}) {
+            SCOPED_TRACE(std::string(c.name) + actNames[int(a)]);
+            const bool saving = a == Act::Save;
             seed();
             ASSERT_TRUE(fnComboGrid_Load(mine, key, grid, &read));
-            if (!deleting) grid.SetText(kComboFirstCol, 2, "RED");
+            if (saving) grid.SetText(kComboFirstCol, 2, "RED");
             {
                 db::DbSession other(shell().openWorkstation());
                 ASSERT_TRUE(other.ExecuteSql(QString::fromUtf8(c.otherWrites))) << other.ErrorText().toStdString();
             }
             boxes();
-            EXPECT_FALSE(deleting ? remove() : save());
+            EXPECT_FALSE(act(a));
             EXPECT_EQ(boxes(), QStringList({refused}));
             EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
             // Loaded again, it goes through.
             ASSERT_TRUE(fnComboGrid_Load(mine, key, grid, &read));
-            if (!deleting) {
+            if (saving) {
                 grid.SetText(kComboFirstCol, 2, "RED");
                 grid.SetText(kComboFirstCol, kComboYarnFirstRow, "60");
                 grid.SetText(kComboFirstCol, kComboYarnFirstRow + 1, "40");
                 sbComboGrid_Totals(grid);
             }
-            EXPECT_TRUE(deleting ? remove() : save()) << boxes().join('\n').toStdString();
+            EXPECT_TRUE(act(a)) << boxes().join('\n').toStdString();
         }
 }
 

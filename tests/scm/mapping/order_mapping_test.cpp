@@ -268,6 +268,64 @@ TEST_F(MappingTest, TheSavesRefusalsSpeakTheWorkLanguage)
     }
 }
 
+// Another workstation, on a connection of its own, changes (or deletes) the mapped row between
+// the load and the save: the save is refused naming the row, the other's value kept; loaded
+// again, the save goes through.
+TEST_F(MappingTest, ASaveOverAnotherWorkstationsChangeIsRefusedAndKeepsIt)
+{
+    struct Case {
+        const char* name;
+        int tab;
+        QStringList chosen; // the order tab's number: empty takes the row's own
+        int keyCell;        // the ticked row: the loaded one holding `key` there
+        const char* key;
+        const char* other;
+        const char* query;
+        const char* kept;
+        const char* saved; // loaded again and saved (empty: the row is gone)
+    };
+    const Case cases[] = {
+        {"the customer's code", 0, {"ST-2", "", "해솔비나", "V0003"}, 5, "0003", "UPDATE TSL15 SET VINA_CODE = 'OTHER' WHERE CODE = '0003'",
+         "SELECT VINA_CODE FROM TSL15 WHERE CODE = '0003'", "OTHER", "V0003"},
+        {"the style's order number", 0, {"ST-2", "HV2B", "해솔비나", "V0003"}, 5, "0003", "UPDATE MK_JSTYLE SET PONO = 'HV2A' WHERE PO_NO = 'P2'",
+         "SELECT PONO FROM MK_JSTYLE WHERE PO_NO = 'P2'", "HV2A", "HV2B"},
+        {"the worksheet's fabric number", 1, {"ST-2", "HV2B", "F2", "싱글"}, 6, "1",
+         "UPDATE MK_WORKSHEET SET FABNO = 'F9' WHERE PO_NO = 'P2' AND WS_SERL = 1",
+         "SELECT FABNO FROM MK_WORKSHEET WHERE PO_NO = 'P2' AND WS_SERL = 1", "F9", "F2"},
+        {"the combination's colour", 2, {"ST-2", "HV2B", "F2", "싱글", "RED2"}, 9, "1",
+         "UPDATE MK_WS_PATTERN SET VINA_COLOR = 'GREEN' WHERE PO_NO = 'P2' AND WS_SERL = 1",
+         "SELECT VINA_COLOR FROM MK_WS_PATTERN WHERE PO_NO = 'P2' AND WS_SERL = 1", "GREEN", "RED2"},
+        {"the yarn's colour", 3, {"ST-2", "HV2B", "VY2", "면사 30", "IVORY"}, 2, "Y01", "UPDATE MK_SYARN SET VINA_COLOR = 'BLACK' WHERE PO_NO = 'P2'",
+         "SELECT ISNULL(VINA_CODE, '-') + '/' + VINA_COLOR FROM MK_SYARN WHERE PO_NO = 'P2'", "-/BLACK", "VY2/IVORY"},
+        {"the worksheet deleted", 1, {"ST-2", "HV2B", "F2", "싱글"}, 6, "1", "DELETE FROM MK_WORKSHEET WHERE PO_NO = 'P2' AND WS_SERL = 1",
+         "SELECT COUNT(*) FROM MK_WORKSHEET WHERE PO_NO = 'P2' AND WS_SERL = 1", "0", ""},
+    };
+    const auto choice = [this](const Case& k) {
+        scm::MappingChoice c{k.tab, k.chosen, {}};
+        for (const QStringList& r : loaded(mill(), k.tab))
+            if (r.at(k.keyCell).trimmed() == QLatin1String(k.key)) c.ticked = {r};
+        EXPECT_EQ(c.ticked.size(), 1u);
+        if (k.tab == 0 && c.chosen[1].isEmpty() && !c.ticked.empty()) c.chosen[1] = c.ticked[0].at(3);
+        return c;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const scm::MappingChoice read = choice(k);
+        {
+            db::DbSession other(shell_->openWorkstation());
+            ASSERT_TRUE(other.ExecuteSql(QString::fromUtf8(k.other))) << other.ErrorText().toStdString();
+        }
+        QString error;
+        EXPECT_FALSE(scm::fnMapSave(mill(), {read}, &error));
+        EXPECT_TRUE(error.endsWith(QStringLiteral(": 저장할 자료가 없거나 다른 곳에서 변경되었습니다."))) << error.toStdString();
+        EXPECT_EQ(one(QString::fromUtf8(k.query)), QString::fromUtf8(k.kept));
+        EXPECT_FALSE(mill().connection()->inTransaction());
+        if (!*k.saved) continue;
+        EXPECT_TRUE(scm::fnMapSave(mill(), {choice(k)}, &error)) << error.toStdString();
+        EXPECT_EQ(one(QString::fromUtf8(k.query)), QString::fromUtf8(k.saved));
+    }
+}
+
 TEST_F(MappingTest, FailingRowUndoesTheWholeSave)
 {
     const auto order = loaded(mill(), 0), worksheets = loaded(mill(), 1), combinations = loaded(mill(), 2), yarns = loaded(mill(), 3);
