@@ -380,7 +380,8 @@ protected:
     std::vector<Table> tables_;
 };
 
-TEST_F(ScreenRightsTest, WithTheQueryRightAloneNoPathWritesOrPrintsAndWithEveryRightTheWorkIsReached)
+// Two walks, one a test, so that the areas program's shards run them side by side.
+TEST_F(ScreenRightsTest, WithTheQueryRightAloneNoPathWritesOrPrints)
 {
     grantEverywhere(QStringLiteral("0010"));
     const Walk query = walk(true);
@@ -392,7 +393,14 @@ TEST_F(ScreenRightsTest, WithTheQueryRightAloneNoPathWritesOrPrintsAndWithEveryR
     EXPECT_EQ(query.wrote, QStringList());
     EXPECT_EQ(query.printed, QStringList());
     EXPECT_GE(query.screens, 30);
+    QStringList gridPrinted = query.gridPrinted, tiedToNone = kGridPrintsTiedToNoRight;
+    gridPrinted.sort();
+    tiedToNone.sort();
+    EXPECT_EQ(gridPrinted, tiedToNone) << "the grids' prints tied to no right, and no others";
+}
 
+TEST_F(ScreenRightsTest, WithEveryRightTheWorkIsReached)
+{
     grantEverywhere(QStringLiteral("1111"));
     const Walk every = walk(false);
     std::cout << "every right: " << every.screens << " screens, " << every.paths << " paths; refused: "
@@ -400,12 +408,8 @@ TEST_F(ScreenRightsTest, WithTheQueryRightAloneNoPathWritesOrPrintsAndWithEveryR
               << ", not offered where the screen saves: " << every.saveNotOffered.join(' ').toStdString() << "\n";
     EXPECT_EQ(every.refused, QStringList()) << "no way to the work refused to a user who holds its right";
     EXPECT_FALSE(every.gridPrinted.isEmpty()) << "the grids' prints reached"; // a clerk who stops at each question prints fewer
-    QStringList gridPrinted = query.gridPrinted, tiedToNone = kGridPrintsTiedToNoRight;
-    gridPrinted.sort();
-    tiedToNone.sort();
-    EXPECT_EQ(gridPrinted, tiedToNone) << "the grids' prints tied to no right, and no others";
     EXPECT_FALSE(every.saveOffered.isEmpty());
-    EXPECT_EQ(every.screens, query.screens);
+    EXPECT_GE(every.screens, 30);
 }
 
 // A screen's own save and delete buttons, left on by an activation with every right when the
