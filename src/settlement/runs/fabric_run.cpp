@@ -704,6 +704,21 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
 
 namespace {
 
+// fnComputeFabricMonth with the customer's terms and the month's VAT as `rules` read them.
+std::optional<FabricMonth> computeFabricMonth(db::DbSession& db, const QString& m, const QString& c, const QString& po,
+                                              const MonthRules& rules, QString* error)
+{
+    const std::optional<data::SettlementPeriod> period = periodOf(m, c, &rules.terms, QString(), error);
+    if (!period) return std::nullopt;
+    MonthReads reads = customerReads(db, m, c, *period);
+    reads.vat = [&rules](QString* why) { return rules.vat(why); };
+    return formMonth(m, po.trimmed(), reads, error);
+}
+
+} // namespace
+
+namespace {
+
 // The months of `customers` as fnComputeFabricMonths forms them, each over the days of its period
 // up to `upTo` (before its end: the moves dated in the days left, the month's write-off loss lines,
 // booked as the month closes and on no day, left out; after it: the moves of the days after too).
@@ -945,10 +960,11 @@ bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString&
 bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& customer, const QString& po,
                       const QString& userCode, bool withRounds, QString* error)
 {
-    const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
-    if (!closed) return false;
-    if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 자료 입니다. ").arg(month.trimmed(), customer.trimmed()), false);
-    const std::optional<FabricMonth> figures = fnComputeFabricMonth(db, month, customer, po, error);
+    // the closing, the terms and the VAT in one read
+    const std::optional<MonthRules> rules = fnReadMonthRules(db, month.trimmed(), customer.trimmed(), error);
+    if (!rules) return false;
+    if (rules->closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 자료 입니다. ").arg(month.trimmed(), customer.trimmed()), false);
+    const std::optional<FabricMonth> figures = computeFabricMonth(db, month.trimmed(), customer.trimmed(), po, *rules, error);
     if (!figures) return false;
     // the four ledgers' writes sent together
     Statements writes;
