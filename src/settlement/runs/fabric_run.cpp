@@ -214,37 +214,63 @@ std::vector<QString> boundTexts(const QString& month, const data::SettlementPeri
 
 bool isYarnMovement(Input input) { return input >= Input::Carried && input <= Input::WrittenOff; }
 
-// The columns of the four style inputs side by side, each of its own type, so that one UNION ALL
-// reads them all: an input gives its own columns at their places and a NULL of the column's type
-// at the others' (a server matches the branches' types column by column).
-const std::vector<std::pair<QString, const char*>>& styleTermSlotTypes()
+// The four style inputs side by side, so that one UNION ALL reads them all: seven columns (the
+// input, the style, two whole numbers, a text and two numbers), each input's own columns at the
+// first places of their kind and a NULL of the place's type at the others (a server matches the
+// branches' types place by place). Eleven columns, one for each of the inputs' own, were half
+// NULLs, and a customer's run read each of them for every row of its styles' terms.
+struct StyleTermSlot {
+    const char* kind;
+    const char* type;
+};
+const std::vector<StyleTermSlot>& styleTermSlotList()
 {
-    static const std::vector<std::pair<QString, const char*>> all = {
-        {QStringLiteral("PO_NO"), "VARCHAR(20)"},  {QStringLiteral("WS_SERL"), "INT"},       {QStringLiteral("STEP"), "INT"},
-        {QStringLiteral("NAME_NO"), "INT"},        {QStringLiteral("YARN_CODE"), "VARCHAR(20)"}, {QStringLiteral("VAT_YN"), "VARCHAR(1)"},
-        {QStringLiteral("UNIT_PRICE"), "FLOAT"},   {QStringLiteral("ORDER_QTY"), "FLOAT"},   {QStringLiteral("YARN_CODE_RATE"), "FLOAT"},
-        {QStringLiteral("LOSS_RATIO"), "FLOAT"}};
+    static const std::vector<StyleTermSlot> all = {{"style", "VARCHAR(20)"}, {"whole", "INT"},    {"whole", "INT"},
+                                                   {"text", "VARCHAR(20)"},  {"number", "FLOAT"}, {"number", "FLOAT"}};
     return all;
 }
 
-const QStringList& styleTermColumns()
+const char* styleTermKind(const QString& column)
 {
-    static const QStringList all = [] {
-        QStringList out;
-        for (const auto& [column, type] : styleTermSlotTypes()) out << column;
-        return out;
-    }();
-    return all;
+    static const std::map<QString, const char*> kinds = {
+        {QStringLiteral("PO_NO"), "style"},       {QStringLiteral("WS_SERL"), "whole"},        {QStringLiteral("STEP"), "whole"},
+        {QStringLiteral("NAME_NO"), "whole"},     {QStringLiteral("YARN_CODE"), "text"},       {QStringLiteral("VAT_YN"), "text"},
+        {QStringLiteral("UNIT_PRICE"), "number"}, {QStringLiteral("ORDER_QTY"), "number"},     {QStringLiteral("YARN_CODE_RATE"), "number"},
+        {QStringLiteral("LOSS_RATIO"), "number"}};
+    return kinds.at(column);
 }
 
 QStringList ownColumns(const InputStatement& s) { return QString::fromLatin1(s.columns).split(QStringLiteral(", ")); }
 
+// The place of each of a style input's own columns, in their order.
+const std::vector<int>& styleTermPlaces(const InputStatement& s)
+{
+    static std::map<Input, std::vector<int>> places = [] {
+        std::map<Input, std::vector<int>> out;
+        for (const InputStatement& one : inputStatements()) {
+            if (!isStyleInput(one.input)) continue;
+            std::vector<bool> taken(styleTermSlotList().size(), false);
+            for (const QString& c : ownColumns(one)) {
+                std::size_t at = 0;
+                while (taken[at] || QLatin1String(styleTermSlotList()[at].kind) != QLatin1String(styleTermKind(c))) ++at;
+                taken[at] = true;
+                out[one.input].push_back(int(at));
+            }
+        }
+        return out;
+    }();
+    return places.at(s.input);
+}
+
 QString styleTermSlots(const InputStatement& s)
 {
     const QStringList own = ownColumns(s);
+    const std::vector<int>& places = styleTermPlaces(s);
     QStringList out;
-    for (const auto& [c, type] : styleTermSlotTypes())
-        out << (own.contains(c) ? c : QStringLiteral("CAST(NULL AS %1)").arg(QLatin1String(type)));
+    for (std::size_t at = 0; at < styleTermSlotList().size(); ++at) {
+        const auto it = std::find(places.begin(), places.end(), int(at));
+        out << (it != places.end() ? own[int(it - places.begin())] : QStringLiteral("CAST(NULL AS %1)").arg(QLatin1String(styleTermSlotList()[at].type)));
+    }
     return out.join(QStringLiteral(", "));
 }
 
@@ -252,7 +278,7 @@ QString styleTermSlots(const InputStatement& s)
 QStringList fromStyleTermSlots(const InputStatement& s, const QStringList& row)
 {
     QStringList out;
-    for (const QString& c : ownColumns(s)) out << row.value(int(styleTermColumns().indexOf(c)) + 1);
+    for (const int at : styleTermPlaces(s)) out << row.value(at + 1);
     return out;
 }
 
