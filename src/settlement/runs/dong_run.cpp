@@ -237,35 +237,40 @@ bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& 
     const std::optional<MonthRules> rules = fnReadMonthRules(db, month.trimmed(), customer.trimmed(), error);
     if (!rules) return false;
     if (rules->closed) return (*error = fnWorkText(kDongMonthClosed).arg(month.trimmed(), customer.trimmed()), false);
-    const std::optional<std::vector<DollarRow>> dollars = dollarRows(db, month, customer, error);
-    if (!dollars) return false;
-    const std::optional<std::map<DongKey, DongRow>> rows = fnFormDongBilling(
-        *dollars, fnPriceRun(byDongPrice, rules->basis), [&](QString* why) { return rules->dongRate(rules->basis, why); },
-        [&](QString* why) { return rules->vat(why); }, error);
-    if (!rows) return false;
-
-    // what a person wrote on the month's dong rows, the orders of the rounds billed in the month
-    // and their kilograms billed in the months before, in one read: each part's own columns at
-    // its own places (a NULL elsewhere, typed by the part before it on a server)
+    // the month's dollar rows, what a person wrote on its dong rows, the orders of the rounds
+    // billed in the month and their kilograms billed in the months before, in one read: each
+    // part's own columns at its own places (a NULL elsewhere, typed by the part before it on a
+    // server), the dollar rows at the places fnDollarRow reads
+    std::vector<DollarRow> dollars;
     DongSide side;
-    const std::vector<db::Value> values{db::trimmedValue(month),    db::trimmedValue(customer), db::trimmedValue(customer),
-                                        db::trimmedValue(month),    db::trimmedValue(customer), db::trimmedValue(customer),
-                                        db::trimmedValue(month)};
-    if (!db.OpenResult(QStringLiteral("SELECT 1 AS PART, PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX, NULL AS KG FROM MK_MONTH_ASK "
-                                      "WHERE YYYYMM = ? AND COM_CODE = ? "
-                                      "UNION ALL SELECT 2, PO_NO, WS_SERL, STEP, NULL, NULL, NULL, NULL, ORDER_QTY FROM MK_WS_STYLE WHERE COM_CODE = ? "
-                                      "AND PO_NO IN (SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE = ?) "
-                                      "UNION ALL SELECT 3, PO_NO, WS_SERL, STEP, NULL, NULL, NULL, NULL, SUM(ASK_KG) FROM MK_MONTH_ASK "
-                                      "WHERE COM_CODE = ? AND YYYYMM < ? GROUP BY PO_NO, WS_SERL, STEP"),
-                       values))
+    const std::vector<db::Value> values{db::trimmedValue(month), db::trimmedValue(customer), db::trimmedValue(month),
+                                        db::trimmedValue(customer), db::trimmedValue(customer), db::trimmedValue(month),
+                                        db::trimmedValue(customer), db::trimmedValue(customer), db::trimmedValue(month)};
+    if (!db.OpenResult(
+            QStringLiteral(
+                "SELECT 0 AS PART, A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN, A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY, A.ASK_TAX, B.VND_PRICE, "
+                "B.UNIT_PRICE, NULL AS NOTE FROM MK_MONTH_ASK_US A LEFT OUTER JOIN MK_WS_STYLE B ON B.PO_NO = A.PO_NO AND "
+                "B.COM_CODE = A.COM_CODE AND B.WS_SERL = A.WS_SERL AND B.STEP = A.STEP WHERE A.YYYYMM = ? AND A.COM_CODE = ? "
+                "UNION ALL SELECT 1, PO_NO, WS_SERL, STEP, HAND_TAX, NULL, NULL, ASK_MONEY, ASK_TAX, NULL, NULL, NOTE FROM MK_MONTH_ASK "
+                "WHERE YYYYMM = ? AND COM_CODE = ? "
+                "UNION ALL SELECT 2, PO_NO, WS_SERL, STEP, NULL, NULL, ORDER_QTY, NULL, NULL, NULL, NULL, NULL FROM MK_WS_STYLE "
+                "WHERE COM_CODE = ? AND PO_NO IN (SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE = ?) "
+                "UNION ALL SELECT 3, PO_NO, WS_SERL, STEP, NULL, NULL, SUM(ASK_KG), NULL, NULL, NULL, NULL, NULL FROM MK_MONTH_ASK "
+                "WHERE COM_CODE = ? AND YYYYMM < ? GROUP BY PO_NO, WS_SERL, STEP ORDER BY 1, 2, 3, 4, 5"),
+            values))
         return (*error = db.ErrorText(), false);
     for (; !db.EOF(); db.MoveNext()) {
         const int part = db.GData(0).trimmed().toInt();
-        if (part == 1) addKept(db, 1, side.kept);
-        else if (const std::optional<Decimal> kg = typedDong(db.GData(8)))
+        if (part == 0) dollars.push_back(fnDollarRow(db));
+        else if (part == 1) side.kept[roundKeyAt(db, 1)] = {db.GData(11), db.GData(4).trimmed(), db.GData(7), db.GData(8)};
+        else if (const std::optional<Decimal> kg = typedDong(db.GData(6)))
             (part == 3 ? side.billedBefore : side.ordered)[roundKeyAt(db, 1)] = *kg;
     }
     db.MClose();
+    const std::optional<std::map<DongKey, DongRow>> rows = fnFormDongBilling(
+        dollars, fnPriceRun(byDongPrice, rules->basis), [&](QString* why) { return rules->dongRate(rules->basis, why); },
+        [&](QString* why) { return rules->vat(why); }, error);
+    if (!rows) return false;
     // the month's rows replaced by one unit of statements, sent together after the reads
     Statements writes;
     dongWrites(month, customer, userCode, *rows, side, writes);
