@@ -191,12 +191,14 @@ const InputStatement& statementOf(Input input)
     Q_UNREACHABLE();
 }
 
-QString columnsOf(const InputStatement& s)
+QStringList columnListOf(const InputStatement& s)
 {
-    return s.columns ? QLatin1String(s.columns)
-                     : QStringLiteral("L.PO_NO, ISNULL(L.WS_SERL, 0), ISNULL(L.NAME_NO, 0), ISNULL(L.STEP, 0), ")
-            + fabric::fnSignedLineKg(QStringLiteral("L"));
+    return s.columns ? QString::fromLatin1(s.columns).split(QStringLiteral(", "))
+                     : QStringList{QStringLiteral("L.PO_NO"), QStringLiteral("ISNULL(L.WS_SERL, 0)"), QStringLiteral("ISNULL(L.NAME_NO, 0)"),
+                                   QStringLiteral("ISNULL(L.STEP, 0)"), fabric::fnSignedLineKg(QStringLiteral("L"))};
 }
+
+QString columnsOf(const InputStatement& s) { return columnListOf(s).join(QStringLiteral(", ")); }
 
 QString placeholders(qsizetype n) { return QStringLiteral(" IN (") + QStringLiteral("?, ").repeated(n).chopped(2) + QLatin1Char(')'); }
 
@@ -282,14 +284,66 @@ QStringList fromStyleTermSlots(const InputStatement& s, const QStringList& row)
     return out;
 }
 
+// The inputs read by rows (the lot lines, the unbilled items and the yarn's seven movements) side
+// by side in one UNION ALL, as the style inputs are: four texts, three whole numbers and a
+// number, each input's own columns at the first places of their kind.
+const std::vector<StyleTermSlot>& rowInputSlotList()
+{
+    static const std::vector<StyleTermSlot> all = {{"text", "VARCHAR(20)"}, {"text", "VARCHAR(20)"}, {"text", "VARCHAR(20)"},
+                                                   {"text", "VARCHAR(20)"}, {"whole", "INT"},        {"whole", "INT"},
+                                                   {"whole", "INT"},        {"number", "FLOAT"}};
+    return all;
+}
+
+// A kilogram column (the lot line's signed weight among them) is a number, a worksheet, a
+// combination or a round a whole number, anything else a text.
+const char* rowInputKind(const QString& column)
+{
+    if (column.contains(QLatin1String("_KG"))) return "number";
+    for (const char* whole : {"WS_SERL", "NAME_NO", "STEP"})
+        if (column.contains(QLatin1String(whole))) return "whole";
+    return "text";
+}
+
+const std::vector<int>& rowInputPlaces(Input input)
+{
+    static const std::map<Input, std::vector<int>> places = [] {
+        std::map<Input, std::vector<int>> out;
+        for (const InputStatement& one : inputStatements()) {
+            if (isStyleInput(one.input)) continue;
+            std::vector<bool> taken(rowInputSlotList().size(), false);
+            for (const QString& c : columnListOf(one)) {
+                std::size_t at = 0;
+                while (taken[at] || QLatin1String(rowInputSlotList()[at].kind) != QLatin1String(rowInputKind(c))) ++at;
+                taken[at] = true;
+                out[one.input].push_back(int(at));
+            }
+        }
+        return out;
+    }();
+    return places.at(input);
+}
+
+QString rowInputSlots(const InputStatement& s)
+{
+    const QStringList own = columnListOf(s);
+    const std::vector<int>& places = rowInputPlaces(s.input);
+    QStringList out;
+    for (std::size_t at = 0; at < rowInputSlotList().size(); ++at) {
+        const auto it = std::find(places.begin(), places.end(), int(at));
+        out << (it != places.end() ? own[int(it - places.begin())] : QStringLiteral("CAST(NULL AS %1)").arg(QLatin1String(rowInputSlotList()[at].type)));
+    }
+    return out.join(QStringLiteral(", "));
+}
+
 // The sources of the run's style set whose rows are inputs of its figures, read under the same
 // conditions (the yarn carried and the unbilled items carried filtered to their nonzero rows).
 constexpr unsigned kRunSourcesOfInputs =
     kFabricShipped | kCarriedUnbilled | kYarnCarried | kSampleYarnShipped | kYarnProcessed | kYarnWrittenOff;
 
-// The inputs of the one customer, each read when it is asked for; the seven of the yarn balance,
-// alike in their columns (style, yarn, kilograms) and asked for one after the other, in one
-// statement when the first is asked for.
+// The inputs of the one customer: the four style inputs in one statement when the first is asked
+// for, the lot lines, the unbilled items and the seven of the yarn balance in another (a run
+// called for each customer in turn spent a round trip on each).
 MonthReads customerReads(db::DbSession& db, const QString& month, const QString& customer, const data::SettlementPeriod& period)
 {
     const std::vector<QString> texts = boundTexts(month, period);
@@ -337,29 +391,31 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
             if (own != terms->second.end()) rows.insert(rows.end(), own->second.begin(), own->second.end());
             return true;
         }
-        if (!isYarnMovement(input)) {
-            // the lot lines and the unbilled items: read once, for the style set and the figures alike
-            auto read = plain->find(input);
-            if (read == plain->end()) {
-                std::vector<QStringList> got;
-                if (!readRows(db, statement(statementOf(input), part, values), values, got, error)) return false;
-                read = plain->emplace(input, std::move(got)).first;
-            }
-            rows.insert(rows.end(), read->second.begin(), read->second.end());
-            return true;
-        }
         if (!*movements) {
+            // the lot lines, the unbilled items and the yarn's movements, for the style set and the
+            // figures alike, read together side by side (rowInputPlaces)
             QStringList selects;
             for (const InputStatement& s : inputStatements())
-                if (isYarnMovement(s.input))
-                    selects << statement(s, {}, values).replace(0, 7, QStringLiteral("SELECT %1 AS INPUT_NO, ").arg(int(s.input)));
+                if (!isStyleInput(s.input)) {
+                    const QString one = statement(s, {}, values);
+                    selects << QStringLiteral("SELECT %1 AS INPUT_NO, %2%3")
+                                   .arg(int(s.input))
+                                   .arg(rowInputSlots(s), one.mid(one.indexOf(QStringLiteral(" FROM "))));
+                }
             std::vector<QStringList> all;
             if (!readRows(db, selects.join(QStringLiteral(" UNION ALL ")), values, all, error)) return false;
             movements->emplace();
-            for (QStringList& r : all) {
-                const Input of = Input(r.takeFirst().trimmed().toInt());
-                (**movements)[of].push_back(std::move(r));
+            for (const QStringList& r : all) {
+                const Input of = Input(r[0].trimmed().toInt());
+                QStringList own;
+                for (const int at : rowInputPlaces(of)) own << r.value(at + 1);
+                (isYarnMovement(of) ? (**movements)[of] : (*plain)[of]).push_back(std::move(own));
             }
+        }
+        if (!isYarnMovement(input)) {
+            const auto read = plain->find(input);
+            if (read != plain->end()) rows.insert(rows.end(), read->second.begin(), read->second.end());
+            return true;
         }
         const auto own = (*movements)->find(input);
         if (own != (*movements)->end()) rows.insert(rows.end(), own->second.begin(), own->second.end());
