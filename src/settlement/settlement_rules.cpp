@@ -9,6 +9,9 @@ namespace settlement {
 
 namespace {
 constexpr TextPair kRulesLockUnread{"마감 여부를 확인하지 못하였습니다: ", "Không kiểm tra được tình trạng khóa sổ: "};
+constexpr TextPair kVatNotNumber{"부가세율이 숫자가 아닙니다: ", "Thuế suất VAT không phải là số: "};
+constexpr TextPair kCheckMonth{"정산월을 확인하십시오: ", "Hãy kiểm tra tháng quyết toán: "};
+constexpr TextPair kMonthEndRateMissing{"%1 의 환율(%2)이 등록되지 않았습니다.", "Chưa đăng ký tỷ giá (%2) của ngày %1."};
 } // namespace
 
 std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, const QString& customer,
@@ -51,7 +54,7 @@ std::optional<data::Decimal> fnVatRateOf(db::DbSession& db, const QString& month
     std::optional<data::Decimal> rate = data::Decimal();
     if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
     db.MClose();
-    if (!rate) *error = fnWorkText({"부가세율이 숫자가 아닙니다: ", "Thuế suất VAT không phải là số: "}) + month;
+    if (!rate) *error = fnWorkText(kVatNotNumber) + month;
     return rate;
 }
 
@@ -78,7 +81,7 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
 {
     const QString day = fnMonthEndDate(month);
     if (day.isEmpty()) {
-        *error = fnWorkText({"정산월을 확인하십시오: ", "Hãy kiểm tra tháng quyết toán: "}) + month;
+        *error = fnWorkText(kCheckMonth) + month;
         return std::nullopt;
     }
     const QString column = fnBasisRateColumn(basis); // one of six fixed names, never the caller's text
@@ -90,7 +93,7 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
     if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
     db.MClose();
     if (!rate || rate->sign() <= 0) {
-        *error = fnWorkText({"%1 의 환율(%2)이 등록되지 않았습니다.", "Chưa đăng ký tỷ giá (%2) của ngày %1."}).arg(day, column);
+        *error = fnWorkText(kMonthEndRateMissing).arg(day, column);
         return std::nullopt;
     }
     return rate;
@@ -134,21 +137,21 @@ std::optional<data::Decimal> MonthRules::vat(QString* error) const
 {
     std::optional<data::Decimal> rate = data::Decimal();
     if (hasVat) rate = data::Decimal::fromValue(QVariant(vatText));
-    if (!rate) *error = fnWorkText({"부가세율이 숫자가 아닙니다: ", "Thuế suất VAT không phải là số: "}) + month;
+    if (!rate) *error = fnWorkText(kVatNotNumber) + month;
     return rate;
 }
 
 std::optional<data::Decimal> MonthRules::dongRate(const QString& basis, QString* error) const
 {
     if (rateDay.isEmpty()) {
-        *error = fnWorkText({"정산월을 확인하십시오: ", "Hãy kiểm tra tháng quyết toán: "}) + month;
+        *error = fnWorkText(kCheckMonth) + month;
         return std::nullopt;
     }
     const QString column = fnBasisRateColumn(basis);
     std::optional<data::Decimal> rate;
     if (hasRates) rate = data::Decimal::fromValue(QVariant(rates.value(column == QLatin1String("VND") ? 0 : column.mid(4).toInt())));
     if (!rate || rate->sign() <= 0) {
-        *error = fnWorkText({"%1 의 환율(%2)이 등록되지 않았습니다.", "Chưa đăng ký tỷ giá (%2) của ngày %1."}).arg(rateDay, column);
+        *error = fnWorkText(kMonthEndRateMissing).arg(rateDay, column);
         return std::nullopt;
     }
     return rate;
