@@ -45,10 +45,7 @@ QDate fnSettlementClosingDate(const QDate& date, const ClosingTerms& terms)
     return std::max(fnSettlementPeriod(month.year(), month.month(), terms).to, month);
 }
 
-namespace {
-
-// The terms of a TSL151 row of (MAGAM_FGU, MAGAM_FD) at fields `at`, `at + 1` of the session's row.
-ClosingTerms termsOfRow(db::DbSession& db, int at)
+ClosingTerms fnClosingTermsOfRow(db::DbSession& db, int at)
 {
     ClosingTerms terms;
     // An empty type is read as "0", as every reader of the terms does.
@@ -59,15 +56,13 @@ ClosingTerms termsOfRow(db::DbSession& db, int at)
     return terms;
 }
 
-} // namespace
-
 bool fnReadClosingTerms(db::DbSession& db, const QString& customer, ClosingTerms& terms)
 {
     terms = {};
     if (!db.OpenResult(QStringLiteral("SELECT MAGAM_FGU, MAGAM_FD FROM TSL151 WHERE CUST_CODE = ")
                        + fnSqlStr(customer.trimmed())))
         return false;
-    if (!db.EOF()) terms = termsOfRow(db, 0);
+    if (!db.EOF()) terms = fnClosingTermsOfRow(db, 0);
     db.MClose();
     return true;
 }
@@ -86,7 +81,7 @@ bool fnReadClosingTermsOf(db::DbSession& db, const QStringList& customers, std::
                                + QStringLiteral("?, ").repeated(part.size()).chopped(2) + QLatin1Char(')'),
                            values))
             return (terms.clear(), false);
-        for (; !db.EOF(); db.MoveNext()) terms[db.GData(0).trimmed().toUpper()] = termsOfRow(db, 1);
+        for (; !db.EOF(); db.MoveNext()) terms[db.GData(0).trimmed().toUpper()] = fnClosingTermsOfRow(db, 1);
         db.MClose();
     }
     return true;

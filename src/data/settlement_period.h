@@ -37,6 +37,9 @@ QDate fnSettlementClosingDate(const QDate& date, const ClosingTerms& terms);
 // The customer's closing terms from TSL151 on `db`'s connection; the calendar month when the
 // customer has none. False (after nothing was read) when the terms could not be read.
 bool fnReadClosingTerms(db::DbSession& db, const QString& customer, ClosingTerms& terms);
+// The terms of the current row of a read of `db` whose fields `at` and `at + 1` are TSL151's
+// MAGAM_FGU and MAGAM_FD (a reader that takes the terms with other values in one statement).
+ClosingTerms fnClosingTermsOfRow(db::DbSession& db, int at);
 // The terms of each of `customers`, keyed by the code trimmed in capitals (the codes compare
 // case-blind), read a hundred customers a statement; as fnReadClosingTerms gives them one by one.
 bool fnReadClosingTermsOf(db::DbSession& db, const QStringList& customers, std::map<QString, ClosingTerms>& terms);

@@ -576,7 +576,6 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
         std::vector<Prepared> forms;
         forms.reserve(statements.size());
         for (const ServerStatement& s : statements) forms.push_back(prepare(s));
-        exec("SAVEPOINT knt_pipeline");
         std::string error;
         KeyViolation key;
         int failed = -1;
@@ -586,10 +585,17 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
             PipelineMode pipeline(conn_);
             std::deque<std::vector<Sent>> inFlight;
             std::size_t next = 0;
+            // The savepoint opens the first chunk and is released at the end of the last, so that
+            // a batch of writes is one round trip where it fits one chunk.
             auto sendChunk = [&] {
                 std::vector<Sent> sent;
+                if (next == 0) sendOk = sendText("SAVEPOINT knt_pipeline", sent);
                 const std::size_t end = std::min(statements.size(), next + kPipelineChunk);
                 for (; sendOk && next < end; ++next) sendOk = send(statements[next], forms[next], sent, next);
+                if (sendOk && next == statements.size()) {
+                    sendOk = sendText("RELEASE knt_pipeline", sent);
+                    sent.back().index = statements.empty() ? 0 : statements.size() - 1;
+                }
                 sendOk = pq().PQpipelineSync(conn_) == 1 && sendOk;
                 inFlight.push_back(std::move(sent));
             };
@@ -617,7 +623,6 @@ std::vector<std::int64_t> PgLink::runAll(const std::vector<ServerStatement>& sta
             }
         }
         if (failed < 0) {
-            exec("RELEASE knt_pipeline");
             for (const Prepared& f : forms)
                 if (!f.name.empty()) lockedInTransaction_.insert(f.name);
             for (auto it = rows.rbegin(); it != rows.rend(); ++it)

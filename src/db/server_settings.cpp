@@ -23,17 +23,19 @@ ServerSettings::ServerSettings(Connection& c, const std::vector<Setting>& settin
     if (!c_.isServer() || settings.empty()) return;
     // each setting is put back as it was read, not RESET: a RESET goes to the server's default and
     // would drop what the session itself set when it connected (plan_cache_mode)
-    std::string read;
-    for (const Setting& s : settings) read += std::string(read.empty() ? "SELECT " : ", ") + "current_setting('" + s.name + "')";
+    // read and set in one round trip (a settlement run sets its plan choice for each call): the
+    // settings are read in a materialized row first, so each is read before it is set
+    std::string read, set;
+    for (const Setting& s : settings) {
+        read += std::string(read.empty() ? "" : ", ") + "current_setting('" + s.name + "') AS w" + std::to_string(&s - settings.data());
+        set += std::string(", set_config('") + s.name + "', '" + s.value + "', false)";
+    }
     std::vector<ResultSet> was;
-    c_.server()->query(read, &was);
-    std::string set;
+    c_.server()->query("WITH was AS MATERIALIZED (SELECT " + read + ") SELECT was.*" + set + " FROM was", &was);
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        set += std::string(set.empty() ? "" : "; ") + "SET " + settings[i].name + " = '" + settings[i].value + "'";
         reset_ += std::string(reset_.empty() ? "" : "; ") + "SET " + settings[i].name + " = ";
         sql::appendStringLiteral(reset_, was.at(0).text(0, int(i)).toStdString());
     }
-    c_.execNative(set);
 }
 
 ServerSettings::~ServerSettings()

@@ -9,6 +9,9 @@ namespace settlement {
 
 namespace {
 constexpr TextPair kRulesLockUnread{"마감 여부를 확인하지 못하였습니다: ", "Không kiểm tra được tình trạng khóa sổ: "};
+constexpr TextPair kVatNotNumber{"부가세율이 숫자가 아닙니다: ", "Thuế suất VAT không phải là số: "};
+constexpr TextPair kCheckMonth{"정산월을 확인하십시오: ", "Hãy kiểm tra tháng quyết toán: "};
+constexpr TextPair kMonthEndRateMissing{"%1 의 환율(%2)이 등록되지 않았습니다.", "Chưa đăng ký tỷ giá (%2) của ngày %1."};
 } // namespace
 
 std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, const QString& customer,
@@ -51,7 +54,7 @@ std::optional<data::Decimal> fnVatRateOf(db::DbSession& db, const QString& month
     std::optional<data::Decimal> rate = data::Decimal();
     if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
     db.MClose();
-    if (!rate) *error = fnWorkText({"부가세율이 숫자가 아닙니다: ", "Thuế suất VAT không phải là số: "}) + month;
+    if (!rate) *error = fnWorkText(kVatNotNumber) + month;
     return rate;
 }
 
@@ -78,7 +81,7 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
 {
     const QString day = fnMonthEndDate(month);
     if (day.isEmpty()) {
-        *error = fnWorkText({"정산월을 확인하십시오: ", "Hãy kiểm tra tháng quyết toán: "}) + month;
+        *error = fnWorkText(kCheckMonth) + month;
         return std::nullopt;
     }
     const QString column = fnBasisRateColumn(basis); // one of six fixed names, never the caller's text
@@ -90,7 +93,65 @@ std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& mont
     if (!db.EOF()) rate = data::Decimal::fromValue(QVariant(db.GData(0)));
     db.MClose();
     if (!rate || rate->sign() <= 0) {
-        *error = fnWorkText({"%1 의 환율(%2)이 등록되지 않았습니다.", "Chưa đăng ký tỷ giá (%2) của ngày %1."}).arg(day, column);
+        *error = fnWorkText(kMonthEndRateMissing).arg(day, column);
+        return std::nullopt;
+    }
+    return rate;
+}
+
+std::optional<MonthRules> fnReadMonthRules(db::DbSession& db, const QString& month, const QString& customer, QString* error)
+{
+    MonthRules rules;
+    rules.month = month;
+    rules.rateDay = fnMonthEndDate(month);
+    // one row whatever is missing: each table joined to it by its own key (the VAT by the latest
+    // month not after this one), a customer's first closing row deciding as its own read does
+    const std::vector<db::Value> values{db::trimmedValue(month), db::trimmedValue(customer), db::trimmedValue(customer),
+                                        db::trimmedValue(month), db::trimmedValue(rules.rateDay)};
+    if (!db.OpenResult(QStringLiteral("SELECT J.GUBN, T.CUST_CODE, T.MAGAM_FGU, T.MAGAM_FD, T.EX_RATE, V.YYYYMM, V.VAT_RATE, "
+                                      "R.STD_DATE, R.VND, R.VND_1, R.VND_2, R.VND_3, R.VND_4, R.VND_5 FROM (SELECT 1 AS ONE) O "
+                                      "LEFT OUTER JOIN MK_MAGAM_JUNG J ON J.YYYYMM = ? AND J.COM_CODE = ? "
+                                      "LEFT OUTER JOIN TSL151 T ON T.CUST_CODE = ? "
+                                      "LEFT OUTER JOIN VAT_RATE V ON V.YYYYMM = (SELECT MAX(YYYYMM) FROM VAT_RATE WHERE YYYYMM <= ?) "
+                                      "LEFT OUTER JOIN EX_RATE R ON R.STD_DATE = ?"),
+                       values)) {
+        *error = fnWorkText(kRulesLockUnread) + db.ErrorText();
+        return std::nullopt;
+    }
+    if (!db.EOF()) {
+        rules.closed = db.GData(0).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+        if (!db.GData(1).trimmed().isEmpty()) {
+            rules.terms = data::fnClosingTermsOfRow(db, 2);
+            rules.basis = db.GData(4).trimmed();
+        }
+        rules.hasVat = !db.GData(5).isEmpty();
+        rules.vatText = db.GData(6);
+        rules.hasRates = !db.GData(7).isEmpty();
+        for (int i = 8; i < 14; ++i) rules.rates << db.GData(i);
+    }
+    db.MClose();
+    return rules;
+}
+
+std::optional<data::Decimal> MonthRules::vat(QString* error) const
+{
+    std::optional<data::Decimal> rate = data::Decimal();
+    if (hasVat) rate = data::Decimal::fromValue(QVariant(vatText));
+    if (!rate) *error = fnWorkText(kVatNotNumber) + month;
+    return rate;
+}
+
+std::optional<data::Decimal> MonthRules::dongRate(const QString& basis, QString* error) const
+{
+    if (rateDay.isEmpty()) {
+        *error = fnWorkText(kCheckMonth) + month;
+        return std::nullopt;
+    }
+    const QString column = fnBasisRateColumn(basis);
+    std::optional<data::Decimal> rate;
+    if (hasRates) rate = data::Decimal::fromValue(QVariant(rates.value(column == QLatin1String("VND") ? 0 : column.mid(4).toInt())));
+    if (!rate || rate->sign() <= 0) {
+        *error = fnWorkText(kMonthEndRateMissing).arg(rateDay, column);
         return std::nullopt;
     }
     return rate;

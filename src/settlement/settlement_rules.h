@@ -4,11 +4,13 @@
 // rate of a month and the dong rate a customer's basis names for a month. Amounts follow the
 // money rule (data/money.h).
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <set>
 
 #include "app/language.h"
 #include "data/money.h"
+#include "data/settlement_period.h"
 
 namespace db {
 class DbSession;
@@ -41,6 +43,24 @@ std::optional<QString> fnCustomerRateBasis(db::DbSession& db, const QString& cus
 // last day has no rate, or a rate of 0, has none: nullopt with the day named in `error`.
 std::optional<data::Decimal> fnDongRateOf(db::DbSession& db, const QString& month, const QString& basis,
                                           QString* error);
+
+// What a run of one customer's month reads of the rules, in one statement (a run called for
+// each customer in turn spent a round trip on each of them): the month's closing for the
+// customer, its closing terms and rate basis, the month's VAT rate and the month-end rates. Each
+// is held as the reader of its own above gives it, its refusal given only when it is asked for.
+struct MonthRules {
+    bool closed = false;       // as fnIsMonthClosedFor
+    data::ClosingTerms terms;  // as data::fnReadClosingTerms: the calendar month without terms
+    QString basis;             // as fnCustomerRateBasis
+    // as fnVatRateOf(month, false) and fnDongRateOf(month, basis)
+    std::optional<data::Decimal> vat(QString* error) const;
+    std::optional<data::Decimal> dongRate(const QString& basis, QString* error) const;
+
+    QString month, vatText, rateDay;
+    bool hasVat = false, hasRates = false;
+    QStringList rates; // VND, VND_1 .. VND_5 of the month's last day
+};
+std::optional<MonthRules> fnReadMonthRules(db::DbSession& db, const QString& month, const QString& customer, QString* error);
 
 // The dong per dollar of the basis's column on the latest rate day on or before `day`
 // ("YYYY/MM/DD") that has one: the rate of a day the daily reports use. None: nullopt with the

@@ -136,18 +136,30 @@ std::optional<std::map<DongKey, DongRow>> fnFormDongBilling(const std::vector<Do
 
 bool fnPriceRun(bool byDongPrice, const QString& basis) { return byDongPrice || basis == QLatin1String("0"); }
 
-std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db, const QString& month, const QString& customer,
-                                                                bool byDongPrice, QString* error)
+namespace {
+
+// The customer's dollar rows of the month as they stand.
+std::optional<std::vector<DollarRow>> dollarRows(db::DbSession& db, const QString& month, const QString& customer, QString* error)
 {
-    const std::optional<QString> basis = fnCustomerRateBasis(db, customer, error);
-    if (!basis) return std::nullopt;
     if (!db.OpenResult(fnDollarRowsSql(false), {db::trimmedValue(month), db::trimmedValue(customer)}))
         return (*error = db.ErrorText(), std::nullopt);
     std::vector<DollarRow> rows;
     for (; !db.EOF(); db.MoveNext()) rows.push_back(fnDollarRow(db));
     db.MClose();
+    return rows;
+}
+
+} // namespace
+
+std::optional<std::map<DongKey, DongRow>> fnComputeDongBilling(db::DbSession& db, const QString& month, const QString& customer,
+                                                                bool byDongPrice, QString* error)
+{
+    const std::optional<QString> basis = fnCustomerRateBasis(db, customer, error);
+    if (!basis) return std::nullopt;
+    const std::optional<std::vector<DollarRow>> rows = dollarRows(db, month, customer, error);
+    if (!rows) return std::nullopt;
     return fnFormDongBilling(
-        rows, fnPriceRun(byDongPrice, *basis), [&](QString* why) { return fnDongRateOf(db, month, *basis, why); },
+        *rows, fnPriceRun(byDongPrice, *basis), [&](QString* why) { return fnDongRateOf(db, month, *basis, why); },
         [&](QString* why) { return fnVatRateOf(db, month, false, why); }, error);
 }
 
@@ -221,31 +233,44 @@ void dongWrites(const QString& month, const QString& customer, const QString& us
 bool fnBuildDongBilling(db::DbSession& db, const QString& month, const QString& customer, const QString& userCode,
                         bool byDongPrice, QString* error)
 {
-    const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
-    if (!closed) return false;
-    if (*closed) return (*error = fnWorkText(kDongMonthClosed).arg(month, customer.trimmed()), false);
-    const std::optional<std::map<DongKey, DongRow>> rows = fnComputeDongBilling(db, month, customer, byDongPrice, error);
-    if (!rows) return false;
-
+    // the closing, the basis, the VAT and the month-end rates in one read
+    const std::optional<MonthRules> rules = fnReadMonthRules(db, month.trimmed(), customer.trimmed(), error);
+    if (!rules) return false;
+    if (rules->closed) return (*error = fnWorkText(kDongMonthClosed).arg(month.trimmed(), customer.trimmed()), false);
+    // the month's dollar rows, what a person wrote on its dong rows, the orders of the rounds
+    // billed in the month and their kilograms billed in the months before, in one read: each
+    // part's own columns at its own places (a NULL elsewhere, typed by the part before it on a
+    // server), the dollar rows at the places fnDollarRow reads
+    std::vector<DollarRow> dollars;
     DongSide side;
-    if (!db.OpenResult(QStringLiteral("SELECT PO_NO, WS_SERL, STEP, NOTE, HAND_TAX, ASK_MONEY, ASK_TAX FROM MK_MONTH_ASK "
-                                      "WHERE YYYYMM = ? AND COM_CODE = ?"),
-                       {db::trimmedValue(month), db::trimmedValue(customer)}))
+    const std::vector<db::Value> values{db::trimmedValue(month), db::trimmedValue(customer), db::trimmedValue(month),
+                                        db::trimmedValue(customer), db::trimmedValue(customer), db::trimmedValue(month),
+                                        db::trimmedValue(customer), db::trimmedValue(customer), db::trimmedValue(month)};
+    if (!db.OpenResult(
+            QStringLiteral(
+                "SELECT 0 AS PART, A.PO_NO, A.WS_SERL, A.STEP, A.MAKE_GUBN, A.CHULGO_KG, A.ASK_KG, A.ASK_MONEY, A.ASK_TAX, B.VND_PRICE, "
+                "B.UNIT_PRICE, NULL AS NOTE FROM MK_MONTH_ASK_US A LEFT OUTER JOIN MK_WS_STYLE B ON B.PO_NO = A.PO_NO AND "
+                "B.COM_CODE = A.COM_CODE AND B.WS_SERL = A.WS_SERL AND B.STEP = A.STEP WHERE A.YYYYMM = ? AND A.COM_CODE = ? "
+                "UNION ALL SELECT 1, PO_NO, WS_SERL, STEP, HAND_TAX, NULL, NULL, ASK_MONEY, ASK_TAX, NULL, NULL, NOTE FROM MK_MONTH_ASK "
+                "WHERE YYYYMM = ? AND COM_CODE = ? "
+                "UNION ALL SELECT 2, PO_NO, WS_SERL, STEP, NULL, NULL, ORDER_QTY, NULL, NULL, NULL, NULL, NULL FROM MK_WS_STYLE "
+                "WHERE COM_CODE = ? AND PO_NO IN (SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE = ?) "
+                "UNION ALL SELECT 3, PO_NO, WS_SERL, STEP, NULL, NULL, SUM(ASK_KG), NULL, NULL, NULL, NULL, NULL FROM MK_MONTH_ASK "
+                "WHERE COM_CODE = ? AND YYYYMM < ? GROUP BY PO_NO, WS_SERL, STEP ORDER BY 1, 2, 3, 4, 5"),
+            values))
         return (*error = db.ErrorText(), false);
-    for (; !db.EOF(); db.MoveNext()) addKept(db, 0, side.kept);
-    db.MClose();
-    for (const bool before : {false, true}) {
-        const QString sql = before ? QStringLiteral("SELECT PO_NO, WS_SERL, STEP, SUM(ASK_KG) FROM MK_MONTH_ASK "
-                                                    "WHERE COM_CODE = ? AND YYYYMM < ? GROUP BY PO_NO, WS_SERL, STEP")
-                                   : QStringLiteral("SELECT PO_NO, WS_SERL, STEP, ORDER_QTY FROM MK_WS_STYLE WHERE COM_CODE = ? "
-                                                    "AND PO_NO IN (SELECT PO_NO FROM MK_MONTH_ASK_US WHERE YYYYMM = ? AND COM_CODE = ?)");
-        const std::vector<db::Value> values = before ? std::vector<db::Value>{db::trimmedValue(customer), db::trimmedValue(month)}
-                                                     : std::vector<db::Value>{db::trimmedValue(customer), db::trimmedValue(month), db::trimmedValue(customer)};
-        if (!db.OpenResult(sql, values)) return (*error = db.ErrorText(), false);
-        for (; !db.EOF(); db.MoveNext())
-            if (const std::optional<Decimal> kg = typedDong(db.GData(3))) (before ? side.billedBefore : side.ordered)[roundKeyAt(db, 0)] = *kg;
-        db.MClose();
+    for (; !db.EOF(); db.MoveNext()) {
+        const int part = db.GData(0).trimmed().toInt();
+        if (part == 0) dollars.push_back(fnDollarRow(db));
+        else if (part == 1) side.kept[roundKeyAt(db, 1)] = {db.GData(11), db.GData(4).trimmed(), db.GData(7), db.GData(8)};
+        else if (const std::optional<Decimal> kg = typedDong(db.GData(6)))
+            (part == 3 ? side.billedBefore : side.ordered)[roundKeyAt(db, 1)] = *kg;
     }
+    db.MClose();
+    const std::optional<std::map<DongKey, DongRow>> rows = fnFormDongBilling(
+        dollars, fnPriceRun(byDongPrice, rules->basis), [&](QString* why) { return rules->dongRate(rules->basis, why); },
+        [&](QString* why) { return rules->vat(why); }, error);
+    if (!rows) return false;
     // the month's rows replaced by one unit of statements, sent together after the reads
     Statements writes;
     dongWrites(month, customer, userCode, *rows, side, writes);

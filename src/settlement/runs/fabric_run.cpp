@@ -191,12 +191,14 @@ const InputStatement& statementOf(Input input)
     Q_UNREACHABLE();
 }
 
-QString columnsOf(const InputStatement& s)
+QStringList columnListOf(const InputStatement& s)
 {
-    return s.columns ? QLatin1String(s.columns)
-                     : QStringLiteral("L.PO_NO, ISNULL(L.WS_SERL, 0), ISNULL(L.NAME_NO, 0), ISNULL(L.STEP, 0), ")
-            + fabric::fnSignedLineKg(QStringLiteral("L"));
+    return s.columns ? QString::fromLatin1(s.columns).split(QStringLiteral(", "))
+                     : QStringList{QStringLiteral("L.PO_NO"), QStringLiteral("ISNULL(L.WS_SERL, 0)"), QStringLiteral("ISNULL(L.NAME_NO, 0)"),
+                                   QStringLiteral("ISNULL(L.STEP, 0)"), fabric::fnSignedLineKg(QStringLiteral("L"))};
 }
+
+QString columnsOf(const InputStatement& s) { return columnListOf(s).join(QStringLiteral(", ")); }
 
 QString placeholders(qsizetype n) { return QStringLiteral(" IN (") + QStringLiteral("?, ").repeated(n).chopped(2) + QLatin1Char(')'); }
 
@@ -214,37 +216,63 @@ std::vector<QString> boundTexts(const QString& month, const data::SettlementPeri
 
 bool isYarnMovement(Input input) { return input >= Input::Carried && input <= Input::WrittenOff; }
 
-// The columns of the four style inputs side by side, each of its own type, so that one UNION ALL
-// reads them all: an input gives its own columns at their places and a NULL of the column's type
-// at the others' (a server matches the branches' types column by column).
-const std::vector<std::pair<QString, const char*>>& styleTermSlotTypes()
+// The four style inputs side by side, so that one UNION ALL reads them all: seven columns (the
+// input, the style, two whole numbers, a text and two numbers), each input's own columns at the
+// first places of their kind and a NULL of the place's type at the others (a server matches the
+// branches' types place by place). Eleven columns, one for each of the inputs' own, were half
+// NULLs, and a customer's run read each of them for every row of its styles' terms.
+struct StyleTermSlot {
+    const char* kind;
+    const char* type;
+};
+const std::vector<StyleTermSlot>& styleTermSlotList()
 {
-    static const std::vector<std::pair<QString, const char*>> all = {
-        {QStringLiteral("PO_NO"), "VARCHAR(20)"},  {QStringLiteral("WS_SERL"), "INT"},       {QStringLiteral("STEP"), "INT"},
-        {QStringLiteral("NAME_NO"), "INT"},        {QStringLiteral("YARN_CODE"), "VARCHAR(20)"}, {QStringLiteral("VAT_YN"), "VARCHAR(1)"},
-        {QStringLiteral("UNIT_PRICE"), "FLOAT"},   {QStringLiteral("ORDER_QTY"), "FLOAT"},   {QStringLiteral("YARN_CODE_RATE"), "FLOAT"},
-        {QStringLiteral("LOSS_RATIO"), "FLOAT"}};
+    static const std::vector<StyleTermSlot> all = {{"style", "VARCHAR(20)"}, {"whole", "INT"},    {"whole", "INT"},
+                                                   {"text", "VARCHAR(20)"},  {"number", "FLOAT"}, {"number", "FLOAT"}};
     return all;
 }
 
-const QStringList& styleTermColumns()
+const char* styleTermKind(const QString& column)
 {
-    static const QStringList all = [] {
-        QStringList out;
-        for (const auto& [column, type] : styleTermSlotTypes()) out << column;
-        return out;
-    }();
-    return all;
+    static const std::map<QString, const char*> kinds = {
+        {QStringLiteral("PO_NO"), "style"},       {QStringLiteral("WS_SERL"), "whole"},        {QStringLiteral("STEP"), "whole"},
+        {QStringLiteral("NAME_NO"), "whole"},     {QStringLiteral("YARN_CODE"), "text"},       {QStringLiteral("VAT_YN"), "text"},
+        {QStringLiteral("UNIT_PRICE"), "number"}, {QStringLiteral("ORDER_QTY"), "number"},     {QStringLiteral("YARN_CODE_RATE"), "number"},
+        {QStringLiteral("LOSS_RATIO"), "number"}};
+    return kinds.at(column);
 }
 
 QStringList ownColumns(const InputStatement& s) { return QString::fromLatin1(s.columns).split(QStringLiteral(", ")); }
 
+// The place of each of a style input's own columns, in their order.
+const std::vector<int>& styleTermPlaces(const InputStatement& s)
+{
+    static std::map<Input, std::vector<int>> places = [] {
+        std::map<Input, std::vector<int>> out;
+        for (const InputStatement& one : inputStatements()) {
+            if (!isStyleInput(one.input)) continue;
+            std::vector<bool> taken(styleTermSlotList().size(), false);
+            for (const QString& c : ownColumns(one)) {
+                std::size_t at = 0;
+                while (taken[at] || QLatin1String(styleTermSlotList()[at].kind) != QLatin1String(styleTermKind(c))) ++at;
+                taken[at] = true;
+                out[one.input].push_back(int(at));
+            }
+        }
+        return out;
+    }();
+    return places.at(s.input);
+}
+
 QString styleTermSlots(const InputStatement& s)
 {
     const QStringList own = ownColumns(s);
+    const std::vector<int>& places = styleTermPlaces(s);
     QStringList out;
-    for (const auto& [c, type] : styleTermSlotTypes())
-        out << (own.contains(c) ? c : QStringLiteral("CAST(NULL AS %1)").arg(QLatin1String(type)));
+    for (std::size_t at = 0; at < styleTermSlotList().size(); ++at) {
+        const auto it = std::find(places.begin(), places.end(), int(at));
+        out << (it != places.end() ? own[int(it - places.begin())] : QStringLiteral("CAST(NULL AS %1)").arg(QLatin1String(styleTermSlotList()[at].type)));
+    }
     return out.join(QStringLiteral(", "));
 }
 
@@ -252,8 +280,60 @@ QString styleTermSlots(const InputStatement& s)
 QStringList fromStyleTermSlots(const InputStatement& s, const QStringList& row)
 {
     QStringList out;
-    for (const QString& c : ownColumns(s)) out << row.value(int(styleTermColumns().indexOf(c)) + 1);
+    for (const int at : styleTermPlaces(s)) out << row.value(at + 1);
     return out;
+}
+
+// The inputs read by rows (the lot lines, the unbilled items and the yarn's seven movements) side
+// by side in one UNION ALL, as the style inputs are: four texts, three whole numbers and a
+// number, each input's own columns at the first places of their kind.
+const std::vector<StyleTermSlot>& rowInputSlotList()
+{
+    static const std::vector<StyleTermSlot> all = {{"text", "VARCHAR(20)"}, {"text", "VARCHAR(20)"}, {"text", "VARCHAR(20)"},
+                                                   {"text", "VARCHAR(20)"}, {"whole", "INT"},        {"whole", "INT"},
+                                                   {"whole", "INT"},        {"number", "FLOAT"}};
+    return all;
+}
+
+// A kilogram column (the lot line's signed weight among them) is a number, a worksheet, a
+// combination or a round a whole number, anything else a text.
+const char* rowInputKind(const QString& column)
+{
+    if (column.contains(QLatin1String("_KG"))) return "number";
+    for (const char* whole : {"WS_SERL", "NAME_NO", "STEP"})
+        if (column.contains(QLatin1String(whole))) return "whole";
+    return "text";
+}
+
+const std::vector<int>& rowInputPlaces(Input input)
+{
+    static const std::map<Input, std::vector<int>> places = [] {
+        std::map<Input, std::vector<int>> out;
+        for (const InputStatement& one : inputStatements()) {
+            if (isStyleInput(one.input)) continue;
+            std::vector<bool> taken(rowInputSlotList().size(), false);
+            for (const QString& c : columnListOf(one)) {
+                std::size_t at = 0;
+                while (taken[at] || QLatin1String(rowInputSlotList()[at].kind) != QLatin1String(rowInputKind(c))) ++at;
+                taken[at] = true;
+                out[one.input].push_back(int(at));
+            }
+        }
+        return out;
+    }();
+    return places.at(input);
+}
+
+QString rowInputSlots(const InputStatement& s)
+{
+    const QStringList own = columnListOf(s);
+    const std::vector<int>& places = rowInputPlaces(s.input);
+    QStringList out;
+    for (std::size_t at = 0; at < rowInputSlotList().size(); ++at) {
+        const auto it = std::find(places.begin(), places.end(), int(at));
+        out << (it != places.end() ? own[int(it - places.begin())] : QStringLiteral("CAST(NULL AS %1)").arg(QLatin1String(rowInputSlotList()[at].type)));
+    }
+    return out.join(QStringLiteral(", "));
 }
 
 // The sources of the run's style set whose rows are inputs of its figures, read under the same
@@ -261,9 +341,9 @@ QStringList fromStyleTermSlots(const InputStatement& s, const QStringList& row)
 constexpr unsigned kRunSourcesOfInputs =
     kFabricShipped | kCarriedUnbilled | kYarnCarried | kSampleYarnShipped | kYarnProcessed | kYarnWrittenOff;
 
-// The inputs of the one customer, each read when it is asked for; the seven of the yarn balance,
-// alike in their columns (style, yarn, kilograms) and asked for one after the other, in one
-// statement when the first is asked for.
+// The inputs of the one customer: the four style inputs in one statement when the first is asked
+// for, the lot lines, the unbilled items and the seven of the yarn balance in another (a run
+// called for each customer in turn spent a round trip on each).
 MonthReads customerReads(db::DbSession& db, const QString& month, const QString& customer, const data::SettlementPeriod& period)
 {
     const std::vector<QString> texts = boundTexts(month, period);
@@ -311,29 +391,31 @@ MonthReads customerReads(db::DbSession& db, const QString& month, const QString&
             if (own != terms->second.end()) rows.insert(rows.end(), own->second.begin(), own->second.end());
             return true;
         }
-        if (!isYarnMovement(input)) {
-            // the lot lines and the unbilled items: read once, for the style set and the figures alike
-            auto read = plain->find(input);
-            if (read == plain->end()) {
-                std::vector<QStringList> got;
-                if (!readRows(db, statement(statementOf(input), part, values), values, got, error)) return false;
-                read = plain->emplace(input, std::move(got)).first;
-            }
-            rows.insert(rows.end(), read->second.begin(), read->second.end());
-            return true;
-        }
         if (!*movements) {
+            // the lot lines, the unbilled items and the yarn's movements, for the style set and the
+            // figures alike, read together side by side (rowInputPlaces)
             QStringList selects;
             for (const InputStatement& s : inputStatements())
-                if (isYarnMovement(s.input))
-                    selects << statement(s, {}, values).replace(0, 7, QStringLiteral("SELECT %1 AS INPUT_NO, ").arg(int(s.input)));
+                if (!isStyleInput(s.input)) {
+                    const QString one = statement(s, {}, values);
+                    selects << QStringLiteral("SELECT %1 AS INPUT_NO, %2%3")
+                                   .arg(int(s.input))
+                                   .arg(rowInputSlots(s), one.mid(one.indexOf(QStringLiteral(" FROM "))));
+                }
             std::vector<QStringList> all;
             if (!readRows(db, selects.join(QStringLiteral(" UNION ALL ")), values, all, error)) return false;
             movements->emplace();
-            for (QStringList& r : all) {
-                const Input of = Input(r.takeFirst().trimmed().toInt());
-                (**movements)[of].push_back(std::move(r));
+            for (const QStringList& r : all) {
+                const Input of = Input(r[0].trimmed().toInt());
+                QStringList own;
+                for (const int at : rowInputPlaces(of)) own << r.value(at + 1);
+                (isYarnMovement(of) ? (**movements)[of] : (*plain)[of]).push_back(std::move(own));
             }
+        }
+        if (!isYarnMovement(input)) {
+            const auto read = plain->find(input);
+            if (read != plain->end()) rows.insert(rows.end(), read->second.begin(), read->second.end());
+            return true;
         }
         const auto own = (*movements)->find(input);
         if (own != (*movements)->end()) rows.insert(rows.end(), own->second.begin(), own->second.end());
@@ -704,6 +786,21 @@ std::optional<FabricMonth> fnComputeFabricMonth(db::DbSession& db, const QString
 
 namespace {
 
+// fnComputeFabricMonth with the customer's terms and the month's VAT as `rules` read them.
+std::optional<FabricMonth> computeFabricMonth(db::DbSession& db, const QString& m, const QString& c, const QString& po,
+                                              const MonthRules& rules, QString* error)
+{
+    const std::optional<data::SettlementPeriod> period = periodOf(m, c, &rules.terms, QString(), error);
+    if (!period) return std::nullopt;
+    MonthReads reads = customerReads(db, m, c, *period);
+    reads.vat = [&rules](QString* why) { return rules.vat(why); };
+    return formMonth(m, po.trimmed(), reads, error);
+}
+
+} // namespace
+
+namespace {
+
 // The months of `customers` as fnComputeFabricMonths forms them, each over the days of its period
 // up to `upTo` (before its end: the moves dated in the days left, the month's write-off loss lines,
 // booked as the month closes and on no day, left out; after it: the moves of the days after too).
@@ -945,10 +1042,11 @@ bool fnReplaceLedger(db::DbSession& db, const LedgerShape& shape, const QString&
 bool fnRunFabricMonth(db::DbSession& db, const QString& month, const QString& customer, const QString& po,
                       const QString& userCode, bool withRounds, QString* error)
 {
-    const std::optional<bool> closed = fnIsMonthClosedFor(db, month, customer, error);
-    if (!closed) return false;
-    if (*closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 자료 입니다. ").arg(month.trimmed(), customer.trimmed()), false);
-    const std::optional<FabricMonth> figures = fnComputeFabricMonth(db, month, customer, po, error);
+    // the closing, the terms and the VAT in one read
+    const std::optional<MonthRules> rules = fnReadMonthRules(db, month.trimmed(), customer.trimmed(), error);
+    if (!rules) return false;
+    if (rules->closed) return (*error = QStringLiteral("%1 %2: 정산 마감된 자료 입니다. ").arg(month.trimmed(), customer.trimmed()), false);
+    const std::optional<FabricMonth> figures = computeFabricMonth(db, month.trimmed(), customer.trimmed(), po, *rules, error);
     if (!figures) return false;
     // the four ledgers' writes sent together
     Statements writes;

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <QRegularExpression>
+
 #include <functional>
 #include <map>
 
@@ -15,6 +17,7 @@
 #include "orders/worksheets/round_store.h"
 #include "settlement/area.h"
 #include "settlement/closing/month_closing.h"
+#include "settlement/runs/dong_run.h"
 #include "settlement/runs/fabric_run.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/runs/yarn_days.h"
@@ -588,6 +591,74 @@ TEST_F(FabricRun, ARunReadsEachOfItsSourcesOnce)
     for (const char* t : tables) EXPECT_EQ(reads[t], 1) << t;
 }
 
+// Each of a customer's two calls reads the month's rules (its closing, the customer's terms and
+// rate basis, the VAT and the month-end rates) in one statement, and the dong call what it keeps of
+// its rows (notes, orders, kilograms billed before) in one more: called for every customer of the
+// month in turn, each statement is a round trip to a server.
+TEST_F(FabricRun, EachCallReadsTheMonthsRulesInOneStatement)
+{
+    const std::shared_ptr<db::Connection> c = gobjConnHolder->Connection();
+    db::DbSession s(c);
+    const auto run = [&] {
+        EXPECT_TRUE(s.ExecuteSql("EXEC MAGAM_FAB_NEW '2024/03', '0001', '', 'TESTER'")) << s.ErrorText();
+        EXPECT_TRUE(s.ExecuteSql("EXEC MAGAM_TRAN_DONG '2024/03', '0001', 'TESTER'")) << s.ErrorText();
+    };
+    // the statements run that name one of the tables of a group
+    const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
+        {"rules", {"MK_MAGAM_JUNG", "VAT_RATE", "TSL151", "(FROM|JOIN) \"?EX_RATE"}},
+        {"the dong rows' side", {"MK_MONTH_ASK(?!_)"}},
+    };
+    const auto inGroup = [](const QString& sql, const std::vector<const char*>& names) {
+        if (sql.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive) || sql.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+            return false;
+        for (const char* n : names)
+            if (sql.contains(QRegularExpression(QLatin1String(n), QRegularExpression::CaseInsensitiveOption))) return true;
+        return false;
+    };
+    std::map<std::string, long> counted;
+    ASSERT_TRUE(s.BeginTrans());
+    if (c->isServer()) {
+        // the executions of the session's prepared statements; a text sent without values is
+        // not prepared and runs once
+        const auto executions = [&] {
+            std::vector<db::ResultSet> rs;
+            c->server()->query("SELECT statement, generic_plans + custom_plans FROM pg_prepared_statements", &rs);
+            std::map<std::string, long> out;
+            for (std::size_t i = 0; !rs.empty() && i < rs[0].rowCount(); ++i)
+                for (const auto& [group, names] : groups)
+                    if (inGroup(rs[0].text(i, 0), names)) out[group] += std::stol(rs[0].text(i, 1).toStdString());
+            return out;
+        };
+        const std::map<std::string, long> before = executions();
+        run();
+        const std::map<std::string, long> after = executions();
+        for (const auto& [group, names] : groups)
+            counted[group] = (after.count(group) ? after.at(group) : 0) - (before.count(group) ? before.at(group) : 0);
+    } else {
+        // each statement's text as it is run
+        struct Watch {
+            std::function<void(const QString&)> count;
+            static int seen(unsigned, void* self, void* stmt, void* text)
+            {
+                const char* t = static_cast<const char*>(text);
+                if (t && std::string_view(t).rfind("--", 0) == 0) return 0; // a trigger's step
+                const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+                if (sql) static_cast<Watch*>(self)->count(QString::fromUtf8(sql));
+                return 0;
+            }
+        } watch{[&](const QString& sql) {
+            for (const auto& [group, names] : groups)
+                if (inGroup(sql, names)) ++counted[group];
+        }};
+        sqlite3_trace_v2(c->handle(), SQLITE_TRACE_STMT, &Watch::seen, &watch);
+        run();
+        sqlite3_trace_v2(c->handle(), 0, nullptr, nullptr);
+    }
+    s.RollbackTrans();
+    EXPECT_EQ(counted["rules"], 2) << "one read a call";
+    EXPECT_EQ(counted["the dong rows' side"], 1);
+}
+
 // On a server a run's statements, repeated for every customer of the month, take the server's own
 // plan choice (a generic plan from the sixth run) for the run's length, and the session's setting
 // (every statement planned with its values) holds again after it, also after a refused run.
@@ -717,6 +788,74 @@ TEST_F(FabricRun, ManyCustomersFormedAtOnceAreEachOnesOwnRun)
             EXPECT_TRUE(together[2].figures && together[2].figures->yarn.count("PK|Y3")) << "k1's rows are K1's";
             EXPECT_FALSE(together[4].figures) << "a blank code";
         }
+    }
+}
+
+// The customer's closing, terms and basis, the month's VAT and the month-end rates are read in
+// one statement a call: each call still takes each of them as its own reader gives it, where one
+// is missing, names another customer or month, or is the one that refuses the run.
+TEST_F(FabricRun, TheTwoCallsTakeEachRuleAsItsOwnReaderGivesIt)
+{
+    yarnMoves();
+    // a note on the round's dong row, and the round's kilograms billed before beyond its order
+    ASSERT_TRUE(exec("INSERT INTO MK_MONTH_ASK (YYYYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, NOTE) "
+                     "VALUES ('2024/03', '0001', 'P1', 1, 1, 0, 'kept'), ('2024/02', '0001', 'P1', 1, 1, 900, NULL)"));
+    const struct {
+        const char* what;
+        std::vector<const char*> setUp;
+        bool runs;
+        const char* gubun = "0"; // the round billed past its order
+    } cases[] = {
+        {"terms, basis VND, the VAT of January", {}, true},
+        {"no terms: the calendar month at VND", {"DELETE FROM TSL151"}, true},
+        {"terms from the 5th (2024/02/05-2024/03/04): the period bills less than it carried",
+         {"UPDATE TSL151 SET MAGAM_FGU = '2', MAGAM_FD = 5"}, true, "1"},
+        {"no VAT at all", {"DELETE FROM VAT_RATE"}, true},
+        {"a VAT only from a later month", {"UPDATE VAT_RATE SET YYYYMM = '2024/04'"}, true},
+        {"the latest VAT not after the month",
+         {"INSERT INTO VAT_RATE (YYYYMM, VAT_RATE) VALUES ('2024/03', 0.08), ('2024/05', 0.2), ('2023/12', 0.05)"}, true},
+        {"closed for another customer, and for another month",
+         {"INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/03', '0002', 'Y'), ('2024/02', '0001', 'Y')"}, true},
+        {"a closing row that does not close", {"INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/03', '0001', 'N')"},
+         true},
+        {"the month closed", {"INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/03', '0001', 'y')"}, false},
+        {"a basis naming VND_2, which has a rate", {"UPDATE TSL151 SET EX_RATE = 6", "UPDATE EX_RATE SET VND_2 = 25010"}, true},
+        {"a basis naming VND_2, which has none", {"UPDATE TSL151 SET EX_RATE = 6"}, false},
+        {"no rate row on the month's last day", {"DELETE FROM EX_RATE WHERE STD_DATE = '2024/03/31'"}, false},
+    };
+    db::DbSession s(gobjConnHolder->Connection());
+    const QString base = QStringLiteral("SELECT PO_NO, WS_SERL, STEP, ASK_MONEY, ASK_TAX, EX_RATE, GUBUN, NOTE FROM MK_MONTH_ASK "
+                                        "WHERE YYYYMM = '2024/03' ORDER BY PO_NO");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(s.BeginTrans());
+        for (const char* sql : c.setUp) ASSERT_TRUE(s.ExecuteSql(sql)) << sql;
+        // the figures as the separate readers form them, before the calls
+        QString error;
+        const std::optional<settlement::FabricMonth> fabric = settlement::fnComputeFabricMonth(s, "2024/03", "0001", "", &error);
+        ASSERT_TRUE(fabric) << error.toStdString();
+        const QStringList before = rows(base);
+        const bool ran = s.ExecuteSql("EXEC MAGAM_FAB_NEW '2024/03', '0001', '', 'TESTER'")
+            && s.ExecuteSql("EXEC MAGAM_TRAN_DONG '2024/03', '0001', 'TESTER'");
+        EXPECT_EQ(ran, c.runs) << s.ErrorText().toStdString();
+        if (ran) {
+            const std::optional<settlement::LedgerRows> rounds = settlement::fnReadLedger(s, settlement::fnRoundLedger(), "2024/03", "0001", "", &error);
+            ASSERT_TRUE(rounds) << error.toStdString();
+            EXPECT_EQ(*rounds, fabric->rounds);
+            const auto dong = settlement::fnComputeDongBilling(s, "2024/03", "0001", false, &error);
+            ASSERT_TRUE(dong) << error.toStdString();
+            QStringList expected;
+            for (const auto& [key, r] : *dong)
+                expected << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|kept")
+                                .arg(std::get<0>(key))
+                                .arg(std::get<1>(key))
+                                .arg(std::get<2>(key))
+                                .arg(r.amount.text(), r.tax.text(), r.rate.text(0), QLatin1String(c.gubun));
+            EXPECT_EQ(rows(base), expected) << "the flag against 900 kg billed before, the note kept";
+        } else {
+            EXPECT_EQ(rows(base), before);
+        }
+        s.RollbackTrans();
     }
 }
 
