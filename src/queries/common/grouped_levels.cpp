@@ -156,26 +156,60 @@ std::int64_t tenThousandthsOf(const QString& text)
 
 } // namespace
 
-bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
-                   std::vector<QStringList>& rows, std::vector<std::int64_t>* exact)
+bool GroupedRowReader::open(db::DbSession& db, const GroupedStatement& st)
+{
+    db_ = nullptr;
+    rows_ = 0;
+    total_.assign(reading_.sums.size(), 0);
+    totalGiven_ = true;
+    if (!db.OpenResult(st.sql, st.params)) return false;
+    db_ = &db;
+    rows_ = db.RecordCount();
+    totalGiven_ = false;
+    return true;
+}
+
+bool GroupedRowReader::next(std::vector<QString>& fields)
+{
+    const int n = reading_.fieldCount;
+    fields.resize(std::size_t(n));
+    if (db_ && !db_->EOF()) {
+        for (int f = 0; f < n; ++f) fields[std::size_t(f)] = db_->GData(f);
+        for (std::size_t i = 0; i < reading_.sums.size(); ++i)
+            total_[i] += tenThousandthsOf(fields[std::size_t(reading_.sums[i].field)]);
+        db_->MoveNext();
+        return true;
+    }
+    if (db_) {
+        db_->MClose();
+        db_ = nullptr;
+    }
+    if (totalGiven_) return false;
+    totalGiven_ = true;
+    for (QString& f : fields) f = QString();
+    fields[0] = QStringLiteral("합  계");
+    for (std::size_t i = 0; i < reading_.sums.size(); ++i)
+        fields[std::size_t(reading_.sums[i].field)] = fnGroupedTotalText(total_[i], reading_.sums[i].decimals);
+    if (reading_.finishTotal) reading_.finishTotal(fields, total_);
+    return true;
+}
+
+bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, const GroupedReading& reading,
+                   std::vector<QStringList>& rows)
 {
     rows.clear();
-    if (!db.OpenResult(st.sql, st.params)) return false;
-    rows.reserve(std::size_t(db.RecordCount()) + 1);
-    std::vector<std::int64_t> total(sums.size(), 0);
-    for (; !db.EOF(); db.MoveNext()) {
-        QStringList& r = rows.emplace_back();
-        r.reserve(fieldCount);
-        for (int f = 0; f < fieldCount; ++f) r << db.GData(f);
-        for (std::size_t i = 0; i < sums.size(); ++i) total[i] += tenThousandthsOf(r[sums[i].field]);
-    }
-    db.MClose();
-    QStringList last(fieldCount);
-    last[0] = QStringLiteral("합  계");
-    for (std::size_t i = 0; i < sums.size(); ++i) last[sums[i].field] = fnGroupedTotalText(total[i], sums[i].decimals);
-    rows.push_back(last);
-    if (exact) *exact = total;
+    GroupedRowReader reader(reading);
+    if (!reader.open(db, st)) return false;
+    rows.reserve(std::size_t(reader.rowCount()) + 1);
+    std::vector<QString> fields;
+    while (reader.next(fields)) rows.emplace_back(std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end()));
     return true;
+}
+
+bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
+                   std::vector<QStringList>& rows)
+{
+    return fnGroupedRows(db, st, GroupedReading{fieldCount, sums, {}}, rows);
 }
 
 } // namespace queries

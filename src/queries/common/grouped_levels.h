@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace queries {
@@ -116,11 +118,44 @@ namespace queries {
 // A total of ten-thousandths in `decimals` places (0 to 4), rounded half away from zero.
 QString fnGroupedTotalText(std::int64_t tenThousandths, int decimals);
 
-// The rows of `st`, `fieldCount` texts each, then the total row "합  계" with the exact sum of each
-// of `sums` (numbers are added as whole ten-thousandths: no rounding however many rows). `exact`
-// receives those sums in ten-thousandths. False when the statement failed (the session holds the
-// reason).
+// How a grouped statement's rows are read: `fieldCount` texts a row, then the total row "합  계"
+// with the exact sum of each of `sums` (numbers are added as whole ten-thousandths: no rounding
+// however many rows); `finishTotal`, when set, writes what else the total row shows from those
+// sums (in ten-thousandths, in the order of `sums`).
+struct GroupedReading {
+    int fieldCount = 0;
+    std::vector<GroupedSum> sums;
+    std::function<void(std::vector<QString>& total, const std::vector<std::int64_t>& exact)> finishTotal;
+};
+
+// The rows of a statement handed on one at a time as they are read, then its total row: a grid
+// fills straight from the result, without a copy of every row's texts held beside it (a year of
+// rolls is 625,000 of them).
+class GroupedRowReader {
+public:
+    explicit GroupedRowReader(GroupedReading reading) : reading_(std::move(reading)) {}
+    // False when the statement failed (the session holds the reason).
+    bool open(db::DbSession& db, const GroupedStatement& st);
+    // The rows found (the total row not counted); 0 before open.
+    int rowCount() const { return rows_; }
+    // The next row's `fieldCount` texts, the total row after the last; false past the total row
+    // (the result is closed then).
+    bool next(std::vector<QString>& fields);
+
+private:
+    GroupedReading reading_;
+    db::DbSession* db_ = nullptr;
+    std::vector<std::int64_t> total_;
+    int rows_ = 0;
+    bool totalGiven_ = true;
+};
+
+// Every row of `st` as GroupedRowReader reads it, the total row last. False when the statement
+// failed (the session holds the reason).
+bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, const GroupedReading& reading,
+                   std::vector<QStringList>& rows);
+// The same, `fieldCount` texts a row and the sums of `sums`.
 bool fnGroupedRows(db::DbSession& db, const GroupedStatement& st, int fieldCount, const std::vector<GroupedSum>& sums,
-                   std::vector<QStringList>& rows, std::vector<std::int64_t>* exact = nullptr);
+                   std::vector<QStringList>& rows);
 
 } // namespace queries

@@ -225,8 +225,10 @@ void GroupedScreen::CBOGUBUN1_Click(int index)
 
 bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
 {
-    std::vector<QStringList> rows;
-    if (!fnRows(*session(), st, rows)) {
+    // The rows go from the result into the grid one at a time: no copy of a year of rolls' texts
+    // is made and freed on the way.
+    GroupedRowReader rows(fnReading());
+    if (!rows.open(*session(), st)) {
         wait.end();
         sbErrorBox(session()->ErrorText());
         return false;
@@ -236,12 +238,9 @@ bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
     SS->setReDraw(false);
     SS->setMaxRows(0);
     sbColumnTypes();
-    std::size_t next = 0;
-    SS->FillRows(1, int(rows.size()), [&](std::vector<QString>& fields) {
-        if (next >= rows.size()) return false;
-        fields.assign(std::make_move_iterator(rows[next].begin()), std::make_move_iterator(rows[next].end()));
+    SS->FillRows(1, -1, [&](std::vector<QString>& fields) {
+        if (!rows.next(fields)) return false;
         fields.resize(std::size_t(columns_));
-        ++next;
         return true;
     });
     const int last = SS->MaxRows();

@@ -67,8 +67,8 @@ protected:
     virtual void sbLevelList(int level, int choice) = 0;
     // The statement of the conditions taken, the pieces and the chosen values.
     virtual GroupedStatement fnStatement(const GroupedPieces& pieces, const std::vector<GroupedFilter>& filters) const = 0;
-    // The rows with the total row, `columns` texts each; false when the statement failed.
-    virtual bool fnRows(db::DbSession& db, const GroupedStatement& st, std::vector<QStringList>& rows) const = 0;
+    // How the statement's rows and their total row are read (`columns` texts each).
+    virtual GroupedReading fnReading() const = 0;
     // Before the rows go in: the column types that depend on the levels.
     virtual void sbColumnTypes() {}
     // The export's name and texts.

@@ -76,10 +76,7 @@ queries::GroupedStatement KNTQ0308::fnStatement(const queries::GroupedPieces& pi
     return queries::fnShipmentStatement(conditions_, pieces, filters);
 }
 
-bool KNTQ0308::fnRows(db::DbSession& db, const queries::GroupedStatement& st, std::vector<QStringList>& rows) const
-{
-    return queries::fnShipmentRows(db, st, miSaleCol - 1, rows);
-}
+queries::GroupedReading KNTQ0308::fnReading() const { return queries::fnShipmentReading(miSaleCol - 1); }
 
 void KNTQ0308::sbColumnTypes()
 {

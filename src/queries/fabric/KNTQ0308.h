@@ -36,7 +36,7 @@ protected:
     void sbLevelList(int level, int choice) override;
     queries::GroupedStatement fnStatement(const queries::GroupedPieces& pieces,
                                           const std::vector<queries::GroupedFilter>& filters) const override;
-    bool fnRows(db::DbSession& db, const queries::GroupedStatement& st, std::vector<QStringList>& rows) const override;
+    queries::GroupedReading fnReading() const override;
     void sbColumnTypes() override;
     SSExport fnExportSpec() const override;
 

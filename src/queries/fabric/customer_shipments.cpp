@@ -223,11 +223,16 @@ GroupedStatement fnShipmentList(const ShipmentConditions& c, int level, int choi
     return st;
 }
 
+GroupedReading fnShipmentReading(int salesLevel)
+{
+    GroupedReading r{kShipmentFields, {{5, 0}, {6, 1}}, {}};
+    if (salesLevel >= 0) r.sums.push_back({salesLevel, 2});
+    return r;
+}
+
 bool fnShipmentRows(db::DbSession& db, const GroupedStatement& st, int salesLevel, std::vector<QStringList>& rows)
 {
-    std::vector<GroupedSum> sums{{5, 0}, {6, 1}};
-    if (salesLevel >= 0) sums.push_back({salesLevel, 2});
-    return fnGroupedRows(db, st, kShipmentFields, sums, rows);
+    return fnGroupedRows(db, st, fnShipmentReading(salesLevel), rows);
 }
 
 namespace {

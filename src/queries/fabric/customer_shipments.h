@@ -31,9 +31,10 @@ GroupedStatement fnShipmentStatement(const ShipmentConditions& c, const GroupedP
 // The value list of the dimension `choice` at `level` (none for the placeholder and the sales).
 GroupedStatement fnShipmentList(const ShipmentConditions& c, int level, int choice);
 
-// The grid's rows: 8 texts each, the last the total row "합  계" (rolls whole, kilograms in one
-// decimal, the sales column's sum in two when `salesLevel` >= 0). False when the statement failed
-// (the session holds the reason).
+// The grid's rows as the screen reads them into it, and all of them at once: 8 texts each, the
+// last the total row "합  계" (rolls whole, kilograms in one decimal, the sales column's sum in two
+// when `salesLevel` >= 0). False when the statement failed (the session holds the reason).
+GroupedReading fnShipmentReading(int salesLevel);
 bool fnShipmentRows(db::DbSession& db, const GroupedStatement& st, int salesLevel, std::vector<QStringList>& rows);
 
 // FN_UNIT_PRICE5_STEP(customer, PO, worksheet serial, round): the round's dollars a kilogram, 0

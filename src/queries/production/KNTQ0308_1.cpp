@@ -86,10 +86,7 @@ queries::GroupedStatement KNTQ0308_1::fnStatement(const queries::GroupedPieces& 
     return queries::fnCustomerProductionStatement(conditions_, pieces, filters);
 }
 
-bool KNTQ0308_1::fnRows(db::DbSession& db, const queries::GroupedStatement& st, std::vector<QStringList>& rows) const
-{
-    return queries::fnCustomerProductionRows(db, st, miSalesCol - 1, rows);
-}
+queries::GroupedReading KNTQ0308_1::fnReading() const { return queries::fnCustomerProductionReading(miSalesCol - 1); }
 
 void KNTQ0308_1::sbColumnTypes()
 {

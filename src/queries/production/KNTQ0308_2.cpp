@@ -45,10 +45,7 @@ queries::GroupedStatement KNTQ0308_2::fnStatement(const queries::GroupedPieces& 
     return queries::fnSubcontractReceiptStatement(conditions_, pieces, filters);
 }
 
-bool KNTQ0308_2::fnRows(db::DbSession& db, const queries::GroupedStatement& st, std::vector<QStringList>& rows) const
-{
-    return queries::fnSubcontractReceiptRows(db, st, rows);
-}
+queries::GroupedReading KNTQ0308_2::fnReading() const { return queries::fnSubcontractReceiptReading(); }
 
 SSExport KNTQ0308_2::fnExportSpec() const
 {

@@ -149,18 +149,22 @@ GroupedStatement fnCustomerProductionList(const CustomerProductionConditions& c,
                          where, std::move(params));
 }
 
+GroupedReading fnCustomerProductionReading(int salesLevel)
+{
+    GroupedReading r{11, {{6, 2}, {7, 0}, {8, 2}, {9, 2}}, {}};
+    if (salesLevel >= 0) r.sums.push_back({salesLevel, 2});
+    r.finishTotal = [](std::vector<QString>& total, const std::vector<std::int64_t>& exact) {
+        const std::int64_t produced = exact[2], defects = exact[3];
+        total[10] = produced > 0 ? QString::number(std::round(double(defects) * 10000.0 / double(produced)) / 100.0, 'f', 2)
+                                 : QStringLiteral("0");
+    };
+    return r;
+}
+
 bool fnCustomerProductionRows(db::DbSession& db, const GroupedStatement& st, int salesLevel,
                               std::vector<QStringList>& rows)
 {
-    std::vector<GroupedSum> sums{{6, 2}, {7, 0}, {8, 2}, {9, 2}};
-    if (salesLevel >= 0) sums.push_back({salesLevel, 2});
-    std::vector<std::int64_t> exact;
-    if (!fnGroupedRows(db, st, 11, sums, rows, &exact)) return false;
-    const std::int64_t produced = exact[2], defects = exact[3];
-    rows.back()[10] = produced > 0
-        ? QString::number(std::round(double(defects) * 10000.0 / double(produced)) / 100.0, 'f', 2)
-        : QStringLiteral("0");
-    return true;
+    return fnGroupedRows(db, st, fnCustomerProductionReading(salesLevel), rows);
 }
 
 namespace {

@@ -28,9 +28,11 @@ GroupedStatement fnCustomerProductionStatement(const CustomerProductionCondition
 // The value list of the dimension `choice` at `level` (none for the placeholder and the sales).
 GroupedStatement fnCustomerProductionList(const CustomerProductionConditions& c, int level, int choice);
 
-// The grid's rows: 11 texts each, the last the total row "합  계" (ordered, rolls, produced,
-// defects, rate in two decimals; the sales column's sum when `salesLevel` >= 0). False when the
-// statement failed (the session holds the reason).
+// The grid's rows as the screen reads them into it, and all of them at once: 11 texts each, the
+// last the total row "합  계" (ordered, rolls, produced, defects, rate in two decimals; the sales
+// column's sum when `salesLevel` >= 0). False when the statement failed (the session holds the
+// reason).
+GroupedReading fnCustomerProductionReading(int salesLevel);
 bool fnCustomerProductionRows(db::DbSession& db, const GroupedStatement& st, int salesLevel,
                               std::vector<QStringList>& rows);
 

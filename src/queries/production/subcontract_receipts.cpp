@@ -76,9 +76,11 @@ GroupedStatement fnSubcontractReceiptList(const SubcontractReceiptConditions& c,
                          {db::trimmedValue(c.from), db::trimmedValue(c.to)});
 }
 
+GroupedReading fnSubcontractReceiptReading() { return {8, {{6, 0}, {7, 1}}, {}}; }
+
 bool fnSubcontractReceiptRows(db::DbSession& db, const GroupedStatement& st, std::vector<QStringList>& rows)
 {
-    return fnGroupedRows(db, st, 8, {{6, 0}, {7, 1}}, rows);
+    return fnGroupedRows(db, st, fnSubcontractReceiptReading(), rows);
 }
 
 } // namespace queries

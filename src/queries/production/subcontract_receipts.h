@@ -23,7 +23,8 @@ GroupedStatement fnReceiptCountStatement(const QString& from, const QString& to)
 GroupedStatement fnSubcontractReceiptStatement(const SubcontractReceiptConditions& c, const GroupedPieces& pieces,
                                                const std::vector<GroupedFilter>& filters = {});
 GroupedStatement fnSubcontractReceiptList(const SubcontractReceiptConditions& c, int level, int choice);
-// 8 texts a row, the total row with the rolls and the kilograms (one decimal).
+// The rows as the screen reads them, and all at once: 8 texts a row, the total row with the rolls and the kilograms (one decimal).
+GroupedReading fnSubcontractReceiptReading();
 bool fnSubcontractReceiptRows(db::DbSession& db, const GroupedStatement& st, std::vector<QStringList>& rows);
 
 } // namespace queries

@@ -366,4 +366,45 @@ TEST_F(CustomerProduction, TotalsAreExactSums)
     }
 }
 
+// The screens fill their grids from the reader row by row: each row as the statement gives it,
+// then the total row (with what the reading adds from the exact sums) once, then nothing; a
+// statement that fails gives no row at all and leaves the session's reason.
+TEST_F(CustomerProduction, TheReaderHandsOnRowsThenTheTotalOnce)
+{
+    GroupedReading reading{3, {{1, 1}, {2, 0}}, {}};
+    reading.finishTotal = [](std::vector<QString>& total, const std::vector<std::int64_t>& exact) {
+        total[2] += "/" + QString::number(exact[0]);
+    };
+    const struct {
+        const char* sql;
+        QStringList rows;
+    } cases[] = {
+        {"SELECT 'a', 1.25, 3 UNION ALL SELECT 'b', -0.5, 4 ORDER BY 1",
+         {"a|1.25|3", "b|-0.5|4", QString::fromUtf8("합  계|0.8|7/7500")}},
+        {"SELECT 'a', 1.25, 3 WHERE 1 = 0", {QString::fromUtf8("합  계|0.0|0/0")}},
+    };
+    for (const auto& c : cases) {
+        db::DbSession s(gobjConnHolder->Connection());
+        GroupedRowReader reader(reading);
+        ASSERT_TRUE(reader.open(s, {c.sql, {}})) << s.ErrorText().toStdString();
+        EXPECT_EQ(reader.rowCount(), c.rows.size() - 1) << c.sql;
+        QStringList got;
+        std::vector<QString> fields{"left over", "from", "the last row", "and one more"};
+        while (reader.next(fields)) {
+            got << QStringList(fields.begin(), fields.end()).join('|');
+        }
+        EXPECT_EQ(got, c.rows) << c.sql;
+        EXPECT_FALSE(reader.next(fields)) << c.sql;
+        std::vector<QStringList> whole;
+        ASSERT_TRUE(fnGroupedRows(s, {c.sql, {}}, reading, whole));
+        EXPECT_EQ(int(whole.size()), int(c.rows.size())) << c.sql;
+    }
+    db::DbSession s(gobjConnHolder->Connection());
+    GroupedRowReader reader(reading);
+    EXPECT_FALSE(reader.open(s, {"SELECT NO_SUCH_COLUMN FROM MK_DAYMAKE", {}}));
+    EXPECT_FALSE(s.ErrorText().isEmpty());
+    std::vector<QString> fields;
+    EXPECT_FALSE(reader.next(fields));
+}
+
 } // namespace
