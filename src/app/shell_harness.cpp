@@ -55,6 +55,16 @@ std::shared_ptr<db::Connection> ShellHarness::openWorkstation(const std::vector<
     return c;
 }
 
+bool ShellHarness::execElsewhere(const QString& sql)
+{
+    const std::shared_ptr<db::Connection> other = openWorkstation();
+    if (!other) return false;
+    db::DbSession session(other);
+    if (session.ExecuteSql(sql)) return true;
+    qWarning().noquote() << "shell harness, another workstation:" << session.ErrorText() << "in" << sql;
+    return false;
+}
+
 bool ShellHarness::exec(const QString& sql)
 {
     if (session_->ExecuteSql(sql)) return true;

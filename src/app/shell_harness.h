@@ -30,6 +30,9 @@ public:
     std::shared_ptr<db::Connection> openWorkstation(const std::vector<db::AttachedDatabase>& attached = {});
     // Runs a statement in the screens' dialect; false (with the reason on the test log) on failure.
     bool exec(const QString& sql);
+    // The same on a connection of its own, committed when it returns: another workstation's write
+    // between a screen's read and its save.
+    bool execElsewhere(const QString& sql);
     // A TCFPMS row for the harness user: `rights` is save, delete, query, print ("1111").
     bool grant(const QString& screen, const QString& rights = QStringLiteral("1111"));
 

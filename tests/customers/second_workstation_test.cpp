@@ -40,11 +40,6 @@ public:
         if (s) s->SetFocus();
         return static_cast<T*>(s);
     }
-    void otherWrites(const QString& sql)
-    {
-        db::DbSession other(shell_->openWorkstation());
-        ASSERT_TRUE(other.ExecuteSql(sql)) << other.ErrorText().toStdString();
-    }
 };
 
 // One writer: the stored rows it starts from, the screen read and the user's edit, the delete, and
@@ -123,7 +118,7 @@ TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKe
             d = load<KNTI01077>("KNTI01077");
         }
         readAndMark();
-        otherWrites(QString::fromLatin1(w.otherWrites));
+        ASSERT_TRUE(shell_->execElsewhere(QString::fromLatin1(w.otherWrites)));
         boxes();
         const bool removed = remove();
         const QString stored = QString::fromLatin1(buyers ? kBuyerTeams : kDivisionTeams);

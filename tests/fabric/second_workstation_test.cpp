@@ -48,11 +48,6 @@ protected:
         shell.reset();
         platform::Clock::reset();
     }
-    void otherWrites(const QString& sql)
-    {
-        db::DbSession other(shell->openWorkstation());
-        ASSERT_TRUE(other.ExecuteSql(sql)) << other.ErrorText().toStdString();
-    }
     QStringList rows(const QString& sql)
     {
         db::DbSession s(shell->openWorkstation());
@@ -116,7 +111,7 @@ TEST_F(SecondWorkstationTest, AnInspectionDeleteOverAnotherWorkstationsChangeIsR
         s->Check1->setValue(1);
         s->Data_Query();
         s->TxtRollnum->setText(QString::fromLatin1(w.roll));
-        otherWrites(QString::fromUtf8(w.otherWrites));
+        ASSERT_TRUE(shell->execElsewhere(QString::fromUtf8(w.otherWrites)));
         messages();
         answerBox(dialogs, 3); // the delete asked
         s->Data_del();

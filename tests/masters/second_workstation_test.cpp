@@ -36,12 +36,6 @@ public:
                          "('2031/01/01', '01', 3500, 4375, 1.25)"));
         for (const char* screen : {"KNTI0112", "KNTI0012"}) ASSERT_TRUE(shell_->grant(QString::fromLatin1(screen)));
     }
-    // Runs a statement on the other workstation's own connection.
-    void otherWrites(const QString& sql)
-    {
-        db::DbSession other(shell_->openWorkstation());
-        ASSERT_TRUE(other.ExecuteSql(sql)) << other.ErrorText().toStdString();
-    }
 };
 
 // One writer: the screen opened on its latest date, the edit a user makes there, and the stored
@@ -99,7 +93,7 @@ TEST_F(SecondWorkstationTest, ASaveOverAnotherWorkstationsChangeIsRefusedAndKeep
         s->SetFocus();
         press(BTN_BOTTOM);
         w.edit(s);
-        otherWrites(QString::fromLatin1(w.otherWrites));
+        ASSERT_TRUE(shell_->execElsewhere(QString::fromLatin1(w.otherWrites)));
         boxes();
         press(BTN_SAVE);
         EXPECT_EQ(boxes().value(0), kStaleRefusal);

@@ -28,11 +28,6 @@ public:
         const QStringList shown = boxes();
         return shown.isEmpty() ? QString() : shown.last();
     }
-    void otherWrites(const QString& sql)
-    {
-        db::DbSession other(shell().openWorkstation());
-        ASSERT_TRUE(other.ExecuteSql(sql)) << other.ErrorText().toStdString() << " in " << sql.toStdString();
-    }
 };
 
 // One writer of a screen: what the user does after the screen read (the save or delete
@@ -102,7 +97,7 @@ TEST_F(CalendarTwoWorkstations, ASaveOrDeleteOverAnotherWorkstationsYearIsRefuse
         SCOPED_TRACE(w.name);
         w.prepare();
         w.read();
-        otherWrites(QString::fromLatin1(w.otherWrites));
+        ASSERT_TRUE(shell().execElsewhere(QString::fromLatin1(w.otherWrites)));
         boxes();
         w.write();
         EXPECT_EQ(lastBox(), w.refusal);
@@ -180,7 +175,7 @@ TEST_F(OrdersTwoWorkstations, ADeleteOverAnotherWorkstationsSaveOfTheLineIsRefus
         SCOPED_TRACE(w.name);
         w.prepare();
         w.read();
-        otherWrites(QString::fromLatin1(w.otherWrites));
+        ASSERT_TRUE(shell().execElsewhere(QString::fromLatin1(w.otherWrites)));
         boxes();
         w.write();
         EXPECT_EQ(lastBox(), w.refusal);
@@ -198,7 +193,7 @@ TEST_F(OrdersTwoWorkstations, AWriteOverAnotherWorkstationsLineIsRefused)
 {
     dayLine();
     readLine();
-    otherWrites("DELETE FROM MK_DAY_ORDER");
+    ASSERT_TRUE(shell().execElsewhere("DELETE FROM MK_DAY_ORDER"));
     dialogs.answerMessage(platform::ID_OK, gsMsg(1));
     s->Data_del();
     EXPECT_TRUE(lastBox().contains(QString::fromUtf8("이미 삭제되었습니다"))) << lastBox();
@@ -215,7 +210,7 @@ TEST_F(OrdersTwoWorkstations, AWriteOverAnotherWorkstationsLineIsRefused)
         SCOPED_TRACE(c.name);
         dayLine();
         readLine();
-        otherWrites(QString::fromLatin1(c.otherWrites));
+        ASSERT_TRUE(shell().execElsewhere(QString::fromLatin1(c.otherWrites)));
         boxes();
         s->panel[0].RPM->setText("27.0");
         s->panel[0].BTNSAVE->Click();

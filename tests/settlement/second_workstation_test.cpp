@@ -20,11 +20,6 @@ const QString kStaleRefusal = QStringLiteral("저장 실패|다른 사용자가 
 class SecondWorkstationTest : public StatementTest {
 public:
     SecondWorkstationTest() : StatementTest(true) {}
-    void otherWrites(const QString& sql)
-    {
-        db::DbSession other(shell().openWorkstation());
-        ASSERT_TRUE(other.ExecuteSql(sql)) << other.ErrorText().toStdString();
-    }
 };
 
 // One writer: the stored row it starts from, what the other workstation writes between the read
@@ -61,7 +56,7 @@ TEST_F(SecondWorkstationTest, AStyleEndOverAnotherWorkstationsChangeIsRefusedAnd
         s->TXTSTYLE_NO->KeyDown(enter, 0);
         ASSERT_EQ(s->TXTPO_NO->Text(), "2402000001");
         const int shown = s->CHKM_STYLE->Value();
-        otherWrites(QString::fromLatin1(w.otherWrites));
+        ASSERT_TRUE(shell().execElsewhere(QString::fromLatin1(w.otherWrites)));
         messages();
         dialogs.answerMessage(platform::ID_YES);
         s->CHKM_STYLE->click();
@@ -96,11 +91,6 @@ public:
                                 "INSERT INTO MK_YARN (COM_CODE, PO_NO, WS_SERL, YARN_CODE) VALUES ('0001', 'A', 1, '10001')",
                                 "INSERT INTO MK_YARN (COM_CODE, PO_NO, WS_SERL, YARN_CODE) VALUES ('0001', 'B', 2, '10001')"})
             ASSERT_TRUE(exec(sql)) << sql;
-    }
-    void otherWrites(const QString& sql)
-    {
-        db::DbSession other(shell().openWorkstation());
-        ASSERT_TRUE(other.ExecuteSql(sql)) << other.ErrorText().toStdString();
     }
 };
 
@@ -139,7 +129,7 @@ TEST_F(SecondWorkstationResidual, AWriteOffOverAnotherWorkstationsChangeIsRefuse
             s->SS->SetText(KNTI0720::kNote, 1, "mine");
         };
         listAndTick();
-        otherWrites(w.otherWrites);
+        ASSERT_TRUE(shell().execElsewhere(w.otherWrites));
         messages();
         s->Data_Save();
         const QStringList told = messages();

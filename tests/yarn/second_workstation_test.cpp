@@ -27,11 +27,6 @@ public:
         shell_.reset();
         shell_ = std::make_unique<ShellHarness>(QStringLiteral("TESTER"), QString(), true);
     }
-    void otherWrites(const QString& sql)
-    {
-        db::DbSession other(shell_->openWorkstation());
-        ASSERT_TRUE(other.ExecuteSql(sql)) << other.ErrorText().toStdString() << " in " << sql.toStdString();
-    }
     QString lastBox()
     {
         const QStringList shown = boxes();
@@ -122,7 +117,7 @@ TEST_F(WeightCheckTwoWorkstations, ASaveOrDeleteOverAnotherWorkstationsCheckIsRe
         SCOPED_TRACE(w.name);
         storeCheck(w.checkStored);
         read();
-        otherWrites(QString::fromLatin1(w.otherWrites));
+        ASSERT_TRUE(shell_->execElsewhere(QString::fromLatin1(w.otherWrites)));
         boxes();
         w.write();
         EXPECT_EQ(lastBox(), kStale);
@@ -153,7 +148,7 @@ public:
             SCOPED_TRACE(c.name);
             seed();
             read();
-            for (const char* sql : c.otherWrites) otherWrites(QString::fromUtf8(sql));
+            for (const char* sql : c.otherWrites) ASSERT_TRUE(shell_->execElsewhere(QString::fromUtf8(sql)));
             boxes();
             write();
             EXPECT_EQ(boxes(), refused);

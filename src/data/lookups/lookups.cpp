@@ -54,11 +54,13 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
     return s.RecordCount();
 }
 
-void sbNameEmptiesCode(controls::LineBox* nameBox, controls::LineBox* codeBox)
+void sbNameEmptiesCode(controls::LineBox* nameBox, controls::LineBox* codeBox, bool* erasedOverCode)
 {
     if (!nameBox || !codeBox || nameBox == codeBox) return;
-    QObject::connect(nameBox, &QLineEdit::textEdited, codeBox, [codeBox](const QString& text) {
-        if (text.trimmed().isEmpty()) codeBox->setText(QString());
+    QObject::connect(nameBox, &QLineEdit::textEdited, codeBox, [codeBox, erasedOverCode](const QString& text) {
+        const bool erased = text.trimmed().isEmpty();
+        if (erasedOverCode) *erasedOverCode = erased && (*erasedOverCode || !codeBox->Text().trimmed().isEmpty());
+        if (erased) codeBox->setText(QString());
     });
 }
 

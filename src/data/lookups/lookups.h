@@ -25,7 +25,9 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
 // at once (its Change runs, so what follows the code follows), so no query or save goes on reading
 // a code whose name is no longer shown, whether or not the box is left or Enter pressed. Only the
 // user's edits count; the program setting either box leaves the other alone.
-void sbNameEmptiesCode(controls::LineBox* nameBox, controls::LineBox* codeBox);
+// `erasedOverCode`, when given, tells whether the user's last edit erased the name over a code it
+// then emptied (a box whose leave treats an erased pair apart from one that was never filled).
+void sbNameEmptiesCode(controls::LineBox* nameBox, controls::LineBox* codeBox, bool* erasedOverCode = nullptr);
 
 // Whether the code box holds a code whose own name (in `table`, under a non-empty `condition`) the
 // name box shows: a pair the user left as chosen is not looked up again by its name, so a finder's

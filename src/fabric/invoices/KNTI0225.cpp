@@ -464,15 +464,8 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     // An erased name takes its code with it at once, so that nothing saves a code whose name is
     // gone; leaving the box after the erase then does what leaving it with the code would have
     // done (the code emptied) and opens no search.
-    const auto erasesCode = [](controls::LineBox* name, controls::LineBox* code, bool* erased) {
-        QObject::connect(name, &QLineEdit::textEdited, code, [code, erased](const QString& text) {
-            const bool empty = text.trimmed().isEmpty();
-            *erased = empty && (*erased || !code->Text().trimmed().isEmpty());
-            if (empty) code->setText(QString());
-        });
-    };
-    erasesCode(TXTCHULHA_NAME, TXTCHULHA_COM, &shipToErased_);
-    erasesCode(TXTSUB_NAME, TXTSUB_COM, &knitterErased_);
+    sbNameEmptiesCode(TXTCHULHA_NAME, TXTCHULHA_COM, &shipToErased_);
+    sbNameEmptiesCode(TXTSUB_NAME, TXTSUB_COM, &knitterErased_);
     TXTCHULHA_NAME->FindRequest = [this] { sbShipTo_Search(); };
     TXTCHULHA_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbShipTo_Search();
