@@ -44,7 +44,7 @@ TEST_F(FinanceTexts, TheWritersOwnRefusalsSpeakTheWorkLanguage)
         const finance::UnbilledOutcome o = finance::fnUnbilledSave(session(), cutOff, "0001", rows, "TESTER");
         return o.text + "|" + o.title;
     };
-    finance::UnbilledRow typed{"P1", "1", "2", "ST-1", "100", "50", "1.234", "2", "0", "", "0", "0", "0"};
+    finance::UnbilledRow typed{"P1", "1", "2", "ST-1", "100", "50", "1.234", "2", "0", "", "0", {}};
     struct Case {
         const char* what;
         std::function<QString()> text;

@@ -10,6 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_model.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
@@ -277,7 +278,11 @@ void KNTI0722::fnDataSSQuery()
         SS->setMaxRows(n + 1);
         Decimal sums[kCols + 1];
         for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
-            for (int c = 0; c < finance::kUnbilledColumns; ++c) SS->SetText(c + 1, r, s.GData(c));
+            std::vector<QString> fields;
+            for (int c = 0; c < finance::kUnbilledColumns; ++c) fields.push_back(s.GData(c));
+            for (int c = 0; c < kCols; ++c) SS->SetText(c + 1, r, fields[std::size_t(c)]);
+            // the row as listed, the stored row's columns past the grid's too: what the save compares
+            SS->keepRowImage(r, std::move(fields));
             SS->setRowHeight(r, std::max(SS->RowHeight(r), SS->MaxTextRowHeight(r)));
             for (int c = kOrderKg; c <= kTax; ++c)
                 if (c != kPrice) sums[c] += Decimal::parse(s.GData(c - 1)).value_or(Decimal());
@@ -340,8 +345,11 @@ std::vector<finance::UnbilledRow> KNTI0722::fnRows() const
     std::vector<finance::UnbilledRow> out;
     for (int r = 1; r <= fnDataRows(); ++r) {
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
-        out.push_back({t(kPoNo), t(kWsSerl), t(kStep), t(kStyleNo), t(kOrderKg), t(kChulgo), t(kNoAskKg), t(kPrice), t(kAmount), t(kNote),
-                       t(kMark), t(kStoredAmount), t(kStoredMark)});
+        finance::UnbilledRow row{t(kPoNo), t(kWsSerl), t(kStep), t(kStyleNo), t(kOrderKg), t(kChulgo), t(kNoAskKg), t(kPrice), t(kAmount), t(kNote),
+                                 t(kMark), {}};
+        if (const controls::RowImage* image = SS->RowImage(r))
+            row.stored = finance::fnUnbilledRowOf(QStringList(image->read.begin(), image->read.end())).stored;
+        out.push_back(row);
     }
     return out;
 }

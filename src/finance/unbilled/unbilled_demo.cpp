@@ -49,7 +49,7 @@ bool unbilledItems(db::DbSession& s, const QDate& first, QString* error)
         std::vector<UnbilledRow> kept;
         for (std::size_t i = 0; i < rows->size() && i < monthKg.size(); ++i) {
             UnbilledRow r = (*rows)[i];
-            if (!r.storedAmount.isEmpty() && r.storedAmount != QLatin1String("0")) continue;
+            if (!r.stored.isEmpty()) continue;
             const Decimal proposed = Decimal::parse(r.noaskKg).value_or(Decimal());
             const std::optional<long long> third = monthKg[i].units(2);
             if (!third || *third < 300 || ++n % 10 != 0) continue;

@@ -28,7 +28,7 @@ using Round = std::tuple<QString, long long, long long>; // PO_NO, WS_SERL, STEP
 struct Figures {
     Decimal shippedBefore, shippedMonth, billedBefore, earlierUnbilled;
     bool stored = false;
-    QString storedKg, storedPrice, storedMoney, storedTax, storedNote, storedMark;
+    QString storedKg, storedPrice, storedMoney, storedTax, storedNote, storedMark, storedOrderKg, storedChulgoKg;
 };
 
 Decimal num(const QString& text)
@@ -58,8 +58,8 @@ void unbilledQuery(db::ProcedureContext& ctx)
              });
     // the month's unbilled items: earlier cut-off dates add up, this date's row is the one stored
     readRows(s,
-             QStringLiteral("SELECT PO_NO, WS_SERL, STEP, STD_DATE, NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, NOTE, ASK_GUBN "
-                            "FROM MK_NO_ASK WHERE COM_CODE = ? AND YYYYMM = ? AND STD_DATE <= ?"),
+             QStringLiteral("SELECT PO_NO, WS_SERL, STEP, STD_DATE, NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, NOTE, ASK_GUBN, "
+                            "ORDER_KG, CHULGO_KG FROM MK_NO_ASK WHERE COM_CODE = ? AND YYYYMM = ? AND STD_DATE <= ?"),
              {bound(customer), bound(month), bound(cutOff)}, [&] {
                  Figures& f = rounds[key(0, 1, 2)];
                  if (s.GData(3).trimmed() < cutOff) {
@@ -73,6 +73,8 @@ void unbilledQuery(db::ProcedureContext& ctx)
                  f.storedTax = num(s.GData(7)).text(2);
                  f.storedNote = s.GData(8).trimmed();
                  f.storedMark = s.GData(9).trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+                 f.storedOrderKg = num(s.GData(10)).text(2);
+                 f.storedChulgoKg = num(s.GData(11)).text(2);
              });
 
     // billed in the months before, as the dong ledger holds it
@@ -109,7 +111,8 @@ void unbilledQuery(db::ProcedureContext& ctx)
 
     db::ResultSet out({"COM_CODE", "STYLE_NO", "PO_NO", "WS_KIND", "YARN_KIND", "STEP", "ORDER_KG", "UNIT_PRICE", "PREV_CHULGO_KG",
                        "PREV_ASK_KG", "MONTH_CHULGO_KG", "CHULGO_KG", "REMAIN_KG", "PREV_NOASK_KG", "NOASK_KG", "NO_ASK_MONEY",
-                       "NO_ASK_TAX", "NOTE", "VAT_YN", "STORED_MONEY", "ASK_GUBN", "STORED_GUBN", "WS_SERL"});
+                       "NO_ASK_TAX", "NOTE", "VAT_YN", "STORED_MONEY", "ASK_GUBN", "STORED_GUBN", "WS_SERL", "STORED_ORDER_KG",
+                       "STORED_CHULGO_KG"});
     std::vector<std::pair<QString, Round>> order; // style number, round
     for (const auto& [round, f] : rounds) {
         const auto t = terms.find(round);
@@ -140,7 +143,8 @@ void unbilledQuery(db::ProcedureContext& ctx)
                                  price, f.shippedBefore.text(2), f.billedBefore.text(2), f.shippedMonth.text(2), shipped.text(2),
                                  remaining.text(2), f.earlierUnbilled.text(2), kg, money, tax, note, t.vatYn,
                                  f.stored ? f.storedMoney : QStringLiteral("0"), mark, f.stored ? f.storedMark : QStringLiteral("0"),
-                                 QString::number(std::get<1>(round))};
+                                 QString::number(std::get<1>(round)), f.stored ? f.storedOrderKg : QString(),
+                                 f.stored ? f.storedChulgoKg : QString()};
         std::vector<db::Value> values;
         for (const QString& v : row) values.push_back(db::Value(v.toStdString()));
         out.appendRow(values);
@@ -159,7 +163,10 @@ QString fnUnbilledCall(const QString& periodStart, const QString& cutOff, const 
 UnbilledRow fnUnbilledRowOf(const QStringList& f)
 {
     const auto g = [&](int c) { return c < f.size() ? f[c].trimmed() : QString(); };
-    return {g(2), g(22), g(5), g(1), g(6), g(11), g(14), g(7), g(15), g(17), g(20), g(19), g(21)};
+    UnbilledRow row{g(2), g(22), g(5), g(1), g(6), g(11), g(14), g(7), g(15), g(17), g(20), {}};
+    // a stored row gives its own kilograms, price, amount, VAT, note and mark
+    if (!g(23).isEmpty()) row.stored = fnUnbilledStoredImage({g(23), g(24), g(14), g(7), g(19), g(16), g(17), g(21)});
+    return row;
 }
 
 std::optional<std::vector<UnbilledRow>> fnUnbilledListing(db::DbSession& s, const QString& periodStart, const QString& cutOff,

@@ -11,12 +11,13 @@
 //   = kg x price rounded once to the cent, VAT = amount x the rate of the latest month before the
 //   settlement month where the style's VAT_YN is "Y", rounded once; a stored row gives its own
 //   kilograms, price, amount, VAT, note and mark instead.
-// The 23 columns, by position: 0 COM_CODE, 1 STYLE_NO, 2 PO_NO, 3 the worksheet's part name,
+// The 25 columns, by position: 0 COM_CODE, 1 STYLE_NO, 2 PO_NO, 3 the worksheet's part name,
 // 4 yarn kind and fabric name, 5 STEP, 6 ORDER_QTY, 7 unit price, 8 shipped before, 9 billed
 // before, 10 shipped in the month, 11 shipped in all, 12 remaining = (order − shipped) −
 // (earlier + unbilled), 13 earlier unbilled, 14 unbilled kg, 15 amount, 16 VAT, 17 NOTE,
 // 18 VAT_YN, 19 stored amount (0 when none), 20 mark ("1" free of charge, else "0"),
-// 21 stored mark, 22 WS_SERL. Numbers are plain texts ("12.50").
+// 21 stored mark, 22 WS_SERL, 23 and 24 the stored row's ORDER_KG and CHULGO_KG ("" when none is
+// stored: with 14, 7, 19, 16, 17 and 21 what the save compares). Numbers are plain texts ("12.50").
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,7 +32,7 @@ class Registry;
 
 namespace finance {
 
-constexpr int kUnbilledColumns = 23;
+constexpr int kUnbilledColumns = 25;
 
 void sbRegisterUnbilledQuery(db::Registry& registry);
 
@@ -40,7 +41,7 @@ QString fnUnbilledCall(const QString& periodStart, const QString& cutOff, const 
 // The listing's rows as the save takes them (what the screen's grid holds after a query).
 std::optional<std::vector<UnbilledRow>> fnUnbilledListing(db::DbSession& db, const QString& periodStart, const QString& cutOff,
                                                            const QString& customer, QString* error);
-// One result row (23 fields) as a save row.
+// One result row (25 fields) as a save row, the stored row as it read it.
 UnbilledRow fnUnbilledRowOf(const QStringList& fields);
 
 } // namespace finance

@@ -29,8 +29,8 @@ std::optional<Decimal> strict(const QString& typed, int scale, long long limitUn
 struct Parsed {
     long long wsSerl = 0, step = 0;
     Decimal orderKg, chulgoKg, noaskKg, unitPrice;
-    Money amount{0, data::Currency::USD}, storedAmount{0, data::Currency::USD};
-    QString mark, storedMark, note;
+    Money amount{0, data::Currency::USD};
+    QString mark, note;
 };
 
 QString markOf(const QString& cell) { return cell.trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -48,14 +48,12 @@ QString parse(const UnbilledRow& r, Parsed* p)
     if (!noask) return fnWorkText({"미청구 수량은 소수 둘째 자리까지의 숫자로 입력하십시오.", "Hãy nhập số lượng chưa yêu cầu thanh toán là số có tối đa hai chữ số thập phân."});
     const auto price = kg(r.unitPrice);
     if (!price) return fnWorkText({"단가는 소수 둘째 자리까지의 숫자로 입력하십시오.", "Hãy nhập đơn giá là số có tối đa hai chữ số thập phân."});
-    const auto amount = strict(r.amount, 2, 999999999999LL), stored = strict(r.storedAmount, 2, 999999999999LL);
-    if (!amount || !stored) return fnWorkText({"미청구 금액은 센트 단위의 숫자로 입력하십시오.", "Hãy nhập số tiền chưa yêu cầu thanh toán là số tính đến đơn vị cent."});
+    const auto amount = strict(r.amount, 2, 999999999999LL);
+    if (!amount) return fnWorkText({"미청구 금액은 센트 단위의 숫자로 입력하십시오.", "Hãy nhập số tiền chưa yêu cầu thanh toán là số tính đến đơn vị cent."});
     if (r.note.trimmed().size() > 100) return fnWorkText({"미청구 사유는 100자까지 입력하십시오.", "Lý do chưa yêu cầu thanh toán chỉ nhập tối đa 100 ký tự."});
     p->orderKg = *order, p->chulgoKg = *chulgo, p->noaskKg = *noask, p->unitPrice = *price;
     p->amount = *Money::of(*amount, data::Currency::USD);
-    p->storedAmount = *Money::of(*stored, data::Currency::USD);
     p->mark = markOf(r.mark);
-    p->storedMark = markOf(r.storedMark);
     p->note = r.note.trimmed();
     return {};
 }
@@ -67,6 +65,18 @@ QString rowName(const UnbilledRow& r, int index)
 }
 
 } // namespace
+
+QStringList fnUnbilledStoredImage(const QStringList& fields)
+{
+    QStringList out;
+    for (int k = 0; k < kUnbilledWritten.size(); ++k) {
+        const QString f = fields.value(k);
+        if (kUnbilledWritten[k] == QLatin1String("NOTE")) out << f.trimmed();
+        else if (kUnbilledWritten[k] == QLatin1String("ASK_GUBN")) out << markOf(f);
+        else out << Decimal::fromValue(QVariant(f)).value_or(Decimal()).text(2);
+    }
+    return out;
+}
 
 std::optional<QString> fnUnbilledVat(db::DbSession& db, const QString& month, const QString& vatYn, const QString& amount, QString* error)
 {
@@ -113,18 +123,17 @@ UnbilledOutcome fnUnbilledSave(db::DbSession& db, const QString& cutOff, const Q
         const QString name = rowName(r, at);
         const std::vector<db::Value> key = {db::trimmedValue(date), db::trimmedValue(month), db::trimmedValue(c), db::trimmedValue(r.poNo), whole(p.wsSerl), whole(p.step)};
         const QString where = QStringLiteral(" WHERE STD_DATE = ? AND YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?");
-        if (!db.OpenResult(QStringLiteral("SELECT NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, NOTE, ASK_GUBN FROM MK_NO_ASK") + where, key))
+        if (!db.OpenResult(QStringLiteral("SELECT ") + kUnbilledWritten.join(QStringLiteral(", ")) + QStringLiteral(" FROM MK_NO_ASK") + where, key))
             return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + db.ErrorText(), kFailTitle, at);
         const bool found = !db.EOF();
-        QStringList stored;
-        for (int k = 0; found && k < 6; ++k) stored << db.GData(k);
+        QStringList fields;
+        for (int k = 0; found && k < kUnbilledWritten.size(); ++k) fields << db.GData(k);
         db.MClose();
-        // what the listing showed as stored must still be stored
-        const std::optional<Money> storedMoney =
-            found ? Money::fromStored(QVariant(stored[2]), data::Currency::USD) : std::optional<Money>(Money{});
-        if (!storedMoney) return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + fnWorkText({"저장된 금액이 센트 단위가 아닙니다.", "Số tiền đã lưu không tính theo đơn vị cent."}), kFailTitle, at);
-        if (*storedMoney != p.storedAmount || (found ? markOf(stored[5]) : QStringLiteral("0")) != p.storedMark)
-            return fail(Outcome::Refused, name + data::fnChangedByOtherText(), kFailTitle, at);
+        if (found && !Money::fromStored(QVariant(fields[4]), data::Currency::USD))
+            return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + fnWorkText({"저장된 금액이 센트 단위가 아닙니다.", "Số tiền đã lưu không tính theo đơn vị cent."}), kFailTitle, at);
+        // the row must still be stored as the listing read it, every column this save writes
+        const QStringList stored = found ? fnUnbilledStoredImage(fields) : QStringList();
+        if (stored != r.stored) return fail(Outcome::Refused, name + data::fnChangedByOtherText(), kFailTitle, at);
 
         if (p.amount.units == 0) {
             if (!found) continue;
@@ -141,12 +150,7 @@ UnbilledOutcome fnUnbilledSave(db::DbSession& db, const QString& cutOff, const Q
         const std::optional<QString> tax = fnUnbilledVat(db, month, vatYn, p.amount.text(), &why);
         if (!tax) return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + why, kFailTitle, at);
         const QStringList values = {p.orderKg.text(2), p.chulgoKg.text(2), p.noaskKg.text(2), p.unitPrice.text(2), p.amount.text(), *tax};
-        if (found) {
-            QStringList now;
-            for (int k = 0; k < 4; ++k) now << Decimal::fromValue(QVariant(stored[k])).value_or(Decimal::fromUnits(-1, 9)).text(2);
-            const QStringList mine = {values[2], values[3], values[4], values[5]};
-            if (now == mine && stored[4].trimmed() == p.note && markOf(stored[5]) == p.mark) continue; // as stored
-        }
+        if (found && stored.mid(2, 4) == values.mid(2, 4) && stored[6] == p.note && stored[7] == p.mark) continue; // as stored
         std::vector<db::Value> v;
         for (const QString& x : values) v.push_back(db::trimmedValue(x));
         v.push_back(p.note.isEmpty() ? db::Value() : db::trimmedValue(p.note));

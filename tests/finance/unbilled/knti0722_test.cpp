@@ -1,11 +1,14 @@
 // KNTI0722 as the clerk uses it: the query fills the rows and the totals row and locks the
 // conditions, typing recomputes the row with its VAT and the totals, the save writes and queries
 // again, Print checks its conditions.
+#include <functional>
+
 #include "app/printing/report_call.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
+#include "data/row_image.h"
 #include "finance/unbilled/KNTI0722.h"
 #include "finance/unbilled/unbilled_fixture.h"
 #include "gridtools/number_text.h"
@@ -16,6 +19,7 @@ using namespace financetest;
 
 class Knti0722 : public Unbilled {
 public:
+    explicit Knti0722(bool sharedDatabase = false) : Unbilled(sharedDatabase) {}
     KNTI0722* open()
     {
         shell().grant("KNTI0722", "1111");
@@ -161,6 +165,79 @@ TEST_F(Knti0722, ConditionsAndTheClosedMonth)
     EXPECT_FALSE(s->DatStd_Date->isEnabled());
     s->Data_Save();
     EXPECT_EQ(messages(), QStringList({"오류|저장할 데이터가 없습니다. "})) << "0009's month is open";
+}
+
+class Knti0722TwoWorkstations : public Knti0722 {
+public:
+    Knti0722TwoWorkstations() : Knti0722(true) {}
+};
+
+// Another workstation saved a row after this screen listed it, each time a column this screen's
+// save writes but would not have typed: this save, of another column of that row, is refused
+// naming the row, and the other's value stays; listed again, it saves and keeps it.
+TEST_F(Knti0722TwoWorkstations, ASaveOverARowAnotherWorkstationSavedSinceIsRefusedAndKeepsItsColumns)
+{
+    const QString row = "SELECT ORDER_KG, CHULGO_KG, NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, ISNULL(NOTE, ''), ASK_GUBN "
+                        "FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
+    const QString where = " WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
+    const struct {
+        const char* name;
+        std::function<void(db::DbSession&)> otherWrites;
+        int col; // what this screen types into the first row, after the other's save
+        const char* typed;
+        const char* kept; // the other's value, in `row`'s column
+        int keptCol;
+    } cases[] = {
+        {"미청구 사유 saved there through its own listing",
+         [](db::DbSession& other) {
+             QString error;
+             std::vector<UnbilledRow> l = finance::fnUnbilledListing(other, kFrom, kCutOff, "0001", &error).value_or(std::vector<UnbilledRow>{});
+             ASSERT_EQ(l.size(), 3u) << error.toStdString();
+             l[0].note = "A의 사유";
+             const UnbilledOutcome o = finance::fnUnbilledSave(other, kCutOff, "0001", l, "OTHER");
+             ASSERT_EQ(o.kind, UnbilledOutcome::Saved) << o.text.toStdString();
+         },
+         KNTI0722::kNoAskKg, "120", "A의 사유", 6},
+        {"the price changed there", [&](db::DbSession& other) { ASSERT_TRUE(other.ExecuteSql("UPDATE MK_NO_ASK SET ASK_UNIT_PRICE = 2.40" + where)); },
+         KNTI0722::kNote, "B의 사유", "2.4", 3},
+        {"the VAT changed there", [&](db::DbSession& other) { ASSERT_TRUE(other.ExecuteSql("UPDATE MK_NO_ASK SET NO_ASK_TAX = 30" + where)); },
+         KNTI0722::kNote, "B의 사유", "30", 5},
+        {"the order kilograms changed there", [&](db::DbSession& other) { ASSERT_TRUE(other.ExecuteSql("UPDATE MK_NO_ASK SET ORDER_KG = 900" + where)); },
+         KNTI0722::kNote, "B의 사유", "900", 0},
+        {"the shipped kilograms changed there", [&](db::DbSession& other) { ASSERT_TRUE(other.ExecuteSql("UPDATE MK_NO_ASK SET CHULGO_KG = 650" + where)); },
+         KNTI0722::kNoAskKg, "120", "650", 1},
+    };
+    KNTI0722* s = open();
+    ASSERT_NE(s, nullptr);
+    Spread& g = *s->SS;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20'"));
+        ASSERT_EQ(save(listing()).kind, UnbilledOutcome::Saved);
+        s->Data_Insert();
+        query(s);
+        ASSERT_EQ(g.GetText(KNTI0722::kPoNo, 1), "P1");
+        {
+            db::DbSession other(shell().openWorkstation());
+            c.otherWrites(other);
+        }
+        const QString theirs = rows(row).value(0);
+        type(g, c.col, 1, c.typed);
+        messages();
+        s->Data_Save();
+        EXPECT_EQ(messages(), QStringList({"저장실패|1번째 줄 (ST-100 1차): " + data::fnChangedByOtherText()}));
+        EXPECT_EQ(rows(row).value(0), theirs) << "nothing of this save written";
+        EXPECT_EQ(theirs.section('|', c.keptCol, c.keptCol), QString::fromUtf8(c.kept));
+        // listed again, the save goes through over what the other left
+        s->Data_Insert();
+        query(s);
+        type(g, c.col, 1, c.typed);
+        messages();
+        s->Data_Save();
+        EXPECT_EQ(messages(), QStringList({"저장완료|자료가 저장되었습니다."}));
+        if (c.keptCol == 6 || c.keptCol == 3)
+            EXPECT_EQ(rows(row).value(0).section('|', c.keptCol, c.keptCol), QString::fromUtf8(c.kept)) << "a column this save did not type";
+    }
 }
 
 } // namespace

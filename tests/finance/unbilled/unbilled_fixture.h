@@ -16,7 +16,8 @@ inline const QString kCutOff = QStringLiteral("2008/03/20");
 
 class Unbilled : public FinanceTest {
 public:
-    Unbilled()
+    // `sharedDatabase`: a database a second workstation's connection reaches too (openWorkstation).
+    explicit Unbilled(bool sharedDatabase = false) : FinanceTest(sharedDatabase)
     {
         const char* const setup[] = {
             "INSERT INTO VAT_RATE (YYYYMM, VAT_RATE) VALUES ('2008/02', 0.1)",

@@ -11,9 +11,9 @@ TEST_F(Unbilled, TheProposalIsShippedLessBilledLessEarlierUnbilled)
 {
     const QStringList l = listed();
     ASSERT_EQ(l.size(), 3) << l.join("\n").toStdString() << ": P4 is billed whole";
-    // 0 customer .. 22 WS_SERL; remaining (1,000 - 700) - (50 + 150) = 100; VAT at 2008/02's 0.1
-    EXPECT_EQ(l[0], "0001|ST-100|P1|몸판|CM30 Jersey|1|1000.00|2.35|600.00|500.00|100.00|700.00|100.00|50.00|150.00|352.50|35.25||Y|0|0|0|1");
-    EXPECT_EQ(l[1], "0001|ST-200|P2|몸판|CM30 Jersey|1|1000.00|2.35|600.00|500.00|100.00|700.00|100.00|50.00|150.00|352.50|0.00||N|0|0|0|1")
+    // 0 customer .. 22 WS_SERL, 23 and 24 the stored row's order and shipped kg (none here); remaining (1,000 - 700) - (50 + 150) = 100; VAT at 2008/02's 0.1
+    EXPECT_EQ(l[0], "0001|ST-100|P1|몸판|CM30 Jersey|1|1000.00|2.35|600.00|500.00|100.00|700.00|100.00|50.00|150.00|352.50|35.25||Y|0|0|0|1||");
+    EXPECT_EQ(l[1], "0001|ST-200|P2|몸판|CM30 Jersey|1|1000.00|2.35|600.00|500.00|100.00|700.00|100.00|50.00|150.00|352.50|0.00||N|0|0|0|1||")
         << "VAT_YN N: no VAT";
     EXPECT_EQ(l[2].section('|', 2, 2) + "|" + l[2].section('|', 10, 11) + "|" + l[2].section('|', 14, 16), "P3|150.00|150.00|150.00|352.50|35.25")
         << "a return counts minus";
@@ -39,7 +39,7 @@ TEST_F(Unbilled, SaveInsertsUpdatesAndDeletesInOneTransaction)
     EXPECT_EQ(save(listing()).kind, UnbilledOutcome::Nothing) << "rows equal to what is stored are skipped";
 
     l = listing();
-    ASSERT_EQ(l[0].storedAmount, "352.50");
+    ASSERT_EQ(l[0].stored.value(4), "352.50");
     l[0].noaskKg = "100";
     l[0].amount = "400.00"; // typed: the VAT follows it
     l[0].note = "클레임";
@@ -55,10 +55,9 @@ TEST_F(Unbilled, SaveInsertsUpdatesAndDeletesInOneTransaction)
     l = listing();
     ASSERT_EQ(l.size(), 3u);
     ASSERT_EQ(l[1].poNo, "P2");
-    ASSERT_EQ(l[1].storedAmount, "0");
+    ASSERT_TRUE(l[1].stored.isEmpty());
     l[1].amount = "0";
     l[1].mark = "1";
-    for (int i : {0, 2}) l[std::size_t(i)].storedAmount = l[std::size_t(i)].amount; // as listed
     std::vector<UnbilledRow> only = {l[1]};
     o = save(only);
     EXPECT_EQ(o.kind, UnbilledOutcome::Nothing);
@@ -82,7 +81,7 @@ TEST_F(Unbilled, ARowChangedElsewhereRefusesTheWholeSave)
 
     // removed elsewhere: a delete would otherwise find nothing, a stale update touch nothing
     std::vector<UnbilledRow> again = listing();
-    ASSERT_EQ(again[2].storedAmount, "23.50");
+    ASSERT_EQ(again[2].stored.value(4), "23.50");
     ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20'"));
     again[2].amount = "0";
     o = save({again[2]});
