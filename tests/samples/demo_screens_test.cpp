@@ -30,6 +30,7 @@
 #include "samples/tracking/KNTI0205_1.h"
 #include "samples/tracking/KNTQ0112.h"
 #include "samples/receipts/combo_grid.h"
+#include "samples/receipts/sample_store.h"
 
 namespace {
 
@@ -367,6 +368,55 @@ TEST_F(SampleDemo, ASaveOfAReceiptChangedElsewhereIsRefused)
                   + one("SELECT CHARGE_MAN FROM SMP_MAIN WHERE SMP_NO = '" + no + "'") + "|"
                   + one("SELECT CONVERT(VARCHAR(10), CAST(ORDER_KG AS INT)) FROM SMP_REQ" + where),
               "MINE|OTHER|999");
+}
+
+// Another workstation deleted the fabric this screen shows with its yarn information; a save of a
+// header change then is refused and writes nothing, the fabric with its combinations and yarns
+// staying deleted; read again (the body part's other fabric in front), it saves.
+TEST_F(SampleDemo, AFabricDeletedElsewhereIsNotStoredAgainByTheNextSave)
+{
+    restartShared(QString::fromLatin1(kDemoUser));
+    QString error;
+    ASSERT_TRUE(fnDemoDataCopy(shell().session(), &error)) << error.toStdString();
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text(), body = s->CBOBODY_GUBUN->Text(), serl = s->TXTSERL->Text();
+    ASSERT_GT(serl.toInt(), 0);
+    const QString key = "SMP_NO = '" + no + "' AND BODY_GUBUN = '" + body + "' AND SERL = ";
+    const auto fabricRows = [&](const QString& serial) {
+        QStringList out;
+        for (const char* t : {"SMP_REQ", "SMP_PATTERN", "SMP_PATTERN_SUB", "SMP_YARN"})
+            out << one(QString("SELECT COUNT(*) FROM ") + t + " WHERE " + key + serial);
+        return out.join('/');
+    };
+    ASSERT_NE(fabricRows(serl).section('/', 2, 3), "0/0") << "a fabric with its yarn information";
+    // a second fabric of the body part, the one in front after the first is gone
+    const QString next = QString::number(serl.toInt() + 1);
+    ASSERT_TRUE(exec("INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, TG_CODE, TF_CODE, TFS_CODE, WS_NAME, ORDER_KG) SELECT SMP_NO, "
+                     "BODY_GUBUN, " + next + ", TG_CODE, TF_CODE, TFS_CODE, WS_NAME, ORDER_KG FROM SMP_REQ WHERE " + key + serl));
+    {
+        db::DbSession other(shell().openWorkstation());
+        EXPECT_EQ(samples::fnDeleteSampleFabric(other, {no, body, serl}, false), samples::FabricDelete::Deleted);
+    }
+    ASSERT_EQ(fabricRows(serl), "0/0/0/0");
+    boxes();
+    s->TXTSTYLE_NO->setText("MINE");
+    dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList({"자료수정|자료를 수정하시겠습니까?", "저장실패|" + data::fnChangedElsewhereText()}));
+    EXPECT_EQ(fabricRows(serl), "0/0/0/0") << "the deleted fabric is not stored again";
+    EXPECT_NE(one("SELECT Style_No FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"), "MINE");
+
+    s->TXTSERL->setText("");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+    ASSERT_EQ(s->TXTSERL->Text(), next);
+    s->TXTSTYLE_NO->setText("MINE");
+    dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_EQ(one("SELECT Style_No FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"), "MINE") << boxes().join('\n').toStdString();
+    EXPECT_EQ(fabricRows(serl), "0/0/0/0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE " + key + next), "1");
 }
 
 // The entry screen's own refusal of a pair kept from another parent, whole, in each work language:

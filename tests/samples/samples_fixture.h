@@ -27,10 +27,10 @@ public:
     bool exec(const QString& sql) { return shell_->exec(sql); }
     ShellHarness& shell() { return *shell_; }
     // A new shell on a new database that other workstations reach too (ShellHarness::openWorkstation).
-    void restartShared()
+    void restartShared(const QString& user = QStringLiteral("TESTER"))
     {
         shell_.reset();
-        shell_ = std::make_unique<ShellHarness>(QStringLiteral("TESTER"), QString(), true);
+        shell_ = std::make_unique<ShellHarness>(user, QString(), true);
     }
     // A new shell for another user (the demo's), on a new database.
     void restartAs(const QString& user)

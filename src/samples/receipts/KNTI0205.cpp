@@ -171,6 +171,13 @@ const std::vector<ScreenText> kTexts = {
 const char* kPage0 = "원단분류.침수.폭.납기.단가 등록";
 const char* kPage1 = "콤보별 편직량 및 원사비율 등록";
 
+// The fabric form no longer shows the stored fabric it was filled with (emptied, or the fabric
+// asked for is not stored): nothing of it stands as read, so its save is a new fabric's.
+void forgetFabricRead(std::vector<FieldControlInfo>& fields)
+{
+    for (FieldControlInfo& f : fields) f.Read.clear();
+}
+
 } // namespace
 
 KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
@@ -714,6 +721,7 @@ void KNTI0205::Data_Insert1(const QString& what)
         mCombosRead.clear();
     } else {
         sbForm_Clear(mFabricClearFields);
+        forgetFabricRead(mFabricFields);
         TXTREQUEST_NOTE->setText(QString());
         sbComboGrid_Reset(*SS2);
         mCombosRead.clear();
@@ -829,6 +837,7 @@ void KNTI0205::sbBodyPart_LastSerial()
         fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
     } else {
         TXTSERL->setText(TXTSMP_NO->Text().trimmed().isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+        forgetFabricRead(mFabricFields);
         sbComboGrid_Reset(*SS2);
         mCombosRead.clear();
     }
@@ -862,6 +871,7 @@ void KNTI0205::sbFabric_Query()
     } else {
         TXTREQUEST_NOTE->setText(QString());
         sbForm_Clear(mFabricClearFields);
+        forgetFabricRead(mFabricFields);
         TXTYARN_INCOME->setText(QStringLiteral("0"));
         TXTASK_GUBN->setText(QStringLiteral("N"));
     }

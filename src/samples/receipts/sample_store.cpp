@@ -62,6 +62,23 @@ bool combosAsRead(db::DbSession& db, const FabricKey& key, const data::KeptImage
     return false;
 }
 
+// Whether the fabric form was filled from the stored fabric of this key (its key fields as read):
+// such a fabric, gone since, is refused rather than stored again as a new one.
+bool fabricReadAsStored(const std::vector<FieldControlInfo>& fields, const QString& smpNo, const QString& body, int serial)
+{
+    const QString want[] = {smpNo.trimmed(), body.trimmed(), QString::number(serial)};
+    const QString names[] = {QStringLiteral("SMP_NO"), QStringLiteral("BODY_GUBUN"), QStringLiteral("SERL")};
+    int matched = 0;
+    for (const FieldControlInfo& f : fields)
+        for (int k = 0; k < 3; ++k)
+            if (fnHasFlag(f.Flags, FLD_KEY) && f.FieldName.compare(names[k], Qt::CaseInsensitive) == 0) {
+                const QString read = f.Read.read.trimmed();
+                if (!f.Read.taken || (k == 2 ? QString::number(read.toInt()) : read) != want[k]) return false;
+                ++matched;
+            }
+    return matched == 3;
+}
+
 struct WrittenSampleStore {
     QStringList cols;
     std::vector<db::Value> vals;
@@ -228,8 +245,9 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
     // The fabric: a new one takes the next serial of the whole receipt, whatever its body part.
     const QString body = save.body.trimmed();
     int serial = save.serial.trimmed().toInt();
+    const bool inFront = serial > 0; // not "추가": the fabric the screen shows
     bool stored = false;
-    if (serial > 0) {
+    if (inFront) {
         if (!db.OpenResult(QStringLiteral("SELECT SERL FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
                            {db::textValue(out.smpNo), db::textValue(body), db::Value(std::int64_t(serial))}))
             return fail();
@@ -242,6 +260,12 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
         db.MClose();
     }
     out.serial = QString::number(serial);
+    if (inFront && !stored && save.fabricRead && fabricReadAsStored(*save.fabricRead, out.smpNo, body, serial)) {
+        // another workstation deleted the fabric on screen since it was read
+        db.RollbackTrans();
+        data::sbRefuseChangedRow();
+        return std::nullopt;
+    }
     if (stored && save.fabricRead && !fnFormStoredAsRead(db, QStringLiteral("SMP_REQ"), *save.fabricRead)) {
         db.RollbackTrans();
         return std::nullopt;
