@@ -673,7 +673,7 @@ void DepositEntry::Data_Save()
         for (int r : gridRows)
             rows.push_back({mReceivables ? ss.GetText(1, r).trimmed() : mQueried.month, t(1, r), t(4, r), t(31, r), t(5, r), t(30, r), t(14, r),
                             t(15, r), t(18, r), t(19, r), t(20, r), t(22, r), t(28, r), t(29, r), listed(r, 13), listed(r, 14), listed(r, 15),
-                            listed(r, 16), listed(r, 17), listed(r, 18), listed(r, 19)});
+                            listed(r, 16), listed(r, 17), listed(r, 18), listed(r, 19), listed(r, 20), listed(r, 25)});
         o = finance::fnKnitDepositSave(*mDb, mQueried, boxes, rows, gsUserCode);
     }
     // the writer has committed or rolled back: no transaction is open while the box shows

@@ -159,13 +159,14 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
         const QString where = QStringLiteral(" WHERE YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ? AND MAKE_GUBN = ? "
                                              "AND INCOME_DATE = ?");
         // the item's deposits of the date and before, as the query listed them
-        if (!db.OpenResult(QStringLiteral("SELECT INCOME_DATE, INCOME_MONEY, INCOME_TAX, CLAIM_KG, CLAIM_MONEY, CLAIM_TAX FROM MK_INCOME_WS "
+        if (!db.OpenResult(QStringLiteral("SELECT INCOME_DATE, INCOME_MONEY, INCOME_TAX, CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, CLAIM_NOTE, NOTE FROM MK_INCOME_WS "
                                           "WHERE YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ? AND MAKE_GUBN = ? "
                                           "AND INCOME_DATE <= ?"),
                            key))
             return failWith(o, db.ErrorText());
         bool stored = false, readable = true;
         Decimal now[7];
+        QString notesNow[2];
         for (; !db.EOF(); db.MoveNext()) {
             std::optional<Decimal> v[5];
             for (int k = 0; k < 5; ++k) v[k] = Decimal::fromValue(QVariant(db.GData(k + 1).trimmed().isEmpty() ? QStringLiteral("0") : db.GData(k + 1)));
@@ -176,6 +177,7 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
             if (db.GData(0).trimmed() == date) {
                 stored = true;
                 now[0] = *v[0], now[1] = *v[1], now[3] = *v[2], now[4] = *v[3], now[5] = *v[4];
+                notesNow[0] = db.GData(6).trimmed(), notesNow[1] = db.GData(7).trimmed();
             } else {
                 now[2] += *v[0] + *v[1];
                 now[6] += *v[3] + *v[4];
@@ -185,6 +187,8 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
         if (!readable) return failWith(o, QStringLiteral("MK_INCOME_WS"));
         for (int k = 0; k < 7; ++k)
             if (now[k] != p.listed[k]) return changedElsewhere(o);
+        // the notes it writes too, as listed
+        if (stored && (notesNow[0] != r.listedClaimNote.trimmed() || notesNow[1] != r.listedNote.trimmed())) return changedElsewhere(o);
         const bool zero = p.money.isZero() && p.tax.isZero() && p.claimKg.isZero() && p.claimMoney.isZero() && p.claimTax.isZero();
         if (zero) return !stored || writeOne(db, QStringLiteral("DELETE FROM MK_INCOME_WS") + where, key, o);
         // a deposit names its billed item, which may have gone since the query
@@ -336,7 +340,7 @@ std::vector<KnitDepositRow> fnKnitRowsOf(const DepositConditions& c, const std::
     for (const QStringList& r : listing) {
         const auto f = [&](int i) { return r.value(i + o).trimmed(); };
         out.push_back({c.receivables ? r.value(0).trimmed() : c.month.trimmed(), f(0), f(3), f(27), f(4), f(26), f(13), f(14), f(16), f(17),
-                       f(18), f(20), f(24), f(25), f(13), f(14), f(15), f(16), f(17), f(18), f(19)});
+                       f(18), f(20), f(24), f(25), f(13), f(14), f(15), f(16), f(17), f(18), f(19), f(20), f(25)});
     }
     return out;
 }

@@ -29,6 +29,7 @@ struct KnitDepositRow {
     QString comCode, poNo, wsSerl, step, makeGubn;
     QString money, tax, claimKg, claimMoney, claimTax, claimNote, tranYn, note;
     QString listedMoney, listedTax, listedBefore, listedClaimKg, listedClaimMoney, listedClaimTax, listedClaimsBefore;
+    QString listedClaimNote, listedNote; // the date's stored notes as listed, which the save writes too
 };
 
 // A transport-fee row: the fee's key, the payment to store and the payment the query listed.

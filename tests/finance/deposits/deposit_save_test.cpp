@@ -120,6 +120,50 @@ TEST_F(DepositSave, ARowPaidMeanwhileOnAnotherWorkstationRefusesTheSave)
     EXPECT_EQ(knit(c, again).kind, DepositOutcome::Refused);
 }
 
+// The notes of a stored deposit another workstation saved after this one listed it: a save of the
+// row's amount is refused, the other's note kept; listed again, it saves over it.
+TEST_F(DepositSave, ANoteSavedMeanwhileOnAnotherWorkstationRefusesTheSaveAndStays)
+{
+    const auto c = conditions(DepositKind::KnitFee);
+    const struct {
+        const char* name;
+        void (*type)(finance::KnitDepositRow&);
+        const char* column;
+    } cases[] = {
+        {"the note", [](finance::KnitDepositRow& r) { r.note = "theirs"; }, "NOTE"},
+        {"the claim's note", [](finance::KnitDepositRow& r) { r.claimNote = "theirs"; }, "CLAIM_NOTE"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_INCOME_WS"));
+        auto first = finance::fnKnitRowsOf(c, listing(c));
+        first.resize(1);
+        first[0].money = "300000";
+        ASSERT_EQ(knit(c, first).kind, DepositOutcome::Done);
+        auto mine = finance::fnKnitRowsOf(c, listing(c));
+        mine.resize(1);
+        {
+            db::DbSession other(shell().openWorkstation());
+            QString error;
+            auto theirs = finance::fnKnitRowsOf(c, *finance::fnDepositListing(other, c, &error));
+            theirs.resize(1);
+            k.type(theirs[0]);
+            ASSERT_EQ(knit(c, theirs, &other).kind, DepositOutcome::Done);
+        }
+        const QString note = QString("SELECT %1, INCOME_MONEY FROM MK_INCOME_WS").arg(k.column);
+        mine[0].money = "700000";
+        const DepositOutcome o = knit(c, mine);
+        EXPECT_EQ(o.kind, DepositOutcome::Refused);
+        EXPECT_EQ(o.text, "다른 사용자가 변경하였습니다. 다시 조회하십시오.");
+        EXPECT_EQ(one(note), "theirs|300000");
+        mine = finance::fnKnitRowsOf(c, listing(c));
+        mine.resize(1);
+        mine[0].money = "700000";
+        EXPECT_EQ(knit(c, mine).kind, DepositOutcome::Done);
+        EXPECT_EQ(one(note), "theirs|700000");
+    }
+}
+
 TEST_F(DepositSave, TransportFeesPayTheOneFeeOfTheirBook)
 {
     for (const char* book : {"0", "1"})
