@@ -241,6 +241,11 @@ int applySchema(const QString& name, bool create)
         std::cerr << "knt-admin: " << error.toStdString() << "\n";
         return 1;
     }
+    // A new database holds no user and no right, and every screen refuses until they are there:
+    // the administrator is told the one way in and where the users are entered.
+    if (create && session.OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER")) && session.GData(0).toInt() == 0)
+        std::cout << "knt-admin: the database holds no user yet: the superuser named in the settings ([system] superuser=CODE)"
+                     " gets in; enter the users and their rights with knt-admin sql (README, \"The first administrator\")\n";
     return 0;
 }
 
@@ -788,6 +793,13 @@ int config(const QStringList& args)
     const QCommandLineOption scmDirectLogin(QStringLiteral("scm-direct-login"), {}, QStringLiteral("L"));
     parser.addOptions({server, login, password, database, scmLogin, scmDirectLogin});
     if (!parser.parse(args)) return usage();
+    // A folder read with a comment's tail would be made under that name and the workstation
+    // configured where nobody looks.
+    if (const QString folder = platform::Settings::systemDirectory(); platform::Settings::carriesComment(folder)) {
+        std::cerr << "knt-admin: the settings' [system] directory reads \"" << folder.toStdString()
+                  << "\": a comment after a value is read as part of it (INI takes comments on lines of their own only); nothing written\n";
+        return 1;
+    }
     if (parser.isSet(scmLogin) || parser.isSet(scmDirectLogin)) {
         const bool direct = parser.isSet(scmDirectLogin);
         if (direct && parser.isSet(scmLogin)) return usage();

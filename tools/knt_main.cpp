@@ -7,9 +7,16 @@
 //   KNT_SCREENSHOT_SCREEN=KNTI0101   opens that screen as its menu entry does (by id when no
 //                                    entry opens it);
 //   KNT_SCREENSHOT_BUTTON=9          then presses that toolbar button on it (9: Print).
+// With the picture, KNT_SCREENSHOT_WINDOWS=FILE writes what stands on the screen as text, a line
+// each: the main window's screens by title, then every other window shown (a message box with its
+// text), so a headless check can tell a screen that opened from one that refused.
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <optional>
@@ -42,6 +49,22 @@ void openScreen(const QString& id)
     });
 }
 
+void writeWindows(const QString& path)
+{
+    QStringList lines;
+    if (gfrmMain && gfrmMain->mdiArea)
+        for (QMdiSubWindow* sub : gfrmMain->mdiArea->subWindowList()) lines << QStringLiteral("screen\t") + sub->windowTitle();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w == gfrmMain) continue;
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            lines << QStringLiteral("box\t") + box->windowTitle() + QLatin1Char('\t') + box->text().simplified();
+        else
+            lines << QStringLiteral("window\t") + w->windowTitle();
+    }
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
 void scheduleScreenshot(QApplication& app)
 {
     const QString file = qEnvironmentVariable("KNT_SCREENSHOT");
@@ -64,6 +87,8 @@ void scheduleScreenshot(QApplication& app)
             if (gfrmMain) gfrmMain->MyToolBar1_ButtonClick(button);
         });
     QTimer::singleShot(2500, &app, [file] {
+        const QString windows = qEnvironmentVariable("KNT_SCREENSHOT_WINDOWS");
+        if (!windows.isEmpty()) writeWindows(windows);
         int status = 1;
         if (QScreen* screen = QGuiApplication::primaryScreen()) status = screen->grabWindow(0).save(file) ? 0 : 1;
         QCoreApplication::exit(status);

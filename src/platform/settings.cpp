@@ -107,11 +107,29 @@ std::optional<QString> Settings::fileProblem()
     const QSettings read(file, QSettings::IniFormat);
     if (read.status() != QSettings::NoError) return QStringLiteral("the settings file %1 is not in the INI form; its settings are not read").arg(file);
     bool section = false;
-    for (const QByteArray& line : text.split('\n'))
-        if (line.trimmed().startsWith('[')) section = true;
+    int number = 0, commented = 0;
+    for (const QByteArray& line : text.split('\n')) {
+        ++number;
+        const QString l = QString::fromUtf8(line).trimmed();
+        if (l.startsWith(u'[')) section = true;
+        const qsizetype eq = l.indexOf(u'=');
+        if (!commented && eq > 0 && !l.startsWith(u'#') && !l.startsWith(u';') && carriesComment(l.mid(eq + 1))) commented = number;
+    }
     if (!section && !text.trimmed().isEmpty())
         return QStringLiteral("the settings file %1 has no section ([system], [database], ...); its lines are not read").arg(file);
+    if (commented)
+        return QStringLiteral("the settings file %1, line %2: a comment after a value is read as part of the value (INI takes comments on "
+                              "lines of their own only)")
+            .arg(file)
+            .arg(commented);
     return std::nullopt;
+}
+
+bool Settings::carriesComment(const QString& value)
+{
+    for (qsizetype i = 1; i < value.size(); ++i)
+        if ((value[i] == u'#' || value[i] == u';') && value[i - 1].isSpace()) return true;
+    return false;
 }
 
 void Settings::warnOfFileProblem(const char* program)

@@ -34,6 +34,9 @@ public:
     // (the attachments among them) would be missing without a word; nothing when it is sound or
     // absent (no settings is a setting too).
     static std::optional<QString> fileProblem();
+    // Whether a value read from the file carries a comment after it ("sys   # where ..."): INI has
+    // comments on lines of their own only, so the comment is read as part of the value.
+    static bool carriesComment(const QString& value);
     // Says fileProblem() once per program on standard error (the program's log), naming the file.
     static void warnOfFileProblem(const char* program);
     // The superuser's code (system/superuser); "" when none is set.

@@ -55,7 +55,7 @@ std::vector<preorders::NavColumn> listColumns()
         const QString k = QString::fromUtf8(kind);
         cols.push_back({k + QStringLiteral("|건수"), 4, kWhole, 1});
         // BOA's quantity keeps the grid's own width, the others are a little wider.
-        cols.push_back({k + QStringLiteral("|오더량"), k == QLatin1String("BOA") ? 8 : 9, kWhole, 1});
+        cols.push_back({k + QStringLiteral("|오더량"), k == QLatin1String("BOA") ? 8.0 : 9.0, kWhole, 1});
     }
     return cols;
 }

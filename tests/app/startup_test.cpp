@@ -170,23 +170,29 @@ TEST_F(StartupTest, TheInstanceLockIsPerUserAndDatabase)
 
 // Whether a second program gets past the instance check while one runs: the lock names the
 // database the configuration opens (an embedded one by its file, however it is named; a server
-// one by the server and the database), not the configuration's words for it.
+// one by the server and the database), not the configuration's words for it, nor the runtime
+// folder the session gave it (none under su or cron, one per demo folder).
 TEST_F(StartupTest, TheInstanceCheckTurnsAwayOnlyTheSameDatabase)
 {
-    // the locks in a runtime folder of this case's own, as a program without the setting has them
+    // the locks where a program without the setting has them, under a temporary folder of this
+    // case's own
     platform::Settings::setOverride("system/instanceLock", QVariant());
-    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTemp = qgetenv("TMPDIR");
     const QString savedCurrent = QDir::currentPath();
     const auto restore = qScopeGuard([&] {
         QDir::setCurrent(savedCurrent);
-        if (savedRuntime.isNull())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        for (const auto& [name, saved] : {std::pair{"XDG_RUNTIME_DIR", savedRuntime}, std::pair{"TMPDIR", savedTemp}})
+            if (saved.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, saved);
     });
-    ASSERT_TRUE(QDir(dir.path()).mkpath("run"));
-    QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", dir.filePath("run").toUtf8());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("tmp"));
+    qputenv("TMPDIR", dir.filePath("tmp").toUtf8());
+    for (const char* runtime : {"run1", "run2"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(runtime));
+        QFile::setPermissions(dir.filePath(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     for (const char* folder : {"a", "b"}) {
         ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
         QFile f(dir.filePath(folder) + "/KNTDEMO.db");
@@ -198,6 +204,7 @@ TEST_F(StartupTest, TheInstanceCheckTurnsAwayOnlyTheSameDatabase)
         const char* server;
         const char* database;
         const char* dataFolder; // and the current folder
+        const char* runtime = "run1"; // the session's runtime folder; nullptr: none
     };
     const struct {
         const char* what;
@@ -213,9 +220,15 @@ TEST_F(StartupTest, TheInstanceCheckTurnsAwayOnlyTheSameDatabase)
         {"another database of the server", {"/nosuch/s1", "KNT", "a"}, {"/nosuch/s1", "KNT2", "a"}, true},
         {"the database name on another server", {"/nosuch/s1", "KNT", "a"}, {"/nosuch/s2", "KNT", "a"}, true},
         {"a file and a server database of one name", {"(embedded)", "KNT", "a"}, {"/nosuch/s1", "KNT", "a"}, true},
+        {"the same file from another runtime folder", {"(embedded)", "KNTDEMO", "a"}, {"(embedded)", "KNTDEMO", "a", "run2"}, false},
+        {"the same server database without a runtime folder", {"/nosuch/s1", "KNT", "a"}, {"/nosuch/s1", "KNT", "b", nullptr}, false},
     };
     const auto use = [this](const Config& c) {
         qputenv("KNT_DATA_DIR", dir.filePath(c.dataFolder).toUtf8());
+        if (c.runtime)
+            qputenv("XDG_RUNTIME_DIR", dir.filePath(c.runtime).toUtf8());
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
         QDir::setCurrent(dir.filePath(c.dataFolder));
         QString error;
         ASSERT_TRUE(fnConfigWrite(c.server, "knt", "s3cret", c.database, &error)) << error.toStdString();

@@ -26,14 +26,38 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 skip() { echo "SKIP: $*"; exit 77; }
-command -v xvfb-run >/dev/null || skip "xvfb-run is missing (scripts/setup installs it)"
+command -v Xvfb >/dev/null || skip "Xvfb is missing (scripts/setup installs it)"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
 command -v xdotool >/dev/null || skip "xdotool is missing"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core) is missing"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
-# The trial screen takes its number from a range of its own, so that the drive's screen is never
-# started on the number of a trial server that is still shutting down.
-timeout 120 xvfb-run -a -n $((1000 + $$ % 800)) -s "-screen 0 320x200x24" true >/dev/null 2>&1 || skip "Xvfb cannot start on this machine"
+# screen_start FOLDER GEOMETRY: a virtual screen on a display number the server takes itself
+# (-displayfd: the first free one, claimed by its own lock, and written only once it takes
+# connections), so that drives started together never meet on one display, nor start before
+# their screen listens. xvfb-run chose the number from the lock files before its server took it,
+# and two drives at once could be handed one display, the loser's program finding none
+# ("could not connect to display"). Sets screen_pid and DISPLAY; false when no screen came up.
+screen_start() {
+  rm -f "$1/display"
+  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+  screen_pid=$!
+  for _ in $(seq 1200); do
+    if [ -s "$1/display" ] && [ "$(tail -c 1 "$1/display" | od -An -c | tr -d ' ')" = '\n' ]; then
+      DISPLAY=":$(head -n 1 "$1/display")"
+      export DISPLAY
+      return 0
+    fi
+    kill -0 "$screen_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  kill "$screen_pid" 2>/dev/null
+  return 1
+}
+screen_stop() { kill "$screen_pid" 2>/dev/null; wait "$screen_pid" 2>/dev/null; }
+trial=$(mktemp -d)
+screen_start "$trial" 320x200x24 || { cat "$trial/xvfb.log"; rm -rf "$trial"; skip "Xvfb cannot start on this machine"; }
+screen_stop
+rm -rf "$trial"
 if [ "${KNT_GUI_IME:-}" = hangul ]; then
   command -v ibus-daemon >/dev/null || skip "ibus is missing (scripts/setup installs it)"
   [ -x /usr/libexec/ibus-engine-hangul ] || skip "ibus-hangul is missing (scripts/setup installs it)"
@@ -44,7 +68,8 @@ fi
 export KNT_TODAY="${KNT_TODAY:-2026-12-18}"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+screen_pid=
+trap '[ -n "$screen_pid" ] && screen_stop; rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/system" "$work/app" "$work/web" "$build/gui-shots"
 bin="$build/tools"
 # a workbook the program opens for the user is named in this file instead of starting a program
@@ -108,12 +133,12 @@ ln -s "$root/reports" "$work/web/SORPT_VIET"
 
 export KNT_GUI_DB="$work/data/KNTDEMO.db" KNT_GUI_SHOTS="$build/gui-shots" KNT_GUI_LIB="$here"
 export APP_CMD="${KNT_GUI_WRAP:-} \"$bin/knt-launch\" --user ${KNT_GUI_USER:-ADMIN} --name ${KNT_GUI_USER_NAME:-관리자} --apploc \"$work/app\" --httploc \"file://$work/web\" --lang ${KNT_GUI_LANG:-0}"
-# Each drive has a screen of its own; the search for a free one starts at a number of its own, so
-# drives started together do not race for one.
+# Each drive has a screen of its own (screen_start).
 # GUI_TIMEOUT (s) bounds the drive on a loaded machine; ctest runs it with the factor its own bound
 # has (tests/CMakeLists.txt), as the bound only guards against a hang.
 guard=$(( ${GUI_TIMEOUT:-420} * ${KNT_GUI_TIMEOUT_FACTOR:-1} ))
-timeout -k 5 "$guard" xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
+screen_start "$work" 1600x1000x24 || { echo "FAIL: the virtual screen did not start"; cat "$work/xvfb.log"; exit 1; }
+timeout -k 5 "$guard" dbus-run-session -- bash -c '
     # The virtual screen, whatever the tests around set (they run offscreen).
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!

@@ -309,6 +309,13 @@ postgresql://knt@/kntdb?host=/tmp/sock /tmp/sock
 postgresql://knt@db.example:5433/kntdb db.example:5433
 postgresql://knt@db.example/kntdb db.example
 URIS
+# The folder of the settings with a comment after it, as an example once showed it: config makes no
+# folder of that name and says why.
+printf '[system]\ndirectory=%s     # where config writes\n' "$work/commented" > "$work/commented.ini"
+out=$(cd "$work" && env -u KNT_SYSTEM_DIR KNT_SETTINGS="$work/commented.ini" "$admin" config postgresql://knt@db.example/kntdb \
+  --password 'Cf-7k!secret' 2>&1) && fail "config under a folder with a comment after it"
+echo "$out" | grep -q "comment after a value" || fail "config names the comment after the folder: $out"
+ls "$work" | grep -q "commented " && fail "config made a folder of the comment's name"
 "$admin" sql "$db" <<< "DELETE FROM MK_OUTBOX_ROW
 DELETE FROM MK_OUTBOX" >/dev/null || fail "the outbox emptied"
 # The volume is made only in a new database: a file there already, or a server database holding

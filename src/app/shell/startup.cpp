@@ -15,6 +15,9 @@
 #include <thread>
 #include <utility>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "app/config.h"
 #include "app/shell/error_box.h"
 #include "app/shell/form_title.h"
@@ -35,14 +38,13 @@ std::unique_ptr<QLockFile>& instanceLock()
     return lock;
 }
 
-// One running program per user and database: a lock file in the runtime folder (a setting may
-// move it), named by the user and by the database the configuration opens, so that where the
-// runtime folder is shared (no XDG_RUNTIME_DIR) another user, or the same user on another
-// database, is not turned away. An embedded database is its file, whatever the configuration
-// calls it: a bare name is looked up in the data folder, so two data folders give two files of one
-// name, and a name, a relative path and a path through a link can all reach the same file. A
-// server database is the server and the database on it. A lock left by a program that died is
-// taken over.
+// One running program per user and database: a lock file (a setting may move it), named by the
+// user and by the database the configuration opens, so that another user, or the same user on
+// another database, is not turned away. An embedded database is its file, whatever the
+// configuration calls it: a bare name is looked up in the data folder, so two data folders give
+// two files of one name, and a name, a relative path and a path through a link can all reach the
+// same file. A server database is the server and the database on it. A lock left by a program that
+// died is taken over.
 QString instanceDatabaseKey()
 {
     const QString server = fnDatGetField(1).trimmed(), database = fnDatGetField(4).trimmed();
@@ -55,16 +57,35 @@ QString instanceDatabaseKey()
     return QStringLiteral("file\n") + (canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical);
 }
 
+// The folder of the locks: one that every start of this OS user on this machine finds, whatever
+// its session gave it. The runtime folder is not: su, runuser and cron start without one, where Qt
+// makes one of its own, and the demo names one per demo folder, so a start by hand beside the demo
+// met no lock. The temporary folder's "knt-<uid>", kept the user's own; one another user made
+// first is not used (its locks could be forged), the runtime folder serving instead.
+QString instanceLockFolder()
+{
+    const uint uid = geteuid();
+    const QString folder = QDir::tempPath() + QStringLiteral("/knt-") + QString::number(uid);
+    QDir().mkpath(folder);
+    const QFileInfo info(folder);
+    if (info.isDir() && !info.isSymLink() && info.ownerId() == uid) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return folder;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
 QString instanceLockPathOf()
 {
-    QString user = qEnvironmentVariable("USER");
+    // The account's own name, not $USER, which su and runuser may leave as the caller's.
+    const passwd* account = getpwuid(geteuid());
+    QString user = account ? QString::fromLocal8Bit(account->pw_name) : qEnvironmentVariable("USER");
     if (user.isEmpty()) user = QDir::home().dirName();
     for (QChar& c : user)
         if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('_') && c != QLatin1Char('-')) c = QLatin1Char('_');
     const QByteArray database = instanceDatabaseKey().toUtf8();
     const QString tag = QString::fromLatin1(QCryptographicHash::hash(database, QCryptographicHash::Sha1).toHex().left(12));
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/knt-") + user
-           + QLatin1Char('-') + tag + QStringLiteral(".lock");
+    return instanceLockFolder() + QStringLiteral("/knt-") + user + QLatin1Char('-') + tag + QStringLiteral(".lock");
 }
 
 bool acquireInstanceLock()

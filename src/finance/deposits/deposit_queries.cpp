@@ -20,7 +20,7 @@ using namespace finance::procedure;
 db::ResultSet resultOf(const std::vector<QStringList>& rows, int columns)
 {
     std::vector<std::string> names;
-    for (int i = 0; i < columns; ++i) names.push_back("C" + std::to_string(i));
+    for (int i = 0; i < columns; ++i) names.push_back(std::string(1, 'C').append(std::to_string(i)));
     db::ResultSet out(names);
     for (const QStringList& row : rows) {
         std::vector<db::Value> values;

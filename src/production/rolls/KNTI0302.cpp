@@ -699,7 +699,7 @@ void KNTI0302::sbRollGrid_AddRow()
     SS->SetActiveCell(cWeight, row);
 }
 
-void KNTI0302::sbLotFind(int col, int row)
+void KNTI0302::sbLotFind(int /*col*/, int row)
 {
     if (fnRefused(row, int(RollAction::Typed))) return;
     const QString old = text(*SS, cLot, row);

@@ -70,6 +70,7 @@ data::Decimal fnDailyPercent(const data::Decimal& a, const data::Decimal& b)
 namespace {
 
 const char* const kWorkTable = "#KNT_DR_FIG";
+const char* const kDropWorkTable = "DROP TABLE IF EXISTS #KNT_DR_FIG";
 
 // The C++ rows into the work table, read by the frame as a kind's figures.
 DailyReportFigures workTable(db::Connection& c, const DailyReportKind& kind, const std::vector<DailyFigureRow>& rows)
@@ -79,7 +80,7 @@ DailyReportFigures workTable(db::Connection& c, const DailyReportKind& kind, con
         columns += QStringLiteral(", F%1 DECIMAL(18,4)").arg(i);
         marks += QStringLiteral(", ?");
     }
-    c.run(std::string("DROP TABLE IF EXISTS ") + kWorkTable);
+    c.run(kDropWorkTable);
     c.run((QStringLiteral("CREATE TABLE ") + QLatin1String(kWorkTable)
            + QStringLiteral(" (COM_CODE VARCHAR(4), PO_NO VARCHAR(10), WS_SERL INT, TG_CODE VARCHAR(5)") + columns + QStringLiteral(")"))
               .toStdString());
@@ -108,10 +109,10 @@ db::ResultSet fnDailyReportRows(db::Connection& c, const DailyReportKind& kind, 
     const DailyReportFigures f = workTable(c, kind, kind.rows(c, call));
     try {
         db::ResultSet out = groupedRows(c, kind, call, f, true);
-        c.run(std::string("DROP TABLE IF EXISTS ") + kWorkTable);
+        c.run(kDropWorkTable);
         return out;
     } catch (...) {
-        c.run(std::string("DROP TABLE IF EXISTS ") + kWorkTable);
+        c.run(kDropWorkTable);
         throw;
     }
 }

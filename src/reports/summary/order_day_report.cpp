@@ -213,10 +213,14 @@ void sbRegisterOrderIntakeReport(db::Registry& registry)
         columns.emplace_back("ASK_KG");
         db::ResultSet out(columns);
         for (std::size_t r = 0; r < lines.rowCount(); ++r) {
-            std::vector<db::Value> row;
-            for (std::size_t i = 0; i < from.size(); ++i)
-                row.emplace_back(i < 5 ? db::Value(lines.text(r, from[i]).toStdString()) : db::Value(lines.text(r, from[i]).toDouble()));
-            row.emplace_back(db::Value());
+            std::vector<db::Value> row(from.size() + 1); // the billed column stays NULL
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                const QString field = lines.text(r, from[i]);
+                if (i < 5)
+                    row[i] = field.toStdString();
+                else
+                    row[i] = field.toDouble();
+            }
             out.appendRow(row);
         }
         ctx.addResult(std::move(out));
