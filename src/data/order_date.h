@@ -19,9 +19,17 @@ QString fnOrderDateIn(const QString& column, const QString& date);
 // The same with two bound values, appended to `params`: "(column = ? OR column = ?)".
 QString fnOrderDateBound(const QString& column, const QString& date, std::vector<db::Value>& params);
 // A period of order lines, from and to as date texts "YYYY/MM/DD", both forms each bound, appended
-// to `params`: "(column BETWEEN ? AND ? OR column BETWEEN ? AND ?)". A slashed date never falls
-// between two dashed ones, nor a dashed between slashed, so each line counts once.
+// to `params`: "(column BETWEEN ? AND ? OR column BETWEEN ? AND ?)" within one year, where a
+// slashed date never falls between two dashed ones nor a dashed between slashed. As text "-" sorts
+// before "/" and both before the digits, so a range of one form over a year end holds whole years
+// of the other ("2026/05/01" lies between "2026-12-04" and "2027-01-02"): there each form's period
+// is its first year's days, its last year's, and the whole years between, if any, held to the form
+// by its fifth character ("(column BETWEEN ... OR ...)", two to six ranges). Every range is one of
+// the column's index, none reads a year of the other form, and a "YYYYMMDD" lies in none.
 QString fnOrderDateRangeBound(const QString& column, const QString& from, const QString& to, std::vector<db::Value>& params);
+// The same period of the slashed form only, for a reader that counts a line once by its slashed
+// date (a dashed line the upgrade left stands beside its slashed twin, whose rolls it shares).
+QString fnSlashedDateRangeBound(const QString& column, const QString& from, const QString& to, std::vector<db::Value>& params);
 // An order line's date column against a slashed date column of another row (a roll's JOB_DATE,
 // a schedule row's SC_DATE): "orderColumn = other".
 QString fnOrderDateJoin(const QString& orderColumn, const QString& slashedColumn);

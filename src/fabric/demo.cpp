@@ -15,6 +15,7 @@
 #include <map>
 
 #include "app/demo_data.h"
+#include "data/order_date.h"
 #include "db/db_session.h"
 #include "fabric/area.h"
 #include "fabric/defects/work_shifts.h"
@@ -67,14 +68,15 @@ bool readRolls(db::DbSession& db, const QString& from, const QString& to, std::v
         QString com, po, ws, name, tg, styleNo;
     };
     std::map<QString, Line> lines;
+    std::vector<db::Value> period;
+    const QString linesOfPeriod = data::fnOrderDateRangeBound(QStringLiteral("O.ORDER_DATE"), from, to, period);
     if (!db.OpenResult(QStringLiteral("SELECT REPLACE(O.ORDER_DATE, '-', '/'), O.MACH_CODE, O.DAY_GUBUN, O.ORD_SERL, O.COM_CODE, O.PO_NO, "
                                       "O.WS_SERL, O.NAME_NO, ISNULL(O.TG_CODE, ISNULL(W.TG_CODE, '')), ISNULL(J.STYLE_NO, '') "
                                       "FROM MK_DAY_ORDER O LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = O.COM_CODE AND W.PO_NO = O.PO_NO "
                                       "AND W.WS_SERL = O.WS_SERL LEFT JOIN MK_JSTYLE J ON J.COM_CODE = O.COM_CODE AND J.PO_NO = O.PO_NO "
-                                      "WHERE ((O.ORDER_DATE >= ? AND O.ORDER_DATE <= ?) OR (O.ORDER_DATE >= ? AND O.ORDER_DATE <= ?)) "
-                                      "AND ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL"),
-                       {from.toStdString(), to.toStdString(), QString(from).replace(QLatin1Char('/'), QLatin1Char('-')).toStdString(),
-                        QString(to).replace(QLatin1Char('/'), QLatin1Char('-')).toStdString()}))
+                                      "WHERE ")
+                           + linesOfPeriod + QStringLiteral(" AND ISNULL(O.SMP_NO, '') = '' AND O.PO_NO IS NOT NULL"),
+                       period))
         return (*error = db.ErrorText(), false);
     for (; !db.EOF(); db.MoveNext())
         lines[QStringList{db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed()}.join(QLatin1Char('\t'))] =

@@ -7,9 +7,9 @@ namespace production {
 QString fnWorkerCheckSql(const QString& from, const QString& to, std::vector<db::Value>& params)
 {
     const std::string f = from.trimmed().toStdString(), t = to.trimmed().toStdString();
-    const std::string fd = data::fnOrderDateDashed(from.trimmed()).toStdString(),
-                      td = data::fnOrderDateDashed(to.trimmed()).toStdString();
-    params.insert(params.end(), {f, t, f, t, fd, td, f, t});
+    params.insert(params.end(), {f, t});
+    const QString linesOfPeriod = data::fnOrderDateRangeBound(QStringLiteral("A.ORDER_DATE"), from, to, params);
+    params.insert(params.end(), {f, t});
     return QStringLiteral(
                "SELECT DISTINCT a.JOB_DATE, ISNULL(M.MACH_NAME, '') AS MACH_NAME, a.DAY_GUBUN, D.WORK_ID AS EMP_PLAN, "
                "ISNULL(E.EMP_KNAME, '') AS ORD_NAME, c.MANAGER AS EMP_MAKE, ISNULL(F.EMP_KNAME, '') AS MAKE_NAME, "
@@ -17,8 +17,9 @@ QString fnWorkerCheckSql(const QString& from, const QString& to, std::vector<db:
                "SELECT A.JOB_DATE, A.MACH_CODE, A.DAY_GUBUN FROM MK_DAYMAKE A WHERE A.JOB_DATE BETWEEN ? AND ? "
                "GROUP BY A.JOB_DATE, A.MACH_CODE, A.DAY_GUBUN HAVING COUNT(DISTINCT A.MANAGER) > 1 "
                "UNION SELECT REPLACE(A.ORDER_DATE, '-', '/'), A.MACH_CODE, A.DAY_GUBUN FROM MK_DAY_ORDER A "
-               "WHERE (A.ORDER_DATE BETWEEN ? AND ? OR A.ORDER_DATE BETWEEN ? AND ?) "
-               "GROUP BY REPLACE(A.ORDER_DATE, '-', '/'), A.MACH_CODE, A.DAY_GUBUN HAVING COUNT(DISTINCT A.WORK_ID) > 1 "
+               "WHERE ")
+        + linesOfPeriod
+        + QStringLiteral(" GROUP BY REPLACE(A.ORDER_DATE, '-', '/'), A.MACH_CODE, A.DAY_GUBUN HAVING COUNT(DISTINCT A.WORK_ID) > 1 "
                "UNION SELECT A.JOB_DATE, A.MACH_CODE, A.DAY_GUBUN FROM MK_DAYMAKE A WHERE A.JOB_DATE BETWEEN ? AND ? "
                "AND ISNULL(A.MANAGER, '') = '' GROUP BY A.JOB_DATE, A.MACH_CODE, A.DAY_GUBUN) a "
                "LEFT JOIN MK_MACHINE M ON M.MACH_CODE = a.MACH_CODE "

@@ -316,11 +316,13 @@ void KNTI0301::fnFindMachine(fpSpread& g, int row, bool whole, int codeWidth)
 
 namespace {
 
-// The machine's last order day on or before the date (all its shifts and lines).
+// The machine's last order day on or before the date (all its shifts and lines). Its slashed
+// lines only: a dashed line stands beside its slashed twin, and as text every dashed date of the
+// date's year is below the slashed date, so the highest might have been a later day.
 QString lastOrderDay(const QString& machine, const QString& date)
 {
     return QStringLiteral(" WHERE A.MACH_CODE = ") + fnSqlStr(machine) + QStringLiteral(" AND A.ORDER_DATE = (SELECT MAX(ORDER_DATE) FROM MK_DAY_ORDER WHERE MACH_CODE = ")
-        + fnSqlStr(machine) + QStringLiteral(" AND ORDER_DATE <= ") + fnSqlStr(date) + QStringLiteral(") ");
+        + fnSqlStr(machine) + QStringLiteral(" AND ORDER_DATE <= ") + fnSqlStr(date) + QStringLiteral(" AND SUBSTRING(ORDER_DATE, 5, 1) = '/') ");
 }
 
 const QString kDayOrderJoins = QStringLiteral(

@@ -1,5 +1,6 @@
 #include "queries/production/customer_production.h"
 
+#include "data/order_date.h"
 #include "db/value.h"
 #include "masters/plant/machine_code.h"
 #include "queries/production/line_dimensions.h"
@@ -118,11 +119,14 @@ GroupedStatement fnCustomerProductionStatement(const CustomerProductionCondition
                          " AND A.ORD_SERL = Y.ORD_SERL AND A.DAY_GUBUN = Y.DAY_GUBUN \n")
         + QStringLiteral(" LEFT OUTER JOIN MK_JSTYLE Z ON Y.COM_CODE = Z.COM_CODE AND Y.PO_NO = Z.PO_NO ");
     st.sql += fnGroupedJoins(pieces);
-    st.sql += QStringLiteral("WHERE ( A.JOB_DATE BETWEEN ? AND ? OR Y.ORDER_DATE BETWEEN ? AND ? )\n");
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         st.params.push_back(db::trimmedValue(c.from));
         st.params.push_back(db::trimmedValue(c.to));
     }
+    // the lines of the slashed form, as their production joins them; over a year end a plain
+    // range took the later year's dashed lines
+    st.sql += QStringLiteral("WHERE ( A.JOB_DATE BETWEEN ? AND ? OR ") + data::fnSlashedDateRangeBound(QStringLiteral("Y.ORDER_DATE"), c.from, c.to, st.params)
+        + QStringLiteral(" )\n");
     if (!c.customer.trimmed().isEmpty()) {
         st.sql += QStringLiteral(" AND Y.COM_CODE = ? \r\n");
         st.params.push_back(db::trimmedValue(c.customer));

@@ -488,10 +488,12 @@ void orderBalance(db::ProcedureContext& ctx)
         if (it != combos.end()) it->second.period = number(period, r, 4);
     }
     // the machine lines up to the date, of main work
-    std::vector<db::Value> params{date.toStdString(), date.toStdString()};
+    // (either form; "O.ORDER_DATE <= ?" took a dashed line of the date's year after the date)
+    std::vector<db::Value> params;
     QString sql = QStringLiteral("SELECT O.COM_CODE, O.PO_NO, O.WS_SERL, O.NAME_NO, O.ORDER_DATE, ISNULL(M.MACH_NAME, O.MACH_CODE), ISNULL(M.FT_CODE, '')"
-                                 " FROM MK_DAY_ORDER O LEFT JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE"
-                                 " WHERE (O.ORDER_DATE <= ? OR REPLACE(O.ORDER_DATE, '-', '/') <= ?) AND ISNULL(O.SMP_NO, '') = ''");
+                                 " FROM MK_DAY_ORDER O LEFT JOIN MK_MACHINE M ON M.MACH_CODE = O.MACH_CODE WHERE ")
+        + data::fnOrderDateRangeBound(QStringLiteral("O.ORDER_DATE"), QStringLiteral("0001/01/01"), date, params)
+        + QStringLiteral(" AND ISNULL(O.SMP_NO, '') = ''");
     narrowed(sql, params, {{"O.COM_CODE", customer}, {"O.PO_NO", po}});
     sql += QStringLiteral(" ORDER BY ") + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, O.MACH_CODE)"), QStringLiteral("O.MACH_CODE"));
     const db::ResultSet lines = run(ctx, sql, params);

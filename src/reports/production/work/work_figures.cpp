@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "data/money.h"
+#include "data/order_date.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "orders/work_kind.h"
@@ -112,7 +113,10 @@ db::ResultSet fnWorkFigures(db::Connection& c, const WorkFiguresInput& in)
         w.equal(QStringLiteral("ISNULL(WS.TG_CODE, SR.TG_CODE)"), cond.fabricGroup);
         const QString kind = orders::fnWorkKindOfRowSql(cond.workKind, QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"));
         w.add(!kind.isEmpty(), kind);
-        std::vector<db::Value> params{cond.from, cond.to};
+        // the slashed lines only, as the made lines are (a dashed line stands beside its twin)
+        std::vector<db::Value> params;
+        const QString linesOfPeriod = data::fnSlashedDateRangeBound(QStringLiteral("O.ORDER_DATE"), QString::fromStdString(cond.from),
+                                                                    QString::fromStdString(cond.to), params);
         params.insert(params.end(), w.params.begin(), w.params.end());
         const std::string planned =
             "SELECT ISNULL(MC.FT_CODE, '') AS FT_CODE, ISNULL(FT.FT_NAME, '') AS FT_NAME, O.MACH_CODE, ISNULL(MC.MACH_NAME, O.MACH_CODE), "
@@ -120,8 +124,8 @@ db::ResultSet fnWorkFigures(db::Connection& c, const WorkFiguresInput& in)
             "LEFT JOIN MK_MACHINE MC ON MC.MACH_CODE = O.MACH_CODE LEFT JOIN MK_FACTORY FT ON FT.FT_CODE = MC.FT_CODE "
             "LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = O.PO_NO AND WS.COM_CODE = O.COM_CODE AND WS.WS_SERL = O.WS_SERL "
             "AND ISNULL(O.SMP_NO, '') = '' LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN "
-            "AND SR.SERL = O.WS_SERL WHERE O.ORDER_DATE >= ? AND O.ORDER_DATE <= ?"
-            + w.sql.toStdString();
+            "AND SR.SERL = O.WS_SERL WHERE "
+            + (linesOfPeriod + w.sql).toStdString();
         for (db::ResultSet& rs : c.run(planned, params)) {
             for (std::size_t r = 0; r < rs.rowCount(); ++r) {
                 const RowKey key{rs.text(r, 0).trimmed(), rs.text(r, 2).trimmed(), rs.text(r, 4).trimmed()};
