@@ -32,4 +32,18 @@ out=$("$admin" import-rolls "$db" "$work/rolls.tsv" 2>&1) || fail "a file of $ro
 "$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_DAYMAKE" | grep -qx $rolls || fail "every roll of the file stored"
 "$admin" check "$db" fabric >/dev/null 2>&1 || fail "the kept sums after the file"
 
+# The server failing the file for want of itself (its link ended, its lock table full): the cause,
+# nothing stored said once, no line of the file blamed.
+printf 'R\t0001261214X01\t2026/12/14\t0001\tD\t1\tL-1\t22.5\n' > "$work/one.tsv"
+for body in "PERFORM pg_terminate_backend(pg_backend_pid());|the connection to the server was lost" \
+            "RAISE EXCEPTION 'out of shared memory' USING ERRCODE = '53200';|the server is out of memory or of room in its lock table (out of shared memory)"; do
+  psql -q "$db" -c "CREATE FUNCTION knt_test_want() RETURNS trigger LANGUAGE plpgsql AS \$\$ BEGIN ${body%%|*} RETURN NEW; END \$\$" \
+    -c "CREATE TRIGGER knt_test_want BEFORE INSERT ON mk_daymake FOR EACH ROW EXECUTE FUNCTION knt_test_want()" >/dev/null || fail "the failing trigger"
+  err=$("$admin" import-rolls "$db" "$work/one.tsv" 2>&1) && fail "a file stored though the server failed it"
+  psql -q "$db" -c "DROP TRIGGER knt_test_want ON mk_daymake" -c "DROP FUNCTION knt_test_want()" >/dev/null
+  echo "$err" | grep -qF "knt-admin: ${body#*|}" || fail "the refusal names the cause: $err"
+  echo "$err" | grep -q "line [0-9]" && fail "a refusal of the server blames a line of the file: $err"
+  [ "$(echo "$err" | grep -o "nothing" | wc -l)" -eq 1 ] || fail "nothing stored said once: $err"
+done
+"$admin" sql "$db" <<< "SELECT COUNT(*) AS N FROM MK_DAYMAKE" | grep -qx $rolls || fail "nothing of a refused file stored"
 echo "ok"
