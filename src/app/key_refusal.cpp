@@ -46,9 +46,32 @@ QString fnKeyRefusalText(const db::KeyViolation& violation, bool vietnamese)
         + fnLangText(record && record->numbered ? kTaken : kStored, vietnamese);
 }
 
+QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
+{
+    // what the server lacked, then that the work was not stored and what the clerk may do
+    constexpr TextPair kLost = {"서버와의 연결이 끊어졌습니다.", "Mất kết nối với máy chủ."};
+    constexpr TextPair kDisk = {"서버의 디스크가 가득 찼습니다.", "Ổ đĩa của máy chủ đã đầy."};
+    constexpr TextPair kMemory = {"서버의 메모리(잠금 공간)가 부족합니다.", "Máy chủ thiếu bộ nhớ (vùng khóa)."};
+    constexpr TextPair kConnections = {"서버의 연결 수가 한도에 이르렀습니다.", "Máy chủ đã hết số kết nối cho phép."};
+    constexpr TextPair kLimits = {"서버에 설정된 한도를 넘는 작업입니다.", "Công việc vượt quá giới hạn cài đặt của máy chủ."};
+    constexpr TextPair kNothing = {"저장된 자료는 없습니다. 다시 시도하거나 관리자에게 문의하여 주십시오.",
+                                      "Không có dữ liệu nào được lưu. Vui lòng thử lại hoặc liên hệ người quản lý."};
+    const TextPair* why = nullptr;
+    switch (trouble) {
+    case db::ServerTrouble::None: return {};
+    case db::ServerTrouble::Lost: why = &kLost; break;
+    case db::ServerTrouble::DiskFull: why = &kDisk; break;
+    case db::ServerTrouble::Memory: why = &kMemory; break;
+    case db::ServerTrouble::Connections: why = &kConnections; break;
+    case db::ServerTrouble::Limits: why = &kLimits; break;
+    }
+    return fnLangText(*why, vietnamese) + QLatin1Char(' ') + fnLangText(kNothing, vietnamese);
+}
+
 void sbKeyRefusal_Init(bool vietnamese)
 {
     db::setKeyRefusal([vietnamese](const db::KeyViolation& v) { return fnKeyRefusalText(v, vietnamese); });
+    db::setTroubleRefusal([vietnamese](db::ServerTrouble t) { return fnTroubleRefusalText(t, vietnamese); });
 }
 
 } // namespace app

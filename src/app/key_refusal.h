@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "db/key_violation.h"
+#include "db/server_trouble.h"
 
 namespace app {
 
@@ -19,7 +20,11 @@ const KeyedRecord* fnKeyedRecord(const QString& table, const QStringList& column
 // The refusal of the write, in Vietnamese or Korean: "<record>: <why>. <what to do>".
 QString fnKeyRefusalText(const db::KeyViolation& violation, bool vietnamese);
 
-// Makes it the database layer's refusal, in the language given (sbMessages_Init calls it).
+// The refusal of work the server failed for want of itself (its link lost, short of its disk,
+// memory or connections), in Vietnamese or Korean: the cause, and that nothing was stored.
+QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese);
+
+// Makes these the database layer's refusals, in the language given (sbMessages_Init calls it).
 void sbKeyRefusal_Init(bool vietnamese);
 
 } // namespace app

@@ -473,11 +473,21 @@ void Connection::beginTransaction()
     } else {
         // Writers take turns, as they do on SQLite: numbers taken as the highest plus one inside a
         // save stay unique, and a save never works on rows another save is changing.
+        const auto begin = [this] {
+            try {
+                execNative("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(sql::kPgWriterLock) + ")");
+            } catch (const DbError&) {
+                if (inTransaction()) execNative("ROLLBACK");
+                throw;
+            }
+        };
         try {
-            execNative("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(sql::kPgWriterLock) + ")");
+            begin();
         } catch (const DbError&) {
-            if (inTransaction()) execNative("ROLLBACK");
-            throw;
+            // A link the server ended while it stood idle is known lost only by the first thing
+            // sent on it: nothing of the transaction ran yet, so it connects again as a query does.
+            if (!reconnectIfLost()) throw;
+            begin();
         }
     }
     watchTransaction();

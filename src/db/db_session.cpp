@@ -76,6 +76,7 @@ void DbSession::clearError()
 {
     error_.clear();
     key_ = {};
+    trouble_ = ServerTrouble::None;
 }
 
 void DbSession::failed(const std::exception& e)
@@ -83,6 +84,7 @@ void DbSession::failed(const std::exception& e)
     error_ = failureText(e);
     const auto* dbError = dynamic_cast<const DbError*>(&e);
     key_ = dbError ? dbError->keyViolation() : KeyViolation{};
+    trouble_ = dbError ? serverTrouble(dbError->message()) : ServerTrouble::None;
 }
 
 int DbSession::ExecuteEach(const std::vector<std::pair<QString, std::vector<Value>>>& statements,

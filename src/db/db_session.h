@@ -7,6 +7,7 @@
 
 #include "db/connection.h"
 #include "db/result_set.h"
+#include "db/server_trouble.h"
 
 // The screens test the end of a result with `EOF()`, as they always have; the C library's macro
 // of that name is not used anywhere in this program.
@@ -77,6 +78,9 @@ public:
     // The stored key the last failure met (not known() after a success or any other failure),
     // for a caller that answers it in words of its own.
     const KeyViolation& KeyViolated() const { return key_; }
+    // The trouble of the server the last failure was (server_trouble.h; None after a success or
+    // any other failure): no fault of the caller's work, nor of a line of its file.
+    ServerTrouble Trouble() const { return trouble_; }
 
 private:
     void clearError();
@@ -91,6 +95,7 @@ private:
     std::size_t row_ = 0;
     QString error_;
     KeyViolation key_;
+    ServerTrouble trouble_ = ServerTrouble::None;
     long long rowsAffected_ = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include "db/ascii_case.h"
 #include "db/connection.h"
+#include "db/server_trouble.h"
 
 namespace db {
 
@@ -123,7 +124,13 @@ QString failureText(const std::exception& e)
     const auto* dbError = dynamic_cast<const DbError*>(&e);
     const std::string& whole = dbError ? dbError->message() : std::string(e.what());
     QString text = QString::fromUtf8(whole.data(), qsizetype(whole.size())).replace(QChar(u'\0'), QStringLiteral("\\0"));
-    if (!dbError || !dbError->keyViolation().known()) return text;
+    if (dbError && !dbError->keyViolation().known()) {
+        const QString refusal = troubleRefusal(serverTrouble(whole));
+        if (refusal.isEmpty()) return text;
+        qWarning().noquote() << "the server failed the work:" << text;
+        return refusal;
+    }
+    if (!dbError) return text;
     const QString refusal = keyRefusal(dbError->keyViolation());
     if (refusal.isEmpty()) return text;
     qWarning().noquote() << "a write met a stored key:" << text;

@@ -44,8 +44,9 @@ using KeyRefusal = std::function<QString(const KeyViolation&)>;
 void setKeyRefusal(KeyRefusal refusal);
 QString keyRefusal(const KeyViolation& violation);
 
-// The text of a failure for a message box: the installed refusal for a key violation (the
-// driver's text then written to the program's log), else the failure's whole text.
+// The text of a failure for a message box: the installed refusal for a key violation or a
+// trouble of the server (server_trouble.h; the driver's text then written to the program's log),
+// else the failure's whole text.
 QString failureText(const std::exception& e);
 
 } // namespace db

@@ -12,6 +12,7 @@
 #include "db/connection.h"
 #include "db/pg_types.h"
 #include "db/pq_library.h"
+#include "db/server_trouble.h"
 
 namespace db {
 
@@ -45,13 +46,15 @@ std::string messageOf(const PGresult* r, pg_conn* c)
     const char* primary = r ? pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     std::string text = primary ? primary : pq().PQerrorMessage(c);
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    // The server short of its disk, memory, lock table or connections: no fault of the statement.
+    if (std::string shortOf = serverShortText(state, text); !shortOf.empty()) return shortOf;
     // The server gone (a restart or an administrator ended the session, the link broke): said
     // as such, with the first line of the server's or libpq's words only.
     const bool ended = state && (!std::strncmp(state, "57P0", 4) || !std::strncmp(state, "08", 2));
     if (ended || pq().PQstatus(c) == CONNECTION_BAD) {
         std::string why = text.substr(0, text.find('\n'));
         if (why.rfind("FATAL:", 0) == 0) why = why.substr(why.find_first_not_of(' ', 6));
-        return "the connection to the server was lost (" + why + ")";
+        return std::string(kServerLost) + " (" + why + ")";
     }
     return text;
 }

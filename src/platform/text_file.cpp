@@ -35,22 +35,18 @@ int sequenceAt(const QByteArray& b, qsizetype i)
 
 } // namespace
 
-bool fnDecodeUtf8Text(const QByteArray& bytes, QString* text, QString* problem)
+TextFault fnFirstNonText(const QByteArray& bytes, bool refuseNul)
 {
     const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     int line = 1;
     qsizetype lineStart = start;
     for (qsizetype i = start; i < bytes.size();) {
         const int n = sequenceAt(bytes, i);
-        if (n == 0) {
+        const bool nul = refuseNul && bytes[i] == '\0';
+        if (n == 0 || nul) {
             // The column counts characters, as an editor shows them.
-            const int column = QString::fromUtf8(bytes.constData() + lineStart, i - lineStart).size() + 1;
-            if (problem)
-                *problem = QStringLiteral("line %1: not UTF-8 text (the byte 0x%2 at column %3); save the file as UTF-8")
-                               .arg(line)
-                               .arg(QString::number(static_cast<unsigned char>(bytes[i]), 16).toUpper().rightJustified(2, QLatin1Char('0')))
-                               .arg(column);
-            return false;
+            const int column = int(QString::fromUtf8(bytes.constData() + lineStart, i - lineStart).size()) + 1;
+            return {line, column, i, static_cast<unsigned char>(bytes[i]), nul};
         }
         if (bytes[i] == '\n') {
             ++line;
@@ -58,6 +54,21 @@ bool fnDecodeUtf8Text(const QByteArray& bytes, QString* text, QString* problem)
         }
         i += n;
     }
+    return {};
+}
+
+bool fnDecodeUtf8Text(const QByteArray& bytes, QString* text, QString* problem)
+{
+    const TextFault fault = fnFirstNonText(bytes, false);
+    if (fault.offset >= 0) {
+        if (problem)
+            *problem = QStringLiteral("line %1: not UTF-8 text (the byte 0x%2 at column %3); save the file as UTF-8")
+                           .arg(fault.line)
+                           .arg(QString::number(fault.byte, 16).toUpper().rightJustified(2, QLatin1Char('0')))
+                           .arg(fault.column);
+        return false;
+    }
+    const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     if (text) *text = QString::fromUtf8(bytes.constData() + start, bytes.size() - start);
     return true;
 }

@@ -7,6 +7,16 @@
 
 namespace platform {
 
+// The first byte of a file that is no text: where it stands (line and column in characters from
+// 1, its offset in the file from 0; offset -1 when every byte is text) and what it is.
+struct TextFault {
+    int line = 0, column = 0;
+    qsizetype offset = -1;
+    unsigned char byte = 0;
+    bool nul = false; // a NUL, where NULs are refused; else a byte that is no UTF-8
+};
+TextFault fnFirstNonText(const QByteArray& bytes, bool refuseNul);
+
 // `bytes` as text, a UTF-8 byte-order mark at its start dropped. False when they are no UTF-8,
 // with `problem` naming the first line and column where they stop being it ("line 3: ...").
 bool fnDecodeUtf8Text(const QByteArray& bytes, QString* text, QString* problem);

@@ -16,6 +16,19 @@ struct ReportError : std::runtime_error {
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// A report file that is no text (saved as CP949, holding a NUL): refused whole, where it stands
+// named, before anything of it is read; the viewer words it for the clerk from these fields.
+struct ReportTextError : ReportError {
+    ReportTextError(const QString& message, QString fileName, int lineNumber, qint64 byteOffset, int byteValue)
+        : ReportError(message), file(std::move(fileName)), line(lineNumber), offset(byteOffset), byte(byteValue)
+    {
+    }
+    QString file;
+    int line;
+    qint64 offset;
+    int byte;
+};
+
 enum class Align { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 enum class Units { Millimetres, Twips };

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include "platform/text_file.h"
 #include "report/number_format.h"
 #include "report/report_check.h"
 #include "report/report_format.h"
@@ -94,6 +95,8 @@ public:
                 }
             } catch (const LocatedError&) {
                 throw;
+            } catch (const ReportTextError&) {
+                throw;
             } catch (const ReportError& e) {
                 fail(line_, e.message());
             }
@@ -141,6 +144,8 @@ private:
         FileParser parser(found->text, loader_, chain_ + QStringList{id});
         try {
             def_ = parser.run();
+        } catch (const ReportTextError&) {
+            throw;
         } catch (const ReportError& e) {
             throw ReportError(QStringLiteral("base %1: %2: %3").arg(id, found->fileName, e.message()));
         }
@@ -719,6 +724,23 @@ QString reportBaseId(const QString& text)
     return {};
 }
 
+namespace {
+
+// A report file's bytes as its text, refused where they stop being text: a byte that is no UTF-8
+// (a file saved as CP949 read as it came printed replacement characters) or a NUL.
+QString reportFileText(const QByteArray& bytes, const QString& fileName)
+{
+    const platform::TextFault fault = platform::fnFirstNonText(bytes, true);
+    if (fault.offset < 0) return QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+    const QString place = QStringLiteral("line %1, column %2, offset %3 of the file").arg(fault.line).arg(fault.column).arg(fault.offset);
+    const QString what = fault.nul ? QStringLiteral("a NUL byte (%1): a report file is text; save it as UTF-8 text").arg(place)
+                                   : QStringLiteral("not UTF-8 text (the byte 0x%1 at %2); save the file as UTF-8")
+                                         .arg(QString::number(fault.byte, 16).toUpper().rightJustified(2, QLatin1Char('0')), place);
+    throw ReportTextError(QStringLiteral("%1: %2").arg(fileName, what), fileName, fault.line, fault.offset, fault.byte);
+}
+
+} // namespace
+
 ReportLoader folderLoader(const QString& folder)
 {
     return [folder](const QString& id) -> std::optional<ReportSource> {
@@ -733,7 +755,7 @@ ReportLoader folderLoader(const QString& folder)
         }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        return ReportSource{wanted, QString::fromUtf8(file.readAll())};
+        return ReportSource{wanted, reportFileText(file.readAll(), QFileInfo(path).fileName())};
     };
 }
 
@@ -742,9 +764,10 @@ ReportDefinition loadReportFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ReportError(QStringLiteral("%1: cannot open the report file (%2)").arg(path, file.errorString()));
+    const QFileInfo info(path);
+    const QString text = reportFileText(file.readAll(), info.fileName());
     try {
-        const QFileInfo info(path);
-        ReportDefinition definition = parseReport(QString::fromUtf8(file.readAll()), folderLoader(info.absolutePath()), info.completeBaseName());
+        ReportDefinition definition = parseReport(text, folderLoader(info.absolutePath()), info.completeBaseName());
         // Image files lie beside the report file.
         const QDir folder = QFileInfo(path).dir();
         const auto checkImages = [&](const QList<SectionDef>& sections) {
@@ -757,6 +780,8 @@ ReportDefinition loadReportFile(const QString& path)
         checkImages(definition.sections);
         for (const SubreportDef& sub : definition.subreports) checkImages(sub.sections);
         return definition;
+    } catch (const ReportTextError&) {
+        throw;
     } catch (const ReportError& e) {
         throw ReportError(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), e.message()));
     }

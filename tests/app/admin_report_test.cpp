@@ -185,6 +185,11 @@ TEST_F(AdminReport, RefusalsSayWhichAndWriteNothing)
 {
     plant("BROKEN.RPT", "knt-report 2\nparameter 1 A\nno_such_statement here\nend report\n");
     plant("FAILS.RPT", "knt-report 2\nsource\n  SELECT X FROM NO_SUCH_TABLE\nend source\ncolumn X \"X\"\nend report\n");
+    // Files that are no text: saved as CP949 ("출고" is C3 E2 B0 ED there), holding a NUL, and a
+    // variant whose base is saved as CP949.
+    plant("CP949.RPT", "knt-report 2\ntitle \"\xC3\xE2\xB0\xED\"\nend report\n");
+    plant("NUL.RPT", QByteArray("knt-report 2\ntitle \"A") + '\0' + QByteArray("B\"\nend report\n"));
+    plant("VARIANT.RPT", "knt-report 2\nbase CP949\nend report\n");
     const QString pdf = tmp_.filePath("refused.pdf");
     // A pipe where the PDF should go: refused, and it stays a pipe (a rename would replace it, as
     // it did /dev/full).
@@ -200,6 +205,10 @@ TEST_F(AdminReport, RefusalsSayWhichAndWriteNothing)
         // A fault of the report: its file and line.
         {{"broken", "--folder", folder_, "--pdf", pdf}, 1, "BROKEN.RPT: line 3"},
         {{"fails", "--folder", folder_, "--pdf", pdf}, 1, "FAILS.RPT: line 2"},
+        // A file that is no text: the byte, its line and its offset, before anything prints.
+        {{"cp949", "--folder", folder_, "--text"}, 1, "CP949.RPT: not UTF-8 text (the byte 0xC3 at line 2, column 8, offset 20 of the file)"},
+        {{"nul", "--folder", folder_, "--text"}, 1, "NUL.RPT: a NUL byte (line 2, column 9, offset 21 of the file)"},
+        {{"variant", "--folder", folder_, "--text"}, 1, "CP949.RPT: not UTF-8 text (the byte 0xC3 at line 2, column 8"},
         {{"positions", "--folder", folder_, "--formula", "LEVELS='x", "--pdf", pdf}, 1, "LEVELS"},
         {{"positions", "--folder", folder_, "--formula", "LEVELS=" + QString("-").repeated(20000) + "1", "--pdf", pdf}, 1,
          "formula LEVELS: nested too deeply (more than 1000 levels)"},

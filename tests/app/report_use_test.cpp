@@ -146,6 +146,40 @@ TEST_F(ReportButton, PrintWithoutAPrinterSaysSoInTheWorkLanguage)
     }
 }
 
+// A report file that is no text (saved as CP949, holding a NUL) is refused in the work language,
+// naming the file, the line and the offset of its first byte that is none; no viewer.
+TEST_F(ReportButton, AReportFileThatIsNoTextIsRefusedInTheWorkLanguage)
+{
+    const auto put = [&](const QString& id, const QByteArray& bytes) {
+        QFile f(webFolder() + '/' + id + ".RPT");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put("NOTEXT1", "knt-report 2\ntitle \"\xC3\xE2\xB0\xED\"\nend report\n");
+    put("NOTEXT2", QByteArray("knt-report 2\ntitle \"A") + '\0' + QByteArray("B\"\nend report\n"));
+    const struct {
+        const char* id;
+        const char* language;
+        const char* expected;
+    } cases[] = {
+        {"NOTEXT1", "", "보고서 파일 NOTEXT1.RPT을(를) 읽을 수 없습니다: 2번째 줄(오프셋 20)의 바이트 0xC3은(는) UTF-8 텍스트가 아닙니다. "
+                        "파일을 UTF-8로 저장하여 주십시오."},
+        {"NOTEXT1", "1", "Không đọc được tệp báo cáo NOTEXT1.RPT: byte 0xC3 ở dòng 2 (offset 20) không phải văn bản UTF-8. "
+                         "Vui lòng lưu tệp dưới dạng UTF-8."},
+        {"NOTEXT2", "", "보고서 파일 NOTEXT2.RPT을(를) 읽을 수 없습니다: 2번째 줄(오프셋 21)에 NUL 바이트가 있습니다. 파일을 UTF-8 텍스트로 저장하여 주십시오."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        numbertest::WorkLanguage work(c.language);
+        const auto before = dialogs_.shown().size();
+        dialogs_.answerMessage(platform::ID_OK, "UTF-8");
+        EXPECT_FALSE(fnReport_Preview(ReportRequest{c.id}));
+        ASSERT_EQ(dialogs_.shown().size(), before + 1);
+        EXPECT_EQ(dialogs_.shown().back().text, QString::fromUtf8(c.expected));
+    }
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+}
+
 // Under a capture the requests are handed over as built, in order, nested captures taking them
 // in turn: nothing is fetched, logged, opened or shown, and the button is answered as if shown.
 TEST_F(ReportButton, ACaptureTakesTheRequestsInsteadOfTheViewer)

@@ -107,4 +107,38 @@ TEST_F(KeyRefusals, TheErrorBoxShowsTheRefusalToo)
     EXPECT_EQ(dialogs.shown()[0].text, "거래처: 이미 저장되어 있는 자료입니다. 다시 조회하여 확인하거나 다른 값을 선택하여 주십시오.");
 }
 
+// On a server: a write the server fails for want of itself (its link ended, short of its memory,
+// disk or connections) reads as the cause in the work language and that nothing was stored,
+// never as the server's English words.
+TEST_F(KeyRefusals, AServerFailingForWantOfItselfReadsAsTheCause)
+{
+    if (!connection->isServer()) GTEST_SKIP() << "an SQLite file has no server";
+    const QString kNothing = " 저장된 자료는 없습니다. 다시 시도하거나 관리자에게 문의하여 주십시오.";
+    const QString kNothingVi = " Không có dữ liệu nào được lưu. Vui lòng thử lại hoặc liên hệ người quản lý.";
+    const struct {
+        const char* state;
+        QString korean, vietnamese;
+    } cases[] = {
+        {"57P01", "서버와의 연결이 끊어졌습니다." + kNothing, "Mất kết nối với máy chủ." + kNothingVi},
+        {"53200", "서버의 메모리(잠금 공간)가 부족합니다." + kNothing, "Máy chủ thiếu bộ nhớ (vùng khóa)." + kNothingVi},
+        {"53100", "서버의 디스크가 가득 찼습니다." + kNothing, "Ổ đĩa của máy chủ đã đầy." + kNothingVi},
+        {"53300", "서버의 연결 수가 한도에 이르렀습니다." + kNothing, "Máy chủ đã hết số kết nối cho phép." + kNothingVi},
+        {"53400", "서버에 설정된 한도를 넘는 작업입니다." + kNothing, "Công việc vượt quá giới hạn cài đặt của máy chủ." + kNothingVi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        connection->execNative(std::string("CREATE FUNCTION knt_test_want() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                           "RAISE EXCEPTION 'the server''s words' USING ERRCODE = '") + c.state + "'; END $$");
+        connection->execNative("CREATE TRIGGER knt_test_want BEFORE INSERT ON tsl15 FOR EACH ROW EXECUTE FUNCTION knt_test_want()");
+        for (const bool vietnamese : {false, true}) {
+            app::sbKeyRefusal_Init(vietnamese);
+            EXPECT_FALSE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', 'ALPHA')"));
+            EXPECT_EQ(lastError, vietnamese ? c.vietnamese : c.korean);
+        }
+        db::setTroubleRefusal({});
+        connection->execNative("DROP TRIGGER knt_test_want ON tsl15");
+        connection->execNative("DROP FUNCTION knt_test_want()");
+    }
+}
+
 } // namespace

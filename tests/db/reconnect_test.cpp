@@ -75,6 +75,40 @@ TEST_F(Reconnect, ATransactionCutByTheRestartFailsWhole)
     EXPECT_EQ(count(), "1");
 }
 
+// A save begun after the restart, nothing of it sent yet: the begin connects again as a statement
+// outside a transaction does (the link is known lost only when something is sent on it), and
+// the save stores; before, the first save after a restart failed with the server's words.
+TEST_F(Reconnect, ATransactionBegunAfterTheRestartConnectsAgain)
+{
+    DbSession s(ours);
+    for (int round = 0; round < 2; ++round) {
+        cut();
+        ASSERT_TRUE(s.BeginTrans()) << s.ErrorText().toStdString();
+        ASSERT_TRUE(s.ExecuteSql("INSERT INTO T VALUES ('B" + QString::number(round) + "')")) << s.ErrorText().toStdString();
+        ASSERT_TRUE(s.CommitTrans()) << s.ErrorText().toStdString();
+    }
+    EXPECT_EQ(count(), "2");
+}
+
+// A transaction the restart cut midway reads as the program's refusal of a lost link (its text in
+// the work language, app/key_refusal.h), its statements and its commit alike, nothing stored.
+TEST_F(Reconnect, ATransactionCutMidwayReadsAsTheInstalledRefusal)
+{
+    db::setTroubleRefusal([](db::ServerTrouble t) { return t == db::ServerTrouble::Lost ? QStringLiteral("lost; nothing stored") : QString(); });
+    DbSession s(ours);
+    ASSERT_TRUE(s.BeginTrans());
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO T VALUES ('A')"));
+    cut();
+    EXPECT_FALSE(s.ExecuteSql("INSERT INTO T VALUES ('B')"));
+    EXPECT_EQ(s.ErrorText(), "lost; nothing stored");
+    EXPECT_EQ(s.Trouble(), db::ServerTrouble::Lost);
+    EXPECT_FALSE(s.CommitTrans());
+    EXPECT_EQ(s.ErrorText(), "lost; nothing stored");
+    s.RollbackTrans();
+    db::setTroubleRefusal({});
+    EXPECT_EQ(count(), "0");
+}
+
 // Many statements sent together in a transaction the restart cut: one failure saying the
 // connection was lost and nothing was stored, not a line of libpq's for every answer still on its
 // way; nothing stays, and the next transaction works.

@@ -49,6 +49,20 @@ void fnReport_Fill(report::Report& report, const ReportRequest& request)
     for (const auto& [position, value] : request.parameters) report.addParameterValue(position, value);
 }
 
+QString fnReportTextRefusal(const report::ReportTextError& e)
+{
+    const QString byte = QStringLiteral("0x") + QString::number(e.byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    // a NUL is no fault of the encoding: the file is no text at all
+    const TextPair nul = {"보고서 파일 %1을(를) 읽을 수 없습니다: %2번째 줄(오프셋 %3)에 NUL 바이트가 있습니다. 파일을 UTF-8 텍스트로 저장하여 주십시오.",
+                          "Không đọc được tệp báo cáo %1: có byte NUL ở dòng %2 (offset %3). Vui lòng lưu tệp dưới dạng văn bản UTF-8."};
+    const TextPair other = {"보고서 파일 %1을(를) 읽을 수 없습니다: %2번째 줄(오프셋 %3)의 바이트 %4은(는) UTF-8 텍스트가 아닙니다. "
+                            "파일을 UTF-8로 저장하여 주십시오.",
+                            "Không đọc được tệp báo cáo %1: byte %4 ở dòng %2 (offset %3) không phải văn bản UTF-8. "
+                            "Vui lòng lưu tệp dưới dạng UTF-8."};
+    QString text = fnWorkText(e.byte == 0 ? nul : other).arg(e.file).arg(e.line).arg(e.offset);
+    return e.byte == 0 ? text : text.arg(byte);
+}
+
 std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)
 {
     sbMousePointer_Wait();
@@ -63,6 +77,10 @@ std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)
         // The report reads through the program's own connection: the log-on the configuration
         // gives is the one that connection was opened with.
         gobjReport->refresh(gobjConnHolder ? gobjConnHolder->Connection() : nullptr);
+    } catch (const report::ReportTextError& e) {
+        sbMousePointer_Default();
+        sbErrorBox(fnReportTextRefusal(e));
+        return nullptr;
     } catch (const report::ReportError& e) {
         sbMousePointer_Default();
         sbErrorBox(e.message());

@@ -14,6 +14,7 @@
 
 namespace report {
 class Report;
+struct ReportTextError;
 }
 
 // The report opened last by any report button; the viewer shows it.
@@ -47,6 +48,10 @@ std::shared_ptr<report::Report> fnReport_OpenFile(const QString& folder, const Q
 // Gives `report` the request's formula texts by name (names the report lacks are skipped) and its
 // values by position; throws report::ReportError.
 void fnReport_Fill(report::Report& report, const ReportRequest& request);
+
+// The clerk's refusal of a report file that is no text, in the work language: the file, and the
+// line and offset of its first byte that is none.
+QString fnReportTextRefusal(const report::ReportTextError& e);
 
 // Fetches and logs, opens, fills and reads the report (it becomes gobjReport). A failure is shown
 // (the fetch's own message, or the standard error box) and gives nullptr.

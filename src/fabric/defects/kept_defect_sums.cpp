@@ -188,12 +188,16 @@ struct ServerTrigger {
 // On a server an inspection and its roll may be written by two sessions at once: each trigger reads
 // the other table, and under read committed it would read a row the other session is changing as
 // it was before, so that both move the same kilograms, or neither does. Each trigger therefore
-// takes the roll's lock first (held to the commit, always in one order): the second writer waits
-// for the first to commit and then reads what it left. SQLite has one writer at a time.
+// takes the lock of its rolls first (held to the commit, a statement's in one order): the second
+// writer waits for the first to commit and then reads what it left. SQLite has one writer at a
+// time. The rolls share kRollLockKeys keys by their number's hash, so that a transaction holds
+// that many locks at most however many rolls it writes: one lock a roll filled the server's lock
+// table (64 for each of its connections by default) with a file of a few tens of thousands.
 QString rollLocks(const QStringList& rolls, const QString& table)
 {
     constexpr int kDefectSumLocks = 20101;
-    const QString key = QStringLiteral("hashtext(upper(rtrim(%1)))");
+    constexpr int kRollLockKeys = 64;
+    const QString key = QStringLiteral("(hashtext(upper(rtrim(%1))) & ") + QString::number(kRollLockKeys - 1) + QLatin1Char(')');
     if (!table.isEmpty())
         return QStringLiteral("  PERFORM pg_advisory_xact_lock(%1, h) FROM (SELECT DISTINCT %2 AS h FROM %3 ORDER BY 1) k;\n")
             .arg(kDefectSumLocks)

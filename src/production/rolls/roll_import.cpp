@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "production/rolls/roll_numbers.h"
 #include "db/pg_link.h"
+#include "db/server_trouble.h"
 
 namespace production {
 
@@ -65,6 +66,17 @@ db::Value optionalValue(const std::optional<double>& v, bool whole)
 }
 
 db::Value textValue(const QString& t) { return t.isEmpty() ? db::Value{} : db::Value(t.toStdString()); }
+
+// A failure of the server's link as its cause alone: the layer's "the transaction was not saved"
+// beside it would say nothing stored a second time after the import's own word.
+QString lostCause(const QString& why)
+{
+    const QString lost = QString::fromUtf8(db::kServerLost.data(), qsizetype(db::kServerLost.size()));
+    const qsizetype at = why.indexOf(lost);
+    if (at < 0) return why;
+    const QString rest = why.mid(at + lost.size());
+    return lost + (rest.startsWith(QStringLiteral(" (")) ? rest.left(rest.indexOf(QLatin1Char(')')) + 1) : QString());
+}
 
 // Roll numbers are one roll whatever their case, as the database compares them.
 QString rollKey(const QString& number) { return number.trimmed().toUpper(); }
@@ -144,12 +156,15 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
         return false;
     }
     auto rollback = [&](int line, const QString& why) {
-        // A link to the server lost under the import is no fault of the line it was storing.
+        // A link to the server lost under the import, or a server short of its memory, disk or
+        // connections, is no fault of the line it was storing: the cause alone (the caller says
+        // that nothing was stored).
         const auto c = db.connection();
         const bool lost = c && c->isServer() && c->server() && c->server()->lost();
+        const bool trouble = lost || db.Trouble() != db::ServerTrouble::None;
         db.RollbackTrans();
-        if (lost) {
-            if (error) *error = why + QStringLiteral("; nothing of the file was stored");
+        if (trouble) {
+            if (error) *error = lostCause(why);
             return false;
         }
         return line > 0 ? refuse(line, why) : (error ? (*error = why, false) : false);
@@ -287,9 +302,9 @@ bool fnImportRolls(db::DbSession& db, const QStringList& lines, const QString& u
     const int failed = statements.empty() ? -1 : db.ExecuteEach(statements, &touched);
     if (failed >= 0) return rollback(lineOf[failed], db.ErrorText());
     for (std::size_t i = 0; i < touched.size(); ++i)
-        if (touched[i] != expected[i]) return rollback(lineOf[i], QStringLiteral("the roll was changed meanwhile; nothing stored"));
+        if (touched[i] != expected[i]) return rollback(lineOf[i], QStringLiteral("the roll was changed meanwhile"));
     if (!db.CommitTrans()) {
-        if (error) *error = db.ErrorText();
+        if (error) *error = lostCause(db.ErrorText());
         return false;
     }
     if (done) {

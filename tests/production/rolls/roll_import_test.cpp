@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "db/pg_link.h"
+#include "db/server_trouble.h"
 #include "production/rolls/roll_numbers.h"
 #include "production/production_fixture.h"
 
@@ -100,24 +101,45 @@ TEST_F(RollImport, ABadLineRefusesTheFileNamingTheLine)
 // A file that is no UTF-8 (the floor's PC saving in CP949, or UTF-16) is refused naming the line
 // and the column where it stops being text, nothing stored; a UTF-8 file with a byte-order mark
 // is stored with its Hangul whole.
-// On a server: the link to it lost while the file is stored is said as that, never blamed on the
-// line being stored (the line is not at fault), and nothing of the file is stored.
-TEST_F(RollImport, ALinkLostUnderTheImportIsNoFaultOfALine)
+// On a server: the link to it lost while the file is stored, or the server short of its memory
+// (its lock table full) or its disk, is said as that, never blamed on the line being stored (the
+// line is not at fault); the caller says once that nothing was stored, and nothing is.
+TEST_F(RollImport, AServerFailingUnderTheImportIsNoFaultOfALine)
 {
     db::Connection& c = *db().connection();
-    if (!c.isServer()) GTEST_SKIP() << "an SQLite file has no link to lose";
-    c.execNative("CREATE FUNCTION knt_test_cut() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                 "PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $$");
-    c.execNative("CREATE TRIGGER knt_test_cut BEFORE INSERT ON mk_daymake FOR EACH ROW EXECUTE FUNCTION knt_test_cut()");
-    QString error;
-    EXPECT_FALSE(import({roll("0001261214D01"), roll("0001261214D02")}, &error));
-    EXPECT_TRUE(error.contains("the connection to the server was lost")) << error.toStdString();
-    EXPECT_FALSE(error.startsWith("line")) << error.toStdString();
-    // the test's own link, made again
-    if (c.server()->lost()) ASSERT_TRUE(c.server()->reconnect());
-    c.execNative("DROP TRIGGER knt_test_cut ON mk_daymake");
-    c.execNative("DROP FUNCTION knt_test_cut()");
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_DAYMAKE"), QStringList{"0"});
+    if (!c.isServer()) GTEST_SKIP() << "an SQLite file has no server to fail";
+    const struct {
+        const char* what;
+        const char* body; // of the trigger before each roll's insert
+        const char* cause; // as a tool says it, which installs no refusal of its own
+        db::ServerTrouble trouble;
+    } cases[] = {
+        {"the link lost", "PERFORM pg_terminate_backend(pg_backend_pid());", "the connection to the server was lost", db::ServerTrouble::Lost},
+        {"the lock table full", "RAISE EXCEPTION 'out of shared memory' USING ERRCODE = '53200';",
+         "the server is out of memory or of room in its lock table (out of shared memory)", db::ServerTrouble::Memory},
+        {"the disk full", "RAISE EXCEPTION 'could not extend file' USING ERRCODE = '53100';", "the server's disk is full",
+         db::ServerTrouble::DiskFull},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        c.execNative(std::string("CREATE FUNCTION knt_test_cut() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN ") + k.body + " RETURN NEW; END $$");
+        c.execNative("CREATE TRIGGER knt_test_cut BEFORE INSERT ON mk_daymake FOR EACH ROW EXECUTE FUNCTION knt_test_cut()");
+        QString error;
+        EXPECT_FALSE(import({roll("0001261214D01"), roll("0001261214D02")}, &error));
+        // the program's refusal where one is installed, in the work language (it says nothing was stored)
+        const QString refusal = db::troubleRefusal(k.trouble);
+        if (!refusal.isEmpty()) {
+            EXPECT_EQ(error, refusal);
+        } else {
+            EXPECT_TRUE(error.startsWith(k.cause)) << error.toStdString();
+            EXPECT_FALSE(error.contains("nothing")) << error.toStdString();
+        }
+        // the test's own link, made again
+        if (c.server()->lost()) ASSERT_TRUE(c.server()->reconnect());
+        c.execNative("DROP TRIGGER knt_test_cut ON mk_daymake");
+        c.execNative("DROP FUNCTION knt_test_cut()");
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_DAYMAKE"), QStringList{"0"});
+    }
 }
 
 TEST_F(RollImport, AFileThatIsNoUtf8IsRefusedNamingTheLine)

@@ -1,0 +1,65 @@
+#include "db/server_trouble.h"
+
+#include <cstring>
+#include <mutex>
+
+namespace db {
+
+namespace {
+
+struct ShortOf {
+    const char* state; // SQLSTATE, or a class ("53") for the rest of it
+    ServerTrouble trouble;
+    std::string_view words;
+};
+
+constexpr ShortOf kShortages[] = {
+    {"53100", ServerTrouble::DiskFull, "the server's disk is full"},
+    {"53200", ServerTrouble::Memory, "the server is out of memory or of room in its lock table"},
+    {"53300", ServerTrouble::Connections, "the server has no free connection"},
+    {"53", ServerTrouble::Limits, "the work is beyond a limit the server is set to"},
+};
+
+std::mutex troubleLock;
+TroubleRefusal& installedTrouble()
+{
+    static TroubleRefusal refusal;
+    return refusal;
+}
+
+} // namespace
+
+std::string serverShortText(const char* sqlstate, const std::string& serverWords)
+{
+    if (!sqlstate || std::strncmp(sqlstate, "53", 2) != 0) return {};
+    for (const ShortOf& s : kShortages)
+        if (std::strncmp(sqlstate, s.state, std::strlen(s.state)) == 0) return std::string(s.words) + " (" + serverWords + ")";
+    return {};
+}
+
+ServerTrouble serverTrouble(std::string_view message)
+{
+    // anywhere in the text: a list of batches puts the failed batch's place before it
+    if (message.find(kServerLost) != std::string_view::npos) return ServerTrouble::Lost;
+    for (const ShortOf& s : kShortages)
+        if (message.find(std::string(s.words) + " (") != std::string_view::npos) return s.trouble;
+    return ServerTrouble::None;
+}
+
+void setTroubleRefusal(TroubleRefusal refusal)
+{
+    const std::lock_guard<std::mutex> lock(troubleLock);
+    installedTrouble() = std::move(refusal);
+}
+
+QString troubleRefusal(ServerTrouble trouble)
+{
+    TroubleRefusal refusal;
+    {
+        const std::lock_guard<std::mutex> lock(troubleLock);
+        refusal = installedTrouble();
+    }
+    return refusal && trouble != ServerTrouble::None ? refusal(trouble) : QString();
+}
+
+} // namespace db
