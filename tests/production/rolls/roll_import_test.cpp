@@ -114,7 +114,7 @@ TEST_F(RollImport, ALinkLostUnderTheImportIsNoFaultOfALine)
     EXPECT_TRUE(error.contains("the connection to the server was lost")) << error.toStdString();
     EXPECT_FALSE(error.startsWith("line")) << error.toStdString();
     // the test's own link, made again
-    if (c.server()->lost()) ASSERT_TRUE(c.server()->reconnect());
+    if (c.server()->lost()) { ASSERT_TRUE(c.server()->reconnect()); }
     c.execNative("DROP TRIGGER knt_test_cut ON mk_daymake");
     c.execNative("DROP FUNCTION knt_test_cut()");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_DAYMAKE"), QStringList{"0"});
