@@ -60,7 +60,7 @@ TEST(NamePairs, AnErasedNameEmptiesItsHiddenCode)
     for (const Pair& p : pairs) {
         const QString id = QLatin1String(p.screen);
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(id, QLatin1String(p.name)).toStdString());
-        if (!fnScreenInstance(id)) ASSERT_TRUE(shell.grant(id));
+        if (!fnScreenInstance(id)) { ASSERT_TRUE(shell.grant(id)); }
         Screen* screen = fnScreenInstance(id) ? fnScreenInstance(id) : fnScreenLoad(id);
         ASSERT_NE(screen, nullptr);
         auto* name = screen->findChild<controls::LineBox*>(QLatin1String(p.name));

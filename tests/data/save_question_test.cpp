@@ -82,7 +82,7 @@ TEST_F(SaveQuestion, AskedOutsideTheTransactionAndOnlyWhenTheSaveCanGoAhead)
         seq.setText("1");
         memo.setText("new");
         if (c.prepare) c.prepare(*this);
-        if (c.rowExists) ASSERT_TRUE(exec("INSERT INTO TST151 (CUST_CODE, SEQ, MEMO) VALUES ('0001', 1, 'old')"));
+        if (c.rowExists) { ASSERT_TRUE(exec("INSERT INTO TST151 (CUST_CODE, SEQ, MEMO) VALUES ('0001', 1, 'old')")); }
         if (c.answer) dialogs.answerMessage(*c.answer);
         const int before = dialogs.shown().size();
         EXPECT_EQ(save(c.mode, c.meanwhile), c.saved);
@@ -92,7 +92,7 @@ TEST_F(SaveQuestion, AskedOutsideTheTransactionAndOnlyWhenTheSaveCanGoAhead)
             if ((dialogs.shown()[i].flags & platform::MB_ICON_MASK) == platform::MB_QUESTION) ++asked;
         EXPECT_EQ(asked, c.answer ? 1 : 0);
         EXPECT_EQ(count("TST151"), c.stored.isEmpty() ? 0 : 1);
-        if (!c.stored.isEmpty()) EXPECT_EQ(one("SELECT MEMO FROM TST151"), c.stored);
+        if (!c.stored.isEmpty()) { EXPECT_EQ(one("SELECT MEMO FROM TST151"), c.stored); }
         EXPECT_TRUE(dialogs.questionsInTransaction().isEmpty()) << dialogs.questionsInTransaction().join(", ").toStdString();
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
         ASSERT_TRUE(exec("DELETE FROM TST151"));

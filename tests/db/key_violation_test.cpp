@@ -128,7 +128,7 @@ TEST_F(KeyRefusalTest, AWriteMeetingAStoredKeyReadsAsTheRefusalOnEitherBackend)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         db::DbSession s(conn);
-        if (c.inTransaction) ASSERT_TRUE(s.BeginTrans());
+        if (c.inTransaction) { ASSERT_TRUE(s.BeginTrans()); }
         EXPECT_FALSE(s.ExecuteSql(c.sql));
         EXPECT_EQ(named(s.KeyViolated()).substr(0, c.key.size()), c.key);
         EXPECT_TRUE(s.ErrorText().startsWith("refused: " + QString::fromStdString(c.key))) << s.ErrorText().toStdString();

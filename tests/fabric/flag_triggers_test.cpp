@@ -129,7 +129,7 @@ TEST_F(FlagTriggers, RollRowsAddedTogetherKeepWhatEachWouldKeep)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString before = one("SELECT COUNT(*) FROM MK_CHULHA_SUB");
-        if (execExpecting(c.sql, c.refusal, c.named)) EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), before);
+        if (execExpecting(c.sql, c.refusal, c.named)) { EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), before); }
         QStringList got;
         for (const QString& r : {kD01, d3, d4, hand}) got << one("SELECT CHULHA_STATUS FROM MK_DAYMAKE WHERE ROLL_NUM = '" + r + "'");
         EXPECT_EQ(got.join(' '), QString(c.flags));
@@ -284,7 +284,7 @@ TEST_F(FlagTriggers, InspectionsAddedTogetherKeepWhatEachWouldKeep)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList before = rows(totals);
-        if (execExpecting(head + c.rows.join(", "), c.refusal, c.named)) EXPECT_EQ(rows(totals), before);
+        if (execExpecting(head + c.rows.join(", "), c.refusal, c.named)) { EXPECT_EQ(rows(totals), before); }
         EXPECT_EQ(rows("SELECT ROLL_NUM, CHK_STATUS, LAST_CHK_DATE, LAST_CHK_IPT FROM MK_DAYMAKE WHERE ROLL_NUM IN ('" + kD01 + "', '" + d3
                        + "', '" + d4 + "') ORDER BY ROLL_NUM"),
                   c.kept);

@@ -59,8 +59,9 @@ TEST_F(InvoiceNumbers, NextAfterTheStoredNumbersAndTheRegister)
         SCOPED_TRACE(c.what);
         const QString yymm = QString("2024/%1").arg(month++, 2, 10, QChar('0'));
         for (const QString& paper : c.stored) ASSERT_TRUE(header("D2", paper, yymm + "/10")) << lastError;
-        if (QString(c.registered) != "")
+        if (QString(c.registered) != "") {
             ASSERT_TRUE(exec(QString("INSERT INTO MK_CHULHA_MAXNUM VALUES ('%1', 'D2', '%2')").arg(yymm, c.registered)));
+        }
         QString error;
         EXPECT_EQ(take(yymm, "D2", &error), QString(c.next)) << error;
         if (QString(c.next).isEmpty()) {

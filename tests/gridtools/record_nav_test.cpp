@@ -167,7 +167,7 @@ TEST(RecordBar, RangeFollowsTheRowCount)
         f.click(5);
         EXPECT_EQ(f.bar.sclSS_MOVE->value(), c.lastTop) << c.rows;
         EXPECT_EQ(f.top(), QString::number(c.lastTop)) << c.rows;
-        if (c.rows > 0) EXPECT_EQ(f.grid.TopRow(), c.lastTop) << c.rows;
+        if (c.rows > 0) { EXPECT_EQ(f.grid.TopRow(), c.lastTop) << c.rows; }
     }
     for (std::size_t i : {2u, 3u}) EXPECT_EQ(BarFixture().bar.cmdSS_MOVE[i], nullptr);
 }

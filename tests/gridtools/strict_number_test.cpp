@@ -30,7 +30,7 @@ TEST(StrictNumber, TableOfTypedTexts)
         SCOPED_TRACE(c.text);
         const std::optional<double> v = fnStrictNumber(QString::fromUtf8(c.text), c.scale);
         ASSERT_EQ(v.has_value(), c.value.has_value());
-        if (v) EXPECT_DOUBLE_EQ(*v, *c.value);
+        if (v) { EXPECT_DOUBLE_EQ(*v, *c.value); }
     }
 }
 

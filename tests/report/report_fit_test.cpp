@@ -331,8 +331,9 @@ TEST_F(ReportFit, WordsAndCodesAreNeverBroken)
             for (const PlacedItem& item : page.items) {
                 if (item.kind != PlacedItem::Kind::Text || !values.contains(item.lines.join(' ').simplified())) {
                     // a value broken inside a word reads as none of the values
-                    if (item.kind == PlacedItem::Kind::Text && item.lines.size() > 1)
+                    if (item.kind == PlacedItem::Kind::Text && item.lines.size() > 1) {
                         for (const QString& v : values) EXPECT_NE(item.lines.join(QString()).remove(' '), QString(v).remove(' ')) << item.lines.join(" / ").toStdString();
+                    }
                     continue;
                 }
                 ++texts;
@@ -341,8 +342,8 @@ TEST_F(ReportFit, WordsAndCodesAreNeverBroken)
                     EXPECT_LE(textWidth(style, line), item.rect.width() - 2 * item.padX + 1e-6) << line.toStdString();
                 shrunk = shrunk || item.fontSize < 9 - 1e-6;
                 wrapped = wrapped || item.lines.size() > 1;
-                if (!c.wraps) EXPECT_EQ(item.lines.size(), 1) << item.lines.join(" / ").toStdString();
-                if (item.lines.size() > 1) EXPECT_NEAR(item.fontSize, 9, 1e-6) << "words that fit keep the type and wrap between them";
+                if (!c.wraps) { EXPECT_EQ(item.lines.size(), 1) << item.lines.join(" / ").toStdString(); }
+                if (item.lines.size() > 1) { EXPECT_NEAR(item.fontSize, 9, 1e-6) << "words that fit keep the type and wrap between them"; }
             }
         EXPECT_GE(texts, 41) << "every row's value printed whole";
         EXPECT_EQ(shrunk, c.shrinks);

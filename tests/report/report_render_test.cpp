@@ -448,7 +448,7 @@ TEST_F(ReportRender, RulesDrawnTogetherKeepTheirOwnPen)
             const QRgb c = image.pixel(x, y);
             const bool red = qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120;
             const bool blue = qBlue(c) > 200 && qGreen(c) < 120 && qRed(c) < 120;
-            if (c != qRgb(255, 255, 255)) EXPECT_EQ(line.color == QColor(Qt::red) ? blue : red, false) << "the other rule's colour at row " << y;
+            if (c != qRgb(255, 255, 255)) { EXPECT_EQ(line.color == QColor(Qt::red) ? blue : red, false) << "the other rule's colour at row " << y; }
             rows += red || blue;
         }
         EXPECT_NEAR(rows, line.lineWidth * px, 1.5);

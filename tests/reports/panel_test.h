@@ -73,7 +73,7 @@ public:
         if (rights) shell().grant(screen, rights);
         auto* s = qobject_cast<P*>(fnScreenLoad(QLatin1String(screen)));
         // without a right the panel is refused before it loads
-        if (rights) EXPECT_NE(s, nullptr);
+        if (rights) { EXPECT_NE(s, nullptr); }
         return s;
     }
     static QString on(const QWidget* w) { return w->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"); }

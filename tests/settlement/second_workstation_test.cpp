@@ -115,7 +115,7 @@ TEST_F(SecondWorkstationResidual, AWriteOffOverAnotherWorkstationsChangeIsRefuse
         SCOPED_TRACE(w.name);
         ASSERT_TRUE(exec("DELETE FROM MK_JANSA_OFF"));
         ASSERT_TRUE(exec("DELETE FROM MK_MONTH_CONSUME"));
-        if (w.before) ASSERT_TRUE(exec(QString::fromLatin1(theirs).arg(w.before)));
+        if (w.before) { ASSERT_TRUE(exec(QString::fromLatin1(theirs).arg(w.before))); }
         auto* s = open<KNTI0720>("KNTI0720");
         ASSERT_NE(s, nullptr);
         // Lists the month and ticks A's 10001 for a write-off with a note, as the user does.

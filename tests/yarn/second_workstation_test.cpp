@@ -70,8 +70,9 @@ public:
     void storeCheck(bool stored)
     {
         ASSERT_TRUE(exec("DELETE FROM MK_YARN_SHORT"));
-        if (stored)
+        if (stored) {
             ASSERT_TRUE(exec(QString::fromLatin1(kCheckInsert) + checkBox(1) + ", " + checkBox(2)));
+        }
     }
     void read()
     {

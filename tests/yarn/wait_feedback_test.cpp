@@ -136,11 +136,11 @@ TEST_F(WaitFeedback, WaitPanelsShowOnlyWhileTheQueryRuns)
                 BusyNotingDialogs noting(panel);
                 press(BTN_QUERY);
                 ASSERT_EQ(noting.boxes.size(), fails ? 1 : 0) << noting.boxes.join(", ").toStdString();
-                if (fails) EXPECT_FALSE(noting.boxes[0].endsWith(" (busy)")) << "the failure's box without the panel and the hourglass";
+                if (fails) { EXPECT_FALSE(noting.boxes[0].endsWith(" (busy)")) << "the failure's box without the panel and the hourglass"; }
             }
             for (const QMetaObject::Connection& w : watch) QObject::disconnect(w);
             if (fails) c.mend();
-            if (!fails) EXPECT_EQ(shownWhileFilled, std::optional<bool>(true));
+            if (!fails) { EXPECT_EQ(shownWhileFilled, std::optional<bool>(true)); }
             EXPECT_FALSE(panel->isVisibleTo(s));
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
             s->Data_Exit();

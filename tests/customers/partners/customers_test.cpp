@@ -412,9 +412,9 @@ TEST_F(TwoWorkstationsCustomersTest, ASecondUserOfTheSameNewCodeIsToldTheNumberI
             // The save's question, then the notice where one is due.
             const QStringList shown = boxes();
             EXPECT_EQ(shown.size(), *expected ? 2 : 1) << shown.join(" / ").toStdString();
-            if (*expected) EXPECT_EQ(shown.last(), QString::fromUtf8(expected));
+            if (*expected) { EXPECT_EQ(shown.last(), QString::fromUtf8(expected)); }
             EXPECT_EQ(one(QString("SELECT SNAME FROM TSL15 WHERE CODE = '%1'").arg(c.stored)), "second");
-            if (c.otherTakesIt) EXPECT_EQ(one("SELECT SNAME FROM TSL15 WHERE CODE = '0999'"), "other");
+            if (c.otherTakesIt) { EXPECT_EQ(one("SELECT SNAME FROM TSL15 WHERE CODE = '0999'"), "other"); }
             s->close();
         });
 }

@@ -269,7 +269,7 @@ TEST_F(Knti0510Test, LayoutsInBothLanguages)
         ss().setRowHeight(ss::SpreadHeader + 1, 5);
         s->sbSS_HeaderLang(options);
         EXPECT_DOUBLE_EQ(ss().RowHeight(ss::SpreadHeader + 1), 26.187) << options;
-        if (QString(options) != "111") EXPECT_EQ(ss().GetText(1, ss::SpreadHeader), "X") << options;
+        if (QString(options) != "111") { EXPECT_EQ(ss().GetText(1, ss::SpreadHeader), "X") << options; }
     }
     EXPECT_EQ(ss().GetText(1, ss::SpreadHeader), "단번");
     // The ribbons fold and unfold the conditions at once.
@@ -589,7 +589,7 @@ TEST_F(Knti0510Test, BadInputIsRefusedAndNothingStored)
         s->Data_Save();
         const QStringList shown = messages();
         ASSERT_FALSE(shown.isEmpty());
-        if (!c.message.isEmpty()) EXPECT_TRUE(shown.last().endsWith(c.message)) << shown.join(" / ").toStdString();
+        if (!c.message.isEmpty()) { EXPECT_TRUE(shown.last().endsWith(c.message)) << shown.join(" / ").toStdString(); }
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHECK"), "0");
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE WHERE CHK_STATUS = 'Y'"), "0");
     }

@@ -78,9 +78,9 @@ TEST(RollGridRules, WeightsTotalsAndCursor)
         SCOPED_TRACE(t.rolls.join(',').toStdString());
         const fabric::LineSum whileTyped = fabric::fnLineSum(t.rolls, true), left = fabric::fnLineSum(t.rolls);
         EXPECT_EQ(whileTyped.badRow, t.typing < 0 ? t.bad : 0);
-        if (t.typing >= 0) EXPECT_EQ(whileTyped.cents, t.typing);
+        if (t.typing >= 0) { EXPECT_EQ(whileTyped.cents, t.typing); }
         EXPECT_EQ(left.badRow, t.left < 0 ? t.bad : 0);
-        if (t.left >= 0) EXPECT_EQ(left.cents, t.left);
+        if (t.left >= 0) { EXPECT_EQ(left.cents, t.left); }
     }
     EXPECT_EQ(fabric::fnWeightForSave("24."), "24");
     EXPECT_EQ(fabric::fnWeightForSave(".5"), "0.5");
@@ -652,7 +652,7 @@ TEST_F(FindTest, TheStoredLotShowsAndStays)
         SCOPED_TRACE(c.lot);
         ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_SUB") && exec("DELETE FROM MK_CHULHA_LOT") && exec("DELETE FROM MK_CHULHA_MAIN"));
         const QString paper = store(1, 2, "20.5", c.lot);
-        if (c.takenOff) ASSERT_TRUE(exec(QStringLiteral("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '%1'").arg(c.takenOff)));
+        if (c.takenOff) { ASSERT_TRUE(exec(QStringLiteral("DELETE FROM MK_DAYMAKE WHERE ROLL_NUM = '%1'").arg(c.takenOff))); }
         s->Data_Insert();
         s->TxtCust_CODE->setText("0101");
         find(3, 0);

@@ -378,7 +378,7 @@ TEST_F(Knti0225Test, ShipToAndKnitterReadUnderTheHourglass)
         for (const char* table : {"MK_WS_STYLE", "TSL15"}) probe.onRead(table);
         if (c.finder) dialogs.answerFinder(std::nullopt);
         c.handler();
-        if (probe.active()) EXPECT_EQ(probe.seen(), c.seen);
+        if (probe.active()) { EXPECT_EQ(probe.seen(), c.seen); }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();

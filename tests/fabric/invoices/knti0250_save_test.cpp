@@ -161,7 +161,7 @@ TEST_F(Knti0250SaveTest, RefusalsBeforeTheTransaction)
         boxes();
         confirm({1, 2});
         const QStringList shown = boxes();
-        if (*c.message) EXPECT_EQ(shown.filter(u(c.message)).size(), 1) << shown.join('\n');
+        if (*c.message) { EXPECT_EQ(shown.filter(u(c.message)).size(), 1) << shown.join('\n'); }
         EXPECT_FALSE(saidSaved(shown));
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), "0");
         EXPECT_EQ(shipped(1) + shipped(2), "NN");
@@ -484,7 +484,7 @@ TEST_F(Knti0250SaveTest, TransfersQueuedWithTheInvoice)
         SCOPED_TRACE(c.what);
         const bool again = QString(c.what).startsWith("saved again");
         if (!again) ++paper;
-        if (*c.refusal) ASSERT_TRUE(shell->exec("DROP TABLE IF EXISTS MK_OUTBOX_ROW"));
+        if (*c.refusal) { ASSERT_TRUE(shell->exec("DROP TABLE IF EXISTS MK_OUTBOX_ROW")); }
         fabric::InvoiceInput in = base;
         in.line.comCode = c.customer;
         in.line.chulhaCom = c.shipTo;
@@ -514,10 +514,11 @@ TEST_F(Knti0250SaveTest, TransfersQueuedWithTheInvoice)
         for (; !d.EOF(); d.MoveNext()) targets << d.GData(0).trimmed() + (d.GData(1) == "P" ? "" : "?");
         d.MClose();
         EXPECT_EQ(targets.join(' '), c.copies);
-        if (*c.copies)
+        if (*c.copies) {
             EXPECT_EQ(one("SELECT COUNT(*) FROM MK_OUTBOX_ROW WHERE TARGET = 'QV' AND XFER_KEY = '" + key + "'"),
                       QString::number(2 + c.rolls.size()))
                 << "the header, its line and a row per roll";
+        }
         EXPECT_EQ(reservations(), 0);
     }
 }

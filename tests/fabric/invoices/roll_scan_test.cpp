@@ -243,7 +243,7 @@ TEST_F(RollScanDb, AnInvoicesRollsClaimedTogether)
                           Case{"one held in the first read", 0, Claim::Taken}}) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(session->BeginTrans());
-        if (c.heldByJuly >= 0) ASSERT_EQ(fabric::fnClaimRoll(*session, july, rolls[c.heldByJuly], "OTHER"), Claim::Claimed);
+        if (c.heldByJuly >= 0) { ASSERT_EQ(fabric::fnClaimRoll(*session, july, rolls[c.heldByJuly], "OTHER"), Claim::Claimed); }
         taken.clear();
         EXPECT_EQ(fabric::fnClaimRolls(*session, june, rolls, "CLERK", &taken, &error), c.claim) << error;
         if (c.claim == Claim::Taken) EXPECT_EQ(taken, rolls[c.heldByJuly]);

@@ -269,7 +269,7 @@ TEST_F(SlipScreens, EntryLookupsUnderTheHourglass)
         s->SS->SetText(c.col, 1, QString::fromUtf8(c.typed));
         if (c.finderCode) dialogs.answerFinderByCode(c.finderCode);
         s->sbRow_Lookup(c.col, 1);
-        if (probe.active()) EXPECT_EQ(probe.seen(), c.seen);
+        if (probe.active()) { EXPECT_EQ(probe.seen(), c.seen); }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     EXPECT_EQ(s->SS->GetText(KNTI0231::kSubCom, 1) + "|" + s->SS->GetText(KNTI0231::kPoNo, 1), "0201|P000000001");
@@ -287,7 +287,7 @@ TEST_F(SlipScreens, EntryLoadUnderTheHourglass)
         s->TXTPAPER_NO->setText(paper);
         dialogs.answerFinder(0, "자료찾기");
         s->BTNOPEN_Click();
-        if (probe.active()) EXPECT_EQ(probe.seen(), QStringList({"hourglass"}));
+        if (probe.active()) { EXPECT_EQ(probe.seen(), QStringList({"hourglass"})); }
     }
     EXPECT_EQ(s->ModeText(), "조회");
     EXPECT_EQ(s->SS->MaxRows(), 2);
@@ -504,7 +504,7 @@ TEST_F(CorrectionScreen, HourglassWhileWriting)
         dialogs.answerMessage(platform::ID_YES, "수정.삭제 확인");
         s->Data_Save();
         EXPECT_EQ(boxes().size(), 2);
-        if (probe.active()) EXPECT_EQ(probe.seen(), QStringList({"hourglass"}));
+        if (probe.active()) { EXPECT_EQ(probe.seen(), QStringList({"hourglass"})); }
     }
     EXPECT_EQ(stored().value(0), paper + "|A|2|4100|0");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

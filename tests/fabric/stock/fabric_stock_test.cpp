@@ -298,9 +298,10 @@ TEST_F(FabricRoomStock, VariantsOfALotOrRoomMeetInTheLastGrouping)
                                      "CHULHA_STATUS) VALUES ('2026/06/01', '0001', 1, 'D', '%1', '%2', 20, 'N', 'N')")
                                  .arg(roll, c.lot[i])))
                 << lastError;
-            if (*c.room[i])
+            if (*c.room[i]) {
                 ASSERT_TRUE(exec(QString("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, IPT_CODE) VALUES ('%1', '2026/06/02', '%2')").arg(roll, c.room[i])))
                     << lastError;
+            }
         }
         QStringList lot6;
         for (const QString& row : stock("2026/06/02"))

@@ -150,7 +150,7 @@ TEST_F(PaymentScreens, EachScreenLaysOutItsOwnColumns)
             EXPECT_EQ(g.Text().trimmed(), QString::fromUtf8(c.header));
             EXPECT_EQ(g.ColHidden(), c.hidden);
             EXPECT_EQ(g.FieldProperty(c.col - 1), c.flags);
-            if (!c.hidden) EXPECT_NEAR(g.ColWidth(c.col) / unit, c.width, 0.05);
+            if (!c.hidden) { EXPECT_NEAR(g.ColWidth(c.col) / unit, c.width, 0.05); }
             g.Row = 1;
             EXPECT_EQ(g.Lock(), c.locked);
             EXPECT_EQ(g.TypeHAlign() == ss::HAlignCenter, c.centred);

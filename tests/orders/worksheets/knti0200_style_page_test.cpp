@@ -130,7 +130,7 @@ TEST_F(StylePageLists, TheYarnGridFollowsTheActiveStyle)
         m.go();
 
         EXPECT_EQ(activeStyle(), m.style) << m.move;
-        if (!m.yarns.isEmpty()) EXPECT_EQ(yarns(), m.yarns) << m.move;
+        if (!m.yarns.isEmpty()) { EXPECT_EQ(yarns(), m.yarns) << m.move; }
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }

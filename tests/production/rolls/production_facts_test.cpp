@@ -146,7 +146,7 @@ TEST_F(ProductionFacts, EachConditionNarrowsTheRollsOfThePeriod)
         QStringList expected = k.expected;
         expected.sort();
         EXPECT_EQ(facts(c, key), expected) << k.what;
-        if (c.periodInText) EXPECT_TRUE(production::fnProductionFactsSql(c).params.empty()) << k.what << ": nothing bound";
+        if (c.periodInText) { EXPECT_TRUE(production::fnProductionFactsSql(c).params.empty()) << k.what << ": nothing bound"; }
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(RollImport, AServerFailingUnderTheImportIsNoFaultOfALine)
             EXPECT_FALSE(error.contains("nothing")) << error.toStdString();
         }
         // the test's own link, made again
-        if (c.server()->lost()) ASSERT_TRUE(c.server()->reconnect());
+        if (c.server()->lost()) { ASSERT_TRUE(c.server()->reconnect()); }
         c.execNative("DROP TRIGGER knt_test_cut ON mk_daymake");
         c.execNative("DROP FUNCTION knt_test_cut()");
         EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_DAYMAKE"), QStringList{"0"});

@@ -156,16 +156,16 @@ private:
         ASSERT_EQ(boxes.size(), 1);
         if (c.box) EXPECT_EQ(boxes[0], QString::fromUtf8(c.box));
         else EXPECT_TRUE(boxes[0].startsWith(gsMsgTitle() + "|")) << boxes[0].toStdString();
-        if (c.text) EXPECT_TRUE(boxes[0].contains(QString::fromUtf8(c.text), Qt::CaseInsensitive)) << boxes[0].toStdString();
+        if (c.text) { EXPECT_TRUE(boxes[0].contains(QString::fromUtf8(c.text), Qt::CaseInsensitive)) << boxes[0].toStdString(); }
         EXPECT_FALSE(s->isUnloading());
         EXPECT_TRUE(s->isLoaded());
         EXPECT_EQ(fnScreenInstance(QString::fromLatin1(c.screen)), s) << "the screen stays open";
         EXPECT_EQ(cells(*s->SS), grid);
         EXPECT_EQ(standing(s, c), before);
-        if (s->waitPanel) EXPECT_FALSE(s->waitPanel->isVisible());
+        if (s->waitPanel) { EXPECT_FALSE(s->waitPanel->isVisible()); }
         EXPECT_EQ(fnWaitSeen(s, c.panel), none) << "after the failed query";
         EXPECT_EQ(s->cursor().shape(), Qt::ArrowCursor);
-        if (c.mode) EXPECT_EQ(s->msMode, QString::fromUtf8(c.mode));
+        if (c.mode) { EXPECT_EQ(s->msMode, QString::fromUtf8(c.mode)); }
     }
 };
 

@@ -119,8 +119,9 @@ TEST_F(DailyReportScreen, EachKindsColumns)
             if (col == 1) EXPECT_EQ(kind, kNavKindStatic);
             else if (col < kinds[k].last - 1 && (k == 6 ? col % 2 == 0 : col == kinds[k].dongColumn))
                 EXPECT_EQ(kind, kNavKindNumber) << k << " " << col;
-            else if (col < kinds[k].last - 1 && !(k == 5 && (col == 6 || col == 9 || col == 11 || col == 13)))
+            else if (col < kinds[k].last - 1 && !(k == 5 && (col == 6 || col == 9 || col == 11 || col == 13))) {
                 EXPECT_EQ(kind, 132) << k << " " << col;
+            }
         }
     }
     EXPECT_EQ(s->mode, "추가");

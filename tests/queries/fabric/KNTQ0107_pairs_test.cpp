@@ -148,7 +148,7 @@ TEST_F(StyleLogPairs, StructureUnderTheGroupAndSubStructureUnderTheStructure)
         key(s->*c.box, vbKeyReturn);
         EXPECT_EQ((s->*c.code)->Text(), c.resolved);
         EXPECT_EQ(finders().size(), seen + (c.finder ? 1 : 0));
-        if (c.finder) EXPECT_EQ(finders().last().title, c.box == &KNTQ0107::TXTTF_NAME ? "중분류 찾기 " : "소분류 찾기 ");
+        if (c.finder) { EXPECT_EQ(finders().last().title, c.box == &KNTQ0107::TXTTF_NAME ? "중분류 찾기 " : "소분류 찾기 "); }
     }
     // the find button and F9 offer the parent's rows, under titles and captions of their own
     group("G2");
@@ -251,7 +251,7 @@ TEST_F(StyleLogPairs, TheShipToPartners)
         if (c.finder) dialogs.answerFinder(std::nullopt);
         key(s->TxtOut_Name, vbKeyReturn);
         EXPECT_EQ(s->TxtOut_Com->Text(), c.code) << c.typed;
-        if (c.finder) EXPECT_EQ(finders().last().title, "출고처 찾기 ");
+        if (c.finder) { EXPECT_EQ(finders().last().title, "출고처 찾기 "); }
     }
 }
 

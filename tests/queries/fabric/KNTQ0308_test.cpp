@@ -73,7 +73,7 @@ TEST_F(ShipmentScreen, WorkKindsStandSideBySideReadable)
     for (int i = 0; i < 3; ++i) {
         const OptionButton* o = s->OPTR[std::size_t(i)];
         EXPECT_GE(o->width(), o->sizeHint().width()) << i;
-        if (i > 0) EXPECT_GE(o->x(), s->OPTR[std::size_t(i - 1)]->geometry().right()) << i;
+        if (i > 0) { EXPECT_GE(o->x(), s->OPTR[std::size_t(i - 1)]->geometry().right()) << i; }
     }
 }
 

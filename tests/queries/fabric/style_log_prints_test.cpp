@@ -124,10 +124,11 @@ protected:
             });
         const auto before = dialogs.shown().size();
         act();
-        if (!expectWindow)
+        if (!expectWindow) {
             for (auto i = before; i < dialogs.shown().size(); ++i)
                 EXPECT_FALSE(dialogs.shown()[i].kind == platform::DialogKind::Window && dialogs.shown()[i].text != "FrmMsgScr")
                     << dialogs.shown()[i].text.toStdString();
+        }
         return id;
     }
 
@@ -311,7 +312,7 @@ TEST_F(StyleLogPrints, TheDoubleClickByColumnAndTheDrillDown)
         zoom = -1;
         if (QString(c.action) == "drill") answerBox(dialogs, 1); // the target finds no rows
         EXPECT_EQ(shownReport([&] { s->SS_DblClick(c.col, c.row); }, print, &zoom), print ? c.action : "");
-        if (print) EXPECT_EQ(zoom, c.zoom ? c.zoom : zoom) << "the viewer's own zoom for the notice";
+        if (print) { EXPECT_EQ(zoom, c.zoom ? c.zoom : zoom) << "the viewer's own zoom for the notice"; }
         auto* t = dynamic_cast<KNTQ0107_2*>(fnScreenInstance("KNTQ0107_2"));
         EXPECT_EQ(t != nullptr, QString(c.action) == "drill");
         if (!t) continue;

@@ -166,7 +166,7 @@ TEST_F(QueryFrameSettings, EmptiedGridsModeAndLists)
         if (s->SS1) s->SS1->setMaxRows(7);
         press(BTN_INSERT);
         EXPECT_EQ(s->SS->MaxRows(), screen.emptyRows) << screen.id;
-        if (s->SS1) EXPECT_EQ(s->SS1->MaxRows(), 1) << screen.id;
+        if (s->SS1) { EXPECT_EQ(s->SS1->MaxRows(), 1) << screen.id; }
         EXPECT_EQ(s->msMode, grouped ? "추가" : "") << screen.id;
         EXPECT_EQ(s->lists, listsAtReset ? 2 : 1) << screen.id;
         EXPECT_EQ(s->defaults, 2) << screen.id;

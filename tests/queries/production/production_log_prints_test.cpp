@@ -90,9 +90,10 @@ protected:
             });
         const auto before = dialogs.shown().size();
         act();
-        if (!expectWindow)
-            for (auto i = before; i < dialogs.shown().size(); ++i)
+        if (!expectWindow) {
+            for (qsizetype i = qsizetype(before); i < dialogs.shown().size(); ++i)
                 EXPECT_NE(dialogs.shown()[i].kind, platform::DialogKind::Window) << dialogs.shown()[i].text.toStdString();
+        }
         return id;
     }
 
@@ -290,7 +291,7 @@ protected:
     int told(std::size_t before, const QString& text) const
     {
         int n = 0;
-        for (auto i = before; i < dialogs.shown().size(); ++i)
+        for (qsizetype i = qsizetype(before); i < dialogs.shown().size(); ++i)
             if (dialogs.shown()[i].title == gsMsgTitle() && dialogs.shown()[i].text.contains(text)) ++n;
         return n;
     }

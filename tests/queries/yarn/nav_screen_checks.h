@@ -61,9 +61,10 @@ void expectStatementFailed(const platform::ScriptedDialogs& dialogs, const Scree
     EXPECT_TRUE(box.text.contains(QString::fromLatin1(table), Qt::CaseInsensitive)) << box.text.toStdString();
     EXPECT_EQ(s.mode, "추가");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    if (gfrmMain)
+    if (gfrmMain) {
         for (const FrmMsgScr* box : gfrmMain->findChildren<FrmMsgScr*>())
             EXPECT_FALSE(box->isVisible()) << box->lblTitle->text().toStdString();
+    }
 }
 
 } // namespace queriestest

@@ -304,7 +304,7 @@ TEST_F(TruckButtons, TheChecksRefuseAndLogNothing)
         EXPECT_TRUE(lastBox().startsWith(t8("조회조건 확인: 월별 조회만 가능한 항목입니다."))) << lastBox().toStdString();
         EXPECT_EQ(bool(r), answer == platform::ID_YES);
         EXPECT_EQ(s->Opt_MON->Value(), answer == platform::ID_YES);
-        if (r) EXPECT_EQ(r->reportId, "KNTQ0716C");
+        if (r) { EXPECT_EQ(r->reportId, "KNTQ0716C"); }
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }

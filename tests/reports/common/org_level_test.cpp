@@ -128,7 +128,7 @@ TEST(OrgLevelTables, TheChecksInTheirOrder)
     for (const Case& c : cases) {
         const std::optional<OrgRefusal> r = fnOrgLevelRefusal(c.in);
         EXPECT_EQ(r ? r->title + ": " + r->text : QString(), u8(c.box)) << c.what;
-        if (r) EXPECT_EQ(r->focus, c.focus) << c.what;
+        if (r) { EXPECT_EQ(r->focus, c.focus) << c.what; }
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(Kntq0976, StyleLookupsOfStylesAndRepresentativeStylesAndTheBuyersDivision
         if (!*c.po) dialogs.answerFinder(std::nullopt); // the finder of near names, left without a choice
         s->sbStyle_Enter();
         EXPECT_EQ(s->TXTPO_NO->Text(), c.po) << c.what;
-        if (!*c.po) EXPECT_TRUE(dialogs.shown().back().rows.isEmpty()) << c.what << ": the finder offers none either";
+        if (!*c.po) { EXPECT_TRUE(dialogs.shown().back().rows.isEmpty()) << c.what << ": the finder offers none either"; }
     }
 
     s->TXTBUY_NAME->setText("Nike");

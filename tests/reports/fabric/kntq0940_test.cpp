@@ -720,7 +720,7 @@ TEST_F(Kntq0940, TheShipmentButtonsRequests)
         const int before = boxes();
         EXPECT_FALSE(c.press());
         ASSERT_EQ(boxes(), before + 1) << "one box only";
-        if (c.box) EXPECT_EQ(lastBox(), u8(c.box));
+        if (c.box) { EXPECT_EQ(lastBox(), u8(c.box)); }
         EXPECT_EQ(dialogs.shown().back().flags, c.flags);
         EXPECT_EQ(s->focusWidget(), c.focus);
     }

@@ -135,7 +135,7 @@ TEST_F(BookStockButton, NoticeChecksTitleReportAndValuesByChoice)
             if (!dialogs.shown()[i].text.contains(u8("일자별 조회만")))
                 shown << dialogs.shown()[i].title + QStringLiteral(": ") + dialogs.shown()[i].text;
         EXPECT_EQ(shown.join(' '), c.shown.join(' '));
-        if (s->opt_Sort01[1]->Value()) EXPECT_TRUE(s->OPTR->Value()) << "main work after the press";
+        if (s->opt_Sort01[1]->Value()) { EXPECT_TRUE(s->OPTR->Value()) << "main work after the press"; }
         if (*c.id) {
             expectDeclared("KNTQ0950", r);
             EXPECT_EQ(formulas(r), u8("TODAY='기준일 : ") + s->DATNOWDate->Text().left(4) + u8("년 03월 ") + s->DATNOWDate->Text().mid(8, 2) +
@@ -150,7 +150,7 @@ TEST_F(BookStockButton, NoticeChecksTitleReportAndValuesByChoice)
             EXPECT_EQ(s->focusWidget(), focus);
         }
         for (int i = before; i < boxes(); ++i)
-            if (dialogs.shown()[i].title == u8("조회 조건 변경")) EXPECT_EQ(dialogs.shown()[i].flags, platform::MB_OK) << "a plain box";
+            if (dialogs.shown()[i].title == u8("조회 조건 변경")) { EXPECT_EQ(dialogs.shown()[i].flags, platform::MB_OK) << "a plain box"; }
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
         s->Data_Exit();
     }

@@ -25,7 +25,7 @@ public:
     {
         EXPECT_EQ(b.zoom, 150);
         const auto r = s->fnRdReportRequest(b);
-        if (r) EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are";
+        if (r) { EXPECT_TRUE(r->mayPrint && r->mayExport) << "the viewer's options left as they are"; }
         return r;
     }
     // the formula texts of a member, the company's name where it sets it
@@ -172,7 +172,7 @@ TEST_F(DailyBalanceButton, TheOrderBalancesBySeventeenPositions)
     runCases(
         cases, std::size(cases), [](P* s) { return pressed(s, s->fnDailyOrderBalanceButton()); }, [](P* s) { return heading(s, true); },
         [](P* s) {
-            if (s->DATNOWDate->Text().isEmpty()) EXPECT_EQ(s->focusWidget(), s->DATNOWDate);
+            if (s->DATNOWDate->Text().isEmpty()) { EXPECT_EQ(s->focusWidget(), s->DATNOWDate); }
         });
 }
 

@@ -236,7 +236,7 @@ TEST_F(InoutLookupsTest, CustomerAndItsOrganisationLists)
         s.act();
         EXPECT_EQ(boxes() - before, s.finders);
         EXPECT_EQ(p.custCode->Text(), u8(s.code));
-        if (*s.lists) EXPECT_EQ(lists(), u8(s.lists));
+        if (*s.lists) { EXPECT_EQ(lists(), u8(s.lists)); }
     }
     EXPECT_EQ(p.deptCode->Text(), QString());
 
@@ -312,9 +312,9 @@ TEST_F(InoutLookupsTest, BuyerTeamAndSalesPerson)
         if (c.how == Leave) c.name->LostFocus();
         else key(c.name, c.how == F9 ? vbKeyF9 : vbKeyReturn);
         EXPECT_EQ(boxes() - before, c.answer ? 1 : 0);
-        if (c.answer) EXPECT_EQ(finder(), u8(c.finder));
+        if (c.answer) { EXPECT_EQ(finder(), u8(c.finder)); }
         EXPECT_EQ(c.code->Text() + '/' + c.name->Text(), u8(c.after));
-        if (c.code == p.buyCode && c.after[1] == '2') EXPECT_EQ(p.divCode->Text() + p.divName->Text(), QString());
+        if (c.code == p.buyCode && c.after[1] == '2') { EXPECT_EQ(p.divCode->Text() + p.divName->Text(), QString()); }
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
     }
     // any key typed into the sales name empties its code at once

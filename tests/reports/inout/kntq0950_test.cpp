@@ -291,8 +291,8 @@ TEST_F(Kntq0950, TheSharedChecksAndParametersWithThisPanelsSettings)
         EXPECT_EQ(s->DATNOWDate->Text(), u8(c.after)) << c.what;
         EXPECT_EQ(s->Opt_DAY->Value(), c.dayAfter) << c.what;
         EXPECT_EQ(boxes(), before + (*c.box ? 1 : 0)) << c.what;
-        if (*c.box) EXPECT_TRUE(lastBox().startsWith(u8(c.box))) << c.what << " " << lastBox().toStdString();
-        if (*c.box && !c.answer) EXPECT_EQ(dialogs.shown().back().flags, warn) << c.what;
+        if (*c.box) { EXPECT_TRUE(lastBox().startsWith(u8(c.box))) << c.what << " " << lastBox().toStdString(); }
+        if (*c.box && !c.answer) { EXPECT_EQ(dialogs.shown().back().flags, warn) << c.what; }
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 
@@ -534,7 +534,7 @@ TEST_F(Kntq0950, TheFrameEveryButtonRuns)
         EXPECT_EQ(s->fnRdReportRun(b), c.shown) << c.what;
         EXPECT_EQ(logged(), c.logged) << c.what;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what << ": the pointer restored";
-        if (*c.box) EXPECT_TRUE(lastBox().contains(u8(c.box)) || dialogs.shown().value(before).text.contains(u8(c.box))) << c.what;
+        if (*c.box) { EXPECT_TRUE(lastBox().contains(u8(c.box)) || dialogs.shown().value(before).text.contains(u8(c.box))) << c.what; }
         if (!c.shown) continue;
         EXPECT_EQ(QString("%1 %2 %3").arg(seen.zoom).arg(seen.print).arg(seen.pdf), QString("150 %1 %1").arg(int(c.viewerOptions))) << c.what;
         ASSERT_TRUE(gobjReport);

@@ -32,7 +32,7 @@ public:
     void run(StatementButton which, const Case* cases, std::size_t count, const std::function<QString(P*)>& heading)
     {
         runCases(cases, count, [this, which](P* s) { return pressed(s, which); }, heading, [this](P* s) {
-            if (lastBox().startsWith(u8("거래처 누락"))) EXPECT_EQ(s->focusWidget(), s->txtCust_NAME) << "the name the user types";
+            if (lastBox().startsWith(u8("거래처 누락"))) { EXPECT_EQ(s->focusWidget(), s->txtCust_NAME) << "the name the user types"; }
         });
     }
     // the formula texts of a request as the frame builds them from the boxes now

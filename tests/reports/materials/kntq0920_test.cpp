@@ -597,7 +597,6 @@ TEST_F(Kntq0920, TheBandsFollowTheWindowInTwips)
     }
 }
 
-} // namespace
 
 TEST(YarnStockReportId, EveryCombinationOfViewGroupingDetailAndYarnKind)
 {
@@ -979,7 +978,7 @@ TEST_F(Kntq0920, TheBlockStyleYarnReceiptAndLotLookUps)
         if (c.enterPath) enter(s->TXTSTYLE_NO, QString::fromUtf8(c.typed));
         else s->TXTSTYLE_NO->FindRequest();
         EXPECT_EQ(finder(), QString::fromUtf8(c.expected)) << c.what;
-        if (c.enterPath) EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << c.what << ": nothing chosen, the box emptied";
+        if (c.enterPath) { EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << c.what << ": nothing chosen, the box emptied"; }
     }
     // 대표 switched between two look-ups: the chosen key stays
     s->Data_Insert();
@@ -1067,10 +1066,12 @@ TEST_F(Kntq0920, TheBlockStyleYarnReceiptAndLotLookUps)
         s->TXTLOT_NO->setText(QString::fromUtf8(c.typed));
         key(s->TXTLOT_NO, vbKeyReturn);
         EXPECT_EQ(both(s->TXTLOT_NO, s->TXTLOT_NO1), QString::fromUtf8(c.expected)) << c.what;
-        if (QString::fromUtf8(c.expected) == QLatin1String("/")) EXPECT_EQ(dialogs.shown().back().columns.value(0).caption, "LOT ") << c.what;
+        if (QString::fromUtf8(c.expected) == QLatin1String("/")) { EXPECT_EQ(dialogs.shown().back().columns.value(0).caption, "LOT ") << c.what; }
     }
     s->chkTUIP_LOT->setValue(0);
     EXPECT_EQ(both(s->TXTLOT_NO, s->TXTLOT_NO1), "/");
     EXPECT_FALSE(s->TXTLOT_NO->isdicbtn());
     s->Opt_DAY->setValue(true);
 }
+
+} // namespace

@@ -68,7 +68,7 @@ TEST_F(StyleWeightReports, AYarnWithoutAColourHeadsItsLinesSo)
         const QString pages = report::describePages(*r, r->layout());
         EXPECT_TRUE(pages.contains("\"COLOR : (칼라 없음)\"")) << pages.toStdString();
         EXPECT_TRUE(pages.contains("\"(칼라 없음) 계\""));
-        if (c.red) EXPECT_TRUE(pages.contains("\"COLOR : RED\"")) << "a colour of the master stands as it is";
+        if (c.red) { EXPECT_TRUE(pages.contains("\"COLOR : RED\"")) << "a colour of the master stands as it is"; }
         EXPECT_FALSE(pages.contains("\"COLOR : \"")) << "no heading without its colour";
     }
 }

@@ -76,7 +76,7 @@ public:
             const int before = boxes();
             const QString got = built(request());
             EXPECT_EQ(got, QString::fromUtf8(c.expected)) << c.what;
-            if (got != QLatin1String("none")) EXPECT_EQ(boxes(), before) << c.what << ": no box before a report";
+            if (got != QLatin1String("none")) { EXPECT_EQ(boxes(), before) << c.what << ": no box before a report"; }
         }
     }
 };

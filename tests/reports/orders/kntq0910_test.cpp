@@ -390,7 +390,7 @@ TEST_F(Kntq0910, TheStructurePairsLookUpWithinTheFabricGroup)
         int key = vbKeyReturn;
         name->KeyDown(key, 0);
         EXPECT_EQ(boxes() - before, c.finder ? 1 : 0) << c.what;
-        if (c.finder && boxes() > before) EXPECT_EQ(dialogs.shown().back().rows.size(), c.rows) << c.what;
+        if (c.finder && boxes() > before) { EXPECT_EQ(dialogs.shown().back().rows.size(), c.rows) << c.what; }
         EXPECT_EQ(code->Text(), QString::fromUtf8(c.code)) << c.what;
         EXPECT_EQ(name->Text(), QString::fromUtf8(c.name)) << c.what;
     }
@@ -492,7 +492,6 @@ QString finderLook(const platform::ShownDialog& d)
     return d.title + QStringLiteral(": ") + columns.join(QStringLiteral(", "));
 }
 
-} // namespace
 
 TEST_F(Kntq0910, EachLookUpOpensItsFinderAsItsTableSays)
 {
@@ -625,8 +624,6 @@ TEST_F(Kntq0910, TheBandsFollowTheWindowInTwips)
         EXPECT_GE(twipsHeight(s->SSPanel8), pixelsToTwips(s->SSPanel8->minimumHeight())) << at << ": its two buttons stay whole";
     }
 }
-
-namespace {
 
 // At the narrowest window the office uses (1024 pixels) the option strip's groups, check and list
 // stand side by side: none is drawn over its neighbour.

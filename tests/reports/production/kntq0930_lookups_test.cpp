@@ -113,8 +113,8 @@ TEST_F(Kntq0930Lookups, EachPairResolvesItsNameOrNarrowsItsFinder)
         enter(c.name, QString::fromUtf8(c.typed));
         EXPECT_EQ(boxes() - before, c.answer ? 1 : 0);
         // a finder closed empty leaves the name box empty with the focus in it
-        if (c.answer && !*c.answer) EXPECT_EQ(s->focusWidget(), c.name);
-        if (c.answer) EXPECT_EQ(finder(), u8(c.finder));
+        if (c.answer && !*c.answer) { EXPECT_EQ(s->focusWidget(), c.name); }
+        if (c.answer) { EXPECT_EQ(finder(), u8(c.finder)); }
         EXPECT_EQ(c.code->Text() + '/' + c.name->Text(), u8(c.after));
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
     }
@@ -221,7 +221,7 @@ TEST_F(Kntq0930Lookups, TheStyleFollowsTheRepresentativeAndAllBoxes)
         const int before = boxes();
         enter(s->TXTSTYLE_NO, u8(c.typed));
         EXPECT_EQ(boxes() - before, finds ? 1 : 0);
-        if (finds) EXPECT_EQ(finder(), u8(c.finder));
+        if (finds) { EXPECT_EQ(finder(), u8(c.finder)); }
         EXPECT_EQ(s->TXTPO_NO->Text(), u8(c.po));
     }
 }

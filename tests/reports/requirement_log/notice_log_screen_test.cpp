@@ -365,7 +365,7 @@ TEST_F(NoticeLogScreen, DoubleClickOpens)
             });
         s->SS_DblClick(c.col, c.row);
         EXPECT_EQ(id, c.opens);
-        if (QString(c.opens) == "KNTQ0107_1") EXPECT_NE(zoom, -1);
+        if (QString(c.opens) == "KNTQ0107_1") { EXPECT_NE(zoom, -1); }
     }
     EXPECT_EQ(count("MK_PRT_USE"), 0);
     // what the two prints hand their reports is what the area declares of them

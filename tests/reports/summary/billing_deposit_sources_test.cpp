@@ -302,9 +302,10 @@ TEST_F(BillingDeposit, TheNarrowedReceivablesReadNoMoreThanTheMonthsItemsNeed)
         // the names, terms and style facts were found: every row names its customer, and P3 its headquarters and due date
         for (const QString& row : narrowed) {
             EXPECT_FALSE(row.section('|', 1, 1).isEmpty()) << row.toStdString();
-            if (row.section('|', 8, 8) == "P3")
+            if (row.section('|', 8, 8) == "P3") {
                 EXPECT_TRUE(row.startsWith("0005|O'NEIL|009|O'NEIL 본부|") && row.section('|', 15, 15) == "2031/04/15") << row.toStdString();
-            if (row.section('|', 8, 8) == "Q401") EXPECT_TRUE(row.contains("|S-Q401|")) << row.toStdString();
+            }
+            if (row.section('|', 8, 8) == "Q401") { EXPECT_TRUE(row.contains("|S-Q401|")) << row.toStdString(); }
         }
     }
 }

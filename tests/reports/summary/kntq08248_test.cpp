@@ -226,7 +226,7 @@ TEST_F(Kntq08248, TheConditionFunctions)
             EXPECT_EQ(s->Opt_Term->Value(), c.answer == platform::ID_NO) << "No keeps 기간별";
             EXPECT_EQ(s->DATNOWDate2->isVisibleTo(s), c.answer == platform::ID_NO);
         }
-        if (!*c.box && !c.answer) EXPECT_EQ(boxes(), before);
+        if (!*c.box && !c.answer) { EXPECT_EQ(boxes(), before); }
     }
     // the input check: no icon, the focus to the date
     s->DATNOWDate->setText({});

@@ -184,8 +184,8 @@ TEST_F(MachineProduction, TheGoldenPages)
                 for (const char* t : {"K-03", "합      계", "공장명 : 베트남 (주)해솔섬유", "영업1팀", "김영업"})
                     EXPECT_TRUE(pages.contains(QString::fromUtf8(t))) << t;
                 EXPECT_TRUE(pages.contains(QString::fromUtf8(byClass ? "품목별 일 설비" : "과별 일 설비")));
-                if (QString(measure) != "02") EXPECT_TRUE(pages.contains("150.5")) << "K-03's day and night";
-                if (QString(measure) != "01" && !one) EXPECT_TRUE(pages.contains("120.00")) << "K-04's dollars";
+                if (QString(measure) != "02") { EXPECT_TRUE(pages.contains("150.5")) << "K-03's day and night"; }
+                if (QString(measure) != "01" && !one) { EXPECT_TRUE(pages.contains("120.00")) << "K-04's dollars"; }
             }
     auto formulas = common;
     formulas << std::pair{QStringLiteral("USER"), QStringLiteral("'김영업'")} << std::pair{QStringLiteral("T_TITLE_GUBUN"), QStringLiteral("'본작업.샘플'")};

@@ -220,7 +220,7 @@ TEST_F(ComboGrid, ItsOwnRefusalsSpeakTheWorkLanguage)
          "입력오류|3행 6열의 값(100.50)이 잘못 입력되었습니다.", "입력오류|Giá trị (100.50) ở dòng 3 cột 6 bị nhập sai."},
         {"combinations that cannot be read",
          [this, dropped = false]() mutable {
-             if (!std::exchange(dropped, true)) EXPECT_TRUE(exec("DROP TABLE SMP_PATTERN"));
+             if (!std::exchange(dropped, true)) { EXPECT_TRUE(exec("DROP TABLE SMP_PATTERN")); }
              EXPECT_FALSE(fnComboGrid_Load(db, key, ss));
              return boxes().join('/').section("\r\n", 0, 0);
          },

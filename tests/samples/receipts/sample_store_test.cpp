@@ -153,7 +153,7 @@ TEST_F(SampleStore, ItsOwnRefusalsSpeakTheWorkLanguage)
          "저장실패|Đã dùng hết số tiếp nhận của năm hoặc tháng của ngày tiếp nhận."},
         {"numbers that cannot be read",
          [this, dropped = false]() mutable {
-             if (!std::exchange(dropped, true)) EXPECT_TRUE(exec("DROP TABLE SMP_MAIN"));
+             if (!std::exchange(dropped, true)) { EXPECT_TRUE(exec("DROP TABLE SMP_MAIN")); }
              EXPECT_FALSE(fnNextSampleSerials(db, "2031/03/14", "0001"));
              return boxes().join('/').section("\r\n", 0, 0);
          },

@@ -259,7 +259,7 @@ TEST_F(MappingTest, TheSavesRefusalsSpeakTheWorkLanguage)
             numbertest::WorkLanguage work(language);
             // Inside an outer transaction so that the case's own change is undone afterwards.
             ASSERT_TRUE(mill().BeginTrans());
-            if (*k.change) ASSERT_TRUE(mill().ExecuteSql(QString::fromUtf8(k.change)));
+            if (*k.change) { ASSERT_TRUE(mill().ExecuteSql(QString::fromUtf8(k.change))); }
             QString error;
             EXPECT_FALSE(scm::fnMapWriteTab(mill(), choice, &error));
             EXPECT_EQ(error, QString::fromUtf8(expected));

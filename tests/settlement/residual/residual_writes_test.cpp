@@ -246,12 +246,12 @@ TEST_F(ResidualMonth, ARefusedOrStaleChangeKeepsNothing)
          "DELETE FROM MK_MAGAM_JUNG", {listedOffset("5")}, "정산 마감된 자료 입니다. "},
     };
     for (const auto& k : cases) {
-        if (*k.plant) ASSERT_TRUE(exec(k.plant)) << k.what;
+        if (*k.plant) { ASSERT_TRUE(exec(k.plant)) << k.what; }
         const QStringList planted = state();
         EXPECT_FALSE(edit(k.rows)) << k.what;
         EXPECT_EQ(outcome.refusal, k.refusal) << k.what << ": " << error.toStdString();
         EXPECT_EQ(state(), planted) << k.what;
-        if (*k.unplant) ASSERT_TRUE(exec(k.unplant)) << k.what;
+        if (*k.unplant) { ASSERT_TRUE(exec(k.unplant)) << k.what; }
         EXPECT_EQ(state(), before) << k.what;
     }
 }

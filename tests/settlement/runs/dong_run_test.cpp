@@ -208,7 +208,7 @@ TEST_F(DongRun, AClosedMonthsVatStandsByTheRuleItWasWrittenUnder)
         SCOPED_TRACE(c.what);
         db::DbSession s(gobjConnHolder->Connection());
         ASSERT_TRUE(s.BeginTrans());
-        if (c.closed) ASSERT_TRUE(s.ExecuteSql("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/02', '0001', 'y')"));
+        if (c.closed) { ASSERT_TRUE(s.ExecuteSql("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/02', '0001', 'y')")); }
         ASSERT_TRUE(s.ExecuteSql(QStringLiteral("UPDATE MK_MONTH_ASK SET ASK_TAX = %1").arg(QLatin1String(c.tax))));
         EXPECT_EQ(dongFindings(), c.found);
         ASSERT_TRUE(s.RollbackTrans());

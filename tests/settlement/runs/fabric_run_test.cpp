@@ -1042,7 +1042,7 @@ TEST_F(FabricRun, AClosedMonthIsHeldAgainstItsClose)
         SCOPED_TRACE(c.what);
         c.change();
         EXPECT_EQ(closedMonthFindings(), c.found);
-        if (c.undo) ASSERT_TRUE(exec(c.undo));
+        if (c.undo) { ASSERT_TRUE(exec(c.undo)); }
         EXPECT_EQ(closedMonthFindings(true), QStringList());
     }
 }

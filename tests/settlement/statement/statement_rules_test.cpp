@@ -30,7 +30,7 @@ TEST_F(StatementRules, ThePeriodFollowsTheCustomersTerms)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.terms) + " " + c.month);
         ASSERT_TRUE(exec("DELETE FROM TSL151"));
-        if (*c.terms) ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0001', %1)").arg(c.terms)));
+        if (*c.terms) { ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0001', %1)").arg(c.terms))); }
         s->TxtCust_CODE->setText(QString());
         choose(c.month);
         EXPECT_EQ(period(), c.period);
@@ -86,7 +86,7 @@ TEST_F(StatementRules, TheChecksBeforeARun)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setup) + " " + c.month + " " + c.po);
-        if (*c.setup) ASSERT_TRUE(exec(c.setup));
+        if (*c.setup) { ASSERT_TRUE(exec(c.setup)); }
         db::DbSession db(gobjConnHolder->Connection());
         settlement::RunRefusal refusal;
         QString error;

@@ -125,7 +125,7 @@ TEST_F(SubconStatement, ThePeriodFollowsTheKnittersTerms)
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(exec("DELETE FROM TSL151"));
-        if (c.terms) ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0101', %1)").arg(c.terms)));
+        if (c.terms) { ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, MAGAM_FD) VALUES ('0101', %1)").arg(c.terms))); }
         s->Data_Insert();
         EXPECT_EQ(period(), "- ") << "no knitter, no period";
         choose(c.month);

@@ -690,7 +690,7 @@ TEST_F(CorrectionScreens, CountsTypedKeyByKeyOnTheCorrectionScreens)
         gridtest::type(*c.grid, c.typed);
         QCoreApplication::processEvents();
         EXPECT_EQ(boxes(), c.told);
-        if (c.total) EXPECT_EQ(c.total->Text(), c.shown);
+        if (c.total) { EXPECT_EQ(c.total->Text(), c.shown); }
         gridtest::key(*c.grid, Qt::Key_Escape);
     }
 }

@@ -345,8 +345,9 @@ TEST_F(GeneratedStore, RewrittenStatementsGiveTheRowsOfTheirFormerTexts)
                 if (f.kind == QString::fromUtf8(kind)) now << f.key;
             const QString text = QString::fromUtf8(before);
             EXPECT_EQ(now, rows(text.contains("%1") ? text.arg(kBalance) : text)) << kind << " after " << plant.join("; ");
-            if (!plant.isEmpty() && QString::fromUtf8(kind) != QStringLiteral("들어오고 나간 기록이 맞지 않는 박스"))
+            if (!plant.isEmpty() && QString::fromUtf8(kind) != QStringLiteral("들어오고 나간 기록이 맞지 않는 박스")) {
                 EXPECT_FALSE(now.isEmpty()) << kind;
+            }
         }
         session->RollbackTrans();
     }

@@ -440,8 +440,8 @@ TEST_F(CorrectionScreen, ShipmentGridIsItsColumnTable)
             if (table[c - 1].width == 0) continue;
             const double share = double(head->sectionSize(c)) / shown, own = table[c - 1].width / tableSum;
             // A column too narrow for its caption keeps the least width that shows it whole.
-            if (std::abs(share - own) > 0.004) EXPECT_GE(g.ColWidth(c), g.MinColWidth(c) - 0.2) << what << " column " << c;
-            if (std::abs(share - own) > 0.004) EXPECT_GT(share, own) << what << " column " << c;
+            if (std::abs(share - own) > 0.004) { EXPECT_GE(g.ColWidth(c), g.MinColWidth(c) - 0.2) << what << " column " << c; }
+            if (std::abs(share - own) > 0.004) { EXPECT_GT(share, own) << what << " column " << c; }
         }
         totalsUnderTheirColumns(what);
     }

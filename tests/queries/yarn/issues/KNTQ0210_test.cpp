@@ -103,7 +103,7 @@ TEST_F(KNTQ0210Screen, CustomerNameLookups)
         else if (c.finder) dialogs.answerFinder(std::nullopt);
         key(s->txtCust_NAME, vbKeyReturn);
         EXPECT_EQ(finders().size() - before, c.finder ? 1 : 0) << c.typed;
-        if (c.finder) EXPECT_EQ(finders().last().rows.size(), c.chosen ? 2 : 0) << c.typed;
+        if (c.finder) { EXPECT_EQ(finders().last().rows.size(), c.chosen ? 2 : 0) << c.typed; }
         EXPECT_EQ(s->TxtCust_CODE->Text(), c.code) << c.typed;
         EXPECT_EQ(s->txtCust_NAME->Text(), c.name) << c.typed;
     }

@@ -306,8 +306,9 @@ TEST_F(KNTQ0201_2Screen, SumRowsAndTotals)
     };
     for (const auto& c : cases) {
         for (const QString& v : c.extra) {
-            if (v.startsWith("('R6'"))
+            if (v.startsWith("('R6'")) {
                 ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE) VALUES ('R6', '2024/01/03', 'P1', '0002')"));
+            }
             ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, BRAND, BOX_SUM, "
                              "YARN_KG) VALUES " + v));
         }

@@ -288,7 +288,7 @@ TEST_F(KNTQ0202Screen, ExportOfTheGrid)
         const qint64 sizeBefore = QFileInfo(file).size();
         EXPECT_EQ(s->sbExportExcel(), c.written) << c.what;
         EXPECT_EQ(boxes(), c.shown) << c.what;
-        if (!c.written && c.path) EXPECT_EQ(QFileInfo(file).size(), sizeBefore) << c.what;
+        if (!c.written && c.path) { EXPECT_EQ(QFileInfo(file).size(), sizeBefore) << c.what; }
         // The name offered: the day of the export, year first, and the screen's words.
         QString offered;
         for (const platform::ShownDialog& d : dialogs.shown())

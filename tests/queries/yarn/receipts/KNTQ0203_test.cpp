@@ -495,7 +495,7 @@ TEST_F(KNTQ0203Screen, ContactLookups)
         if (c.finder) dialogs.answerFinder(c.chosen);
         key(s->TXTCHARGE_MAN, vbKeyReturn);
         EXPECT_EQ(finders().size() - before, c.finder ? 1 : 0) << c.typed;
-        if (c.chosen) EXPECT_EQ(finders().last().rows.size(), 2) << c.typed;
+        if (c.chosen) { EXPECT_EQ(finders().last().rows.size(), 2) << c.typed; }
         EXPECT_EQ(s->TXTCHARGE_CODE->Text(), c.code) << c.typed;
         EXPECT_EQ(s->TXTCHARGE_MAN->Text(), c.name) << c.typed;
     }

@@ -136,7 +136,7 @@ TEST_F(LogGrid, ReceiptSideLossRateJoinedExceptForTheStylesLastYarnCode)
     const int labelCol[] = {0, 0, 9, 0, 0, 9, 4, 0, 9, 4, 3, 2};
     ASSERT_EQ(g.MaxRows(), 12);
     for (int r = 1; r <= 12; ++r)
-        if (labelCol[r - 1]) EXPECT_EQ(g.GetText(labelCol[r - 1], r), QString::fromUtf8(labels[r - 1])) << r;
+        if (labelCol[r - 1]) { EXPECT_EQ(g.GetText(labelCol[r - 1], r), QString::fromUtf8(labels[r - 1])) << r; }
     EXPECT_EQ(cells(g, 3, {6, 11, 14, 15, 16, 17}), "200.00|90.00|15.00|1.00|70.00|40.00");
     EXPECT_EQ(cells(g, 7, {6, 11, 14, 15, 16, 17}), "200.00|150.00|25.00|3.00|105.00|65.00");
     EXPECT_EQ(cells(*s->SSNav.SS_SUM, 1, {6, 11, 14, 15, 16, 17}), "230.00|162.00|26.00|3.00|109.00|73.00");

@@ -134,7 +134,7 @@ TEST_F(StyleConversionButton, LevelNoticeReportAndValuesByChoice)
             EXPECT_EQ(s->focusWidget(), s->DATNOWDate) << "the focus stays";
         }
         for (int i = before; i < boxes(); ++i)
-            if (dialogs.shown()[i].title == u8("조회 조건 변경")) EXPECT_EQ(dialogs.shown()[i].flags, platform::MB_OK | platform::MB_INFORMATION);
+            if (dialogs.shown()[i].title == u8("조회 조건 변경")) { EXPECT_EQ(dialogs.shown()[i].flags, platform::MB_OK | platform::MB_INFORMATION); }
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
         s->Data_Exit();
     }

@@ -378,7 +378,6 @@ TEST_F(OrderDayBalance, TheManagedStockBesideTheBookStock)
                            QString::fromUtf8("2022|P3|2031/03/14|0|진행")}));
 }
 
-} // namespace
 
 // Main work against sample work on a day with a box moved from P1 to a style that has no round yet
 // (P4) and yarn received on the customer's sample order ("샘플", P5, whose round the round entry
@@ -437,3 +436,5 @@ TEST_F(OrderDayBalance, MainWorkReceivedAgreesWithTheReceiptListAndTheReceiptLin
     EXPECT_EQ(rowsOf(values("2031/03/14", {{3, "0002"}, {5, "3"}}, "S"), {"PO_NO", "DAY_RCV_KG", "ORDER_KG", "NO_PRICE"}),
               (QStringList{"P1|-25.00|500.00|", QString::fromUtf8("P2|80.50|200.00|단가없음"), "P4|25.00|0.00|", "P5|30.00|50.00|"}));
 }
+
+} // namespace

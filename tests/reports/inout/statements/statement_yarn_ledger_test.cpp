@@ -196,7 +196,7 @@ TEST_F(StatementYarnLedger, GroupsAndTheirLossRatio)
             EXPECT_NEAR(f[5].toDouble(), want, 0.005) << c.what << " " << r.toStdString();
             EXPECT_EQ(f[5].isEmpty(), used.isZero()) << c.what << " " << r.toStdString();
             // a group's own line carries the group's ratio
-            if (QLatin1String(c.level) == QLatin1String("G")) EXPECT_NEAR(f[4].toDouble(), f[5].toDouble(), 1e-9) << r.toStdString();
+            if (QLatin1String(c.level) == QLatin1String("G")) { EXPECT_NEAR(f[4].toDouble(), f[5].toDouble(), 1e-9) << r.toStdString(); }
         }
     }
 }

@@ -370,7 +370,7 @@ TEST_F(ControlRequest, TheClickShowsTheReportAndLogsItsUseOnce)
         s->BTNKNTQ08C4_21->Click();
         EXPECT_EQ(shown, c.shows) << c.what;
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PRT_USE").toInt(), c.logged) << c.what;
-        if (*c.shows) EXPECT_EQ(QString("%1 %2 %3").arg(zoom).arg(print).arg(pdf), "150 1 1") << c.what;
+        if (*c.shows) { EXPECT_EQ(QString("%1 %2 %3").arg(zoom).arg(print).arg(pdf), "150 1 1") << c.what; }
     }
     EXPECT_EQ(one("SELECT PGM_ID FROM MK_PRT_USE"), "KNTQ08C4_21_COM_3");
 }

@@ -84,7 +84,7 @@ TEST_F(WorkRank, RulesOfThePeriodAndTheRanks)
     for (const auto& p : periods) {
         const auto from = reports::fnWorkRankFrom(p.day, p.kind);
         EXPECT_EQ(from.has_value(), p.from != nullptr) << p.day << " " << p.kind;
-        if (from && p.from) EXPECT_EQ(*from, QString(p.from)) << p.day << " " << p.kind;
+        if (from && p.from) { EXPECT_EQ(*from, QString(p.from)) << p.day << " " << p.kind; }
     }
     const auto d = [](const char* t) { return *data::Decimal::parse(QString(t)); };
     const struct {

@@ -164,7 +164,7 @@ TEST_F(OrderSheet, TheButtonsRefusals)
         const std::optional<ReportRequest> r = reports::fnOrderSheetButtonRequest({c.date, "", "", "", ""}, c.user);
         EXPECT_EQ(r.has_value(), c.box == nullptr) << c.user << " " << c.date;
         ASSERT_EQ(dialogs.shown().size() - before, c.box ? 1 : 0) << c.user << " " << c.date;
-        if (c.box) EXPECT_EQ(dialogs.shown().back().text, QString::fromUtf8(c.box));
+        if (c.box) { EXPECT_EQ(dialogs.shown().back().text, QString::fromUtf8(c.box)); }
     }
     platform::Settings::clearOverrides();
 }
