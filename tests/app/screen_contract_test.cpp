@@ -410,7 +410,7 @@ TEST_F(ScreenContractTest, RefusedRightsKeepTheScreenFromLoading)
         const int seen = dialogs.shown().size();
         ScopedTestScreen unknown("KNTI9909", [mode](ShellTestScreen& s) { s.setAuthMode(mode); });
         ASSERT_TRUE(shell.exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI9909'"));
-        if (mode == 1) ASSERT_TRUE(shell.grant("KNTI9909", "1110"));
+        if (mode == 1) { ASSERT_TRUE(shell.grant("KNTI9909", "1110")); }
         const int windows = gfrmMain->mdiArea->subWindowList().size();
         if (mode == 0)
             EXPECT_EQ(unknown.open(), nullptr);
@@ -511,7 +511,7 @@ TEST_F(ScreenContractTest, TheUnsavedQuestionOffersTheSaveOnlyWithTheSaveRight)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rights) + (c.ownSaves ? " own saves" : ""));
         ASSERT_TRUE(shell.exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI9901'"));
-        if (*c.rights) ASSERT_TRUE(shell.grant("KNTI9901", c.rights));
+        if (*c.rights) { ASSERT_TRUE(shell.grant("KNTI9901", c.rights)); }
         s->savesOnItsOwn = c.ownSaves;
         shellLog().clear();
         // Yes where a save is offered; the question without it has no Yes to give

@@ -165,7 +165,7 @@ TEST_F(StartupTest, TheInstanceLockIsPerUserAndDatabase)
     writeConfig("KNTTEST");
     EXPECT_EQ(fnInstanceLockPath(), first);
     const QString user = qEnvironmentVariable("USER");
-    if (!user.isEmpty()) EXPECT_TRUE(QFileInfo(first).fileName().contains(user)) << first.toStdString();
+    if (!user.isEmpty()) { EXPECT_TRUE(QFileInfo(first).fileName().contains(user)) << first.toStdString(); }
 }
 
 // Whether a second program gets past the instance check while one runs: the lock names the
