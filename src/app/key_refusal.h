@@ -19,7 +19,11 @@ const KeyedRecord* fnKeyedRecord(const QString& table, const QStringList& column
 // The refusal of the write, in Vietnamese or Korean: "<record>: <why>. <what to do>".
 QString fnKeyRefusalText(const db::KeyViolation& violation, bool vietnamese);
 
-// Makes it the database layer's refusal, in the language given (sbMessages_Init calls it).
+// What a clerk reads when another workstation held the data past the lock wait (10 s), in
+// Vietnamese or Korean, in place of the driver's "database is locked".
+QString fnBusyRefusalText(bool vietnamese);
+
+// Makes them the database layer's refusals, in the language given (sbMessages_Init calls it).
 void sbKeyRefusal_Init(bool vietnamese);
 
 } // namespace app

@@ -345,6 +345,30 @@ void Connection::makeTranslator()
     };
     options.isTableFunction = [](const std::string& name) { return Registry::instance().table(name) != nullptr; };
     cache_ = std::make_unique<sql::TranslationCache>(options);
+    if (pg_) {
+        options.rowLocks = true;
+        lockCache_ = std::make_unique<sql::TranslationCache>(options, 512);
+    }
+}
+
+std::vector<ResultSet> Connection::runLocked(std::string_view query, const std::vector<Value>& params)
+{
+    if (!pg_ || !inTransaction()) return run(query, params);
+    std::shared_ptr<const sql::Batch> translated;
+    try {
+        translated = lockCache_->get(query);
+    } catch (const sql::TranslateError& e) {
+        throw DbError(e.what());
+    }
+    if (static_cast<std::size_t>(translated->parameters) != params.size())
+        throw DbError("the statement has " + std::to_string(translated->parameters) + " parameters, " +
+                      std::to_string(params.size()) + " values were given");
+    rowsAffected_ = 0;
+    std::vector<ResultSet> results;
+    runSteps(translated->steps, results, params);
+    // The lock statements' rows are no one's: the query's are the last set.
+    if (results.size() > 1) results.erase(results.begin(), results.end() - 1);
+    return results;
 }
 
 namespace {

@@ -31,6 +31,9 @@ public:
     // The same with each `?` of the text standing for the next of `params`: the values never become
     // part of the text, so one prepared statement serves every call with the same text.
     bool OpenResult(const QString& sql, const std::vector<Value>& params);
+    // The same for the rows a writer compares before it writes them: inside a transaction on a
+    // server they are read locked until it ends (Connection::runLocked).
+    bool OpenLocked(const QString& sql, const std::vector<Value>& params);
     bool EOF() const { return current_ == nullptr || row_ >= current_->rowCount(); }
     int RecordCount() const { return current_ ? static_cast<int>(current_->rowCount()) : 0; }
     int FieldCount() const { return current_ ? current_->columnCount() : 0; }
@@ -81,7 +84,8 @@ public:
 private:
     void clearError();
     void failed(const std::exception& e);
-    bool run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep);
+    bool run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep, bool locked = false);
+    bool open(const QString& sql, const std::vector<Value>& params, bool locked);
     bool transactionStep(const std::function<void()>& step);
 
     std::shared_ptr<Connection> connection_;
