@@ -80,6 +80,13 @@ public:
     // The stored key the last failure met (not known() after a success or any other failure),
     // for a caller that answers it in words of its own.
     const KeyViolation& KeyViolated() const { return key_; }
+    // Takes the last failure of `other` (a session of its own on the same connection, such as a
+    // compare's read) as this session's, for the caller that reports this session's ErrorText.
+    void KeepFailureOf(const DbSession& other)
+    {
+        error_ = other.error_;
+        key_ = other.key_;
+    }
 
 private:
     void clearError();
