@@ -68,10 +68,17 @@ QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
     return fnLangText(*why, vietnamese) + QLatin1Char(' ') + fnLangText(kNothing, vietnamese);
 }
 
+QString fnBusyRefusalText(bool vietnamese)
+{
+    return vietnamese ? QStringLiteral("Người dùng khác đang ghi cùng dữ liệu này nên chưa lưu được. Vui lòng thử lại sau.")
+                      : QStringLiteral("다른 사용자가 같은 자료를 쓰고 있어 처리하지 못했습니다. 잠시 후 다시 하십시오.");
+}
+
 void sbKeyRefusal_Init(bool vietnamese)
 {
     db::setKeyRefusal([vietnamese](const db::KeyViolation& v) { return fnKeyRefusalText(v, vietnamese); });
     db::setTroubleRefusal([vietnamese](db::ServerTrouble t) { return fnTroubleRefusalText(t, vietnamese); });
+    db::setBusyRefusal(fnBusyRefusalText(vietnamese));
 }
 
 } // namespace app

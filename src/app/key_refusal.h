@@ -24,6 +24,10 @@ QString fnKeyRefusalText(const db::KeyViolation& violation, bool vietnamese);
 // memory or connections), in Vietnamese or Korean: the cause, and that nothing was stored.
 QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese);
 
+// What a clerk reads when another workstation held the data past the lock wait (10 s), in
+// Vietnamese or Korean, in place of the driver's "database is locked".
+QString fnBusyRefusalText(bool vietnamese);
+
 // Makes these the database layer's refusals, in the language given (sbMessages_Init calls it).
 void sbKeyRefusal_Init(bool vietnamese);
 

@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/shell/main_window.h"
 #include "app/messages.h"
+#include "db/connection.h"
 #include "db/db_session.h"
 #include "db/schema.h"
 
@@ -62,6 +63,20 @@ bool ShellHarness::execElsewhere(const QString& sql)
     db::DbSession session(other);
     if (session.ExecuteSql(sql)) return true;
     qWarning().noquote() << "shell harness, another workstation:" << session.ErrorText() << "in" << sql;
+    return false;
+}
+
+bool ShellHarness::execElsewhereDuring(const QStringList& statements, const std::function<void()>& save, Held held)
+{
+    const std::shared_ptr<db::Connection> other = openWorkstation();
+    if (!other) return false;
+    std::vector<std::string> texts;
+    for (const QString& sql : statements) texts.push_back(sql.toStdString());
+    const std::string failure = db::holdChangeDuring(*other, *session_->connection(), texts, save,
+                                                     held == Held::Commits ? db::HeldChange::Commits
+                                                                           : db::HeldChange::OutwaitsTheWriter);
+    if (failure.empty()) return true;
+    qWarning().noquote() << "shell harness, another workstation:" << QString::fromStdString(failure);
     return false;
 }
 

@@ -4,6 +4,8 @@
 // of the work language, the function-key table and a loaded main window. The globals it set are
 // cleared again when it goes.
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "db/test_database.h"
@@ -33,6 +35,15 @@ public:
     // The same on a connection of its own, committed when it returns: another workstation's write
     // between a screen's read and its save.
     bool execElsewhere(const QString& sql);
+    // Another workstation's change in the instant of a save: `statements` run on a connection of
+    // its own in a transaction held open (outside the program's turn of writers, as psql or the
+    // floor's system writes) while `save` runs on this thread. `Commits`: committed once the save
+    // waits for its lock (on a server seen among the server's lock waits; on SQLite, whose save
+    // waits for the write lock at its begin, after a short while, with the same outcome either way).
+    // `OutwaitsTheSave`: held until the save has given up (its lock wait cut to 0.2 s meanwhile),
+    // then rolled back. False (the reason on the test log) when the other side failed.
+    enum class Held { Commits, OutwaitsTheSave };
+    bool execElsewhereDuring(const QStringList& statements, const std::function<void()>& save, Held held = Held::Commits);
     // A TCFPMS row for the harness user: `rights` is save, delete, query, print ("1111").
     bool grant(const QString& screen, const QString& rights = QStringLiteral("1111"));
 

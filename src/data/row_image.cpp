@@ -25,7 +25,7 @@ namespace {
 bool appendRows(db::DbSession& db, const ImageQuery& q, QString& out)
 {
     db::DbSession s(db.connection());
-    if (!s.OpenResult(q.sql, q.params)) return false;
+    if (!s.OpenLocked(q.sql, q.params)) return db.KeepFailureOf(s), false;
     for (; !s.EOF(); s.MoveNext()) {
         QStringList row;
         for (int i = 0; i < s.FieldCount(); ++i) row << s.GData(i);

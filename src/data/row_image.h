@@ -27,7 +27,10 @@ QString fnChangedElsewhereText();
 QString fnChangedByOtherText();
 
 // The rows of `sql` as one text, read on `db`'s connection (inside its transaction when one is
-// open) without disturbing `db`'s own result; nothing when the query could not run.
+// open) without disturbing `db`'s own result; nothing when the query could not run. Inside a
+// transaction on a server the rows are read locked until it ends (DbSession::OpenLocked): a row
+// another workstation is changing is waited for and read as it committed it, so the compare sees
+// that change and no change comes between the compare and the write.
 std::optional<QString> fnReadImage(db::DbSession& db, const QString& sql, const std::vector<db::Value>& params = {});
 
 // The same for several queries, one after the other (a document's header and its lines).

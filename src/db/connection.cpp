@@ -345,6 +345,42 @@ void Connection::makeTranslator()
     };
     options.isTableFunction = [](const std::string& name) { return Registry::instance().table(name) != nullptr; };
     cache_ = std::make_unique<sql::TranslationCache>(options);
+    if (pg_) {
+        options.rowLocks = true;
+        lockCache_ = std::make_unique<sql::TranslationCache>(options, 512);
+    }
+}
+
+namespace {
+
+// `batch` as `cache` translates it, its placeholders counted against the values given.
+std::shared_ptr<const sql::Batch> translatedFor(sql::TranslationCache& cache, std::string_view batch,
+                                                const std::vector<Value>& params)
+{
+    std::shared_ptr<const sql::Batch> translated;
+    try {
+        translated = cache.get(batch);
+    } catch (const sql::TranslateError& e) {
+        throw DbError(e.what());
+    }
+    if (static_cast<std::size_t>(translated->parameters) != params.size())
+        throw DbError("the statement has " + std::to_string(translated->parameters) + " parameters, " +
+                      std::to_string(params.size()) + " values were given");
+    return translated;
+}
+
+} // namespace
+
+std::vector<ResultSet> Connection::runLocked(std::string_view query, const std::vector<Value>& params)
+{
+    if (!pg_ || !inTransaction()) return run(query, params);
+    const std::shared_ptr<const sql::Batch> translated = translatedFor(*lockCache_, query, params);
+    rowsAffected_ = 0;
+    std::vector<ResultSet> results;
+    runSteps(translated->steps, results, params);
+    // The lock statements' rows are no one's: the query's are the last set.
+    if (results.size() > 1) results.erase(results.begin(), results.end() - 1);
+    return results;
 }
 
 namespace {
@@ -891,15 +927,7 @@ void checkSizes(Connection& c, const WrittenValues& written, const std::vector<V
 
 std::vector<ResultSet> Connection::runBatch(std::string_view batch, const std::vector<Value>& params)
 {
-    std::shared_ptr<const sql::Batch> translated;
-    try {
-        translated = cache_->get(batch);
-    } catch (const sql::TranslateError& e) {
-        throw DbError(e.what());
-    }
-    if (static_cast<std::size_t>(translated->parameters) != params.size())
-        throw DbError("the statement has " + std::to_string(translated->parameters) + " parameters, " +
-                      std::to_string(params.size()) + " values were given");
+    const std::shared_ptr<const sql::Batch> translated = translatedFor(*cache_, batch, params);
     // What a batch stores and whether it changes the schema matter only where it writes the
     // database (a #temp table's columns are not checked): a reading batch's text is not read again.
     static const auto readsOnly = std::make_shared<const WrittenValues>();

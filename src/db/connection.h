@@ -108,6 +108,13 @@ public:
     // stays open.
     std::vector<std::int64_t> runEach(const std::vector<BatchItem>& batches);
 
+    // One query of rows a writer compares before it writes them, run as `run` does; on a server
+    // inside a transaction its rows are read locked for the transaction (sql::Options::rowLocks),
+    // so that a row another transaction is changing is waited for (the lock wait is 10 s) and read
+    // as that transaction committed it, and no other changes it before this one ends. SQLite's
+    // transaction holds the database's write lock already.
+    std::vector<ResultSet> runLocked(std::string_view query, const std::vector<Value>& params = {});
+
     // Rows that the last INSERT, UPDATE or DELETE of the last batch touched; 0 when it wrote none.
     std::int64_t rowsAffected() const { return rowsAffected_; }
 
@@ -195,6 +202,7 @@ private:
     bool statementSavepoint_ = false; // the statement about to run goes under a savepoint of its own
     int mayFail_ = 0;                 // MayFail scopes alive
     std::unique_ptr<sql::TranslationCache> cache_;
+    std::unique_ptr<sql::TranslationCache> lockCache_; // a server's: queries read locked (runLocked)
     std::vector<AttachedDatabase> attached_;
     // Attachments left out at open, by name in capitals, with why (no file, or SQLite's refusal).
     std::map<std::string, std::string> unattached_;

@@ -50,7 +50,7 @@ void DbSession::SetConnection(std::shared_ptr<Connection> c)
     connection_ = std::move(c);
 }
 
-bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep)
+bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep, bool locked)
 {
     clearError();
     rowsAffected_ = 0;
@@ -62,7 +62,7 @@ bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::v
     std::vector<Value> values;
     if (error_ = prepared(sql, params, &text, &values); !error_.isEmpty()) return false;
     try {
-        std::vector<ResultSet> results = connection_->run(text, values);
+        std::vector<ResultSet> results = locked ? connection_->runLocked(text, values) : connection_->run(text, values);
         rowsAffected_ = connection_->rowsAffected();
         if (keep) *keep = std::move(results);
         return true;
@@ -122,11 +122,15 @@ int DbSession::ExecuteEach(const std::vector<std::pair<QString, std::vector<Valu
 
 bool DbSession::OpenResult(const QString& sql, int, int) { return OpenResult(sql, std::vector<Value>{}); }
 
-bool DbSession::OpenResult(const QString& sql, const std::vector<Value>& params)
+bool DbSession::OpenResult(const QString& sql, const std::vector<Value>& params) { return open(sql, params, false); }
+
+bool DbSession::OpenLocked(const QString& sql, const std::vector<Value>& params) { return open(sql, params, true); }
+
+bool DbSession::open(const QString& sql, const std::vector<Value>& params, bool locked)
 {
     MClose();
     std::vector<ResultSet> results;
-    if (!run(sql, params, &results)) return false;
+    if (!run(sql, params, &results, locked)) return false;
     results_ = std::move(results);
     resultIndex_ = 0;
     current_ = results_.empty() ? nullptr : &results_.front();

@@ -32,6 +32,9 @@ public:
     // The same with each `?` of the text standing for the next of `params`: the values never become
     // part of the text, so one prepared statement serves every call with the same text.
     bool OpenResult(const QString& sql, const std::vector<Value>& params);
+    // The same for the rows a writer compares before it writes them: inside a transaction on a
+    // server they are read locked until it ends (Connection::runLocked).
+    bool OpenLocked(const QString& sql, const std::vector<Value>& params);
     bool EOF() const { return current_ == nullptr || row_ >= current_->rowCount(); }
     int RecordCount() const { return current_ ? static_cast<int>(current_->rowCount()) : 0; }
     int FieldCount() const { return current_ ? current_->columnCount() : 0; }
@@ -81,11 +84,20 @@ public:
     // The trouble of the server the last failure was (server_trouble.h; None after a success or
     // any other failure): no fault of the caller's work, nor of a line of its file.
     ServerTrouble Trouble() const { return trouble_; }
+    // Takes the last failure of `other` (a session of its own on the same connection, such as a
+    // compare's read) as this session's, for the caller that reports this session's ErrorText.
+    void KeepFailureOf(const DbSession& other)
+    {
+        error_ = other.error_;
+        key_ = other.key_;
+        trouble_ = other.trouble_;
+    }
 
 private:
     void clearError();
     void failed(const std::exception& e);
-    bool run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep);
+    bool run(const QString& sql, const std::vector<Value>& params, std::vector<ResultSet>* keep, bool locked = false);
+    bool open(const QString& sql, const std::vector<Value>& params, bool locked);
     bool transactionStep(const std::function<void()>& step);
 
     std::shared_ptr<Connection> connection_;

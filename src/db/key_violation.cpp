@@ -48,6 +48,12 @@ KeyRefusal& installed()
     return refusal;
 }
 
+QString& busyRefusal()
+{
+    static QString refusal;
+    return refusal;
+}
+
 } // namespace
 
 KeyViolation sqliteKeyViolation(int extendedCode, std::string_view message)
@@ -119,18 +125,45 @@ QString keyRefusal(const KeyViolation& violation)
     return refusal ? refusal(violation) : QString();
 }
 
+bool isBusy(const std::exception& e)
+{
+    const auto* dbError = dynamic_cast<const DbError*>(&e);
+    if (!dbError) return false;
+    // The text alone, or after the context a runner puts before it ("BEGIN IMMEDIATE: ...").
+    const std::string_view m(dbError->message());
+    return m == kBusyText ||
+           (m.size() > kBusyText.size() + 2 && m.substr(m.size() - kBusyText.size()) == kBusyText &&
+            m.substr(m.size() - kBusyText.size() - 2, 2) == ": ");
+}
+
+void setBusyRefusal(QString refusal)
+{
+    const std::lock_guard<std::mutex> lock(refusalLock);
+    busyRefusal() = std::move(refusal);
+}
+
 QString failureText(const std::exception& e)
 {
     const auto* dbError = dynamic_cast<const DbError*>(&e);
     const std::string& whole = dbError ? dbError->message() : std::string(e.what());
     QString text = QString::fromUtf8(whole.data(), qsizetype(whole.size())).replace(QChar(u'\0'), QStringLiteral("\\0"));
-    if (dbError && !dbError->keyViolation().known()) {
+    if (isBusy(e)) {
+        QString refusal;
+        {
+            const std::lock_guard<std::mutex> lock(refusalLock);
+            refusal = busyRefusal();
+        }
+        if (refusal.isEmpty()) return text;
+        qWarning().noquote() << "a lock was not had within the wait:" << text;
+        return refusal;
+    }
+    if (!dbError) return text;
+    if (!dbError->keyViolation().known()) {
         const QString refusal = troubleRefusal(serverTrouble(whole));
         if (refusal.isEmpty()) return text;
         qWarning().noquote() << "the server failed the work:" << text;
         return refusal;
     }
-    if (!dbError) return text;
     const QString refusal = keyRefusal(dbError->keyViolation());
     if (refusal.isEmpty()) return text;
     qWarning().noquote() << "a write met a stored key:" << text;

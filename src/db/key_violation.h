@@ -44,9 +44,17 @@ using KeyRefusal = std::function<QString(const KeyViolation&)>;
 void setKeyRefusal(KeyRefusal refusal);
 QString keyRefusal(const KeyViolation& violation);
 
-// The text of a failure for a message box: the installed refusal for a key violation or a
-// trouble of the server (server_trouble.h; the driver's text then written to the program's log),
-// else the failure's whole text.
+// A lock another transaction held past the lock wait (10 s), or a deadlock, is said in one text
+// on both backends: SQLite's own words for SQLITE_BUSY, which the server's link gives for the
+// SQLSTATEs of a lock not had (pg_link.cpp). Like a key violation it is no text for the clerk: the
+// program installs its wording (setBusyRefusal), "" leaving the driver's text (a tool's run).
+inline constexpr std::string_view kBusyText = "database is locked";
+bool isBusy(const std::exception& e);
+void setBusyRefusal(QString refusal);
+
+// The text of a failure for a message box: the installed refusal for a key violation, a lock not
+// had or a trouble of the server (server_trouble.h; the driver's text then written to the program's
+// log), else the failure's whole text.
 QString failureText(const std::exception& e);
 
 } // namespace db

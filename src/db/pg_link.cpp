@@ -42,7 +42,7 @@ std::string messageOf(const PGresult* r, pg_conn* c)
 {
     const char* state = r ? pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     if (state && (!std::strcmp(state, "55P03") || !std::strcmp(state, "40P01") || !std::strcmp(state, "40001")))
-        return "database is locked";
+        return std::string(kBusyText);
     const char* primary = r ? pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     std::string text = primary ? primary : pq().PQerrorMessage(c);
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();

@@ -11,6 +11,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <map>
 #include <mutex>
 #include <unistd.h>
@@ -426,6 +428,61 @@ std::shared_ptr<Connection> TestDatabase::open(std::string* error, const std::ve
     }
     if (name_ == ":memory:" || !folder_.empty()) return Connection::open(name_, error, attached);
     return Connection::openServer(name_, {}, error);
+}
+
+namespace {
+
+// Whether a session waits for a lock `other` holds.
+bool waitedFor(Connection& other)
+{
+    const auto rs = other.runGenerated(
+        "SELECT count(*) FROM pg_locks l WHERE NOT l.granted AND pg_backend_pid() = ANY (pg_blocking_pids(l.pid))");
+    return !rs.empty() && rs.front().rowCount() > 0 && rs.front().text(0, 0) != QLatin1String("0");
+}
+
+// The lock wait of `c` (the server's lock_timeout, SQLite's busy timeout) in milliseconds.
+void setLockWait(Connection& c, int ms)
+{
+    if (c.isServer()) c.execNative("SET lock_timeout = '" + std::to_string(ms) + "ms'");
+    else sqlite3_busy_timeout(c.handle(), ms);
+}
+
+} // namespace
+
+std::string holdChangeDuring(Connection& other, Connection& mine, const std::vector<std::string>& statements,
+                             const std::function<void()>& during, HeldChange held)
+{
+    try {
+        other.execNative(other.isServer() ? "BEGIN" : "BEGIN IMMEDIATE");
+        for (const std::string& sql : statements) other.run(sql);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    if (held == HeldChange::OutwaitsTheWriter) {
+        setLockWait(mine, 200);
+        during();
+        setLockWait(mine, 10000);
+        other.execNative("ROLLBACK");
+        return {};
+    }
+    std::atomic<bool> done{false};
+    std::string failure;
+    std::thread commit([&] {
+        try {
+            if (other.isServer()) {
+                while (!done && !waitedFor(other)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+            other.execNative("COMMIT");
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    });
+    during();
+    done = true;
+    commit.join();
+    return failure;
 }
 
 } // namespace db

@@ -52,6 +52,17 @@ private:
 // Contents::Schema already holds it. Any other database goes through applySchema.
 void applyTestSchema(Connection& connection);
 
+// Another session's change in the instant of a write of `mine`: `statements` (the screens'
+// dialect) run on `other` in a transaction held open (outside the program's turn of writers, as
+// psql or the floor's system writes) while `during` runs on this thread. `Commits`: committed once
+// `mine` waits for its lock (on a server seen among the server's lock waits; on SQLite, where
+// `mine` waits for the write lock at its begin, after a short while: the outcome is the same
+// either way). `OutwaitsTheWriter`: held until `during` has returned (the lock wait of `mine` cut
+// to 0.2 s meanwhile), then rolled back. "" or what failed on the other side.
+enum class HeldChange { Commits, OutwaitsTheWriter };
+std::string holdChangeDuring(Connection& other, Connection& mine, const std::vector<std::string>& statements,
+                             const std::function<void()>& during, HeldChange held = HeldChange::Commits);
+
 // What a database holds, in short: every table that has rows with its count, in name order.
 std::string rowCounts(Connection& connection);
 

@@ -40,7 +40,7 @@ bool storeHead(db::DbSession& db, const QString& com, const QString& mpo, const 
                const std::optional<QString>& read = std::nullopt, bool* changed = nullptr)
 {
     const QString use = useYn.trimmed() == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
-    if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)}))
+    if (!db.OpenLocked(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)}))
         return false;
     const bool found = !db.EOF();
     const QString stored = found ? db.GData(0).trimmed() : QString();

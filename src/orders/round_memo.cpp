@@ -49,7 +49,7 @@ std::optional<RoundMemosRead> fnReadRoundMemos(db::DbSession& db, const std::vec
         for (std::size_t i = 0; i < n; ++i) params.push_back(db::textValue(styles[first + i]));
         QStringList marks;
         for (std::size_t i = 0; i < n; ++i) marks << QStringLiteral("?");
-        if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, ") + stored()
+        if (!db.OpenLocked(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, STEP, ") + stored()
                                + QStringLiteral(" FROM MK_WS_STYLE WHERE PO_NO IN (") + marks.join(QStringLiteral(", "))
                                + QStringLiteral(") ORDER BY COM_CODE, PO_NO, WS_SERL, STEP"),
                            params))
@@ -208,7 +208,7 @@ bool raiseRound(db::DbSession& db, const RoundCell& cell, QString* error)
         if (error) *error = db.ErrorText();
         return false;
     }
-    if (!db.OpenResult(QStringLiteral("SELECT ALLOC_KG, ISNULL(CUT_CNT, 0), ISNULL(OUT_COM, '') FROM MK_WS_STYLE_SUB WHERE COM_CODE = ? "
+    if (!db.OpenLocked(QStringLiteral("SELECT ALLOC_KG, ISNULL(CUT_CNT, 0), ISNULL(OUT_COM, '') FROM MK_WS_STYLE_SUB WHERE COM_CODE = ? "
                                       "AND PO_NO = ? AND WS_SERL = ? AND STEP = ? AND NAME_NO = ? AND SUBCON_COM = ? AND ALLOC_KG > 0 "
                                       "ORDER BY OUT_COM"),
                        {cell.com.toStdString(), cell.po.toStdString(), static_cast<std::int64_t>(cell.serial), static_cast<std::int64_t>(cell.step),

@@ -85,6 +85,26 @@ protected:
         return s.EOF() ? QString("none") : s.GData(0) + "|" + s.GData(1) + "|" + s.GData(2);
     }
     QString lastBox() const { return boxes().isEmpty() ? QString() : boxes().last(); }
+    void fillGrid()
+    {
+        db::DbSession s(conn());
+        ASSERT_TRUE(s.OpenResult(fnSelectList_Columns("TST151", columns) +
+                                 " FROM TST151 LEFT JOIN TSL15 a ON a.CODE = TST151.CUST_CODE "
+                                 "WHERE CUST_CODE = '0001' ORDER BY SEQ"))
+            << s.ErrorText().toStdString();
+        sbSS_FillFromResult(s, grid, columns);
+    }
+    // True when the driver refused or failed.
+    bool saveGrid(db::DbSession& db)
+    {
+        EXPECT_TRUE(db.BeginTrans());
+        const bool failed = fnGridSave("TST151", fields, columns, grid, db, 0);
+        if (failed)
+            db.RollbackTrans();
+        else
+            EXPECT_TRUE(db.CommitTrans());
+        return failed;
+    }
 };
 
 // What the other workstation did after both read the record, and what this one then saves.
@@ -163,23 +183,6 @@ TEST_F(LostUpdate, TheScreensOwnSavesNeedNoNewRead)
 // not filled from the table are not.
 TEST_F(LostUpdate, AGridRowChangedElsewhereIsRefusedAndNothingIsWritten)
 {
-    auto fill = [&](sSpread& g) {
-        db::DbSession s(conn());
-        ASSERT_TRUE(s.OpenResult(fnSelectList_Columns("TST151", columns) +
-                                 " FROM TST151 LEFT JOIN TSL15 a ON a.CODE = TST151.CUST_CODE "
-                                 "WHERE CUST_CODE = '0001' ORDER BY SEQ"))
-            << s.ErrorText().toStdString();
-        sbSS_FillFromResult(s, g, columns);
-    };
-    auto save = [&](sSpread& g, db::DbSession& db) {
-        EXPECT_TRUE(db.BeginTrans());
-        const bool failed = fnGridSave("TST151", fields, columns, g, db, 0);
-        if (failed)
-            db.RollbackTrans();
-        else
-            EXPECT_TRUE(db.CommitTrans());
-        return failed;
-    };
     struct Case {
         const char* name;
         const char* otherWrites;
@@ -202,7 +205,7 @@ TEST_F(LostUpdate, AGridRowChangedElsewhereIsRefusedAndNothingIsWritten)
             ASSERT_TRUE(exec(QString("INSERT INTO TST151 (CUST_CODE, SEQ, PAY_TERM, MEMO, AMOUNT) VALUES "
                                      "('0001', %1, 'old', 'old', 100)")
                                  .arg(seq)));
-        fill(grid);
+        fillGrid();
         if (*c.otherWrites) {
             ASSERT_TRUE(theirsDb.ExecuteSql(c.otherWrites)) << theirsDb.ErrorText().toStdString();
         }
@@ -210,7 +213,7 @@ TEST_F(LostUpdate, AGridRowChangedElsewhereIsRefusedAndNothingIsWritten)
         grid.SetText(0, 1, "U");
         grid.SetText(2, 2, "mine");
         grid.SetText(0, 2, c.letter);
-        EXPECT_EQ(save(grid, mineDb), c.refused);
+        EXPECT_EQ(saveGrid(mineDb), c.refused);
         if (c.refused) {
             EXPECT_EQ(lastBox(), kChanged + " (2라인)");
             EXPECT_EQ(stored(1).section('|', 1, 1), "old") << "nothing of the save stays";
@@ -222,14 +225,58 @@ TEST_F(LostUpdate, AGridRowChangedElsewhereIsRefusedAndNothingIsWritten)
     }
 
     // Saved twice without a new fill: the second save finds what the first left.
-    fill(grid);
+    fillGrid();
     grid.SetText(2, 1, "first");
     grid.SetText(0, 1, "U");
-    ASSERT_FALSE(save(grid, mineDb));
+    ASSERT_FALSE(saveGrid(mineDb));
     grid.SetText(2, 1, "second");
     grid.SetText(0, 1, "U");
-    EXPECT_FALSE(save(grid, mineDb));
+    EXPECT_FALSE(saveGrid(mineDb));
     EXPECT_EQ(stored(1).section('|', 1, 1), "second");
+}
+
+// Another session (outside the program's turn of writers, as psql writes) holds its change of the
+// row open while the save compares it, and commits while the save waits for the row's lock: the
+// save then reads the change and is refused, the other's change kept. On SQLite the save waits for
+// the database's write lock at its begin, and the same follows.
+TEST_F(LostUpdate, AChangeCommittedInTheInstantOfTheSaveIsRefused)
+{
+    const struct {
+        const char* name;
+        const char* theirs;
+        bool grid;
+        QString action; // the form's mode, or row 1's letter
+        const char* after; // MEMO|PAY_TERM|AMOUNT of row 1, or "none"
+    } cases[] = {
+        {"form update, the memo changed", "UPDATE TST151 SET MEMO = 'theirs' WHERE SEQ = 1", false, gsModeQuery,
+         "theirs|old|100"},
+        {"form delete, the amount changed", "UPDATE TST151 SET AMOUNT = 150 WHERE SEQ = 1", false, gsModeDelete,
+         "old|old|150"},
+        {"form update, the row deleted", "DELETE FROM TST151 WHERE SEQ = 1", false, gsModeQuery, "none"},
+        {"grid update, the amount changed", "UPDATE TST151 SET AMOUNT = 7 WHERE SEQ = 1", true, "U", "old|old|7"},
+        {"grid delete, the term changed", "UPDATE TST151 SET PAY_TERM = 'theirs' WHERE SEQ = 1", true, "D", "old|theirs|100"},
+    };
+    db::DbSession mineDb(conn());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM TST151"));
+        ASSERT_TRUE(exec("INSERT INTO TST151 (CUST_CODE, SEQ, PAY_TERM, MEMO, AMOUNT) VALUES ('0001', 1, 'old', 'old', 100)"));
+        FormScreen form(conn());
+        bool refused = false;
+        if (c.grid) {
+            fillGrid();
+            grid.SetText(2, 1, "mine");
+            grid.SetText(0, 1, c.action);
+            ASSERT_TRUE(shell_->execElsewhereDuring({c.theirs}, [&] { refused = saveGrid(mineDb); }));
+        } else {
+            form.read();
+            form.memo.setText("mine");
+            ASSERT_TRUE(shell_->execElsewhereDuring({c.theirs}, [&] { refused = form.save(c.action); }));
+        }
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(lastBox(), c.grid ? kChanged + " (1라인)" : kChanged);
+        EXPECT_EQ(stored(), c.after);
+    }
 }
 
 // Writers on their own connections and threads, each reading the amount, comparing and adding

@@ -68,6 +68,7 @@ public:
         dialogs.answerMessage(platform::ID_OK, "삭제하겠습니까");
         s->Data_del();
     }
+    void run(bool instant);
     KNTI0304* s = nullptr;
 };
 
@@ -76,7 +77,10 @@ const char* kYear = "SELECT CAST(COUNT(*) AS VARCHAR) + '|' + CAST(ISNULL(SUM(CA
                     "+ ISNULL(MAX(CASE WHEN JAKUP_DATE = '2024/01/02' THEN HUIL_GU END), '-') "
                     "+ ISNULL(MAX(CASE WHEN JAKUP_DATE = '2024/01/03' THEN HUIL_GU END), '-') FROM TPD16";
 
-TEST_F(CalendarTwoWorkstations, ASaveOrDeleteOverAnotherWorkstationsYearIsRefusedAndKeepsIt)
+// The calendar's writers, each run with the other's change made before the save, or `instant`:
+// held open and committed while the save waits for the rows' lock (a row another session inserts
+// then is refused by its key, not by the compare, and is left out).
+void CalendarTwoWorkstations::run(bool instant)
 {
     const QString kSaved = "자료저장|자료저장이 완료되었습니다.";
     const auto reread = [&] { s->Data_Query(); };
@@ -94,12 +98,18 @@ TEST_F(CalendarTwoWorkstations, ASaveOrDeleteOverAnotherWorkstationsYearIsRefuse
          "366|54|11", "자료삭제|자료삭제가 완료되었습니다."},
     };
     for (const Writer& w : writers) {
-        SCOPED_TRACE(w.name);
+        const QString theirs = QString::fromLatin1(w.otherWrites);
+        if (instant && theirs.startsWith(QLatin1String("INSERT"))) continue;
+        SCOPED_TRACE(std::string(w.name) + (instant ? ", in the instant of the save" : ""));
         w.prepare();
         w.read();
-        ASSERT_TRUE(shell().execElsewhere(QString::fromLatin1(w.otherWrites)));
         boxes();
-        w.write();
+        if (instant) {
+            ASSERT_TRUE(shell().execElsewhereDuring({theirs}, [&] { w.write(); }));
+        } else {
+            ASSERT_TRUE(shell().execElsewhere(theirs));
+            w.write();
+        }
         EXPECT_EQ(lastBox(), w.refusal);
         EXPECT_EQ(rows(QString::fromLatin1(kYear)).join(';'), QString::fromLatin1(w.stored));
         // Read again, the user's save or delete goes over the other's change.
@@ -108,6 +118,10 @@ TEST_F(CalendarTwoWorkstations, ASaveOrDeleteOverAnotherWorkstationsYearIsRefuse
         EXPECT_EQ(lastBox(), w.done);
     }
 }
+
+TEST_F(CalendarTwoWorkstations, ASaveOrDeleteOverAnotherWorkstationsYearIsRefusedAndKeepsIt) { run(false); }
+
+TEST_F(CalendarTwoWorkstations, AChangeCommittedInTheInstantOfTheSaveIsRefused) { run(true); }
 
 class OrdersTwoWorkstations : public SecondWorkstation {
 public:

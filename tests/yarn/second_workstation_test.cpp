@@ -114,13 +114,22 @@ TEST_F(WeightCheckTwoWorkstations, ASaveOrDeleteOverAnotherWorkstationsCheckIsRe
          [&] { save(); }, "1|2090", kSaved},
         {"delete, a box changed there", true, kChangedThere, [&] { remove(); }, "1|2050;2|2100", "자료삭제|" + gsMsg(2)},
     };
+    // `instant`: the other's change held open and committed while the save waits for the rows'
+    // lock (a row another session inserts then is refused by its key, not by the compare).
+    for (const bool instant : {false, true})
     for (const Writer& w : writers) {
-        SCOPED_TRACE(w.name);
+        const QString theirs = QString::fromLatin1(w.otherWrites);
+        if (instant && theirs.startsWith(QLatin1String("INSERT"))) continue;
+        SCOPED_TRACE(std::string(w.name) + (instant ? ", in the instant of the save" : ""));
         storeCheck(w.checkStored);
         read();
-        ASSERT_TRUE(shell_->execElsewhere(QString::fromLatin1(w.otherWrites)));
         boxes();
-        w.write();
+        if (instant) {
+            ASSERT_TRUE(shell_->execElsewhereDuring({theirs}, [&] { w.write(); }));
+        } else {
+            ASSERT_TRUE(shell_->execElsewhere(theirs));
+            w.write();
+        }
         EXPECT_EQ(lastBox(), kStale);
         EXPECT_EQ(rows(QString::fromLatin1(kCheck)).join(';'), QString::fromLatin1(w.stored));
         // Read again, the user's save or delete goes over the other's change.

@@ -16,7 +16,7 @@ void sbErrorBox(const QString& text)
 QString fnTrappedText(const std::exception& e)
 {
     const auto* dbError = dynamic_cast<const db::DbError*>(&e);
-    if (dbError) return db::failureText(e);
+    if (dbError || db::isBusy(e)) return db::failureText(e);
     return QString::fromUtf8(e.what());
 }
 

@@ -270,7 +270,7 @@ bool KNTI0007::fnRowStoredAsRead(int row, bool& failed)
     if (!image || image->read.size() < 6 || image->read[0].trimmed() != cell(*SS, 1, row)
         || image->read[2].trimmed() != cell(*SS, 3, row))
         return true;
-    if (!mDb->OpenResult(QStringLiteral("SELECT DEPT_CODE, DEPT_NAME FROM MK_DEPT WHERE COM_CODE = ? AND BUY_CODE = ? "
+    if (!mDb->OpenLocked(QStringLiteral("SELECT DEPT_CODE, DEPT_NAME FROM MK_DEPT WHERE COM_CODE = ? AND BUY_CODE = ? "
                                         "AND DIV_CODE = ?"),
                          {msGridCustomer.toStdString(), cell(*SS, 1, row).toStdString(), cell(*SS, 3, row).toStdString()})) {
         failed = true;

@@ -169,7 +169,7 @@ std::optional<std::optional<QStringList>> fnStoredValues(db::DbSession& db, cons
     QString sql = Statement{Statement::Exists, table, {}, keys}.boundSql(params);
     sql.replace(0, int(sizeof("select *") - 1), QStringLiteral("select ") + items.join(QStringLiteral(", ")));
     db::DbSession s(db.connection());
-    if (!s.OpenResult(sql, params)) return std::nullopt;
+    if (!s.OpenLocked(sql, params)) return db.KeepFailureOf(s), std::nullopt;
     if (s.EOF()) return std::optional<QStringList>();
     QStringList out;
     for (int i = 0; i < columns.size(); ++i) out << s.GData(i);

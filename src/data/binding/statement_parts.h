@@ -75,8 +75,9 @@ bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn
                      const std::function<QString(const QString&)>& caption = {}, const QString& where = {});
 
 // The stored values of `columns` (plain columns of `table`) in the row the keys name, read on the
-// caller's connection inside its transaction as the fills read them; an empty optional inside
-// when no row has the keys, nothing when the read failed.
+// caller's connection inside its transaction as the fills read them (on a server the row locked
+// until the transaction ends, as fnReadImage reads); an empty optional inside when no row has the
+// keys, nothing when the read failed.
 std::optional<std::optional<QStringList>> fnStoredValues(db::DbSession& db, const QString& table,
                                                          const QStringList& columns, const std::vector<KeyTerm>& keys);
 

@@ -27,6 +27,9 @@ public:
     // The names of the result columns of a query as the source wrote them (alias or column
     // name); empty when a `*` leaves them to the database.
     static std::vector<std::string> resultNames(const ast::Select& s);
+    // The query `s` reading its rows locked (Options::rowLocks): the statements locking them, the
+    // last of which gives the query's rows.
+    void lockedSelect(const ast::Select& s, std::vector<std::string>& out);
 
 private:
     void ident(std::string& out, std::string_view name) const
@@ -65,6 +68,9 @@ private:
 
     // queries (generator_select.cpp)
     void select(const ast::Select& s, std::string& out);
+    void withClause(const std::vector<ast::CommonTable>& with, std::string& out);
+    // " FOR UPDATE OF a, b" of the tables `c` reads whole; "" when it reads none.
+    std::string lockClause(const ast::SelectCore& c, const std::vector<ast::CommonTable>& with);
     void core(const ast::SelectCore& c, bool compound, bool withTop, std::string& out);
     void tableRef(const ast::TableRef& t, std::string& out);
     void tableList(const std::vector<ast::TableRefPtr>& tables, std::string& out); // comma-separated

@@ -11,27 +11,31 @@ namespace db::sql {
 
 using EK = ast::Expr::Kind;
 
+void Generator::withClause(const std::vector<ast::CommonTable>& with, std::string& out)
+{
+    if (with.empty()) return;
+    out += "WITH ";
+    for (std::size_t k = 0; k < with.size(); ++k) {
+        const ast::CommonTable& ct = with[k];
+        if (k) out += ", ";
+        ident(out, ct.name);
+        if (!ct.columns.empty()) {
+            out += "(";
+            for (std::size_t c = 0; c < ct.columns.size(); ++c) {
+                if (c) out += ", ";
+                ident(out, ct.columns[c]);
+            }
+            out += ")";
+        }
+        out += " AS (";
+        select(*ct.select, out);
+        out += ") ";
+    }
+}
+
 void Generator::select(const ast::Select& s, std::string& out)
 {
-    if (!s.with.empty()) {
-        out += "WITH ";
-        for (std::size_t k = 0; k < s.with.size(); ++k) {
-            const ast::CommonTable& ct = s.with[k];
-            if (k) out += ", ";
-            ident(out, ct.name);
-            if (!ct.columns.empty()) {
-                out += "(";
-                for (std::size_t c = 0; c < ct.columns.size(); ++c) {
-                    if (c) out += ", ";
-                    ident(out, ct.columns[c]);
-                }
-                out += ")";
-            }
-            out += " AS (";
-            select(*ct.select, out);
-            out += ") ";
-        }
-    }
+    withClause(s.with, out);
     bool compound = s.cores.size() > 1;
     for (std::size_t k = 0; k < s.cores.size(); ++k) {
         const ast::SelectCore& c = s.cores[k];
@@ -67,6 +71,120 @@ void Generator::select(const ast::Select& s, std::string& out)
         out += " LIMIT ";
         expr(*first.top, out);
     }
+}
+
+namespace {
+
+bool isAggregate(const std::string& upperName)
+{
+    static const char* const kAggregates[] = {"COUNT", "COUNT_BIG", "SUM", "MIN", "MAX", "AVG", "STDEV", "STDEVP",
+                                              "VAR", "VARP", "STRING_AGG", "GROUPING", "CHECKSUM_AGG"};
+    for (const char* a : kAggregates)
+        if (upperName == a) return true;
+    return false;
+}
+
+// Whether the query level of `c` aggregates or numbers its rows (a subquery's own aggregates do
+// not count): the server locks no rows of such a query.
+bool aggregates(const ast::SelectCore& c)
+{
+    std::vector<const ast::Expr*> open;
+    for (const ast::SelectItem& item : c.items) open.push_back(item.expr.get());
+    while (!open.empty()) {
+        const ast::Expr* e = open.back();
+        open.pop_back();
+        if (!e) continue;
+        if (e->kind == EK::Call && (e->over || isAggregate(e->text))) return true;
+        if (e->kind == EK::Subquery || e->kind == EK::Exists) continue;
+        for (const ast::ExprPtr& a : e->args) open.push_back(a.get());
+    }
+    return false;
+}
+
+bool namesCommonTable(const ast::Name& n, const std::vector<ast::CommonTable>& with)
+{
+    if (n.parts.size() != 1) return false;
+    for (const ast::CommonTable& ct : with)
+        if (upperAscii(ct.name) == upperAscii(n.last())) return true;
+    return false;
+}
+
+// The names the server's locking clause takes for the tables `t` reads whole: not the side of an
+// outer join that may be missing, a derived table, a function, a #temp table or a common table.
+void lockableNames(const ast::TableRef& t, bool nullable, const std::vector<ast::CommonTable>& with,
+                   std::vector<std::string>& out)
+{
+    using TK = ast::TableRef::Kind;
+    if (t.kind == TK::Join) {
+        const std::string& j = t.joinType;
+        lockableNames(*t.left, nullable || j == "RIGHT" || j == "FULL", with, out);
+        lockableNames(*t.right, nullable || j == "LEFT" || j == "FULL", with, out);
+        return;
+    }
+    if (t.kind != TK::Table || nullable || t.name.empty() || t.name.last().empty() || t.name.last().front() == '#' ||
+        namesCommonTable(t.name, with))
+        return;
+    out.push_back(t.alias.empty() ? t.name.last() : t.alias);
+}
+
+} // namespace
+
+std::string Generator::lockClause(const ast::SelectCore& c, const std::vector<ast::CommonTable>& with)
+{
+    std::vector<std::string> names;
+    for (const ast::TableRefPtr& t : c.from) lockableNames(*t, false, with, names);
+    std::string out;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        out += k ? ", " : " FOR UPDATE OF ";
+        ident(out, names[k]);
+    }
+    return out;
+}
+
+void Generator::lockedSelect(const ast::Select& s, std::vector<std::string>& out)
+{
+    const ast::SelectCore& first = s.cores[0];
+    if (!pg_) {
+        out.emplace_back();
+        select(s, out.back());
+        return;
+    }
+    if (s.cores.size() == 1 && !first.nested && !first.distinct && first.groupBy.empty() && !first.having &&
+        !aggregates(first)) {
+        // Locked as it reads: after waiting for another transaction's lock the server reads the
+        // row as that transaction left it.
+        std::string text;
+        select(s, text);
+        text += lockClause(first, s.with);
+        out.push_back(std::move(text));
+        return;
+    }
+    // The rows each member's FROM and WHERE reach, locked first; the query then reads them in a
+    // statement of its own, which sees what another transaction committed while this one waited.
+    std::vector<const ast::Select*> selects{&s};
+    while (!selects.empty()) {
+        const ast::Select* q = selects.back();
+        selects.pop_back();
+        for (const ast::SelectCore& c : q->cores) {
+            if (c.nested) {
+                selects.push_back(c.nested.get());
+                continue;
+            }
+            const std::string lock = lockClause(c, q->with);
+            if (lock.empty()) continue;
+            std::string text;
+            withClause(q->with, text);
+            text += "SELECT 1";
+            if (!c.from.empty()) {
+                text += " FROM ";
+                tableList(c.from, text);
+            }
+            whereClause(c.where, text);
+            out.push_back(text + lock);
+        }
+    }
+    out.emplace_back();
+    select(s, out.back());
 }
 
 void Generator::core(const ast::SelectCore& c, bool compound, bool withTop, std::string& out)

@@ -83,7 +83,13 @@ public:
         default: {
             std::vector<std::string> sql;
             Generator g(text_, options_, out, tvfCounter_);
-            g.statement(st, sql);
+            if (options_.rowLocks) {
+                if (st.kind != SK::Select || !st.select->cores[0].into.empty())
+                    throw TranslateError("only the rows of a query can be read locked, at " + describePosition(text_, st.pos));
+                g.lockedSelect(*st.select, sql);
+            } else {
+                g.statement(st, sql);
+            }
             for (std::string& s : sql) {
                 Step step;
                 step.sql = std::move(s);

@@ -67,6 +67,12 @@ struct Options {
     std::function<std::string(const std::string& server, const std::string& database)> whyUnavailable;
     // True when `name` (upper case) is a registered table-valued function.
     std::function<bool(const std::string& name)> isTableFunction;
+    // The batch is one query whose rows a writer compares before it writes them (PostgreSQL only):
+    // its steps read them locked for the transaction. A query the server can lock as it stands
+    // (one member, no DISTINCT, grouping or aggregate of its own) is that query with FOR UPDATE OF
+    // its tables read whole; any other is first a statement locking the rows its FROM and WHERE
+    // reach, then the query as it is. The query's rows are the last step's.
+    bool rowLocks = false;
 };
 
 // Translates one batch; throws TranslateError.

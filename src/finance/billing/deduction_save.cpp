@@ -136,7 +136,7 @@ Outcome runRules(db::DbSession& db, const DeductionEntry& e, Parsed* p)
 std::optional<DeductionFigures> storedRow(db::DbSession& db, const DeductionEntry& e, const Parsed& p, QString* error)
 {
     error->clear();
-    if (!db.OpenResult(QStringLiteral("SELECT ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, NOTE FROM MK_DEDUCT WHERE %1").arg(QLatin1String(kIdentityWhere)),
+    if (!db.OpenLocked(QStringLiteral("SELECT ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, NOTE FROM MK_DEDUCT WHERE %1").arg(QLatin1String(kIdentityWhere)),
                        identity(e, p))) {
         *error = fnWorkText(kDeductionsUnreadText) + db.ErrorText();
         return std::nullopt;

@@ -142,7 +142,7 @@ public:
     // The line as its slip holds it now: refused unless it is what was listed.
     bool storedAsListed(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
-        if (!db_.OpenResult(QStringLiteral("SELECT ASK_KG, ASK_TAX FROM MK_TRAN_ASK_AFT WHERE %1").arg(lineWhere()), lineKey(l, p)))
+        if (!db_.OpenLocked(QStringLiteral("SELECT ASK_KG, ASK_TAX FROM MK_TRAN_ASK_AFT WHERE %1").arg(lineWhere()), lineKey(l, p)))
             return fail(fnWorkText(kClaimsUnreadText) + db_.ErrorText());
         const bool found = !db_.EOF();
         const std::optional<Decimal> kg = Decimal::fromValue(QVariant(db_.GData(0))), tax = Decimal::fromValue(QVariant(db_.GData(1)));

@@ -159,7 +159,7 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
         const QString where = QStringLiteral(" WHERE YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ? AND MAKE_GUBN = ? "
                                              "AND INCOME_DATE = ?");
         // the item's deposits of the date and before, as the query listed them
-        if (!db.OpenResult(QStringLiteral("SELECT INCOME_DATE, INCOME_MONEY, INCOME_TAX, CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, CLAIM_NOTE, NOTE FROM MK_INCOME_WS "
+        if (!db.OpenLocked(QStringLiteral("SELECT INCOME_DATE, INCOME_MONEY, INCOME_TAX, CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, CLAIM_NOTE, NOTE FROM MK_INCOME_WS "
                                           "WHERE YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND STEP = ? AND MAKE_GUBN = ? "
                                           "AND INCOME_DATE <= ?"),
                            key))
@@ -244,7 +244,7 @@ DepositOutcome fnTruckDepositSave(db::DbSession& db, const DepositConditions& qu
         const auto& p = parsed[i];
         const std::vector<db::Value> key = {db::trimmedValue(r.feeGubun), db::trimmedValue(r.paperNo), db::trimmedValue(r.bookNo), db::trimmedValue(r.stdDate)};
         const QString where = QStringLiteral(" WHERE FEE_GUBUN = ? AND PAPER_NO = ? AND BOOK_NO = ? AND STD_DATE = ?");
-        if (!db.OpenResult(QStringLiteral("SELECT PAY_AMT, PAY_VAT, PAY_DATE FROM MK_TRUCK_ASK") + where, key)) return failWith(o, db.ErrorText());
+        if (!db.OpenLocked(QStringLiteral("SELECT PAY_AMT, PAY_VAT, PAY_DATE FROM MK_TRUCK_ASK") + where, key)) return failWith(o, db.ErrorText());
         const bool found = !db.EOF();
         const auto amt = found ? Decimal::fromValue(QVariant(db.GData(0).trimmed().isEmpty() ? QStringLiteral("0") : db.GData(0))) : Decimal();
         const auto vat = found ? Decimal::fromValue(QVariant(db.GData(1).trimmed().isEmpty() ? QStringLiteral("0") : db.GData(1))) : Decimal();
@@ -288,7 +288,7 @@ DepositOutcome fnStockDepositSave(db::DbSession& db, const DepositConditions& qu
         const Parsed& p = parsed[i];
         const std::vector<db::Value> key = {db::trimmedValue(p.month), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), whole(p.wsSerl), db::trimmedValue(date)};
         const QString where = QStringLiteral(" WHERE YYYYMM = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND INCOME_DATE = ?");
-        if (!db.OpenResult(QStringLiteral("SELECT INCOME_DATE, INCOME_MONEY, INCOME_TAX FROM MK_INCOME_JAEGO WHERE YYYYMM = ? AND PO_NO = ? "
+        if (!db.OpenLocked(QStringLiteral("SELECT INCOME_DATE, INCOME_MONEY, INCOME_TAX FROM MK_INCOME_JAEGO WHERE YYYYMM = ? AND PO_NO = ? "
                                           "AND COM_CODE = ? AND WS_SERL = ? AND INCOME_DATE <= ?"),
                            key))
             return failWith(o, db.ErrorText());

@@ -131,7 +131,7 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
         std::vector<db::Value> upTo = line;
         upTo.push_back(db::trimmedValue(date));
         // the line's payments of the date and before, as the query listed them
-        if (!db.OpenResult(QStringLiteral("SELECT PAY_DATE, PAY_MONEY, PAY_TAX, CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, TRUCK_FEE, CLAIM_NOTE FROM MK_PAY_WS")
+        if (!db.OpenLocked(QStringLiteral("SELECT PAY_DATE, PAY_MONEY, PAY_TAX, CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, TRUCK_FEE, CLAIM_NOTE FROM MK_PAY_WS")
                                + lineWhere + QStringLiteral(" AND PAY_DATE <= ?"),
                            upTo))
             return failWith(o, db.ErrorText());

@@ -123,7 +123,7 @@ UnbilledOutcome fnUnbilledSave(db::DbSession& db, const QString& cutOff, const Q
         const QString name = rowName(r, at);
         const std::vector<db::Value> key = {db::trimmedValue(date), db::trimmedValue(month), db::trimmedValue(c), db::trimmedValue(r.poNo), whole(p.wsSerl), whole(p.step)};
         const QString where = QStringLiteral(" WHERE STD_DATE = ? AND YYYYMM = ? AND COM_CODE = ? AND PO_NO = ? AND WS_SERL = ? AND STEP = ?");
-        if (!db.OpenResult(QStringLiteral("SELECT ") + kUnbilledWritten.join(QStringLiteral(", ")) + QStringLiteral(" FROM MK_NO_ASK") + where, key))
+        if (!db.OpenLocked(QStringLiteral("SELECT ") + kUnbilledWritten.join(QStringLiteral(", ")) + QStringLiteral(" FROM MK_NO_ASK") + where, key))
             return fail(Outcome::Failed, kNotSaved + QLatin1Char('\n') + name + db.ErrorText(), kFailTitle, at);
         const bool found = !db.EOF();
         QStringList fields;

@@ -270,7 +270,7 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
         + data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, p)
         + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?");
     p.insert(p.end(), {first.machCode.toStdString(), first.dayGubun.toStdString(), static_cast<std::int64_t>(first.ordSerl)});
-    if (!db.OpenResult(storedLine, p))
+    if (!db.OpenLocked(storedLine, p))
         return failed(db.ErrorText());
     std::vector<db::Value> stored;
     for (int i = 0; i < 7; ++i) stored.push_back(db.Fields(i));
@@ -328,7 +328,7 @@ bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& l
             const QString where = data::fnOrderDateBound(QStringLiteral("ORDER_DATE"), date, p)
                 + QStringLiteral(" AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?");
             p.insert(p.end(), {machine, shift, static_cast<std::int64_t>(k.ordSerl)});
-            if (!db.OpenResult(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, ISNULL(UP_DATE, INS_DATE) "
+            if (!db.OpenLocked(QStringLiteral("SELECT COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, ISNULL(UP_DATE, INS_DATE) "
                                               "FROM MK_DAY_ORDER WHERE ") + where, p))
                 return failed(db.ErrorText());
             if (db.EOF()) return failed(fnWorkText({"작업지시(%1)는 이미 삭제되었습니다.", "Lệnh sản xuất (%1) đã bị xóa."}).arg(name));

@@ -248,7 +248,7 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
     const bool inFront = serial > 0; // not "추가": the fabric the screen shows
     bool stored = false;
     if (inFront) {
-        if (!db.OpenResult(QStringLiteral("SELECT SERL FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
+        if (!db.OpenLocked(QStringLiteral("SELECT SERL FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
                            {db::textValue(out.smpNo), db::textValue(body), db::Value(std::int64_t(serial))}))
             return fail();
         stored = !db.EOF();

@@ -118,7 +118,7 @@ int changedRow(db::DbSession& db, int stage, Spread& grid, const std::vector<int
         std::vector<db::Value> params;
         for (const Written& w : s.keys) params.push_back(cell(grid, w, row, true));
         db::DbSession q(db.connection());
-        if (!q.OpenResult(sql, params)) {
+        if (!q.OpenLocked(sql, params)) {
             *error = q.ErrorText();
             return -1;
         }

@@ -46,7 +46,7 @@ bool fnSaveMonthClosings(db::DbSession& db, const QString& month, const std::vec
     for (const ClosingRow& row : rows) {
         if (!row.changed()) continue;
         const QString code = row.comCode.trimmed();
-        if (!db.OpenResult(QStringLiteral("SELECT GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?"),
+        if (!db.OpenLocked(QStringLiteral("SELECT GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = ? AND COM_CODE = ?"),
                            {db::trimmedValue(month), db::trimmedValue(code)}))
             return fail(db.ErrorText());
         const bool exists = !db.EOF();

@@ -138,7 +138,7 @@ bool fnConfirmSubconBilling(db::DbSession& db, const SubconBillingKey& key, cons
     const std::vector<db::Value> keys{db::trimmedValue(key.month), db::trimmedValue(key.subcon), db::trimmedValue(key.po), db::trimmedValue(key.customer),
                                       db::Value(std::int64_t(key.wsSerl))};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
-    if (!db.OpenResult(QStringLiteral("SELECT UNIT_PRICE, ASK_KG, ASK_TAX, NOPAYMENT_KG, NOTE FROM MK_SUBCON_ASK") + where, keys))
+    if (!db.OpenLocked(QStringLiteral("SELECT UNIT_PRICE, ASK_KG, ASK_TAX, NOPAYMENT_KG, NOTE FROM MK_SUBCON_ASK") + where, keys))
         return failedSubconEdit(db, error, db.ErrorText());
     const bool exists = !db.EOF();
     const QString price = exists ? db.GData(0) : QString(), storedKg = exists ? db.GData(1) : QString(),
@@ -180,7 +180,7 @@ bool fnConfirmSubconYarn(db::DbSession& db, const SubconYarnKey& key, const Subc
     const QString where = QStringLiteral(" WHERE YYYYMM = ? AND SUB_COM = ? AND PO_NO = ? AND COM_CODE = ? AND YARN_CODE = ?");
     const std::vector<db::Value> keys{db::trimmedValue(key.month), db::trimmedValue(key.subcon), db::trimmedValue(key.po), db::trimmedValue(key.customer), db::trimmedValue(key.yarnCode)};
     if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
-    if (!db.OpenResult(QStringLiteral("SELECT DONEOFF_KG, JAEGO_KG, NOTE, JUNWOL_KG, IPGO_KG, USE_KG, LOSS_KG FROM MK_SUBCON_YARN") + where,
+    if (!db.OpenLocked(QStringLiteral("SELECT DONEOFF_KG, JAEGO_KG, NOTE, JUNWOL_KG, IPGO_KG, USE_KG, LOSS_KG FROM MK_SUBCON_YARN") + where,
                        keys))
         return failedSubconEdit(db, error, db.ErrorText());
     const bool exists = !db.EOF();

@@ -65,7 +65,7 @@ public:
 
     bool readBoxes(Work& w)
     {
-        if (!db_.OpenResult(QStringLiteral("SELECT F.BARCODE FROM MK_IPGO_LOG F JOIN MK_BLOCKSTATUS A ON A.BARCODE = F.BARCODE "
+        if (!db_.OpenLocked(QStringLiteral("SELECT F.BARCODE FROM MK_IPGO_LOG F JOIN MK_BLOCKSTATUS A ON A.BARCODE = F.BARCODE "
                                            "AND A.IPHA_NO = F.IPHA_NO WHERE ")
                                 + kRowBoxes + QStringLiteral(" ORDER BY F.BARCODE DESC"),
                             boxKeys(w)))

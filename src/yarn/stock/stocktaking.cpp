@@ -207,7 +207,7 @@ CountSaveResult fnSaveCounts(db::DbSession& db, const QString& date, const std::
     // boxes and kilograms loaded. Another workstation's count is refused, never written over.
     for (std::size_t i : writes) {
         const CountRow& row = rows[i];
-        if (!db.OpenResult(QStringLiteral(" SELECT BOX_CNT, YARN_KG FROM MK_REAL_YARN") + kStoredWhere, storedKey(d, row)))
+        if (!db.OpenLocked(QStringLiteral(" SELECT BOX_CNT, YARN_KG FROM MK_REAL_YARN") + kStoredWhere, storedKey(d, row)))
             return fail(db.ErrorText());
         bool same = db.EOF();
         if (row.state.trimmed() == QLatin1String("U")) {
@@ -226,7 +226,7 @@ CountSaveResult fnSaveCounts(db::DbSession& db, const QString& date, const std::
     for (std::size_t i : writes) {
         const CountRow& row = rows[i];
         const double box = *fnCountValue(row.boxes, 0), weight = kg(*fnCountValue(row.kg, 2));
-        if (!db.OpenResult(QStringLiteral(" SELECT COUNT(*) FROM MK_REAL_YARN") + kStoredWhere, storedKey(d, row)))
+        if (!db.OpenLocked(QStringLiteral(" SELECT COUNT(*) FROM MK_REAL_YARN") + kStoredWhere, storedKey(d, row)))
             return fail(db.ErrorText());
         const bool stored = !db.EOF() && db.GData(0).toLongLong() > 0;
         db.MClose();

@@ -320,6 +320,50 @@ TEST_F(StylePageLists, ASaveOverAnotherWorkstationsChangeIsRefused)
 }
 
 
+// The other workstation's change held open (as psql or the floor's system writes, outside the
+// program's turn of writers) when the screen saves, and committed while the save waits for the
+// style's lock: the save is refused and the other's change kept. Held past the lock wait, the save
+// says the data is in use, in the work language, and writes nothing.
+TEST_F(StylePageLists, AChangeCommittedInTheInstantOfTheSaveIsRefused)
+{
+    restartShared();
+    openPage();
+    threeStyles();
+    const QString stored = "SELECT CUST_EMP + '|' + VAT_YN FROM MK_JSTYLE WHERE PO_NO = '2031020001'";
+    const struct {
+        const char* what;
+        QString theirs;
+        std::function<void()> mine;
+        ShellHarness::Held held;
+        QString box;
+        QString left;
+    } cases[] = {
+        {"the contact changed, VAT unticked here", "UPDATE MK_JSTYLE SET CUST_EMP = 'PSQL-2' WHERE PO_NO = '2031020001'",
+         [&] { p->SS12->SetText(kSVat, 1, "0"); }, ShellHarness::Held::Commits,
+         "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오. (1라인)", "PSQL-2|Y"},
+        {"the contact changed, the row deleted here", "UPDATE MK_JSTYLE SET CUST_EMP = 'PSQL-3' WHERE PO_NO = '2031020001'",
+         [&] { p->SS12->SetText(0, 1, "D"); }, ShellHarness::Held::Commits,
+         "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오. (1라인)", "PSQL-3|Y"},
+        {"the contact held past the lock wait", "UPDATE MK_JSTYLE SET CUST_EMP = 'HELD' WHERE PO_NO = '2031020001'",
+         [&] { p->SS12->SetText(kSVat, 1, "0"); }, ShellHarness::Held::OutwaitsTheSave,
+         "다른 사용자가 같은 자료를 쓰고 있어 처리하지 못했습니다. 잠시 후 다시 하십시오.", "PSQL-3|Y"},
+    };
+    for (const auto& c : cases) {
+        query();
+        ASSERT_EQ(p->SS12->GetText(kSStyleNo, 1), "TS-A") << c.what;
+        c.mine();
+        ASSERT_TRUE(shell().execElsewhereDuring({c.theirs}, [&] { press(BTN_SAVE); }, c.held)) << c.what;
+        const QStringList shown = boxes();
+        // Held past the wait, SQLite's save does not begin and the server's compare gives up.
+        EXPECT_EQ(shown.size(), 1) << c.what;
+        if (c.held == ShellHarness::Held::Commits) EXPECT_EQ(shown.value(0), c.box) << c.what;
+        else EXPECT_TRUE(shown.value(0).startsWith("에러|") && shown.value(0).endsWith(c.box)) << shown.value(0).toStdString();
+        EXPECT_EQ(one(stored), c.left) << c.what;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JSTYLE"), "3") << c.what;
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The same for the yarns of a style: the screen showed TS-A's yarns, the other workstation then
 // changed one of them (its SCM mapping) or deleted it. Deleting that yarn here is refused with
 // nothing written; read again, the deletion goes through.
