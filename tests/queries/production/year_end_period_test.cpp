@@ -71,6 +71,14 @@ std::vector<QStringList> resultRows(const db::ResultSet& rs)
     return out;
 }
 
+// A procedure's texts: the period, every other one open.
+QStringList periodInputs(const QString& from, const QString& to, int count)
+{
+    QStringList inputs{from, to};
+    while (inputs.size() < count) inputs << QString();
+    return inputs;
+}
+
 QString quotedList(const QStringList& values)
 {
     QStringList q;
@@ -164,23 +172,19 @@ TEST_F(YearEndPeriod, EverySourceHoldsTheLinesOfThePeriodAndNoOther)
          2, {"M03", "M01 M02", "M03"}},
         {"KNTQ03051 rolls per machine",
          [](const Conn& conn, const QString& from, const QString& to) {
-             QStringList inputs{from, to};
-             while (inputs.size() < 15) inputs << QString();
-             const queries::MachineRollQuery q = queries::fnMachineRollQuery(inputs);
+             const queries::MachineRollQuery q = queries::fnMachineRollQuery(periodInputs(from, to, 15));
              return statementRows(conn, q.sql, q.params);
          },
          2, {"M02 M03", "M01 M02", "M03"}},
         {"KNTQ0305 production detail",
          [](const Conn& conn, const QString& from, const QString& to) {
-             QStringList inputs{from, to};
-             while (inputs.size() < 16) inputs << QString();
-             const queries::ProductionDetailQuery q = queries::fnProductionDetailQuery(inputs);
+             const queries::ProductionDetailQuery q = queries::fnProductionDetailQuery(periodInputs(from, to, 16));
              return statementRows(conn, q.sql, q.params);
          },
          8, {"M02 M03", "M01 M02", "M03"}},
         {"KNTQ0502 defects per day",
          [](const Conn& conn, const QString& from, const QString& to) {
-             return statementRows(conn, QStringLiteral("EXEC KNTQ0502 ") + quotedList({from, to, {}, {}, {}, {}, {}, {}})
+             return statementRows(conn, QStringLiteral("EXEC KNTQ0502 ") + quotedList(periodInputs(from, to, 8))
                                             + QStringLiteral(", 0, '', '', '', ''"), {});
          },
          2, {"M02 M03", "M01 M02", "M03"}},
