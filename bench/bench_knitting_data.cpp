@@ -52,6 +52,22 @@ const Subject& subject()
     return s;
 }
 
+// The period's lines by hand, as one would write it knowing the two stored forms: a range of each
+// form's days of each year (as text a range of one form over a year end holds whole years of the
+// other), each a range of the date's index. A period here is at most a quarter: one year end.
+QString linesOfPeriodByHand(const QString& from, const QString& to)
+{
+    QStringList ranges;
+    const auto range = [&](const QString& low, const QString& high) {
+        for (const QChar form : {QLatin1Char('/'), QLatin1Char('-')})
+            ranges << QStringLiteral("B.ORDER_DATE BETWEEN '%1' AND '%2'").arg(QString(low).replace(QLatin1Char('/'), form),
+                                                                             QString(high).replace(QLatin1Char('/'), form));
+    };
+    if (from.left(4) == to.left(4)) range(from, to);
+    else range(from, from.left(4) + QStringLiteral("/12/31")), range(to.left(4) + QStringLiteral("/01/01"), to);
+    return QLatin1Char('(') + ranges.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
 // The same rows by hand: the period's lines joined straight to their worksheet and style (an
 // inner join, which the fixed style condition makes of the outer one), grouped by what is shown.
 QString byHand(const QString& from, const QString& to, const QString& group)
@@ -70,13 +86,13 @@ QString byHand(const QString& from, const QString& to, const QString& group)
                "LEFT JOIN TSL15 J ON J.CODE = B.COM_CODE "
                "LEFT JOIN MK_WS_STYLE K ON K.COM_CODE = B.COM_CODE AND K.PO_NO = B.PO_NO AND K.WS_SERL = B.WS_SERL "
                "LEFT JOIN TCF011 L ON L.UPMUGU_CODE = '30' AND L.BULRU_CODE = '22' AND L.CLASS_CODE = C.WASHING "
-               "WHERE B.ORDER_DATE BETWEEN '%1' AND '%2' AND C.TG_CODE = '%3' AND Z.STYLE_NO <> '샘플' "
+               "WHERE %1 AND C.TG_CODE = '%2' AND Z.STYLE_NO <> '샘플' "
                "GROUP BY E.SORT_SEQ, E.TG_NAME, F.TF_NAME, G.TFS_NAME, C.YARN_GUBUN, D.GUBUN_NAME, C.WIDTH, C.WIDTH_ETC, C.M2_WEIGHT, "
                "L.CLASS_NAME, C.CHIM_CNT, D.LL_STD, D.LL_F, D.LL_D, D.LL_C, D.LL_B, D.LL_T, D.LL_SP, C.ROLL_KG, B.RPM, B.UNITCOUNT, "
                "D.T_F, D.T_T, D.T_D, D.T_C, D.T_B, D.T_SP, J.SNAME, Z.STYLE_NO, H.BUY_NAME, I.DIVISION, K.UNIT_PRICE "
                "ORDER BY E.SORT_SEQ, F.TF_NAME, G.TFS_NAME, C.YARN_GUBUN, D.GUBUN_NAME, J.SNAME, Z.STYLE_NO, B.RPM, B.UNITCOUNT, "
                "K.UNIT_PRICE")
-        .arg(from, to, group);
+        .arg(linesOfPeriodByHand(from, to), group);
 }
 
 // Argument: the days of the period (7, 30 or 90).

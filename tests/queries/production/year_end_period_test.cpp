@@ -1,26 +1,90 @@
 // Every screen and report source whose period reaches the order lines' dates, over a year end:
 // the knitting data's fabric's lines re-dated to 2026/05/01, 2026/12/31, 2027/01/01 and, as an
-// older writer left it, "2027-05-01", each on a machine of its own with two planned workers; the
-// period 2026/12/04-2027/01/02 holds the two lines of the year end and no other (a range of one
-// date form over a year end holds whole years of the other form as text).
+// older writer left it, "2027-05-01", each on a machine of its own (M01-M04) with two planned
+// workers, the first three with a roll of their day; the period 2026/12/04-2027/01/02 holds the two
+// lines of the year end and no other (a range of one date form over a year end holds whole years
+// of the other form as text). A source that reads the lines by their rolls, or counts a line once
+// by its slashed date, holds no dashed line.
 #include <QMap>
 #include <functional>
 
+#include "db/result_set.h"
+
 #include "db/db_session.h"
+#include "queries/fabric/machine_rolls.h"
+#include "queries/production/customer_production.h"
+#include "queries/production/production_detail.h"
 #include "production/rolls/production_facts.h"
+#include "reports/production/work/work_figures.h"
 #include "production/rolls/worker_check.h"
 #include "queries/production/knitting_data.h"
 #include "queries/production/knitting_data_fixture.h"
 
 namespace year_end_period_test {
 
+// The three periods of every source: over the year end, within a year, within the next (where
+// the dashed line lies).
+const std::pair<const char*, const char*> kYearEndPeriods[] = {
+    {"2026/12/04", "2027/01/02"}, {"2026/05/01", "2026/12/31"}, {"2027/01/01", "2027/12/31"}};
+
+using Conn = std::shared_ptr<db::Connection>;
+
+// The rows of a source for a period, each as its fields.
+using SourceRows = std::function<std::vector<QStringList>(const Conn&, const QString& from, const QString& to)>;
+
 struct PeriodSource {
     const char* name;
-    // the statement of the period and the column that names the line's machine
-    std::function<std::pair<QString, std::vector<db::Value>>(const QString& from, const QString& to)> statement;
-    int machineColumn;
-    bool byRpm = false; // the column is the line's R.P.M, which names its machine here
+    SourceRows rows;
+    int keyColumn;                  // the column that names the line: its machine, day, roll or R.P.M
+    const char* machines[3];        // the machines the three periods hold
 };
+
+// Every line's day, roll and R.P.M names its machine (the knitting data shows no machine).
+const QMap<QString, QString> kMachineOfKey{
+    {"2026/05/01", "M01"}, {"2026/12/31", "M02"}, {"2027/01/01", "M03"}, {"2027-05-01", "M04"},
+    {"RM01", "M01"},       {"RM02", "M02"},       {"RM03", "M03"},       {"21", "M01"},
+    {"22", "M02"},         {"23", "M03"},         {"24", "M04"},         {"M01", "M01"},
+    {"M02", "M02"},        {"M03", "M03"},        {"M04", "M04"}};
+
+std::vector<QStringList> statementRows(const Conn& c, const QString& sql, const std::vector<db::Value>& params)
+{
+    db::DbSession s(c);
+    EXPECT_TRUE(s.OpenResult(sql, params)) << s.ErrorText().toStdString();
+    std::vector<QStringList> out;
+    for (; !s.EOF(); s.MoveNext()) {
+        QStringList f;
+        for (int i = 0; i < s.FieldCount(); ++i) f << s.GData(i);
+        out.push_back(f);
+    }
+    s.MClose();
+    return out;
+}
+
+std::vector<QStringList> resultRows(const db::ResultSet& rs)
+{
+    std::vector<QStringList> out;
+    for (std::size_t r = 0; r < rs.rowCount(); ++r) {
+        QStringList f;
+        for (int i = 0; i < rs.columnCount(); ++i) f << rs.text(r, i);
+        out.push_back(f);
+    }
+    return out;
+}
+
+// A procedure's texts: the period, every other one open.
+QStringList periodInputs(const QString& from, const QString& to, int count)
+{
+    QStringList inputs{from, to};
+    while (inputs.size() < count) inputs << QString();
+    return inputs;
+}
+
+QString quotedList(const QStringList& values)
+{
+    QStringList q;
+    for (const QString& v : values) q << QLatin1Char('\'') + v + QLatin1Char('\'');
+    return q.join(QStringLiteral(", "));
+}
 
 class YearEndPeriod : public queriestest::KnittingDataPeriod {
 protected:
@@ -31,87 +95,105 @@ protected:
         ASSERT_TRUE(execEach({
             "DELETE FROM MK_DAY_ORDER",
             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, RPM, UNITCOUNT, "
-            "WORK_ID) VALUES ('2026/05/01', 'M01', 'D', 1, '0002', 'P1', 2, 1, 21, 80, 'E1'), "
-            "('2026/05/01', 'M01', 'D', 2, '0002', 'P1', 2, 1, 21, 80, 'E2'), "
-            "('2026/12/31', 'M02', 'D', 1, '0002', 'P1', 2, 1, 22, 80, 'E1'), "
-            "('2026/12/31', 'M02', 'D', 2, '0002', 'P1', 2, 1, 22, 80, 'E2'), "
-            "('2027/01/01', 'M03', 'D', 1, '0002', 'P1', 2, 1, 23, 80, 'E1'), "
-            "('2027/01/01', 'M03', 'D', 2, '0002', 'P1', 2, 1, 23, 80, 'E2'), "
-            "('2027-05-01', 'M04', 'D', 1, '0002', 'P1', 2, 1, 24, 80, 'E1'), "
-            "('2027-05-01', 'M04', 'D', 2, '0002', 'P1', 2, 1, 24, 80, 'E2')",
+            "WORK_ID, ORDER_KG) VALUES ('2026/05/01', 'M01', 'D', 1, '0002', 'P1', 2, 1, 21, 80, 'E1', 10), "
+            "('2026/05/01', 'M01', 'D', 2, '0002', 'P1', 2, 1, 21, 80, 'E2', 10), "
+            "('2026/12/31', 'M02', 'D', 1, '0002', 'P1', 2, 1, 22, 80, 'E1', 10), "
+            "('2026/12/31', 'M02', 'D', 2, '0002', 'P1', 2, 1, 22, 80, 'E2', 10), "
+            "('2027/01/01', 'M03', 'D', 1, '0002', 'P1', 2, 1, 23, 80, 'E1', 10), "
+            "('2027/01/01', 'M03', 'D', 2, '0002', 'P1', 2, 1, 23, 80, 'E2', 10), "
+            "('2027-05-01', 'M04', 'D', 1, '0002', 'P1', 2, 1, 24, 80, 'E1', 10), "
+            "('2027-05-01', 'M04', 'D', 2, '0002', 'P1', 2, 1, 24, 80, 'E2', 10)",
+            "INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, WEIGHT, BAD_KG) VALUES "
+            "('RM01', '2026/05/01', 'M01', 1, 'D', 'L9', 5, 1), ('RM02', '2026/12/31', 'M02', 1, 'D', 'L9', 5, 1), "
+            "('RM03', '2027/01/01', 'M03', 1, 'D', 'L9', 5, 1)",
         }));
     }
 
-    // The machines of the rows a source gives, each once, in order.
+    // The machines of the rows a source gives for a period, each once, in order.
     QString machines(const PeriodSource& source, const QString& from, const QString& to)
     {
-        const auto [sql, params] = source.statement(from, to);
-        db::DbSession s(gobjConnHolder->Connection());
-        EXPECT_TRUE(s.OpenResult(sql, params)) << source.name << ": " << s.ErrorText().toStdString();
         QStringList out;
-        for (; !s.EOF(); s.MoveNext()) {
-            const QString m = s.GData(source.machineColumn).trimmed();
-            if (!out.contains(m)) out << m;
+        for (const QStringList& row : source.rows(gobjConnHolder->Connection(), from, to)) {
+            const QString m = kMachineOfKey.value(row.value(source.keyColumn).trimmed());
+            if (!m.isEmpty() && !out.contains(m)) out << m;
         }
-        s.MClose();
         out.sort();
         return out.join(QLatin1Char(' '));
     }
 };
 
-// The knitting data shows no machine: the line's R.P.M (21-24) names it.
-const QMap<QString, QString> kMachineOfRpm{{"21", "M01"}, {"22", "M02"}, {"23", "M03"}, {"24", "M04"}};
-
 TEST_F(YearEndPeriod, EverySourceHoldsTheLinesOfThePeriodAndNoOther)
 {
     const PeriodSource sources[] = {
         {"KNTQ0107_4 knitting data",
-         [](const QString& from, const QString& to) {
+         [](const Conn& conn, const QString& from, const QString& to) {
              queries::KnittingDataConditions c;
              c.from = from;
              c.to = to;
              c.group = QStringLiteral("T2");
              c.structure = QStringLiteral("F2");
              c.subStructure = QStringLiteral("F21");
-             queries::KnittingDataStatement st = queries::fnKnittingDataStatement(c);
-             return std::make_pair(st.sql, st.params);
+             const queries::KnittingDataStatement st = queries::fnKnittingDataStatement(c);
+             return statementRows(conn, st.sql, st.params);
          },
-         24, true},
+         24, {"M02 M03", "M01 M02", "M03 M04"}},
         {"production facts of every line (daily reports, machine day)",
-         [](const QString& from, const QString& to) {
+         [](const Conn& conn, const QString& from, const QString& to) {
              production::ProductionFactsConditions c;
              c.from = from.toStdString();
              c.to = to.toStdString();
              c.everyLine = true;
-             production::ProductionFactsStatement st = production::fnProductionFactsSql(c);
-             return std::make_pair(st.sql, st.params);
+             const production::ProductionFactsStatement st = production::fnProductionFactsSql(c);
+             return statementRows(conn, st.sql, st.params);
          },
-         1},
+         1, {"M02 M03", "M01 M02", "M03 M04"}},
         {"KNTQ0307 worker check",
-         [](const QString& from, const QString& to) {
+         [](const Conn& conn, const QString& from, const QString& to) {
              std::vector<db::Value> params;
              const QString sql = production::fnWorkerCheckSql(from, to, params);
-             return std::make_pair(sql, params);
+             return statementRows(conn, sql, params);
          },
-         7},
-    };
-    const struct {
-        const char *from, *to, *machines;
-    } periods[] = {
-        {"2026/12/04", "2027/01/02", "M02 M03"}, // over the year end
-        {"2026/05/01", "2026/12/31", "M01 M02"}, // within a year
-        {"2027/01/01", "2027/12/31", "M03 M04"}, // within the next, both forms
+         7, {"M02 M03", "M01 M02", "M03 M04"}},
+        {"KNTQ0301 customer production by production day (the lines' slashed dates)",
+         [](const Conn& conn, const QString& from, const QString& to) {
+             const queries::GroupedPieces p = queries::fnGroupedLevels(queries::fnCustomerProductionCatalogue(), {7, 0, 0, 0, 0, 0});
+             db::DbSession s(conn);
+             std::vector<QStringList> grid;
+             EXPECT_TRUE(queries::fnCustomerProductionRows(s, queries::fnCustomerProductionStatement({from, to, {}, 2}, p), p.salesLevel,
+                                                           grid))
+                 << s.ErrorText().toStdString();
+             return grid;
+         },
+         0, {"M02 M03", "M01 M02", "M03"}},
+        {"KNTQ0930_WORK work figures of the year up to the day (the lines' slashed dates)",
+         [](const Conn& conn, const QString&, const QString& to) {
+             return resultRows(reports::fnWorkFigures(*conn, {.grouping = QStringLiteral("FT"), .date = to, .period = QStringLiteral("Y")}));
+         },
+         2, {"M03", "M01 M02", "M03"}},
+        {"KNTQ03051 rolls per machine",
+         [](const Conn& conn, const QString& from, const QString& to) {
+             const queries::MachineRollQuery q = queries::fnMachineRollQuery(periodInputs(from, to, 15));
+             return statementRows(conn, q.sql, q.params);
+         },
+         2, {"M02 M03", "M01 M02", "M03"}},
+        {"KNTQ0305 production detail",
+         [](const Conn& conn, const QString& from, const QString& to) {
+             const queries::ProductionDetailQuery q = queries::fnProductionDetailQuery(periodInputs(from, to, 16));
+             return statementRows(conn, q.sql, q.params);
+         },
+         8, {"M02 M03", "M01 M02", "M03"}},
+        {"KNTQ0502 defects per day",
+         [](const Conn& conn, const QString& from, const QString& to) {
+             return statementRows(conn, QStringLiteral("EXEC KNTQ0502 ") + quotedList(periodInputs(from, to, 8))
+                                            + QStringLiteral(", 0, '', '', '', ''"), {});
+         },
+         2, {"M02 M03", "M01 M02", "M03"}},
     };
     for (const PeriodSource& source : sources)
-        for (const auto& p : periods) {
-            QString got = machines(source, QLatin1String(p.from), QLatin1String(p.to));
-            if (source.byRpm) {
-                QStringList named;
-                for (const QString& rpm : got.split(QLatin1Char(' '), Qt::SkipEmptyParts)) named << kMachineOfRpm.value(rpm, rpm);
-                named.sort();
-                got = named.join(QLatin1Char(' '));
-            }
-            EXPECT_EQ(got, QLatin1String(p.machines)) << source.name << ", " << p.from << " - " << p.to;
+        for (int p = 0; p < 3; ++p) {
+            const auto [from, to] = kYearEndPeriods[p];
+            EXPECT_EQ(machines(source, QLatin1String(from), QLatin1String(to)), QLatin1String(source.machines[p]))
+                << source.name << ", " << from << " - " << to;
         }
 }
 
