@@ -109,10 +109,10 @@ void orderDay(benchmark::State& state, const QString& day)
                  [&] { return fnSideSteps(db, q, [](const db::ResultSet& rs) { return fnSideAsRead(rs); }); }, false);
 }
 
-void BM_OrderDayOfTheLastDay(benchmark::State& state) { orderDay(state, lastDay()); }
-BENCHMARK(BM_OrderDayOfTheLastDay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-void BM_OrderDayOfTheMiddleDay(benchmark::State& state) { orderDay(state, middleDay()); }
-BENCHMARK(BM_OrderDayOfTheMiddleDay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+void BM_OrderDayOfTheLastDaySideBySide(benchmark::State& state) { orderDay(state, lastDay()); }
+BENCHMARK(BM_OrderDayOfTheLastDaySideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+void BM_OrderDayOfTheMiddleDaySideBySide(benchmark::State& state) { orderDay(state, middleDay()); }
+BENCHMARK(BM_OrderDayOfTheMiddleDaySideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 
