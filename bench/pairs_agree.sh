@@ -27,7 +27,8 @@ make)
   days="$3" admin="$4" cluster_file="${5:-}"
   if [ -n "$cluster_file" ]; then
     sql "DROP DATABASE IF EXISTS $volume WITH (FORCE)" && sql "CREATE DATABASE $volume" || exit 1
-    "$admin" bench-volume "$(uri "$volume")" "$days"
+    # the statistics made now, copied with it: the copies' first plans are not those of empty tables
+    "$admin" bench-volume "$(uri "$volume")" "$days" && psql -q "$(uri "$volume")" -c "ANALYZE" >/dev/null
   else
     rm -f "$volume"
     "$admin" bench-volume "$volume" "$days"
