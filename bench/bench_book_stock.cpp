@@ -30,7 +30,7 @@ const QString& lastDay() { return fnBenchVolumeLastDay(volume()); }
 
 const QStringList kColumns{"COM_CODE", "PO_NO", "YARN_CODE", "PLACE_KIND", "PLACE_CODE", "WH_KG", "FLOOR_KG", "FAB_KG", "ROOM_KG"};
 
-void BM_BookStockSource(benchmark::State& state)
+void BM_BookStockSourceSideBySide(benchmark::State& state)
 {
     const QString day = lastDay();
     state.SetLabel(day.toStdString());
@@ -111,7 +111,7 @@ void BM_BookStockSource(benchmark::State& state)
     };
     fnSideBySide(state, [&] { return keys(program()); }, [&] { return keys(hand()); }, false);
 }
-BENCHMARK(BM_BookStockSource)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_BookStockSourceSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The button's style detail of every customer, the book stock of the year's last day.
 void BM_BookStockPdf(benchmark::State& state)

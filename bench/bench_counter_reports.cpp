@@ -1,7 +1,8 @@
 // The day's counter and weight per cut (KNTQ0930_COUNTER) of the volume's last day of rolls, every
 // structure line by line: its source beside a plain SELECT of the same rows written by hand
 // (side_by_side.h, target 1.5), and KNTQ0305_NEW_3 of that day read, laid out and written as PDF
-// (target 5 s), every class at once as the largest the report prints. KNT_BENCH_VOLUME_DB names
+// (target 5 s), every class at once as the largest the report prints. Main work ("1") is told by
+// the line's style as every report tells it (orders/work_kind.h), not by the line's sample number. KNT_BENCH_VOLUME_DB names
 // the database, else a few days of the generators in a temporary file.
 #include <benchmark/benchmark.h>
 
@@ -61,7 +62,7 @@ void BM_CounterSourceBesideByHand(benchmark::State& state)
               " LEFT JOIN MK_TEXTILE_GROUP G ON G.TG_CODE = W.TG_CODE"
               " LEFT JOIN MK_FORMATION TF ON TF.TG_CODE = W.TG_CODE AND TF.TF_CODE = W.TF_CODE"
               " LEFT JOIN MK_TEXTILE_FORMATION TS ON TS.TG_CODE = W.TG_CODE AND TS.TF_CODE = W.TF_CODE AND TS.TFS_CODE = W.TFS_CODE"
-              " WHERE M.JOB_DATE = ? AND ISNULL(O.SMP_NO, '') = ''"
+              " WHERE M.JOB_DATE = ? AND ISNULL(J.STYLE_NO, '') <> N'샘플'"
               " GROUP BY M.MACH_CODE, ISNULL(MC.MACH_NAME, M.MACH_CODE), M.DAY_GUBUN, O.COM_CODE, C.SNAME, O.PO_NO, J.STYLE_NO,"
               " O.WS_SERL, O.NAME_NO, W.WS_NAME, W.TG_CODE, G.TG_NAME, G.TG_NAME1, W.TF_CODE, TF.TF_NAME, W.TFS_CODE, TS.TFS_NAME,"
               " W.YARN_GUBUN, W.CHIM_CNT, G.SORT_SEQ"

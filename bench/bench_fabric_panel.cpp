@@ -71,7 +71,7 @@ KNTQ0940* panel()
     return p;
 }
 
-void BM_LotFinderOfTheBusiestShipmentDay(benchmark::State& state)
+void BM_LotFinderOfTheBusiestShipmentDaySideBySide(benchmark::State& state)
 {
     KNTQ0940* s = panel();
     if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
@@ -86,9 +86,9 @@ void BM_LotFinderOfTheBusiestShipmentDay(benchmark::State& state)
                                .arg(platform::kFinderPageRows);
     fnSideBySide(state, program, [&] { return fnSideQuery(volume(), byHand, {db::Value(day.toStdString())}); });
 }
-BENCHMARK(BM_LotFinderOfTheBusiestShipmentDay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_LotFinderOfTheBusiestShipmentDaySideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-void BM_HeadquartersOfTheLargestCustomer(benchmark::State& state)
+void BM_HeadquartersOfTheLargestCustomerSideBySide(benchmark::State& state)
 {
     KNTQ0940* s = panel();
     if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
@@ -107,7 +107,7 @@ void BM_HeadquartersOfTheLargestCustomer(benchmark::State& state)
     const QString byHand = QStringLiteral("SELECT RTRIM(DEPT_NAME) FROM TSL154 WHERE CUST_CODE = ? ORDER BY DEPT_NAME");
     fnSideBySide(state, program, [&] { return fnSideQuery(volume(), byHand, {db::Value(code.toStdString())}); });
 }
-BENCHMARK(BM_HeadquartersOfTheLargestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_HeadquartersOfTheLargestCustomerSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The panel's positions on its defaults: main work, the day, per customer, every sales team.
 void BM_ShipmentRequirementLogPdf(benchmark::State& state)

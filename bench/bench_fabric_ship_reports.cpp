@@ -150,7 +150,9 @@ QStringList controlPositions(const QString& day, bool perCombination = false)
 // stock statement), the remainders never below 0 (the ratio by the rows' rule below), then per
 // customer (whose row names no worksheet, so its needle count is 0) or per combination with its
 // worksheet's needle count. The customer, PO and item group are empty, so the production
-// control's positions are the management's as they stand.
+// control's positions are the management's as they stand. The stock to the hundredth the
+// kilograms are kept in, as the program's exact sums give it: a sum of doubles leaves a residue
+// (2.3e-13 where the stock is gone).
 queries::RequirementLogQuery controlByHand(const QStringList& values, bool perCombination)
 {
     const reports::ProductionControlSql sql = reports::fnProductionControlSql(values, true);
@@ -171,14 +173,14 @@ queries::RequirementLogQuery controlByHand(const QStringList& values, bool perCo
                                "C.PART_NAME, C.UNIT_TEAM, C.UNIT_TEAM_NAME, C.PO_NO, C.STYLE_NO, C.WS_SERL, C.WS_NAME, C.NAME_NO, C.O, C.D, C.M, ")
             + remains
             + QStringLiteral(", C.S, 0, '', C.O, C.M, C.DS, ") + toShip
-            + QStringLiteral(", ISNULL(K.STOCK_KG, 0), ISNULL(W.CHIM_CNT, 0) FROM (") + combos
+            + QStringLiteral(", ROUND(ISNULL(K.STOCK_KG, 0), 2), ISNULL(W.CHIM_CNT, 0) FROM (") + combos
             + QStringLiteral(" LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = C.COM_CODE AND W.PO_NO = C.PO_NO AND W.WS_SERL = C.WS_SERL "
                              "ORDER BY C.COM_CODE, C.DEPT_CODE, C.PART_CODE, C.UNIT_TEAM, C.PO_NO, C.WS_SERL, C.NAME_NO");
     else
         q.sql = QStringLiteral("SELECT '' AS TEAM_NAME, '' AS GRP_KEY, '' AS GRP_NAME, C.COM_CODE, MAX(C.SNAME), '', '', '', '', '', '', '', '', 0, '', 0, "
                                "SUM(C.O), SUM(C.D), SUM(C.M), SUM(")
             + remains + QStringLiteral("), SUM(C.S), 0, '', SUM(C.O), SUM(C.M), SUM(C.DS), SUM(")
-            + toShip + QStringLiteral("), SUM(ISNULL(K.STOCK_KG, 0)), 0 FROM (") + combos
+            + toShip + QStringLiteral("), ROUND(SUM(ISNULL(K.STOCK_KG, 0)), 2), 0 FROM (") + combos
             + QStringLiteral(" GROUP BY C.COM_CODE ORDER BY C.COM_CODE");
     return q;
 }

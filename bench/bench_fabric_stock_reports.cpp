@@ -50,7 +50,7 @@ QString stockCall(const QString& day)
     return QStringLiteral("EXEC KNTQ0940_FABRIC_STOCK '%1', '3', '1', '', '', '', '', '1', '', '', '', '', '', '', '1', '', '', '', 'CHK', '2'").arg(day);
 }
 
-void BM_FabricStockSource(benchmark::State& state)
+void BM_FabricStockSourceSideBySide(benchmark::State& state)
 {
     const QString day = dayOf(int(state.range(0)));
     state.SetLabel(day.toStdString());
@@ -67,9 +67,9 @@ void BM_FabricStockSource(benchmark::State& state)
                  },
                  false);
 }
-BENCHMARK(BM_FabricStockSource)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_FabricStockSourceSideBySide)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-void BM_RoomStockSource(benchmark::State& state)
+void BM_RoomStockSourceSideBySide(benchmark::State& state)
 {
     const QString day = dayOf(int(state.range(0)));
     state.SetLabel(day.toStdString());
@@ -88,7 +88,7 @@ void BM_RoomStockSource(benchmark::State& state)
                  },
                  false);
 }
-BENCHMARK(BM_RoomStockSource)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_RoomStockSourceSideBySide)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The buttons' defaults: every customer, all scopes, main work, per customer, the "영업팀" box off.
 void BM_FabricStockPdf(benchmark::State& state)

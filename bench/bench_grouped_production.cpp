@@ -83,7 +83,7 @@ BENCHMARK(BM_CustomerProductionSideBySide)
     ->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_SubcontractReceiptsYear(benchmark::State& state)
+void BM_SubcontractReceiptsYearSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const BenchPeriods& p = periods();
@@ -92,7 +92,7 @@ void BM_SubcontractReceiptsYear(benchmark::State& state)
     fnSideBySide(
         state, [&] { return fnSideQuery(db, st.sql, st.params); }, [&] { return fnSideQuery(db, receiptsByHand(p.yearFrom, p.yearTo)); });
 }
-BENCHMARK(BM_SubcontractReceiptsYear)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SubcontractReceiptsYearSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

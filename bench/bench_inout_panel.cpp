@@ -125,7 +125,7 @@ SideRound fnMovedStylesByHand(const QString& code, const QString& from, const QS
     return sorted(fnSideQuery(volume(), byHand, values));
 }
 
-void BM_MonthlyStyleFinderOfTheBusiestCustomer(benchmark::State& state)
+void BM_MonthlyStyleFinderOfTheBusiestCustomerSideBySide(benchmark::State& state)
 {
     KNTQ0950* s = panel();
     if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
@@ -141,9 +141,9 @@ void BM_MonthlyStyleFinderOfTheBusiestCustomer(benchmark::State& state)
     const QString from = s->FROMDATE->Text(), to = s->TODATE->Text();
     fnSideBySide(state, [&] { return finder(dialogs, s->TXTSTYLE_NO, 2); }, [&] { return fnMovedStylesByHand(code, from, to, lastMonth()); });
 }
-BENCHMARK(BM_MonthlyStyleFinderOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_MonthlyStyleFinderOfTheBusiestCustomerSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-void BM_OrganisationListsOfTheLargestCustomer(benchmark::State& state)
+void BM_OrganisationListsOfTheLargestCustomerSideBySide(benchmark::State& state)
 {
     KNTQ0950* s = panel();
     if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
@@ -170,9 +170,9 @@ void BM_OrganisationListsOfTheLargestCustomer(benchmark::State& state)
                                           "AND B.DEPT_CODE = A.DEPT_CODE WHERE A.CUST_CODE = ?");
     fnSideBySide(state, program, [&] { return sorted(fnSideQuery(volume(), byHand, {db::Value(code.toStdString())})); });
 }
-BENCHMARK(BM_OrganisationListsOfTheLargestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_OrganisationListsOfTheLargestCustomerSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-void BM_YarnKindFinderOfTheBusiestCustomer(benchmark::State& state)
+void BM_YarnKindFinderOfTheBusiestCustomerSideBySide(benchmark::State& state)
 {
     KNTQ0950* s = panel();
     if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
@@ -187,9 +187,9 @@ void BM_YarnKindFinderOfTheBusiestCustomer(benchmark::State& state)
     fnSideBySide(state, [&] { return finder(dialogs, s->txtYARN_GROUP_NAME, 1); },
                  [&] { return sorted(fnSideQuery(volume(), byHand, {db::Value(code.toStdString())})); });
 }
-BENCHMARK(BM_YarnKindFinderOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_YarnKindFinderOfTheBusiestCustomerSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-void BM_CountFinderOfTheBusiestCustomer(benchmark::State& state)
+void BM_CountFinderOfTheBusiestCustomerSideBySide(benchmark::State& state)
 {
     KNTQ0950* s = panel();
     if (!s) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
@@ -210,7 +210,7 @@ void BM_CountFinderOfTheBusiestCustomer(benchmark::State& state)
     fnSideBySide(state, [&] { return finder(dialogs, s->txtTHICK_NAME, 1); },
                  [&] { return sorted(fnSideQuery(volume(), byHand, {db::Value(code.toStdString()), db::Value(kind.toStdString())})); });
 }
-BENCHMARK(BM_CountFinderOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_CountFinderOfTheBusiestCustomerSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // the names of a list after its empty first entry, the groups' sorted (equal sort keys may
 // come in either order)
@@ -258,12 +258,12 @@ SideRound fnPanelListsByHand()
     return teams;
 }
 
-void BM_InoutPanelOpens(benchmark::State& state)
+void BM_InoutPanelOpensSideBySide(benchmark::State& state)
 {
     if (!connected()) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
     fnSideBySide(state, fnPanelLists<KNTQ0950>, fnPanelListsByHand);
 }
-BENCHMARK(BM_InoutPanelOpens)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_InoutPanelOpensSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The neighbour panel opened the same way, as a yardstick of what a report panel's opening costs.
 void BM_FabricPanelOpens(benchmark::State& state)
@@ -288,15 +288,15 @@ void BM_InvoicePanelOpens(benchmark::State& state)
 }
 BENCHMARK(BM_InvoicePanelOpens)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseManualTime();
 
-void BM_BillingPanelOpens(benchmark::State& state)
+void BM_BillingPanelOpensSideBySide(benchmark::State& state)
 {
     if (!connected()) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
     fnSideBySide(state, fnPanelLists<KNTQ0960>, fnPanelListsByHand);
 }
-BENCHMARK(BM_BillingPanelOpens)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_BillingPanelOpensSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // the billing panel in 월별 on the same customer and month: its own period boxes, the same rule
-void BM_BillingStyleFinderOfTheBusiestCustomer(benchmark::State& state)
+void BM_BillingStyleFinderOfTheBusiestCustomerSideBySide(benchmark::State& state)
 {
     if (!connected()) return state.SkipWithError("KNT_BENCH_VOLUME_DB names no database");
     static KNTQ0960* s = [] {
@@ -315,7 +315,7 @@ void BM_BillingStyleFinderOfTheBusiestCustomer(benchmark::State& state)
     const QString from = s->FROMDATE->Text(), to = s->TODATE->Text();
     fnSideBySide(state, [&] { return finder(dialogs, s->TXTSTYLE_NO, 2); }, [&] { return fnMovedStylesByHand(code, from, to, lastMonth()); });
 }
-BENCHMARK(BM_BillingStyleFinderOfTheBusiestCustomer)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_BillingStyleFinderOfTheBusiestCustomerSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 } // namespace
 

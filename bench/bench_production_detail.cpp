@@ -11,6 +11,7 @@
 
 #include "controls/grid/grid.h"
 #include "db/db_session.h"
+#include "masters/plant/machine_code.h"
 #include "queries/production/KNTQ0305.h"
 #include "queries/production/production_detail.h"
 #include "side_by_side.h"
@@ -70,7 +71,8 @@ QString exec0305(const QString& from, const QString& to, const QString& departme
 
 // The same rolls by hand: each roll on its order line of the day, the machine, the line's
 // work-order caption joined by the database's own operator, the worker and the corrector, the
-// times cut to the minute afterwards as the procedure writes them.
+// times cut to the minute afterwards as the procedure writes them; the machines in the one order
+// of machines (names in digits by their number, "2" before "10").
 QString byHand(const QString& from, const QString& to, const QString& department, const QString& customer = {})
 {
     return QStringLiteral(
@@ -92,10 +94,11 @@ QString byHand(const QString& from, const QString& to, const QString& department
                "LEFT JOIN SMP_MAIN SM ON SM.SMP_NO = O.SMP_NO "
                "LEFT JOIN SMP_REQ SR ON SR.SMP_NO = O.SMP_NO AND SR.BODY_GUBUN = O.BODY_GUBUN AND SR.SERL = O.WS_SERL "
                "LEFT JOIN TCFUSER WU ON WU.EMP_CODE = A.MANAGER LEFT JOIN TCFUSER UU ON UU.EMP_CODE = A.UP_SCODE "
-               "WHERE A.JOB_DATE BETWEEN '%1' AND '%2' AND O.ORDER_DATE BETWEEN '%1' AND '%2'%3%4 "
-               "ORDER BY COALESCE(M.MACH_NAME, ''), A.MACH_CODE, A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM")
+               "WHERE A.JOB_DATE BETWEEN '%1' AND '%2' AND O.ORDER_DATE BETWEEN '%1' AND '%2'%3%4 ORDER BY ")
         .arg(from, to, department.isEmpty() ? QString() : QStringLiteral(" AND M.FT_CODE = '%1'").arg(department),
-             customer.isEmpty() ? QString() : QStringLiteral(" AND O.COM_CODE = '%1'").arg(customer));
+             customer.isEmpty() ? QString() : QStringLiteral(" AND O.COM_CODE = '%1'").arg(customer))
+        + fnMachineOrderSql(QStringLiteral("COALESCE(M.MACH_NAME, '')"), QStringLiteral("A.MACH_CODE"))
+        + QStringLiteral(", A.JOB_DATE, A.DAY_GUBUN, A.ROLL_NUM");
 }
 
 SideRound byHandRows(db::DbSession& db, const QString& sql)

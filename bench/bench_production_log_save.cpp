@@ -168,7 +168,7 @@ SideRound byHand(db::DbSession& db, bool memos)
 }
 
 // Argument: 0 the combinations alone, 1 with their worksheets' memos.
-void BM_ProductionLogSave(benchmark::State& state)
+void BM_ProductionLogSaveSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const bool memos = state.range(0) == 1;
@@ -178,7 +178,7 @@ void BM_ProductionLogSave(benchmark::State& state)
     }
     fnSideBySide(state, [&] { return program(db, memos); }, [&] { return byHand(db, memos); });
 }
-BENCHMARK(BM_ProductionLogSave)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ProductionLogSaveSideBySide)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "side_by_side.h"
 #include "volume_session.h"
 #include "platform/clock.h"
+#include "masters/plant/machine_code.h"
 #include "production/schedule/maintenance_query.h"
 #include "production/schedule/schedule_query.h"
 #include "production/schedule/schedule_store.h"
@@ -149,7 +150,8 @@ void BM_MaintenanceYear(benchmark::State& state)
 BENCHMARK(BM_MaintenanceYear)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // KNTQ0309's latest view as the screen sends it (today, every department) beside the same rows
-// written by hand: each machine's latest maintenance day found through the stoppage index.
+// written by hand: each machine's latest maintenance day found through the stoppage index, the
+// machines in the one order of machines (names in digits by their number).
 void BM_MaintenanceLatestSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
@@ -169,8 +171,8 @@ void BM_MaintenanceLatestSideBySide(benchmark::State& state)
         "LEFT JOIN TCF011 F ON F.UPMUGU_CODE = '30' AND F.BULRU_CODE = '30' AND D.STOP_CODE = F.CLASS_CODE "
         "LEFT JOIN MK_TEXTILE_GROUP G ON A.TG_CODE = G.TG_CODE "
         "LEFT JOIN TCF011 H ON H.UPMUGU_CODE = '30' AND H.BULRU_CODE = '17' AND D.PO_NO1 = H.CLASS_CODE "
-        "WHERE A.USE_YN = 'Y' AND ISNULL(A.BUY_DATE, '') <= ? "
-        "ORDER BY B.FT_NAME, A.MACH_NAME, SC_DATE, G.SORT_SEQ, H.CLASS_CODE");
+        "WHERE A.USE_YN = 'Y' AND ISNULL(A.BUY_DATE, '') <= ? ORDER BY B.FT_NAME, ")
+        + fnMachineOrderSql(QStringLiteral("A.MACH_NAME"), QStringLiteral("A.MACH_CODE")) + QStringLiteral(", SC_DATE, G.SORT_SEQ, H.CLASS_CODE");
     const std::vector<db::Value> handParams{to.toStdString(), to.toStdString()};
     fnSideBySide(state, [&] { return fnSideQuery(db, sent, params); }, [&] { return fnSideQuery(db, byHand, handParams); });
 }

@@ -120,8 +120,8 @@ void workerMonths(benchmark::State& state, const QString& day)
 void BM_WorkerMonthsBesideByHand(benchmark::State& state) { workerMonths(state, periods().yearTo); }
 BENCHMARK(BM_WorkerMonthsBesideByHand)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-void BM_WorkerMonthsHalfAYearBefore(benchmark::State& state) { workerMonths(state, halfYearBefore()); }
-BENCHMARK(BM_WorkerMonthsHalfAYearBefore)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+void BM_WorkerMonthsHalfAYearBeforeSideBySide(benchmark::State& state) { workerMonths(state, halfYearBefore()); }
+BENCHMARK(BM_WorkerMonthsHalfAYearBeforeSideBySide)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The sections' month per machine: the amount procedure's month kilograms and rolls beside the
 // same sums by hand.

@@ -90,7 +90,7 @@ SideRound ledgerRows(const QString& sql, const std::vector<db::Value>& params = 
     return out;
 }
 
-void BM_YarnLedgerSource(benchmark::State& state)
+void BM_YarnLedgerSourceSideBySide(benchmark::State& state)
 {
     const auto& [customer, last] = ledgerCustomer();
     const QDate lastFirst = QDate::fromString(last + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
@@ -124,7 +124,7 @@ void BM_YarnLedgerSource(benchmark::State& state)
         params.insert(params.end(), {text(first + QStringLiteral("/01")), text(toDay), text(customer)});
     fnSideBySide(state, [&] { return ledgerRows(call); }, [&] { return ledgerRows(byHand, params); }, false);
 }
-BENCHMARK(BM_YarnLedgerSource)->Arg(3)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_YarnLedgerSourceSideBySide)->Arg(3)->Arg(6)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 // The button's defaults: every customer, all work, grouped per customer, the year's last month.
 void BM_YarnInOutStockPdf(benchmark::State& state)

@@ -98,14 +98,14 @@ QString colourByHand(const QStringList& v)
         .arg(v[0], v[1], in);
 }
 
-void BM_StyleColourSource(benchmark::State& state)
+void BM_StyleColourSourceSideBySide(benchmark::State& state)
 {
     db::DbSession& db = volume();
     const QStringList v = colourValues();
     fnSideBySide(state, [&] { return fnSideQuery(db, QStringLiteral("EXEC KNTQ0920_COLOR_TUIP ") + quoted(v) + QStringLiteral(", ''")); },
                  [&] { return fnSideQuery(db, colourByHand(v)); });
 }
-BENCHMARK(BM_StyleColourSource)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StyleColourSourceSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The short lines of the year per line and warehouse with their organisation, the sample's
 // shortfall summed in SQL (the source prices each line by the weight check's own rule).

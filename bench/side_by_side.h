@@ -3,6 +3,9 @@
 // rounds, so a busy machine weighs on both alike; their rows are compared first and a difference
 // stops the measure. The benchmark reports the medians of both in milliseconds and their ratio
 // (program / by hand) as counters; KNT_BENCH_ROUNDS sets the rounds (default 7).
+// KNT_BENCH_AGREE=1 runs each way once and compares their rows, nothing timed: how the tests keep
+// every pair agreeing (bench/CMakeLists.txt, bench_pairs_*); such a benchmark's name holds
+// "SideBySide" or "BesideByHand", so that the tests' filter finds it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -143,11 +146,28 @@ inline double fnSideMedian(std::vector<double> v)
     return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
 }
 
+// Where two ways' rows part ("" when they agree): their counts and the first row that differs,
+// or the first row one of them has beyond the other's last.
+inline QString fnSideDifference(const QStringList& program, const QStringList& byHand)
+{
+    if (program == byHand) return {};
+    qsizetype at = 0;
+    while (at < program.size() && at < byHand.size() && program[at] == byHand[at]) ++at;
+    const auto row = [at](const QStringList& rows) { return at < rows.size() ? rows[at] : QStringLiteral("(no row)"); };
+    return QStringLiteral("the two ways give different rows (%1 by the program, %2 by hand); the first that differs, row %3:\n"
+                          "  program: %4\n  by hand: %5")
+        .arg(program.size())
+        .arg(byHand.size())
+        .arg(at + 1)
+        .arg(row(program), row(byHand));
+}
+
 // The alternating rounds. `ordered` false compares the rows as sets (a statement without ORDER BY).
 inline void fnSideBySide(benchmark::State& state, const std::function<SideRound()>& program,
                          const std::function<SideRound()>& byHand, bool ordered = true)
 {
     const int rounds = std::max(1, qEnvironmentVariableIntValue("KNT_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("KNT_BENCH_ROUNDS") : 7);
+    const bool agreeOnly = qEnvironmentVariableIntValue("KNT_BENCH_AGREE") != 0;
     for (auto _ : state) {
         std::vector<double> a, b;
         // One round of each untimed first: the caches warm, the rows compared.
@@ -161,17 +181,16 @@ inline void fnSideBySide(benchmark::State& state, const std::function<SideRound(
             first.rows.sort();
             second.rows.sort();
         }
-        if (first.rows != second.rows) {
-            std::fprintf(stderr, "the two ways differ: %lld rows as the program gives them, %lld by hand\n",
-                         (long long)first.rows.size(), (long long)second.rows.size());
-            for (qsizetype i = 0; i < std::min(first.rows.size(), second.rows.size()); ++i)
-                if (first.rows[i] != second.rows[i]) {
-                    std::fprintf(stderr, "  first difference at %lld:\n  %s\n  %s\n", (long long)i, qPrintable(first.rows[i]),
-                                 qPrintable(second.rows[i]));
-                    break;
-                }
-            state.SkipWithError("the two ways give different rows");
+        const QString difference = fnSideDifference(first.rows, second.rows);
+        if (!difference.isEmpty()) {
+            state.SkipWithError(qPrintable(difference));
             return;
+        }
+        state.counters["rows"] = double(first.rows.size());
+        if (agreeOnly) {
+            state.SetIterationTime(first.ms / 1000);
+            state.counters["agreed"] = 1;
+            continue;
         }
         for (int i = 0; i < rounds; ++i) {
             const SideRound p = program(), h = byHand();
@@ -187,6 +206,5 @@ inline void fnSideBySide(benchmark::State& state, const std::function<SideRound(
         state.counters["program_ms"] = ma;
         state.counters["by_hand_ms"] = mb;
         state.counters["ratio"] = mb > 0 ? ma / mb : 0;
-        state.counters["rows"] = double(first.rows.size());
     }
 }
