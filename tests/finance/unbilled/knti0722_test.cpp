@@ -235,8 +235,9 @@ TEST_F(Knti0722TwoWorkstations, ASaveOverARowAnotherWorkstationSavedSinceIsRefus
         messages();
         s->Data_Save();
         EXPECT_EQ(messages(), QStringList({"저장완료|자료가 저장되었습니다."}));
-        if (c.keptCol == 6 || c.keptCol == 3)
+        if (c.keptCol == 6 || c.keptCol == 3) {
             EXPECT_EQ(rows(row).value(0).section('|', c.keptCol, c.keptCol), QString::fromUtf8(c.kept)) << "a column this save did not type";
+        }
     }
 }
 
