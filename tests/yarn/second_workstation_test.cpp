@@ -164,6 +164,13 @@ public:
     {
         for (const char* q : sql) ASSERT_TRUE(exec(QString::fromUtf8(q))) << q;
     }
+    // The floor return every floor-return case seeds, opened on the screen.
+    static void readFloorReturn(KNTI0218& s)
+    {
+        s.Data_Insert();
+        s.fnDataQuery("202612010001", "2031/03/14");
+        ASSERT_FALSE(s.TXTMACH_CODE->Text().isEmpty());
+    }
 };
 
 TEST_F(DocumentTwoWorkstations, AReturnsFreightSaveOverAnotherWorkstationsChangeIsRefused)
@@ -250,11 +257,7 @@ TEST_F(DocumentTwoWorkstations, AFloorReturnsSaveOrDeleteOverAnotherWorkstations
                  "INS_SCODE) VALUES ('202612010001', '2031/03/14', '3103000001', '0101', 1, 1, 'M01', 'S1001', 'S1002', N'잔사', "
                  "'TESTER')"});
     };
-    const auto read = [&] {
-        s->Data_Insert();
-        s->fnDataQuery("202612010001", "2031/03/14");
-        ASSERT_FALSE(s->TXTMACH_CODE->Text().isEmpty());
-    };
+    const auto read = [&] { readFloorReturn(*s); };
     const std::vector<HeaderCase> cases = {
         {"the machine changed there", {"UPDATE MK_JANSA SET MACH_CODE = 'M02', UP_SCODE = 'S1001'"}, "M02|잔사", true},
         {"the note changed there", {"UPDATE MK_JANSA SET NOTE = N'재반입'"}, "M01|재반입", true},
@@ -304,11 +307,7 @@ TEST_F(DocumentTwoWorkstations, AFloorReturnsDeleteOverAnotherWorkstationsChange
                  "IPGO_DATE, JANSA_YN) VALUES ('J310314000010001', '3', 1, '01', 'A-01', '3103000001', '0101', '10001', 'L-1', 20, "
                  "'2031/03/14', 'Y')"});
     };
-    const auto read = [&] {
-        s->Data_Insert();
-        s->fnDataQuery("202612010001", "2031/03/14");
-        ASSERT_FALSE(s->TXTMACH_CODE->Text().isEmpty());
-    };
+    const auto read = [&] { readFloorReturn(*s); };
     const std::vector<HeaderCase> cases = {
         {"the box's machine changed there", {"UPDATE MK_JANSA_CONTENT SET MACH_CODE = 'M02'"}, "M02|20", true},
         {"the box's weight changed in the receipt log there", {"UPDATE MK_IPGO_LOG SET BOX_KG = 19.5"}, "M01|19.5", true},
