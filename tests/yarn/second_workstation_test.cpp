@@ -174,6 +174,13 @@ public:
     {
         for (const char* q : sql) ASSERT_TRUE(exec(QString::fromUtf8(q))) << q;
     }
+    // The floor return every floor-return case seeds, opened on the screen.
+    static void readFloorReturn(KNTI0218& s)
+    {
+        s.Data_Insert();
+        s.fnDataQuery("202612010001", "2031/03/14");
+        ASSERT_FALSE(s.TXTMACH_CODE->Text().isEmpty());
+    }
 };
 
 TEST_F(DocumentTwoWorkstations, AReturnsFreightSaveOverAnotherWorkstationsChangeIsRefused)
@@ -260,11 +267,7 @@ TEST_F(DocumentTwoWorkstations, AFloorReturnsSaveOrDeleteOverAnotherWorkstations
                  "INS_SCODE) VALUES ('202612010001', '2031/03/14', '3103000001', '0101', 1, 1, 'M01', 'S1001', 'S1002', N'잔사', "
                  "'TESTER')"});
     };
-    const auto read = [&] {
-        s->Data_Insert();
-        s->fnDataQuery("202612010001", "2031/03/14");
-        ASSERT_FALSE(s->TXTMACH_CODE->Text().isEmpty());
-    };
+    const auto read = [&] { readFloorReturn(*s); };
     const std::vector<HeaderCase> cases = {
         {"the machine changed there", {"UPDATE MK_JANSA SET MACH_CODE = 'M02', UP_SCODE = 'S1001'"}, "M02|잔사", true},
         {"the note changed there", {"UPDATE MK_JANSA SET NOTE = N'재반입'"}, "M01|재반입", true},
@@ -294,6 +297,41 @@ TEST_F(DocumentTwoWorkstations, AFloorReturnsSaveOrDeleteOverAnotherWorkstations
             },
             check, {askDelete, kStale}, {askDelete, "자료삭제|" + gsMsg(2)});
     }
+}
+
+// A box of the return changed there, in a column its save writes besides the header's (the box's
+// machine, its weight in the receipt log): the delete, whose read is the one the save compares
+// too, is refused and the box stays as the other left it; read again, the delete goes through.
+TEST_F(DocumentTwoWorkstations, AFloorReturnsDeleteOverAnotherWorkstationsChangeOfABoxIsRefused)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_TRUE(s);
+    const auto seed = [&] {
+        seedAll({"DELETE FROM MK_IPGO_LOG", "DELETE FROM MK_JANSA_CONTENT", "DELETE FROM MK_JANSA", "DELETE FROM MK_MACHINE",
+                 "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME) VALUES ('M01', 'M-1'), ('M02', 'M-2')",
+                 "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, INS_SCODE) VALUES "
+                 "('202612010001', '2031/03/14', '3103000001', '0101', 1, 1, 'M01', 'TESTER')",
+                 "INSERT INTO MK_JANSA_CONTENT (BARCODE, PAPER_NO, IPGO_DATE, MACH_CODE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, YARN_KG, "
+                 "JANSA_YN) VALUES ('J310314000010001', '202612010001', '2031/03/14', 'M01', '10001', 'L-1', '01', 'A-01', 20, 'Y')",
+                 "INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BOX_KG, "
+                 "IPGO_DATE, JANSA_YN) VALUES ('J310314000010001', '3', 1, '01', 'A-01', '3103000001', '0101', '10001', 'L-1', 20, "
+                 "'2031/03/14', 'Y')"});
+    };
+    const auto read = [&] { readFloorReturn(*s); };
+    const std::vector<HeaderCase> cases = {
+        {"the box's machine changed there", {"UPDATE MK_JANSA_CONTENT SET MACH_CODE = 'M02'"}, "M02|20", true},
+        {"the box's weight changed in the receipt log there", {"UPDATE MK_IPGO_LOG SET BOX_KG = 19.5"}, "M01|19.5", true},
+    };
+    const QString askDelete = "자료삭제|" + gsMsg(1);
+    run(
+        cases, seed, read,
+        [&] {
+            dialogs.answerMessage(platform::ID_OK);
+            s->Data_del();
+        },
+        "SELECT C.MACH_CODE, L.BOX_KG FROM MK_JANSA_CONTENT C JOIN MK_IPGO_LOG L ON L.BARCODE = C.BARCODE", {askDelete, kStale},
+        {askDelete, "자료삭제|" + gsMsg(2)});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "0") << "read again, the delete went through";
 }
 
 } // namespace

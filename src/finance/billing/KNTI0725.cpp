@@ -47,7 +47,7 @@ const Head kHeads[] = {
     {"출고일자", 9}, {"출고량", 7}, {"단가", 6}, {"출고금액", 8}, {"청구량", 7}, {"청구금액", 8}, {"부가세", 6}, {"청구금액계", 8},
     {"계산", 2}, {"비  고", 16}, {"팀", 7}, {"PO_NO", 0}, {"CHUL_BOOK_NO", 0}, {"CHUL_PAPER_NO", 0}, {"ASK_PAPER_NO", 0},
     {"ASK_KG1", 0}, {"ASK_VAT1", 0}, {"청구", 2}, {"WS_SERL", 0}, {"DEPT_CODE", 0}, {"PART_CODE", 0}, {"TEAM_CODE", 0},
-    {"ASK_MONTH", 0},
+    {"ASK_MONTH", 0}, {"CHULGO_KG1", 0}, {"ASK_MONEY1", 0}, {"NOTE1", 0},
 };
 
 // A number cell's exact value; empty is 0, anything unreadable nullopt.
@@ -323,6 +323,10 @@ void KNTI0725::fnDataSSQuery()
             SS->SetText(kAskVat1, r, s.GData(22));
             SS->SetText(kBilled, r, s.GData(29).trimmed() == QLatin1String("1") ? QStringLiteral("V") : QString());
             for (int c = 30; c <= 34; ++c) SS->SetText(c + 5, r, s.GData(c));
+            // the slip line's other written columns as listed, which its save compares
+            SS->SetText(kChulgoKg1, r, s.GData(35));
+            SS->SetText(kAskMoney1, r, s.GData(21));
+            SS->SetText(kNote1, r, s.GData(36));
         }
         const int total = n + 1;
         // The label goes centred into the customer's column, which is hidden: the totals row is
@@ -424,7 +428,7 @@ std::vector<finance::SampleBillingLine> KNTI0725::fnLines() const
         out.push_back({t(kChulYymm), t(kComCode), t(kReceipt), t(kSmpNo), t(kBody), t(kWsName), t(kTg), t(kTf), t(kTfs), t(kStep),
                        t(kBuyCode), t(kDivCode), t(kChulgoKg), t(kPrice), t(kAskKg), t(kAskMoney), t(kAskTax), t(kNote), t(kPoNo),
                        t(kBook), t(kPaper), t(kAskPaper), t(kAskKg1), t(kAskVat1), t(kAskMonth), t(kWsSerl), t(kDept), t(kPart),
-                       t(kTeamCode)});
+                       t(kTeamCode), t(kChulgoKg1), t(kAskMoney1), t(kNote1)});
     }
     return out;
 }

@@ -30,7 +30,8 @@ public:
     enum Col {
         kChulYymm = 1, kComCode, kCustName, kReceipt, kSmpNo, kBody, kKind, kWsName, kTg, kTf, kTfs, kTfsName, kStep, kBuyCode, kDivCode,
         kBuyer, kChulDate, kChulgoKg, kPrice, kChulAmt, kAskKg, kAskMoney, kAskTax, kAskTotal, kCalc, kNote, kTeam, kPoNo, kBook,
-        kPaper, kAskPaper, kAskKg1, kAskVat1, kBilled, kWsSerl, kDept, kPart, kTeamCode, kAskMonth, kCols = kAskMonth
+        kPaper, kAskPaper, kAskKg1, kAskVat1, kBilled, kWsSerl, kDept, kPart, kTeamCode, kAskMonth, kChulgoKg1, kAskMoney1,
+        kNote1, kCols = kNote1
     };
     static constexpr int kPage = 28;
 

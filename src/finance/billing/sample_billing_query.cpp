@@ -22,7 +22,7 @@ db::Value bound(const std::string& s) { return db::Value(QString::fromStdString(
 
 struct SlipLine {
     QString month;
-    QString kg, money, tax;
+    QString kg, money, tax, shippedKg, note;
 };
 // PAPER_NO, PO_NO, WS_SERL, STEP, SMP_NO, BODY_GUBUN
 using SlipKey = std::tuple<QString, QString, long long, long long, QString, QString>;
@@ -36,13 +36,13 @@ void sampleBillingQuery(db::ProcedureContext& ctx)
     // the latest, so never before the first.
     std::map<SlipKey, std::vector<SlipLine>> slips;
     procedure::openRows(s,
-                        QStringLiteral("SELECT PAPER_NO, PO_NO, WS_SERL, STEP, SMP_NO, BODY_GUBUN, YYYYMM, ASK_KG, ASK_MONEY, ASK_TAX "
-                                       "FROM MK_TRAN_ASK_AFT WHERE COM_CODE = ? AND YYYYMM >= ?"),
+                        QStringLiteral("SELECT PAPER_NO, PO_NO, WS_SERL, STEP, SMP_NO, BODY_GUBUN, YYYYMM, ASK_KG, ASK_MONEY, ASK_TAX, "
+                                       "CHULGO_KG, ISNULL(NOTE, '') FROM MK_TRAN_ASK_AFT WHERE COM_CODE = ? AND YYYYMM >= ?"),
                         {range[2], range[0]});
     for (; !s.EOF(); s.MoveNext())
         slips[{s.GData(0).trimmed(), s.GData(1).trimmed(), s.GData(2).toLongLong(), s.GData(3).toLongLong(), s.GData(4).trimmed(),
                s.GData(5).trimmed()}]
-            .push_back({s.GData(6).trimmed(), s.GData(7), s.GData(8), s.GData(9)});
+            .push_back({s.GData(6).trimmed(), s.GData(7), s.GData(8), s.GData(9), s.GData(10), s.GData(11).trimmed()});
     s.MClose();
 
     const QString sql = QStringLiteral(
@@ -78,6 +78,7 @@ void sampleBillingQuery(db::ProcedureContext& ctx)
         const Decimal kg = number(17), price = number(18);
         const Money shipped = fnBilledAmount(kg, price).value_or(Money{});
         QString paper = f(24), month, billedKg = QStringLiteral("0"), billedMoney = QStringLiteral("0"), billedTax = QStringLiteral("0");
+        QString slipShippedKg = QStringLiteral("0"), slipNote;
         const SlipLine* slip = nullptr;
         if (!paper.isEmpty()) {
             const auto it = slips.find({paper, f(20), f(26).toLongLong(), f(11).toLongLong(), f(3), f(4)});
@@ -92,6 +93,8 @@ void sampleBillingQuery(db::ProcedureContext& ctx)
             billedKg = slip->kg;
             billedMoney = slip->money;
             billedTax = slip->tax;
+            slipShippedKg = slip->shippedKg;
+            slipNote = slip->note;
         } else {
             paper.clear();
         }
@@ -102,7 +105,8 @@ void sampleBillingQuery(db::ProcedureContext& ctx)
                                  f(11), f(12), f(13), buyer, f(16), kg.text(2), price.text(2), shipped.text(),
                                  Decimal::fromValue(QVariant(billedKg)).value_or(Decimal()).text(2), money.text(), tax.text(),
                                  (money + tax).text(), f(19), f(20), f(21), f(22), paper, slip ? QStringLiteral("1") : QStringLiteral("0"),
-                                 f(26), f(27), f(28), f(29), month};
+                                 f(26), f(27), f(28), f(29), month,
+                                 Decimal::fromValue(QVariant(slipShippedKg)).value_or(Decimal()).text(2), slipNote};
         std::vector<db::Value> values;
         for (const QString& v : row) values.push_back(db::Value(v.toStdString()));
         out.appendRow(values);
@@ -130,7 +134,7 @@ std::optional<std::vector<SampleBillingLine>> fnSampleBillingListing(db::DbSessi
     for (; !s.EOF(); s.MoveNext()) {
         const auto g = [&](int c) { return s.GData(c).trimmed(); };
         out.push_back({g(0), g(1), g(3), g(4), g(5), g(7), g(8), g(9), g(10), g(12), g(13), g(14), g(17), g(18), g(20), g(21), g(22),
-                       QString(), g(25), g(26), g(27), g(28), g(20), g(22), g(34), g(30), g(31), g(32), g(33)});
+                       QString(), g(25), g(26), g(27), g(28), g(20), g(22), g(34), g(30), g(31), g(32), g(33), g(35), g(21), g(36)});
     }
     s.MClose();
     return out;

@@ -9,7 +9,8 @@
 // UNIT_PRICE), 19 shipped amount (kg x price to the cent), 20 billed kg, 21 billed amount,
 // 22 billed VAT, 23 billed total, 24 customer team name, 25 PO_NO, 26 BOOK_NO, 27 PAPER_NO of the
 // invoice, 28 slip number (ASK_PAPER_NO, "" when unbilled), 29 "1" when billed, 30 WS_SERL,
-// 31 DEPT_CODE, 32 PART_CODE, 33 TEAM_CODE, 34 the slip's billing month ("" when unbilled).
+// 31 DEPT_CODE, 32 PART_CODE, 33 TEAM_CODE, 34 the slip's billing month ("" when unbilled),
+// 35 the shipped kg the slip line holds ("0.00" when unbilled), 36 the slip line's note.
 // Numbers are plain texts ("12.50", "0").
 //
 // A sample line is a lot line with a sample receipt (SMP_NO) on a shipment book (returns, book
@@ -30,14 +31,14 @@ class Registry;
 
 namespace finance {
 
-constexpr int kSampleBillingColumns = 35;
+constexpr int kSampleBillingColumns = 37;
 
 void sbRegisterSampleBillingQuery(db::Registry& registry);
 
 // The call of the query for the months and customer, its values quoted.
 QString fnSampleBillingCall(const QString& from, const QString& to, const QString& customer);
-// The listing as lines for the save, each as listed (billed kg, VAT and slip as its slip holds
-// them): what the screen's grid holds after a query, for the demo and the tests.
+// The listing as lines for the save, each as listed (billed kg, amount, VAT, shipped kg, note and
+// slip as its slip holds them): what the screen's grid holds after a query, for the demo and the tests.
 std::optional<std::vector<SampleBillingLine>> fnSampleBillingListing(db::DbSession& db, const QString& from, const QString& to,
                                                                       const QString& customer, QString* error);
 

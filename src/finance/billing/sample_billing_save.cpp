@@ -139,15 +139,23 @@ public:
         return markInvoice(l, paper, p.month) && ledger(l, p) && endMarker(l, p);
     }
 
-    // The line as its slip holds it now: refused unless it is what was listed.
+    // The line as its slip holds it now: refused unless every column the save writes is what was
+    // listed (another workstation's note or amount is never written over).
     bool storedAsListed(const SampleBillingLine& l, const ParsedSampleBillingSave& p)
     {
-        if (!db_.OpenLocked(QStringLiteral("SELECT ASK_KG, ASK_TAX FROM MK_TRAN_ASK_AFT WHERE %1").arg(lineWhere()), lineKey(l, p)))
+        if (!db_.OpenLocked(QStringLiteral("SELECT ASK_KG, ASK_TAX, ASK_MONEY, CHULGO_KG, ISNULL(NOTE, '') FROM MK_TRAN_ASK_AFT WHERE %1")
+                                .arg(lineWhere()),
+                            lineKey(l, p)))
             return fail(fnWorkText(kClaimsUnreadText) + db_.ErrorText());
         const bool found = !db_.EOF();
-        const std::optional<Decimal> kg = Decimal::fromValue(QVariant(db_.GData(0))), tax = Decimal::fromValue(QVariant(db_.GData(1)));
+        const auto stored = [&](int field) { return Decimal::fromValue(QVariant(db_.GData(field))); };
+        const std::optional<Decimal> kg = stored(0), tax = stored(1), money = stored(2), shipped = stored(3);
+        const QString note = db_.GData(4).trimmed();
         db_.MClose();
-        if (!found || !kg || !tax || *kg != p.askKg1 || *tax != p.askVat1) return refuse();
+        const std::optional<Decimal> listedMoney = cell(l.askMoney1), listedShipped = cell(l.chulgoKg1);
+        if (!found || !kg || !tax || !money || !shipped || *kg != p.askKg1 || *tax != p.askVat1 || !listedMoney || *money != *listedMoney
+            || !listedShipped || *shipped != *listedShipped || note != l.note1.trimmed())
+            return refuse();
         return true;
     }
 

@@ -13,7 +13,8 @@
 // recompute of that month and customer; a billing with an amount keeps the round's end marker
 // open. Lines as listed write nothing.
 // Every month written is tested for its closing inside the transaction; a line another
-// workstation billed, changed or removed since the listing refuses the save. Nothing is written
+// workstation billed, changed or removed since the listing (any column a line writes: kilograms
+// shipped and billed, amount, VAT, note) refuses the save. Nothing is written
 // unless everything is.
 #include <QString>
 #include <vector>
@@ -31,6 +32,7 @@ struct SampleBillingLine {
     QString poNo, chulBookNo, chulPaperNo;
     QString askPaperNo, askKg1, askVat1, askMonth; // the slip as listed ("" / 0 when unbilled)
     QString wsSerl, deptCode, partCode, teamCode;
+    QString chulgoKg1, askMoney1, note1; // the slip line's shipped kg, amount and note as listed
 };
 
 struct SampleBillingOutcome {

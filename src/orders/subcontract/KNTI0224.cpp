@@ -450,6 +450,18 @@ bool KNTI0224::fnSaveYarns()
     return true;
 }
 
+bool KNTI0224::fnYarnsChangedElsewhere()
+{
+    const std::vector<data::ImageQuery> now = fnYarnsImageQueries();
+    const bool sameSheet = now.size() == mYarnsReadBy.size() && now.front().params == mYarnsReadBy.front().params;
+    const data::ImageCheck check = sameSheet ? data::fnCheckImage(*mDb, now, mYarnsRead) : data::ImageCheck::Same;
+    if (check == data::ImageCheck::Same) return false;
+    mDb->RollbackTrans();
+    msg(check == data::ImageCheck::Changed ? data::fnChangedElsewhereText() : QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "),
+        QStringLiteral("저장실패"));
+    return true;
+}
+
 void KNTI0224::Data_Save()
 {
     bool closing = false;
@@ -464,16 +476,7 @@ void KNTI0224::Data_Save()
             return false;
         }
         // The loss rates another workstation saved since the grid read them are not written over.
-        const std::vector<data::ImageQuery> now = fnYarnsImageQueries();
-        const bool sameSheet = now.size() == mYarnsReadBy.size() && now.front().params == mYarnsReadBy.front().params;
-        const data::ImageCheck check = sameSheet ? data::fnCheckImage(*mDb, now, mYarnsRead) : data::ImageCheck::Same;
-        if (check != data::ImageCheck::Same) {
-            mDb->RollbackTrans();
-            msg(check == data::ImageCheck::Changed ? data::fnChangedElsewhereText()
-                                                   : QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "),
-                QStringLiteral("저장실패"));
-            return false;
-        }
+        if (fnYarnsChangedElsewhere()) return false;
         bool written = false;
         try {
             written = fnSaveYarns();
@@ -519,6 +522,8 @@ void KNTI0224::Data_del()
             mDb->RollbackTrans();
             return false;
         }
+        // The sheet's loss rates go with it: never ones another workstation saved since the read.
+        if (fnYarnsChangedElsewhere()) return false;
         const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL), 0);
         const bool ok = mDb->ExecuteSql(
             QStringLiteral("DELETE FROM MK_YARN_SUB WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND SUB_COM = ?"),

@@ -74,6 +74,9 @@ private:
     bool fnSaveYarns();
     // The stored loss rates the grid shows for the sheet's key as the boxes hold it now.
     std::vector<data::ImageQuery> fnYarnsImageQueries() const;
+    // Inside the save's or delete's transaction: true, rolled back and told, when the sheet's loss
+    // rates are no longer as the grid read them (another workstation saved them since).
+    bool fnYarnsChangedElsewhere();
 
     // The loss rates as the grid read them, and the queries (with the sheet's key) they were read by.
     data::KeptImage mYarnsRead;

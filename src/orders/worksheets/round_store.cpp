@@ -89,7 +89,7 @@ bool setRoundSums(db::DbSession& db, const RoundCell& c, const QString& user)
 std::vector<data::ImageQuery> imageQueries(const RoundCell& c)
 {
     const std::vector<db::Value> chk{db::textValue(c.com), db::textValue(c.po), whole(c.serial), whole(c.nameNo), whole(c.step)};
-    return {{QStringLiteral("SELECT ORDER_DATE, DELI_DATE, UNIT_PRICE, VND_PRICE FROM MK_WS_STYLE") + kRoundWhere,
+    return {{QStringLiteral("SELECT ORDER_DATE, DELI_DATE, UNIT_PRICE, VND_PRICE, STATUS, STAT_DATE FROM MK_WS_STYLE") + kRoundWhere,
              roundParams(c)},
             {QStringLiteral("SELECT SUBCON_COM, ISNULL(OUT_COM, ''), ALLOC_KG, CUT_CNT FROM MK_WS_STYLE_SUB") + kRoundWhere
                  + QStringLiteral(" AND NAME_NO = ? ORDER BY SUBCON_COM, OUT_COM"),

@@ -25,8 +25,8 @@ namespace orders {
 
 inline constexpr const char* kMillCode = "0001";
 
-// A round's combination as the page read it: the round's dates and prices, the combination's
-// allocations and its status. The writers compare the stored ones with it inside their
+// A round's combination as the page read it: the round's dates, prices and last status (every
+// column of the round a save writes), the combination's allocations and its status. The writers compare the stored ones with it inside their
 // transaction and refuse, writing nothing, when another workstation changed them since; an image
 // taken of a round not stored yet refuses a save once another workstation has stored it.
 struct RoundImage {

@@ -297,8 +297,12 @@ std::vector<data::ImageQuery> fnFloorReturnImage(const QString& paperNo, const Q
     return {{QStringLiteral("SELECT PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, SMP_NO, BODY_GUBUN, REQ_MAN, GOT_MAN, NOTE, "
                             "UP_SCODE, UP_DATE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"),
              key},
-            {QStringLiteral("SELECT BARCODE, YI_PAPER_NO, OUT_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, JANSA_YN, YARN_KG "
+            {QStringLiteral("SELECT BARCODE, YI_PAPER_NO, MACH_CODE, OUT_DATE, YARN_CODE, LOT_NO, CG_CODE, BL_CODE, JANSA_YN, YARN_KG "
                             "FROM MK_JANSA_CONTENT WHERE PAPER_NO = ? AND IPGO_DATE = ? ORDER BY BARCODE"),
+             key},
+            // the boxes' weights as they came in, which a save of a new weight writes too
+            {QStringLiteral("SELECT L.BARCODE, L.LOG_CNT, L.BOX_KG FROM MK_IPGO_LOG L JOIN MK_JANSA_CONTENT C ON C.BARCODE = L.BARCODE "
+                            "WHERE C.PAPER_NO = ? AND C.IPGO_DATE = ? AND L.GUBUN = '3' ORDER BY L.BARCODE, L.LOG_CNT"),
              key}};
 }
 

@@ -68,7 +68,8 @@ Outcome fnSaveFloorReturn(db::DbSession& db, const FloorReturnHeader& header, co
 Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QString& date, const data::KeptImage& read = {});
 
 // A stored return as the screen reads it and its save and delete compare it: the header with who
-// wrote it last, and each box with its weight, flag, block and issue line.
+// wrote it last, each box with its weight, flag, machine, block and issue line, and each box's
+// weight in the receipt log.
 std::vector<data::ImageQuery> fnFloorReturnImage(const QString& paperNo, const QString& date);
 // The delete's refusals (a closed month, a box that left the stock), read without writing: the
 // screen tells them before its question, the delete again inside its transaction.

@@ -117,6 +117,22 @@ std::vector<db::Value> storedKey(const QString& date, const CountRow& r)
             db::trimmedValue(r.loadedCg), db::trimmedValue(r.loadedBl), db::trimmedValue(r.makeCom), db::trimmedValue(r.lotNo), db::trimmedValue(r.loadedBrand)};
 }
 
+// The key the row is written under: its identity with its place and brand as edited.
+std::vector<db::Value> editedKey(const QString& date, const CountRow& r)
+{
+    std::vector<db::Value> key = storedKey(date, r);
+    key[5] = db::trimmedValue(r.cgCode);
+    key[6] = db::trimmedValue(r.blCode);
+    key[9] = db::trimmedValue(r.brand);
+    return key;
+}
+
+bool movedRow(const CountRow& r)
+{
+    return r.cgCode.trimmed() != r.loadedCg.trimmed() || r.blCode.trimmed() != r.loadedBl.trimmed()
+        || r.brand.trimmed() != r.loadedBrand.trimmed();
+}
+
 double kg(double v) { return std::round(v * 100.0) / 100.0; }
 
 } // namespace
@@ -215,11 +231,22 @@ CountSaveResult fnSaveCounts(db::DbSession& db, const QString& date, const std::
                 && kg(db.GData(1).toDouble()) == kg(*fnCountValue(row.loadedKg, 2));
         }
         db.MClose();
-        if (!same) {
+        // A row moved to another place or brand is written under that key too: it must hold no
+        // count (one another workstation stored there since is never written over).
+        bool taken = false;
+        if (same && movedRow(row) && (*fnCountValue(row.boxes, 0) != 0 || *fnCountValue(row.kg, 2) != 0)) {
+            if (!db.OpenResult(QStringLiteral(" SELECT COUNT(*) FROM MK_REAL_YARN") + kStoredWhere, editedKey(d, row)))
+                return fail(db.ErrorText());
+            taken = !db.EOF() && db.GData(0).toLongLong() > 0;
+            db.MClose();
+        }
+        if (!same || taken) {
             fail({});
             r.errorRow = int(i) + 1;
-            r.message = data::fnChangedElsewhereText() + QStringLiteral("\r\n\r\n데이타 번호 : ") + QString::number(r.errorRow)
-                + QStringLiteral("     ");
+            r.message = (taken ? fnWorkText({"옮길 창고, 블록, 브랜드에 이미 실사 자료가 있습니다. 다시 조회하십시오.",
+                                            "Kho, khối, nhãn hiệu chuyển đến đã có dữ liệu kiểm kê. Vui lòng tra cứu lại."})
+                               : data::fnChangedElsewhereText())
+                + QStringLiteral("\r\n\r\n데이타 번호 : ") + QString::number(r.errorRow) + QStringLiteral("     ");
             return r;
         }
     }

@@ -7,6 +7,7 @@
 #include "controls/labels.h"
 #include "app/messages.h"
 #include "controls/grid_test_util.h"
+#include "data/row_image.h"
 #include "finance/billing/KNTI0725.h"
 #include "finance/finance_fixture.h"
 
@@ -16,6 +17,7 @@ using namespace financetest;
 
 class Knti0725 : public FinanceTest {
 public:
+    explicit Knti0725(bool sharedDatabase = false) : FinanceTest(sharedDatabase) {}
     KNTI0725* open()
     {
         shell().grant("KNTI0725", "1111");
@@ -193,6 +195,67 @@ TEST_F(Knti0725, AClosedBillingMonthListsIntoADisabledGrid)
     s->datFROM_MON->setText("2008/03");
     s->Data_Query();
     EXPECT_EQ(messages(), QStringList({"거래처 누락|거래처를 입력하여 주십시오."}));
+}
+
+class Knti0725TwoWorkstations : public Knti0725 {
+public:
+    Knti0725TwoWorkstations() : Knti0725(true) {}
+};
+
+// Another workstation changed a column of a billed line that this screen's save writes but the
+// clerk did not type (its note, its amount, its shipped kilograms) after this screen listed it: the
+// save of a new quantity for that line is refused and the other's value stays; listed again, it
+// saves over what the other left.
+TEST_F(Knti0725TwoWorkstations, ASaveOverALineAnotherWorkstationChangedSinceIsRefused)
+{
+    ship("2008/02", "000001", "12.50");
+    ASSERT_TRUE(exec("UPDATE SMP_REQ SET UNIT_PRICE = 3"));
+    const QString line = "SELECT ASK_KG, ASK_MONEY, CHULGO_KG, ISNULL(NOTE, '') FROM MK_TRAN_ASK_AFT WHERE PAPER_NO = '08-1-0001001'";
+    const struct {
+        const char* name;
+        const char* sql; // the other workstation's change of the billed line
+        const char* kept; // the line after it, in `line`'s columns
+    } cases[] = {
+        {"a note typed there", "UPDATE MK_TRAN_ASK_AFT SET NOTE = N'B의 비고'", "12.5|37.5|12.5|B의 비고"},
+        {"the amount changed there", "UPDATE MK_TRAN_ASK_AFT SET ASK_MONEY = 40", "12.5|40|12.5|"},
+        {"the shipped kilograms changed there", "UPDATE MK_TRAN_ASK_AFT SET CHULGO_KG = 13", "12.5|37.5|13|"},
+    };
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    Spread& g = *s->SS;
+    const auto rebill = [&] {
+        g.SetText(KNTI0725::kAskKg, 1, "10.00");
+        g.SetText(KNTI0725::kAskMoney, 1, "30.00");
+        g.SetText(KNTI0725::kAskTax, 1, "3.00");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_TRAN_ASK_AFT"));
+        ASSERT_TRUE(exec("DELETE FROM MK_TRAN_MST"));
+        ASSERT_TRUE(exec("UPDATE MK_CHULHA_MAIN SET SMP_ASK = NULL, ASK_PAPER_NO = NULL, NOTE = NULL"));
+        query(s, "2008/02", "2008/02");
+        g.SetText(KNTI0725::kCalc, 1, "1");
+        messages();
+        s->Data_Save();
+        ASSERT_EQ(messages(), QStringList({"저장 완료|저장하였습니다.     "}));
+        ASSERT_EQ(one(line), "12.5|37.5|12.5|");
+        {
+            db::DbSession other(shell().openWorkstation());
+            ASSERT_TRUE(other.ExecuteSql(c.sql));
+        }
+        rebill();
+        messages();
+        s->Data_Save();
+        EXPECT_EQ(messages(), QStringList({"저장실패|" + data::fnChangedByOtherText()}));
+        EXPECT_EQ(one(line), QString::fromUtf8(c.kept)) << "nothing of this save written";
+        // listed again, the save goes through
+        query(s, "2008/02", "2008/02");
+        rebill();
+        messages();
+        s->Data_Save();
+        EXPECT_EQ(messages(), QStringList({"저장 완료|저장하였습니다.     "}));
+        EXPECT_EQ(one(line).section('|', 0, 1), "10|30");
+    }
 }
 
 } // namespace

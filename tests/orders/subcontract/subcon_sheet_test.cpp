@@ -255,4 +255,40 @@ TEST_F(SubconSheetTest, DeleteRemovesSheetAndRatesThenShowsAnotherSheet)
     EXPECT_EQ(s->mode, "조회");
 }
 
+class SubconSheetTwoWorkstations : public SubconSheetTest {
+public:
+    void SetUp() override
+    {
+        restartShared();
+        SubconSheetTest::SetUp();
+    }
+};
+
+// The sheet's loss rates go with its delete: one another workstation saved since this screen read
+// the sheet refuses the delete, and the sheet and every rate stay; read again, the delete goes
+// through.
+TEST_F(SubconSheetTwoWorkstations, ADeleteOverRatesAnotherWorkstationSavedSinceIsRefused)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    setLoss(1, "2");
+    save();
+    ASSERT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "2");
+    {
+        db::DbSession other(shell().openWorkstation());
+        ASSERT_TRUE(other.ExecuteSql("UPDATE MK_YARN_SUB SET LOSS_SUBCON = 9 WHERE YARN_CODE = '10001'"));
+    }
+    boxes();
+    dialogs.answerMessage(platform::ID_OK, "삭제");
+    s->Data_del();
+    EXPECT_EQ(boxes().last(), "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE WS_SERL = 1"), "1");
+    EXPECT_EQ(one("SELECT LOSS_SUBCON FROM MK_YARN_SUB WHERE YARN_CODE = '10001'"), "9") << "the other's rate stays";
+    s->Data_Query();
+    dialogs.answerMessage(platform::ID_OK, "삭제");
+    s->Data_del();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE WS_SERL = 1"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "0");
+}
+
 } // namespace

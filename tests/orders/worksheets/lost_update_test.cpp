@@ -172,6 +172,38 @@ TEST_F(OrdersLostUpdate, TheRoundStatusAnotherWorkstationLoggedIsNotWrittenOver)
     }
 }
 
+// The round's own status and status date, which every combination's save writes: another
+// workstation's save of the round's other combination since this one read it refuses this save,
+// and the round keeps the other's status.
+TEST_F(OrdersLostUpdate, TheRoundStatusAnotherCombinationsSaveWroteIsNotWrittenOver)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('2031030001', '0001', 1, 'W')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES "
+                     "('2031030001', '0001', 1, 1, 'C1'), ('2031030001', '0001', 1, 2, 'C2')"));
+    db::DbSession mineDb(gobjConnHolder->Connection()), theirsDb(other());
+    QString error;
+    ASSERT_TRUE(fnSaveRound(mineDb, entry(mineDb, 1, "100", "3.5"), "A", error)) << error.toStdString();
+    RoundEntry mine = entry(mineDb, 1, "120", "3.5");
+    // the other saves combination 2 of the round, on hold from a later date
+    RoundEntry theirs = entry(theirsDb, 1, "50", "3.5");
+    theirs.cell.nameNo = 2;
+    ASSERT_TRUE(fnReadRoundImage(theirsDb, theirs.cell, theirs.read)) << theirsDb.ErrorText().toStdString();
+    theirs.status = "H";
+    theirs.statDate = "2031/03/20";
+    ASSERT_TRUE(fnSaveRound(theirsDb, theirs, "B", error)) << error.toStdString();
+    const auto round = [&] {
+        return one("SELECT STATUS FROM MK_WS_STYLE WHERE STEP = 1") + "|" + one("SELECT STAT_DATE FROM MK_WS_STYLE WHERE STEP = 1");
+    };
+    ASSERT_EQ(round(), "H|2031/03/20");
+    EXPECT_FALSE(fnSaveRound(mineDb, mine, "A", error));
+    EXPECT_EQ(error, kChanged);
+    EXPECT_EQ(round(), "H|2031/03/20") << "the other's status stays";
+    EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), CAST(ALLOC_KG AS INT)) FROM MK_WS_STYLE_SUB WHERE NAME_NO = 1"), "100");
+    // read again, the save goes through
+    mine = entry(mineDb, 1, "120", "3.5");
+    EXPECT_TRUE(fnSaveRound(mineDb, mine, "A", error)) << error.toStdString();
+}
+
 // Writers on their own connections and threads, each reading the round, adding one kilogram and
 // saving, retrying when refused: every committed addition is in the stored quantity.
 TEST_F(OrdersLostUpdate, ConcurrentRoundSavesLoseNoQuantity)

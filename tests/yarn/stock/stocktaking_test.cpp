@@ -226,6 +226,48 @@ TEST_F(Stocktaking, ACountChangedElsewhereSinceTheReadIsRefused)
     }
 }
 
+// A count moved on screen to another block or brand is written under that key too: a count
+// another workstation stored there after this one read refuses the save with the row number, the
+// other's count and this one's both kept as they were.
+TEST_F(Stocktaking, ACountMovedOntoAKeyAnotherWorkstationCountedSinceIsRefused)
+{
+    const QString insert = "INSERT INTO MK_REAL_YARN (STD_DATE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, CG_CODE, BL_CODE, MAKE_COM, "
+                           "LOT_NO, BRAND, YARN_KG, BOX_CNT) VALUES ('2026/12/31', '0101', '2612000001', 1, '10001', '%1', "
+                           "'%2', '0201', 'L-77', N'%3', %4, %5)";
+    const struct {
+        const char* what;
+        const char *cg, *bl, *brand; // where this screen moves the count, and the other counted
+    } cases[] = {
+        {"moved to another brand", "01", "A-01", "태광"},
+        {"moved to another block", "01", "A-02", "효성"},
+        {"moved to another warehouse", "02", "B-01", "효성"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM MK_REAL_YARN"));
+        ASSERT_TRUE(exec(insert.arg("01", "A-01", "효성", "68.04", "3"))) << lastError;
+        CountRow mine = stored("3", "68.04");
+        mine.cgCode = c.cg;
+        mine.blCode = c.bl;
+        mine.brand = QString::fromUtf8(c.brand);
+        {
+            db::DbSession other(openWorkstation());
+            ASSERT_TRUE(other.ExecuteSql(insert.arg(c.cg, c.bl, QString::fromUtf8(c.brand), "20.5", "1"))) << other.ErrorText();
+        }
+        const QStringList before = counts();
+        const auto r = yarn::fnSaveCounts(*session, "2026/12/31", {row("I", "0", "0"), mine}, "TESTER");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorRow, 2);
+        EXPECT_EQ(r.message, "옮길 창고, 블록, 브랜드에 이미 실사 자료가 있습니다. 다시 조회하십시오.\r\n\r\n데이타 번호 : 2     ");
+        EXPECT_EQ(counts(), before) << "nothing written";
+        // with that key free again, the move goes through
+        ASSERT_TRUE(exec(QStringLiteral("DELETE FROM MK_REAL_YARN WHERE BOX_CNT = 1")));
+        const auto moved = yarn::fnSaveCounts(*session, "2026/12/31", {mine}, "TESTER");
+        EXPECT_TRUE(moved.ok) << moved.message;
+        EXPECT_EQ(counts(), QStringList({QStringLiteral("2026/12/31|%1|%2|%3|3|68.04").arg(c.cg, c.bl, QString::fromUtf8(c.brand))}));
+    }
+}
+
 TEST_F(Stocktaking, TheStoredRowLookupThatCannotRunIsReported)
 {
     ASSERT_TRUE(exec("DROP TABLE MK_REAL_YARN"));
