@@ -139,11 +139,13 @@ void KNTQ0708_1::sbSS_ColumnInit(const QString& options)
         const bool usd = optAmt_Gu[1]->Value();
         const QString s = usd ? QStringLiteral("\n(USD)") : QStringLiteral("\n(VND)");
         const int amount = usd ? num2 : num0;
-        const char* const captions[] = {"기준입금액", "기준부가세", "기준입금계", "입금액", "부가세", "입금계", "환차손익"};
-        const double widths[] = {8, 6, 8, 8, 6, 8, 8};
-        for (int i = 0; i < 7; ++i) col(6 + i, QString::fromUtf8(captions[i]) + s, widths[i], amount, R, mid, false, false);
-        col(13, QStringLiteral("청구환율\n(VND)"), 6, num0, R, mid, false, false);
-        col(14, QStringLiteral("입금환율\n(VND)"), 6, num0, R, mid, false, false);
+        // the amounts from column 6, each caption with its width, then the two rates after them
+        const std::pair<const char*, double> amounts[] = {{"기준입금액", 8}, {"기준부가세", 6}, {"기준입금계", 8}, {"입금액", 8},
+                                                          {"부가세", 6},     {"입금계", 8},     {"환차손익", 8}};
+        int c = 6;
+        for (const auto& [caption, width] : amounts) col(c++, QString::fromUtf8(caption) + s, width, amount, R, mid, false, false);
+        col(c++, QStringLiteral("청구환율\n(VND)"), 6, num0, R, mid, false, false);
+        col(c, QStringLiteral("입금환율\n(VND)"), 6, num0, R, mid, false, false);
     }
     if (options.at(0) == QLatin1Char('1')) sbSSNav_ApplyColumns(n);
     if (options.at(1) == QLatin1Char('1')) sbSSNav_ApplyHeaders(n);

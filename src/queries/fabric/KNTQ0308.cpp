@@ -13,7 +13,14 @@
 namespace {
 
 const yarn::GridHead kColumnsQ0308[] = {
-    {"", 15.5}, {"", 15.5}, {"", 15.5}, {"", 15.5}, {"", 15.5}, {"절  수", 12}, {"출 고 량", 12}, {"컷 트 수", 12},
+    {"", 15.5},
+    {"", 15.5},
+    {"", 15.5},
+    {"", 15.5},
+    {"", 15.5},
+    {.header = "절  수", .width = 12, .digits = 12, .decimals = 0},
+    {.header = "출 고 량", .width = 12, .digits = 12, .decimals = 1},
+    {"컷 트 수", 12},
 };
 
 queries::QueryFrameSpec frameSpecQ0308() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308")); }
@@ -31,8 +38,6 @@ KNTQ0308::KNTQ0308()
 
     static_assert(std::size(kColumnsQ0308) == kCols);
     yarn::sbGridHeads(*SS, kColumnsQ0308);
-    sbSSCellFloatType(*SS, 6, {}, 12, 0);
-    sbSSCellFloatType(*SS, 7, {}, 12, 1);
     sbSSCellEditType(*SS, 8, 0);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
 

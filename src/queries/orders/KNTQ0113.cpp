@@ -23,13 +23,70 @@
 
 namespace {
 
-const yarn::GridHead kColumnsQ0113[] = {
-    {"오더일자", 8.5},     {"품목명", 10},    {"업체명", 10},  {"STYLE NO", 12}, {"구분", 6},           {"사종 및 조직", 16}, {"사용폭", 7},
-    {"콤보", 9},           {"수량", 9},       {"콤보%", 6},    {"사종 및 칼라", 16}, {"혼합률%", 6},      {"수량", 9},          {"LOSS%", 6},
-    {"LOSS량", 8},         {"필요량", 9},     {"LOSS%", 6},    {"편직로스량", 8},    {"생산지시량", 9},
+using queries::RequirementField;
+
+// A column's part in the subtotals: summed into every level, or a rate of two summed columns.
+enum class FigureQ0113 { None, Sum, Rate };
+
+// One grid column: the procedure's field it shows, its head (caption, width, format) and its
+// figure. The table is the grid's one declaration: the heads, the number formats and the
+// subtotals' measures and rates are all read from it.
+struct ColumnQ0113 {
+    RequirementField field;
+    yarn::GridHead head;
+    FigureQ0113 figure = FigureQ0113::None;
+    RequirementField numerator = RequirementField::Count, denominator = RequirementField::Count; // a rate: the sums it divides
 };
 
-constexpr int kQtyField = 12;
+constexpr yarn::GridHead textQ0113(const char* caption, double width) { return {caption, width}; }
+// The figures: two places, thousands separated unless the screen says otherwise.
+constexpr yarn::GridHead figureQ0113(const char* caption, double width)
+{
+    return {.header = caption, .width = width, .digits = 12, .decimals = 2};
+}
+
+constexpr ColumnQ0113 kColumnsQ0113[] = {
+    {RequirementField::OrderDate, textQ0113("오더일자", 8.5)},
+    {RequirementField::ItemName, textQ0113("품목명", 10)},
+    {RequirementField::FirmName, textQ0113("업체명", 10)},
+    {RequirementField::StyleNo, textQ0113("STYLE NO", 12)},
+    {RequirementField::BodyPart, textQ0113("구분", 6)},
+    {RequirementField::YarnKindAndSheet, textQ0113("사종 및 조직", 16)},
+    {RequirementField::Width, textQ0113("사용폭", 7)},
+    {RequirementField::Combination, textQ0113("콤보", 9)},
+    {RequirementField::Kg, figureQ0113("수량", 9)},
+    {RequirementField::Share, figureQ0113("콤보%", 6)},
+    {RequirementField::YarnAndColour, textQ0113("사종 및 칼라", 16)},
+    {RequirementField::MixRatio, figureQ0113("혼합률%", 6)},
+    {RequirementField::Qty, figureQ0113("수량", 9), FigureQ0113::Sum},
+    // the level's loss over its quantity, not a sum of the rows' rates
+    {RequirementField::LossRate, figureQ0113("LOSS%", 6), FigureQ0113::Rate, RequirementField::Loss, RequirementField::Qty},
+    {RequirementField::Loss, figureQ0113("LOSS량", 8), FigureQ0113::Sum},
+    {RequirementField::Required, figureQ0113("필요량", 9), FigureQ0113::Sum},
+    {RequirementField::KnitLossRate, figureQ0113("LOSS%", 6), FigureQ0113::Rate, RequirementField::KnitLoss, RequirementField::Qty},
+    {RequirementField::KnitLoss, figureQ0113("편직로스량", 8), FigureQ0113::Sum},
+    {RequirementField::ProductionOrder, figureQ0113("생산지시량", 9), FigureQ0113::Sum},
+};
+
+constexpr int fieldQ0113(RequirementField f) { return static_cast<int>(f); }
+constexpr int colQ0113(RequirementField f) { return fieldQ0113(f) + 1; } // the grid's columns count from 1
+
+// Every field of the procedure once, in its order, and every rate over two summed columns.
+constexpr bool declaredQ0113()
+{
+    const auto summed = [](RequirementField f) {
+        for (const ColumnQ0113& c : kColumnsQ0113)
+            if (c.field == f) return c.figure == FigureQ0113::Sum;
+        return false;
+    };
+    int i = 0;
+    for (const ColumnQ0113& c : kColumnsQ0113) {
+        if (fieldQ0113(c.field) != i++) return false;
+        if (c.figure == FigureQ0113::Rate && !(summed(c.numerator) && summed(c.denominator))) return false;
+    }
+    return i == KNTQ0113::kCols;
+}
+static_assert(declaredQ0113(), "one column per field of the procedure, in its order; a rate of two sums");
 
 queries::QueryFrameSpec frameSpecQ0113()
 {
@@ -85,14 +142,13 @@ KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("�
 
     xPanel3 = waitPanel;
 
-    static_assert(std::size(kColumnsQ0113) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsQ0113);
+    std::array<yarn::GridHead, kCols> heads{};
+    for (std::size_t c = 0; c < heads.size(); ++c) heads[c] = kColumnsQ0113[c].head;
+    yarn::sbGridHeads(*SS, heads);
     SS->setColHeaderRows(1);
-    for (int c : {9, 10, 13, 14, 15, 16, 17, 18, 19}) sbSSCellFloatType(*SS, c, {}, 12, 2);
     // The mixing ratio shows its two places without separators.
-    sbSSCellFloatType(*SS, 12, {}, 12, 2);
     SS->Row = -1;
-    SS->Col = 12;
+    SS->Col = colQ0113(RequirementField::MixRatio);
     SS->setTypeFloatSeparator(false);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
 
@@ -152,18 +208,28 @@ QString KNTQ0113::fnProcedureText() const
 gridtools::SubtotalSpec KNTQ0113::fnSubtotalSpec()
 {
     gridtools::SubtotalSpec spec;
+    const int firm = fieldQ0113(RequirementField::FirmName), item = fieldQ0113(RequirementField::ItemName),
+              day = fieldQ0113(RequirementField::OrderDate);
     spec.levels = {
-        {.keys = {2}, .label = QStringLiteral("계"), .labelField = 2, .repeatFields = {0, 1}, .back = QColor(240, 240, 240)},
-        {.keys = {1}, .label = QStringLiteral("품목계"), .labelField = 1, .repeatFields = {0}, .back = QColor(220, 220, 220)},
-        {.keys = {0}, .label = QStringLiteral("일계"), .labelField = 0, .back = QColor(210, 210, 210)},
+        {.keys = {firm}, .label = QStringLiteral("계"), .labelField = firm, .repeatFields = {day, item}, .back = QColor(240, 240, 240)},
+        {.keys = {item}, .label = QStringLiteral("품목계"), .labelField = item, .repeatFields = {day}, .back = QColor(220, 220, 220)},
+        {.keys = {day}, .label = QStringLiteral("일계"), .labelField = day, .back = QColor(210, 210, 210)},
     };
-    // The quantity, the loss, the requirement, the knitting loss and the production order are
-    // summed; the two rates are the level's loss over its quantity, not a sum of rates.
-    for (int f : {12, 14, 15, 17, 18}) spec.measures.push_back({.field = f, .decimals = 2});
-    spec.rates = {{.outField = 13, .numerator = 1, .denominator = 0, .scale = 100, .decimals = 2},
-                  {.outField = 16, .numerator = 3, .denominator = 0, .scale = 100, .decimals = 2}};
+    for (const ColumnQ0113& c : kColumnsQ0113)
+        if (c.figure == FigureQ0113::Sum) spec.measures.push_back({.field = fieldQ0113(c.field), .decimals = c.head.decimals});
+    const auto measure = [&](RequirementField f) {
+        int m = 0;
+        while (spec.measures[std::size_t(m)].field != fieldQ0113(f)) ++m;
+        return m;
+    };
+    for (const ColumnQ0113& c : kColumnsQ0113)
+        if (c.figure == FigureQ0113::Rate)
+            spec.rates.push_back({.outField = fieldQ0113(c.field),
+                                  .numerator = measure(c.numerator),
+                                  .denominator = measure(c.denominator),
+                                  .scale = 100,
+                                  .decimals = c.head.decimals});
     spec.width = kCols;
-    Q_UNUSED(kQtyField);
     return spec;
 }
 

@@ -20,6 +20,7 @@
 
 #include "data/lookups/name_lookup.h"
 #include "queries/common/query_frame.h"
+#include "queries/orders/order_requirement.h"
 
 class ComboBox;
 class Label;
@@ -34,7 +35,8 @@ struct SubtotalSpec;
 class KNTQ0113 : public queries::QueryFrame {
     Q_OBJECT
 public:
-    static constexpr int kCols = 19;
+    // The procedure's fields, one column each (KNTQ0113.cpp declares them in their order).
+    static constexpr int kCols = queries::kRequirementFields;
     KNTQ0113();
 
     dDate* cFromDate;

@@ -58,44 +58,26 @@ namespace {
 
 using queries::StyleHistoryConditions;
 
-// Hidden columns (width 0) carry the keys of the clicks and the detail statements.
-const yarn::GridHead kOrderColumns[] = {
-    {"COM_CODE", 0}, {"PO_NO", 0},   {"WS_SERL", 0}, {"WS_PART", 0},  {"거래처", 12},  {"담당자", 8},      {"바이어", 10}, {"STYLE NO", 12},
-    {"구분", 6},     {"품목", 8},    {"원단명", 14}, {"침수", 5},     {"WIDTH", 0},    {"WEIGHT", 0},      {"필요량", 9},  {"입고량", 9},
-    {"입고잔량", 9}, {"오더량", 9},  {"절수", 6},    {"출고량", 9},   {"출고잔량", 9}, {"BUY_CODE", 0},
-};
-const yarn::GridHead kYarnColumns[] = {{"COM_CODE", 0}, {"PO_NO", 0},  {"YARN_CODE", 0}, {"구분", 0},   {"원사명", 16},
-                                       {"오더량", 9},   {"LOSS 율", 6}, {"필요량", 9},    {"입고량", 9}, {"입고잔량", 9}};
-const yarn::GridHead kReceiptColumns[] = {{"원사명", 0}, {"입고일자", 10}, {"LOT NO", 12}, {"브랜드", 10}, {"입고중량", 10}};
-const yarn::GridHead kFabricColumns[] = {{"COM_CODE", 0}, {"PO_NO", 0}, {"WS_SERL", 0}, {"NAME_NO", 0}, {"원단명", 16},
-                                         {"콤보명", 10},  {"오더량", 9}, {"절수", 6},    {"출고량", 9},  {"잔량", 9}};
-const yarn::GridHead kLotColumns[] = {{"GUBUN_NAME", 0}, {"출고일자", 10}, {"LOT NO", 10}, {"송장번호", 12},
-                                      {"절수", 6},       {"출고량", 9},    {"출고처", 12}};
-
-// The number columns of each grid (1-based) and their pattern; a number column holds the
-// formatted text the fill writes.
-struct NumberColumn {
-    int col;
-    const char* pattern;
-};
-const std::vector<NumberColumn> kNumbers[5] = {
-    {{15, "#,##0.00"}, {16, "#,##0.00"}, {17, "#,##0.00"}, {18, "#,##0.00"}, {19, "#,##0"}, {20, "#,##0.00"}, {21, "#,##0.00"}},
-    {{6, "#,##0.00"}, {7, "#,##0.00"}, {8, "#,##0.00"}, {9, "#,##0.00"}, {10, "#,##0.00"}},
-    {{5, "#,##0.00"}},
-    {{7, "#,##0.00"}, {8, "#,##0"}, {9, "#,##0.00"}, {10, "#,##0.00"}},
-    {{5, "#,##0"}, {6, "#,##0.00"}},
-};
+// A grid's heads from its one declaration (queries::fnStyleHistoryGrid).
+std::vector<yarn::GridHead> historyHeads(int grid)
+{
+    std::vector<yarn::GridHead> heads;
+    for (const queries::StyleHistoryColumn& c : queries::fnStyleHistoryGrid(grid)) heads.push_back({c.caption, c.width});
+    return heads;
+}
 
 QString trimmed(const controls::LineBox* b) { return b->Text().trimmed(); }
 
 // A figure of a data row in its column's pattern; a text that is no number stays as it is.
-void formatRow(QStringList& fields, const std::vector<NumberColumn>& numbers)
+void formatRow(QStringList& fields, int grid)
 {
-    for (const NumberColumn& n : numbers) {
-        QString& f = fields[n.col - 1];
+    const std::vector<queries::StyleHistoryColumn>& columns = queries::fnStyleHistoryGrid(grid);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (!columns[c].pattern) continue;
+        QString& f = fields[qsizetype(c)];
         bool ok = false;
         const double v = QString(f).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
-        if (ok) f = fnFormatPattern(v, QString::fromLatin1(n.pattern));
+        if (ok) f = fnFormatPattern(v, QString::fromLatin1(columns[c].pattern));
     }
 }
 
@@ -175,15 +157,12 @@ KNTQ0118::KNTQ0118()
     SS03->setObjectName(QStringLiteral("SS03"));
     SS04->setObjectName(QStringLiteral("SS04"));
     SS05->setObjectName(QStringLiteral("SS05"));
-    yarn::sbGridHeads(*SS01, kOrderColumns);
-    yarn::sbGridHeads(*SS02, kYarnColumns);
-    yarn::sbGridHeads(*SS03, kReceiptColumns);
-    yarn::sbGridHeads(*SS04, kFabricColumns);
-    yarn::sbGridHeads(*SS05, kLotColumns);
+    const std::array<fpSpread*, 5> grids = {SS01, SS02, SS03, SS04, SS05};
+    for (std::size_t g = 0; g < grids.size(); ++g) yarn::sbGridHeads(*grids[g], historyHeads(int(g) + 1));
     // Two header rows over the order list: "원사" over 15 to 17, "편직" over 18 to 21, the last
     // column's caption below only.
     SS01->setColHeaderRows(2);
-    for (int c = 1; c <= kCols; ++c) {
+    for (int c = 1; c <= SS01->MaxCols(); ++c) {
         const QString lower = SS01->GetText(c, ss::SpreadHeader);
         SS01->SetText(c, ss::SpreadHeader + 1, lower);
         if (c >= 15 && c <= 21) SS01->SetText(c, ss::SpreadHeader, c <= 17 ? QStringLiteral("원사") : QStringLiteral("편직"));
@@ -199,11 +178,13 @@ KNTQ0118::KNTQ0118()
         SS01->Col = c;
         SS01->setColMerge(ss::MergeRestricted);
     }
-    const std::array<fpSpread*, 5> grids = {SS01, SS02, SS03, SS04, SS05};
     for (std::size_t g = 0; g < grids.size(); ++g) {
         for (int c = 1; c <= grids[g]->MaxCols(); ++c) sbSSColLock(*grids[g], c, std::nullopt);
-        for (const NumberColumn& n : kNumbers[g]) {
-            grids[g]->Col = n.col;
+        // The number columns, whose texts the fill writes in their patterns, to the right.
+        const std::vector<queries::StyleHistoryColumn>& columns = queries::fnStyleHistoryGrid(int(g) + 1);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (!columns[c].pattern) continue;
+            grids[g]->Col = int(c) + 1;
             grids[g]->Row = -1;
             grids[g]->setTypeHAlign(ss::HAlignRight);
         }
@@ -389,7 +370,7 @@ void KNTQ0118::fnDataSSQuery()
         rows.reserve(std::size_t(std::max(0, db.RecordCount())));
         for (; !db.EOF(); db.MoveNext()) {
             QStringList f;
-            for (int i = 0; i < kCols; ++i) f << db.GData(i);
+            for (int i = 0; i < SS01->MaxCols(); ++i) f << db.GData(i);
             rows.push_back(queries::fnStyleHistoryColumns(f));
         }
     }
@@ -404,7 +385,7 @@ void KNTQ0118::fnDataSSQuery()
     const gridtools::SubtotalSpec spec = queries::fnStyleHistorySubtotalSpec();
     gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
     for (gridtools::SubtotalTableRow& r : table.rows)
-        if (r.level == 0) formatRow(r.fields, kNumbers[0]);
+        if (r.level == 0) formatRow(r.fields, 1);
     SS01->hide();
     gridtools::sbSubtotalFill(*SS01, spec, table);
     SS01->show();
@@ -433,7 +414,7 @@ bool KNTQ0118::fnDetailFill(int grid, const QString& statement)
     const gridtools::SubtotalSpec spec = queries::fnStyleHistoryDetailSpec(grid);
     gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
     for (gridtools::SubtotalTableRow& r : table.rows)
-        if (r.level == 0) formatRow(r.fields, kNumbers[grid - 1]);
+        if (r.level == 0) formatRow(r.fields, grid);
     gridtools::sbSubtotalFill(*ss, spec, table);
     if (grid == 4)
         for (int r = 1; r <= ss->MaxRows(); ++r) ss->setRowHeight(r, std::max(ss->RowHeight(r), ss->MaxTextRowHeight(r)));
@@ -446,7 +427,7 @@ void KNTQ0118::SS01_Click(int col, int row)
     Q_UNUSED(row); // the active row, as the grid holds it
     const int r = SS01->ActiveRow();
     QStringList columns;
-    for (int c = 1; c <= kCols; ++c) columns << SS01->GetText(c, r);
+    for (int c = 1; c <= SS01->MaxCols(); ++c) columns << SS01->GetText(c, r);
     queries::StyleHistoryKeysShown k = shownKeys();
     queries::sbStyleHistoryClickKeys(k, columns, SS01->ActiveCol());
     msComCode = k.comCode;

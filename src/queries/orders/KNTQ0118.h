@@ -42,7 +42,6 @@ StyleHistoryLayout fnStyleHistoryLayout(int width, int height);
 class KNTQ0118 : public queries::QueryFrame {
     Q_OBJECT
 public:
-    static constexpr int kCols = 22;
     KNTQ0118();
 
     dDate* cFromDate;

@@ -42,17 +42,17 @@ void procedure(db::ProcedureContext& ctx)
     const OrderRequirementQuery q = fnOrderRequirementQuery(inputs);
     std::vector<db::ResultSet> sets = ctx.connection().run(q.sql.toStdString(), q.params);
     std::vector<std::string> names;
-    for (int i = 0; i < 19; ++i) names.push_back("F" + std::to_string(i));
+    for (int i = 0; i < kRequirementFields; ++i) names.push_back("F" + std::to_string(i));
     db::ResultSet out(names);
     if (!sets.empty()) {
         const db::ResultSet& rs = sets.front();
-        std::vector<db::Value> row(19);
+        std::vector<db::Value> row(kRequirementFields);
         QStringList raw;
         for (std::size_t r = 0; r < rs.rowCount(); ++r) {
             raw.clear();
             for (int c = 0; c < rs.columnCount(); ++c) raw << rs.text(r, c);
             const QStringList f = fnOrderRequirementRow(raw);
-            for (int c = 0; c < 19; ++c) row[std::size_t(c)] = f.value(c).toStdString();
+            for (int c = 0; c < kRequirementFields; ++c) row[std::size_t(c)] = f.value(c).toStdString();
             out.appendRow(row);
         }
     }
@@ -136,25 +136,31 @@ QStringList fnOrderRequirementRow(const QStringList& raw)
     const QString makeRate = number(at(16)).text(2);
     const QString makeLoss = percentOf(qty, makeRate);
     const QString width = at(7).isEmpty() && at(8).isEmpty() ? QString() : at(7) + QStringLiteral("/") + at(8);
-    return {at(0),
-            raw.value(1),
-            raw.value(2),
-            raw.value(3),
-            raw.value(4),
-            joined(at(5), at(6), QStringLiteral(" ")),
-            width,
-            raw.value(9),
-            kg,
-            share,
-            joined(at(12), at(13), QStringLiteral(" ")),
-            ratio,
-            qty,
-            lossRate,
-            loss,
-            plus(qty, loss),
-            makeRate,
-            makeLoss,
-            plus(qty, makeLoss)};
+    // Each field written by its name, so the row follows the one declared order.
+    QStringList out;
+    for (int i = 0; i < kRequirementFields; ++i) out << QString();
+    const auto put = [&](RequirementField f, const QString& v) { out[static_cast<int>(f)] = v; };
+    using F = RequirementField;
+    put(F::OrderDate, at(0));
+    put(F::ItemName, raw.value(1));
+    put(F::FirmName, raw.value(2));
+    put(F::StyleNo, raw.value(3));
+    put(F::BodyPart, raw.value(4));
+    put(F::YarnKindAndSheet, joined(at(5), at(6), QStringLiteral(" ")));
+    put(F::Width, width);
+    put(F::Combination, raw.value(9));
+    put(F::Kg, kg);
+    put(F::Share, share);
+    put(F::YarnAndColour, joined(at(12), at(13), QStringLiteral(" ")));
+    put(F::MixRatio, ratio);
+    put(F::Qty, qty);
+    put(F::LossRate, lossRate);
+    put(F::Loss, loss);
+    put(F::Required, plus(qty, loss));
+    put(F::KnitLossRate, makeRate);
+    put(F::KnitLoss, makeLoss);
+    put(F::ProductionOrder, plus(qty, makeLoss));
+    return out;
 }
 
 void registerOrderRequirementProcedures(db::Registry& registry) { registry.addProcedure("KNTQ0113", procedure); }

@@ -1,5 +1,7 @@
 #include "queries/orders/style_history_calls.h"
 
+#include <algorithm>
+
 #include "data/sql_text.h"
 
 namespace queries {
@@ -31,7 +33,45 @@ QString teamAndGroup(const StyleHistoryConditions& c)
 
 QString detailName(const char* name) { return QStringLiteral("EXEC ") + QLatin1String(name) + QString(21, QLatin1Char(' ')) + kBreak; }
 
+constexpr StyleHistoryColumn historyFigure(const char* caption, double width) { return {caption, width, kStyleHistoryFigure, true}; }
+constexpr StyleHistoryColumn historyRolls(const char* caption, double width) { return {caption, width, kStyleHistoryRolls, true}; }
+constexpr StyleHistoryColumn historyLabel(const char* caption, double width) { return {caption, width, nullptr, false, true}; }
+
+const std::vector<StyleHistoryColumn> kStyleHistoryGrids[5] = {
+    {{"COM_CODE", 0},       {"PO_NO", 0},          {"WS_SERL", 0},        {"WS_PART", 0},       {"거래처", 12},
+     {"담당자", 8},         {"바이어", 10},        {"STYLE NO", 12},      {"구분", 6},          {"품목", 8},
+     {"원단명", 14},        {"침수", 5},           {"WIDTH", 0},          {"WEIGHT", 0},        historyFigure("필요량", 9),
+     historyFigure("입고량", 9),   historyFigure("입고잔량", 9), historyFigure("오더량", 9),   historyRolls("절수", 6),     historyFigure("출고량", 9),
+     historyFigure("출고잔량", 9), {"BUY_CODE", 0}},
+    // the loss rate a figure of each yarn, not summed
+    {{"COM_CODE", 0}, {"PO_NO", 0}, {"YARN_CODE", 0}, {"구분", 0}, historyLabel("원사명", 16), historyFigure("오더량", 9),
+     {"LOSS 율", 6, kStyleHistoryFigure}, historyFigure("필요량", 9), historyFigure("입고량", 9), historyFigure("입고잔량", 9)},
+    {{"원사명", 0}, historyLabel("입고일자", 10), {"LOT NO", 12}, {"브랜드", 10}, historyFigure("입고중량", 10)},
+    {{"COM_CODE", 0}, {"PO_NO", 0}, {"WS_SERL", 0}, {"NAME_NO", 0}, {"원단명", 16}, historyLabel("콤보명", 10), historyFigure("오더량", 9),
+     historyRolls("절수", 6), historyFigure("출고량", 9), historyFigure("잔량", 9)},
+    {{"GUBUN_NAME", 0}, historyLabel("출고일자", 10), {"LOT NO", 10}, {"송장번호", 12}, historyRolls("절수", 6), historyFigure("출고량", 9),
+     {"출고처", 12}},
+};
+
+// A level's measures: each summed column of the grid, in its pattern (whole numbers when the
+// pattern has no point).
+void sbHistoryMeasures(gridtools::SubtotalSpec& spec, const std::vector<StyleHistoryColumn>& columns)
+{
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (!columns[c].summed) continue;
+        gridtools::SubtotalMeasure m;
+        m.field = int(c);
+        m.pattern = QString::fromLatin1(columns[c].pattern);
+        m.whole = !m.pattern.contains(QLatin1Char('.'));
+        m.decimals = 2;
+        spec.measures.push_back(m);
+    }
+    spec.width = int(columns.size());
+}
+
 } // namespace
+
+const std::vector<StyleHistoryColumn>& fnStyleHistoryGrid(int grid) { return kStyleHistoryGrids[std::clamp(grid, 1, 5) - 1]; }
 
 void sbStyleHistoryClickKeys(StyleHistoryKeysShown& keys, const QStringList& columns, int activeCol)
 {
@@ -109,50 +149,23 @@ gridtools::SubtotalSpec fnStyleHistorySubtotalSpec()
                    level(5, "담당자 계", 5, 4, QColor(220, 220, 220)), level(4, "거래처 계", 4, 3, QColor(210, 210, 210))};
     gridtools::SubtotalLevel total = level(4, "오더 계", 4, -1, QColor(200, 200, 200));
     spec.grandRow = total;
-    for (int f = 14; f <= 20; ++f) {
-        gridtools::SubtotalMeasure m;
-        m.field = f;
-        m.pattern = f == 18 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00");
-        m.whole = f == 18; // the rolls
-        m.decimals = 2;
-        spec.measures.push_back(m);
-    }
-    spec.width = 22;
+    sbHistoryMeasures(spec, fnStyleHistoryGrid(1));
     return spec;
 }
 
 gridtools::SubtotalSpec fnStyleHistoryDetailSpec(int grid)
 {
-    struct Layout {
-        int caption, width;
-        std::vector<int> sums, rolls;
-    };
-    const Layout l = grid == 2   ? Layout{4, 10, {5, 7, 8, 9}, {}}
-                     : grid == 3 ? Layout{1, 5, {4}, {}}
-                     : grid == 4 ? Layout{5, 10, {6, 8, 9}, {7}}
-                                 : Layout{1, 7, {5}, {4}};
+    const std::vector<StyleHistoryColumn>& columns = fnStyleHistoryGrid(grid);
     gridtools::SubtotalSpec spec;
     gridtools::SubtotalLevel total;
     total.label = QStringLiteral("계");
-    total.labelField = l.caption;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].label) total.labelField = int(c);
     total.back = QColor(240, 240, 240);
     total.fore = QColor(0, 0, 150);
     total.colourFrom = 0;
     spec.grandRow = total;
-    for (int f : l.sums) {
-        gridtools::SubtotalMeasure m;
-        m.field = f;
-        m.pattern = QStringLiteral("#,##0.00");
-        spec.measures.push_back(m);
-    }
-    for (int f : l.rolls) {
-        gridtools::SubtotalMeasure m;
-        m.field = f;
-        m.whole = true;
-        m.pattern = QStringLiteral("#,##0");
-        spec.measures.push_back(m);
-    }
-    spec.width = l.width;
+    sbHistoryMeasures(spec, columns);
     return spec;
 }
 

@@ -26,6 +26,25 @@ struct StyleHistoryKeysShown {
     QString comCode, poNo, wsSerl, div, buyCode;
 };
 
+// One column of the style history's grids: its caption and width (0: hidden, a key the clicks and
+// the detail statements read), the pattern its figures are written in (none: a text; one without
+// a point: whole numbers, the rolls), whether the totals sum it, and whether the totals' "계"
+// stands in it.
+struct StyleHistoryColumn {
+    const char* caption;
+    double width;
+    const char* pattern = nullptr;
+    bool summed = false;
+    bool label = false;
+};
+inline constexpr const char* kStyleHistoryFigure = "#,##0.00";
+inline constexpr const char* kStyleHistoryRolls = "#,##0";
+
+// The columns of grid 1 (the order list) to 5, in their order: the one declaration the screen's
+// heads and number columns, the figures' patterns, the totals' measures and widths are read from.
+// Column c of a grid holds field c - 1 of its rows.
+const std::vector<StyleHistoryColumn>& fnStyleHistoryGrid(int grid);
+
 // The keys that a click on a row of the order list (its 22 column texts, 1-based column
 // `activeCol`) sends: the customer always, the contact from column 6, the buyer code from 7, the
 // PO from 8, the worksheet serial from 9.

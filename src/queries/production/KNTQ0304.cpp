@@ -34,6 +34,8 @@ const yarn::GridHead kShiftColumns[] = {
     {" ", 8}, {"가동대수", 8}, {"R.P.M", 8}, {"COUNT", 8}, {"총 COUNT", 8},
     {"목표량", 8}, {"절수", 8}, {"생산량", 8}, {"미달량", 8}, {"불량", 8},
 };
+static_assert(std::size(kColumnsQ0304) == queries::kDailyLineFields);
+static_assert(std::size(kShiftColumns) == queries::kDailyShiftFields);
 
 
 } // namespace
@@ -88,7 +90,7 @@ KNTQ0304::KNTQ0304() : QueryFrame(QStringLiteral("KNTQ0304"), QStringLiteral("�
         SS->Col = c;
         SS->setColMerge(ss::MergeRestricted);
     }
-    for (int c = 1; c <= 15; ++c) {
+    for (int c = 1; c <= queries::kDailyLineFields; ++c) {
         SS->Row = -1;
         SS->Col = c;
         SS->setTypeHAlign(c >= 9 ? ss::HAlignRight : c == 7 || c == 8 ? ss::HAlignCenter : ss::HAlignLeft);
@@ -96,7 +98,7 @@ KNTQ0304::KNTQ0304() : QueryFrame(QStringLiteral("KNTQ0304"), QStringLiteral("�
     yarn::sbGridHeads(*SS1, kShiftColumns);
     SS1->setColHeaderRows(1);
     SS1->setDisplayRowHeaders(false);
-    for (int c = 1; c <= 10; ++c) {
+    for (int c = 1; c <= queries::kDailyShiftFields; ++c) {
         SS1->Row = -1;
         SS1->Col = c;
         SS1->setTypeHAlign(c == 1 ? ss::HAlignCenter : ss::HAlignRight);
@@ -179,14 +181,14 @@ void KNTQ0304::fnDataSSQuery()
     const QStringList values = queries::fnDailyLineValues(fnConditions());
     if (!fnOpenQuery(queries::fnDailyLineCallText(QStringLiteral("KNTQ0304_SCR"), values, false))) return;
     SS->setReDraw(false);
-    const std::vector<QStringList> lines = queries::fnReadRows(*session(), 15);
-    queries::sbWriteDailyRows(*SS, queries::fnDailyLineRows(lines, chkAVG->Value() == 1), 15, queries::DailyGrid::Lines);
+    const std::vector<QStringList> lines = queries::fnReadRows(*session(), queries::kDailyLineFields);
+    queries::sbWriteDailyRows(*SS, queries::fnDailyLineRows(lines, chkAVG->Value() == 1), queries::kDailyLineFields, queries::DailyGrid::Lines);
     if (!fnOpenQuery(queries::fnDailyLineCallText(QStringLiteral("KNTQ0304_1"), values, true))) {
         SS->setReDraw(true);
         return;
     }
-    const std::vector<QStringList> shifts = queries::fnReadRows(*session(), 10);
-    queries::sbWriteDailyRows(*SS1, queries::fnDailyShiftRows(shifts), 10, queries::DailyGrid::Shifts);
+    const std::vector<QStringList> shifts = queries::fnReadRows(*session(), queries::kDailyShiftFields);
+    queries::sbWriteDailyRows(*SS1, queries::fnDailyShiftRows(shifts), queries::kDailyShiftFields, queries::DailyGrid::Shifts);
     SS->setReDraw(true);
 }
 
@@ -194,7 +196,7 @@ void KNTQ0304::sbSS_DblClick(int, int row)
 {
     QStringList cells;
     if (row >= 1 && row <= SS->MaxRows())
-        for (int c = 1; c <= 15; ++c) cells << SS->GetText(c, row);
+        for (int c = 1; c <= queries::kDailyLineFields; ++c) cells << SS->GetText(c, row);
     const queries::DailyLineNames names{txtCust_NAME->Text(), CBOTEAM_NAME->Text(), TXTTF_NAME->Text(), TXTTFS_NAME->Text()};
     const std::optional<queries::DetailHandOver> h = queries::fnDetailHandOver(fnConditions(), names, row, cells);
     if (!h) return;

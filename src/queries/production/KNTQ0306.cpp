@@ -27,6 +27,7 @@ const yarn::GridHead kColumnsQ0306[] = {
     {" ", 0},          {"거래처", 8},   {"STYLE NO", 12}, {"원단명 및 사종", 22}, {"콤 보 명", 9}, {"원단분류", 8}, {"가동호기", 12},
     {"절수", 5},       {"생산량", 9},   {"합계", 9},      {"월계", 10},          {"COM_CODE", 0}, {"PO_NO", 0},
 };
+static_assert(std::size(kColumnsQ0306) == queries::kProductionLogFields);
 
 
 cFloat* numberBox(QWidget* parent, const char* name)
@@ -163,15 +164,15 @@ void KNTQ0306::fnDataSSQuery()
 {
     queries::sbResolveEditedNames(boxes);
     if (!fnOpenQuery(queries::fnProductionLogCallText(fnConditions()))) return;
-    const std::vector<QStringList> rows = queries::fnReadRows(*session(), 13);
-    queries::sbWriteDailyRows(*SS, queries::fnProductionLogRows(rows), 13, queries::DailyGrid::Log);
+    const std::vector<QStringList> rows = queries::fnReadRows(*session(), queries::kProductionLogFields);
+    queries::sbWriteDailyRows(*SS, queries::fnProductionLogRows(rows), queries::kProductionLogFields, queries::DailyGrid::Log);
 }
 
 void KNTQ0306::sbSS_DblClick(int, int row)
 {
     QStringList cells;
     if (row >= 1 && row <= SS->MaxRows())
-        for (int c = 1; c <= 13; ++c) cells << SS->GetText(c, row);
+        for (int c = 1; c <= queries::kProductionLogFields; ++c) cells << SS->GetText(c, row);
     const std::optional<queries::LogHandOver> h = queries::fnLogHandOver(NOWDate->Text(), row, cells);
     if (h) queries::sbLogHandOver(*h);
 }

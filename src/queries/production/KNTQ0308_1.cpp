@@ -12,9 +12,19 @@
 
 namespace {
 
+// The six levels' columns, then the figures, each with its number format.
 const yarn::GridHead kColumnsQ03081[] = {
-    {"", 14}, {"", 14}, {"", 14}, {"", 14}, {"", 12}, {"", 12},
-    {"목표량(kg)", 10}, {"생산절수", 7.5}, {"생 산 량(kg)", 10}, {"불량(kg)", 8}, {"불량율(%)", 8},
+    {"", 14},
+    {"", 14},
+    {"", 14},
+    {"", 14},
+    {"", 12},
+    {"", 12},
+    {.header = "목표량(kg)", .width = 10, .digits = 12, .decimals = 2},
+    {.header = "생산절수", .width = 7.5, .digits = 12, .decimals = 0},
+    {.header = "생 산 량(kg)", .width = 10, .digits = 12, .decimals = 1},
+    {.header = "불량(kg)", .width = 8, .digits = 12, .decimals = 1},
+    {.header = "불량율(%)", .width = 8, .digits = 12, .decimals = 2},
 };
 
 queries::QueryFrameSpec frameSpecQ03081() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_1")); }
@@ -30,11 +40,6 @@ KNTQ0308_1::KNTQ0308_1() : GroupedScreen(QStringLiteral("KNTQ0308_1"), QStringLi
 
     static_assert(std::size(kColumnsQ03081) == kCols);
     yarn::sbGridHeads(*SS, kColumnsQ03081);
-    sbSSCellFloatType(*SS, 7, {}, 12, 2);
-    sbSSCellFloatType(*SS, 8, {}, 12, 0);
-    sbSSCellFloatType(*SS, 9, {}, 12, 1);
-    sbSSCellFloatType(*SS, 10, {}, 12, 1);
-    sbSSCellFloatType(*SS, 11, {}, 12, 2);
     // The first four levels merge equal neighbours, each within the spans of the one before.
     SS->Row = -1;
     for (int c = 1; c <= 4; ++c) {

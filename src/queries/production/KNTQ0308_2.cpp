@@ -8,7 +8,14 @@
 namespace {
 
 const yarn::GridHead kColumnsQ03082[] = {
-    {"", 19.25}, {"", 19.25}, {"", 19.25}, {"", 19.25}, {"", 19.12}, {"", 19.25}, {"생산절수", 7.37}, {"생 산 량(kg)", 11},
+    {"", 19.25},
+    {"", 19.25},
+    {"", 19.25},
+    {"", 19.25},
+    {"", 19.12},
+    {"", 19.25},
+    {.header = "생산절수", .width = 7.37, .digits = 12, .decimals = 0},
+    {.header = "생 산 량(kg)", .width = 11, .digits = 12, .decimals = 1},
 };
 
 queries::QueryFrameSpec frameSpecQ03082() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_2")); }
@@ -20,8 +27,6 @@ KNTQ0308_2::KNTQ0308_2() : GroupedScreen(QStringLiteral("KNTQ0308_2"), QStringLi
     sbConditionRow(QStringLiteral("입 고 일"), {});
     static_assert(std::size(kColumnsQ03082) == kCols);
     yarn::sbGridHeads(*SS, kColumnsQ03082);
-    sbSSCellFloatType(*SS, 7, {}, 12, 0);
-    sbSSCellFloatType(*SS, 8, {}, 12, 1);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
 }
 

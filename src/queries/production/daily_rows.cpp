@@ -128,7 +128,7 @@ std::vector<DailyGridRow> fnDailyLineRows(const std::vector<QStringList>& rows, 
 {
     std::vector<DailyGridRow> out;
     if (rows.empty()) {
-        out.push_back({DailyRowKind::Empty, blanks(15)});
+        out.push_back({DailyRowKind::Empty, blanks(kDailyLineFields)});
         if (averages) out.push_back(averageRow({}));
         return out;
     }
@@ -160,7 +160,7 @@ std::vector<DailyGridRow> fnDailyShiftRows(const std::vector<QStringList>& rows)
 {
     std::vector<DailyGridRow> out;
     if (rows.empty()) {
-        out.push_back({DailyRowKind::Empty, blanks(10)});
+        out.push_back({DailyRowKind::Empty, blanks(kDailyShiftFields)});
         return out;
     }
     DecimalSum sums[5];
@@ -185,7 +185,7 @@ std::vector<DailyGridRow> fnProductionLogRows(const std::vector<QStringList>& ro
     const QString kg = QStringLiteral("#,###.00");
     const auto cuts = [](const QString& t) { return shown(t, 0, true); };
     if (rows.empty()) {
-        out.push_back({DailyRowKind::Empty, blanks(13)});
+        out.push_back({DailyRowKind::Empty, blanks(kProductionLogFields)});
         QStringList sub = {QString()};
         for (int c = 1; c < 7; ++c) sub << QStringLiteral("합계");
         sub << QStringLiteral("0") << fnFormatPattern(0, kg) << fnFormatPattern(0, kg) << fnFormatPattern(0, kg) << QString() << QString();
@@ -204,13 +204,13 @@ std::vector<DailyGridRow> fnProductionLogRows(const std::vector<QStringList>& ro
                      {.field = 8, .decimals = 2, .pattern = kg},
                      {.field = 8, .decimals = 2, .outField = 9, .pattern = kg},
                      {.field = 10, .decimals = 2, .onceKeys = {1}, .pattern = kg}};
-    spec.width = 13;
+    spec.width = kProductionLogFields;
     const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
     out.reserve(table.rows.size());
     QString key;
     for (const gridtools::SubtotalTableRow& t : table.rows) {
         QStringList cells = t.fields;
-        while (cells.size() < 13) cells << QString();
+        while (cells.size() < kProductionLogFields) cells << QString();
         if (t.level == 0) {
             key = cells[1];
             cells[7] = cuts(cells[7]);

@@ -41,6 +41,12 @@ struct DailyGridRow {
     QStringList cells; // column 1 first
 };
 
+// The fields of each grid's rows, one column each: the screens read and write this many and
+// check their heads against them.
+inline constexpr int kDailyLineFields = 15;     // KNTQ0304's SS
+inline constexpr int kDailyShiftFields = 10;    // KNTQ0304's SS1
+inline constexpr int kProductionLogFields = 13; // KNTQ0306's SS
+
 // SS of KNTQ0304 from KNTQ0304_SCR's rows (fifteen fields): the data rows as the columns show
 // them, and while `averages` an average row after each run of one machine text (field 1): the
 // caption "<machine>평균" over columns 1-8, the cuts summed, R.P.M and COUNT per row, the four

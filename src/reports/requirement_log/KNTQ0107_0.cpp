@@ -282,7 +282,7 @@ void KNTQ0107_0::fnDataSSQuery()
         if (answer != platform::ID_YES) return;
     }
     if (!fnOpenQuery(reports::fnNoticeLogStatement(fnConditions()))) return;
-    const std::vector<QStringList> records = fnResultRows(23);
+    const std::vector<QStringList> records = fnResultRows(kRecordFields);
     QStringList errors;
     rows_ = reports::fnNoticeLogFill(records, OPTK->Value() ? -1 : 2, &errors);
     for (const QString& e : errors) sbErrorBox(fnWorkText({"숫자가 아닙니다: ", "Không phải là số: "}) + e);

@@ -60,16 +60,16 @@ std::vector<NoticeLogRow> fnNoticeLogFill(const std::vector<QStringList>& record
     QString rFabric, rPo, rStep, rDeli, rSerial;
     const auto hold = [&](const QStringList& f, bool styleToo) {
         if (styleToo) {
-            hCom = f.value(0);
-            hName = f.value(1);
-            hStyle = f.value(3);
-            hPo = f.value(2);
+            hCom = f.value(kFCom);
+            hName = f.value(kFCustomer);
+            hStyle = f.value(kFStyle);
+            hPo = f.value(kFPo);
         }
-        rFabric = f.value(5);
-        rPo = f.value(2);
-        rStep = f.value(6);
-        rDeli = f.value(7);
-        rSerial = f.value(4);
+        rFabric = f.value(kFFabric);
+        rPo = f.value(kFPo);
+        rStep = f.value(kFStep);
+        rDeli = f.value(kFDeli);
+        rSerial = f.value(kFSerial);
     };
     const auto sumCells = [&](NoticeLogRow& r, const Sums& s) {
         for (int i = 0; i < 4; ++i) r.cells[kOrder - 1 + i] = sumText(s.v[std::size_t(i)], decimals);
@@ -99,44 +99,43 @@ std::vector<NoticeLogRow> fnNoticeLogFill(const std::vector<QStringList>& record
         const QStringList& f = records[n];
         if (n == 0) {
             hold(f, true);
-        } else if (f.value(0) != hCom || f.value(1) != hName || f.value(2) != hPo) {
+        } else if (f.value(kFCom) != hCom || f.value(kFCustomer) != hName || f.value(kFPo) != hPo) {
             roundRow();
             styleRow();
             hold(f, true);
-        } else if (f.value(5) != rFabric || f.value(2) != rPo || f.value(6) != rStep || f.value(7) != rDeli || f.value(4) != rSerial) {
+        } else if (f.value(kFFabric) != rFabric || f.value(kFPo) != rPo || f.value(kFStep) != rStep || f.value(kFDeli) != rDeli
+                   || f.value(kFSerial) != rSerial) {
             // two worksheets of one fabric name are two rounds to the floor, each with its memo
             roundRow();
             hold(f, false);
         }
         NoticeLogRow line{NoticeLogRow::Line, blankCells()};
-        const int heads[] = {0, 1, 3, 5, 2, 6, 7, 8};
-        for (int i = 0; i < 8; ++i) line.cells[i] = f.value(heads[i]);
-        line.cells[kCombo - 1] = f.value(9);
-        for (int i = 0; i < 4; ++i) line.cells[kOrder - 1 + i] = f.value(10 + i);
-        line.cells[kShipTo - 1] = f.value(14);
-        line.cells[kMemo - 1] = f.value(15);
-        line.cells[kSubCom - 1] = f.value(16);
-        line.cells[kOutCom - 1] = f.value(17);
-        line.cells[kSerial - 1] = f.value(4);
-        line.memoRead = f.value(15);
+        // each grid column from its field
+        const std::pair<int, RecordField> shown[] = {
+            {kCom, kFCom},         {kCustomer, kFCustomer}, {kStyle, kFStyle},   {kFabric, kFFabric},   {kPo, kFPo},
+            {kStep, kFStep},       {kDeli, kFDeli},         {kNameNo, kFNameNo}, {kCombo, kFCombo},     {kOrder, kFOrder},
+            {kDay, kFDay},         {kToDate, kFToDate},     {kBalance, kFBalance}, {kShipTo, kFShipTo}, {kMemo, kFMemo},
+            {kSubCom, kFSubCom},   {kOutCom, kFOutCom},     {kSerial, kFSerial}};
+        for (const auto& [col, field] : shown) line.cells[col - 1] = f.value(field);
+        line.memoRead = f.value(kFMemo);
         line.cells[kCount - 1] = QString::number(++groupRows);
         rows.push_back(line);
         bool flagOk = false;
-        const double flag = f.value(21).trimmed().toDouble(&flagOk);
-        if (!flagOk && errors) *errors << QStringLiteral("CUT_YN: ") + f.value(21);
+        const double flag = f.value(kFCutYn).trimmed().toDouble(&flagOk);
+        if (!flagOk && errors) *errors << QStringLiteral("CUT_YN: ") + f.value(kFCutYn);
         // a flag that is no number counts as set
         if (!flagOk || flag == 1) {
             NoticeLogRow cuts = line;
             cuts.kind = NoticeLogRow::Cuts;
             cuts.cells[kCombo - 1] = QStringLiteral("컷트수");
-            const int cutFields[] = {18, 19, 20, 22};
+            const RecordField cutFields[] = {kFCutOrder, kFCutDay, kFCutToDate, kFCutBalance};
             for (int i = 0; i < 4; ++i) cuts.cells[kOrder - 1 + i] = f.value(cutFields[i]);
             cuts.cells[kCount - 1].clear();
             ++groupRows;
             rows.push_back(cuts);
         }
         for (int i = 0; i < 4; ++i) {
-            const QString v = f.value(10 + i);
+            const QString v = f.value(kFOrder + i);
             DecimalSum one;
             if (!one.add(v.trimmed())) {
                 if (errors) *errors << v;

@@ -18,6 +18,18 @@ namespace notice {
 constexpr int kCom = 1, kCustomer = 2, kStyle = 3, kFabric = 4, kPo = 5, kStep = 6, kDeli = 7, kNameNo = 8, kCombo = 9, kOrder = 10,
               kDay = 11, kToDate = 12, kBalance = 13, kShipTo = 14, kMemo = 15, kCount = 16, kSubCom = 17, kOutCom = 18, kSerial = 19;
 constexpr int kColumns = 19;
+
+// The fields of the procedure's records (KNTQ0107, KNTQ0107_AMT) in their order, which the
+// procedure writes and the fill reads by these names: the style's customer code and name, PO,
+// style and worksheet, fabric, round, delivery day, combination number and name, the order, the
+// day's shipment, the shipment to the day and the balance, the ship-to, the memo, the two firms,
+// the cuts ordered, shipped on the day and to it, whether cuts were ordered, the cuts to ship.
+enum RecordField {
+    kFCom, kFCustomer, kFPo, kFStyle, kFSerial, kFFabric, kFStep, kFDeli, kFNameNo, kFCombo,
+    kFOrder, kFDay, kFToDate, kFBalance, kFShipTo, kFMemo, kFSubCom, kFOutCom,
+    kFCutOrder, kFCutDay, kFCutToDate, kFCutYn, kFCutBalance,
+    kRecordFields
+};
 } // namespace notice
 
 struct NoticeLogConditions {

@@ -4,6 +4,7 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "queries/fabric/style_requirement_procedures.h"
+#include "reports/requirement_log/notice_log.h"
 
 namespace reports {
 namespace {
@@ -35,26 +36,33 @@ queries::RequirementLogQuery fnNoticeLogQuery(const QStringList& inputs)
 
 db::ResultSet fnNoticeLogRows(const db::ResultSet& read, bool amounts)
 {
-    db::ResultSet out({"COM_CODE", "SNAME", "PO_NO", "STYLE_NO", "WS_SERL", "WS_NAME", "STEP", "DELI_DATE", "NAME_NO", "GUBUN_NAME",
-                       "ORDER_KG", "DAY_KG", "TO_DATE_KG", "BALANCE", "OUT_NAME", "SOYO_MEMO", "SUB_COM", "OUT_COM", "CUT_ORDER",
-                       "CUT_DAY", "CUT_TO_DATE", "CUT_YN", "CUT_BALANCE"});
+    using namespace notice;
+    static const char* const names[] = {"COM_CODE",   "SNAME",     "PO_NO",       "STYLE_NO", "WS_SERL",     "WS_NAME",
+                                        "STEP",       "DELI_DATE", "NAME_NO",     "GUBUN_NAME", "ORDER_KG",  "DAY_KG",
+                                        "TO_DATE_KG", "BALANCE",   "OUT_NAME",    "SOYO_MEMO", "SUB_COM",     "OUT_COM",
+                                        "CUT_ORDER",  "CUT_DAY",   "CUT_TO_DATE", "CUT_YN",   "CUT_BALANCE"};
+    static_assert(std::size(names) == kRecordFields);
+    db::ResultSet out(std::vector<std::string>(std::begin(names), std::end(names)));
     const auto decimal = [&](std::size_t r, int c) { return data::Decimal::parse(read.text(r, c)).value_or(data::Decimal(0)); };
     const auto whole = [](const data::Decimal& d) { return db::Value(d.text(0).toStdString()); };
     for (std::size_t r = 0; r < read.rowCount(); ++r) {
-        const data::Decimal price = decimal(r, 21);
-        std::vector<db::Value> row;
-        for (int c = 0; c < 18; ++c) {
-            if (amounts && c >= 10 && c <= 13)
-                row.emplace_back((decimal(r, c) * price).rounded(2).text(2).toStdString());
+        const data::Decimal price = decimal(r, kFCutToDate + 1);
+        // The statement reads the fields before the cuts in their order, then the three cut
+        // figures where the first three cut fields stand, then the price: those fields as read
+        // (the four kilograms priced for the amounts), the cuts from the three figures.
+        std::vector<db::Value> row(kRecordFields);
+        for (int c = 0; c < kFCutOrder; ++c) {
+            if (amounts && c >= kFOrder && c <= kFBalance)
+                row[std::size_t(c)] = (decimal(r, c) * price).rounded(2).text(2).toStdString();
             else
-                row.push_back(read.value(r, c));
+                row[std::size_t(c)] = read.value(r, c);
         }
-        const data::Decimal cuts = decimal(r, 18), toDate = decimal(r, 20);
-        row.push_back(whole(cuts));
-        row.push_back(whole(decimal(r, 19)));
-        row.push_back(whole(toDate));
-        row.emplace_back(std::int64_t(cuts.sign() > 0 ? 1 : 0));
-        row.push_back(whole(cuts - toDate));
+        const data::Decimal cuts = decimal(r, kFCutOrder), toDate = decimal(r, kFCutToDate);
+        row[kFCutOrder] = whole(cuts);
+        row[kFCutDay] = whole(decimal(r, kFCutDay));
+        row[kFCutToDate] = whole(toDate);
+        row[kFCutYn] = std::int64_t(cuts.sign() > 0 ? 1 : 0);
+        row[kFCutBalance] = whole(cuts - toDate);
         out.appendRow(row);
     }
     return out;

@@ -58,16 +58,16 @@ protected:
         }
         return out;
     }
-    // The procedure answers these rows (19 fields each, the figures as given).
+    // The procedure answers these rows (each of its fields, the figures as given).
     static void answer(const std::vector<QStringList>& rows)
     {
         db::Registry::instance().addProcedure("KNTQ0113", [rows](db::ProcedureContext& ctx) {
             std::vector<std::string> names;
-            for (int i = 0; i < 19; ++i) names.push_back("F" + std::to_string(i));
+            for (int i = 0; i < queries::kRequirementFields; ++i) names.push_back("F" + std::to_string(i));
             db::ResultSet rs(names);
             for (const QStringList& r : rows) {
                 std::vector<db::Value> v;
-                for (int i = 0; i < 19; ++i) v.emplace_back(r.value(i).toStdString());
+                for (int i = 0; i < queries::kRequirementFields; ++i) v.emplace_back(r.value(i).toStdString());
                 rs.appendRow(v);
             }
             ctx.addResult(std::move(rs));
@@ -77,7 +77,20 @@ protected:
     static QStringList row(const QString& date, const QString& item, const QString& firm, const QString& qty, const QString& rate,
                            const QString& loss, const QString& make = "0", const QString& makeLoss = "0")
     {
-        return {date, item, firm, "S", "", "", "", "", "", "", "", "", qty, rate, loss, "", make, makeLoss, ""};
+        using F = queries::RequirementField;
+        QStringList r;
+        for (int i = 0; i < queries::kRequirementFields; ++i) r << QString();
+        const auto put = [&](F f, const QString& v) { r[int(f)] = v; };
+        put(F::OrderDate, date);
+        put(F::ItemName, item);
+        put(F::FirmName, firm);
+        put(F::StyleNo, "S");
+        put(F::Qty, qty);
+        put(F::LossRate, rate);
+        put(F::Loss, loss);
+        put(F::KnitLossRate, make);
+        put(F::KnitLoss, makeLoss);
+        return r;
     }
 };
 
@@ -226,6 +239,55 @@ TEST_F(KNTQ0113Screen, FixtureMonthLabelsAndEmptyResult)
     EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 0 건");
     EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), "1");
     EXPECT_FALSE(s->bar.sclSS_MOVE->isEnabled());
+}
+
+// The procedure's row, the grid's heads and the subtotals come from one declared order: read by
+// their captions, the figures under each head are the ones its caption names, on the data rows
+// and on every level row, so a column moved or added in one place only shows here.
+TEST_F(KNTQ0113Screen, EachFigureStandsUnderItsCaption)
+{
+    period("2031/03/01", "2031/03/31");
+    press(BTN_QUERY);
+    // The column of the n-th head with this caption from the left (0: none).
+    const auto under = [&](const QString& caption, int nth = 1) {
+        for (int c = 1; c <= s->SS->MaxCols(); ++c)
+            if (s->SS->GetText(c, 0) == caption && --nth == 0) return c;
+        return 0;
+    };
+    const int day = under("오더일자"), item = under("품목명"), firm = under("업체명"), kg = under("수량"),
+              ratio = under("혼합률%"), qty = under("수량", 2), lossRate = under("LOSS%"), loss = under("LOSS량"),
+              required = under("필요량"), makeRate = under("LOSS%", 2), makeLoss = under("편직로스량"),
+              order = under("생산지시량");
+    for (int c : {day, item, firm, kg, ratio, qty, lossRate, loss, required, makeRate, makeLoss, order}) ASSERT_GT(c, 0);
+    // A figure as hundredths, its separators dropped; -1 for an empty cell.
+    const auto cents = [&](int c, int r) -> long long {
+        const QString t = s->SS->GetText(c, r).remove(',');
+        return t.isEmpty() ? -1 : qRound64(t.toDouble() * 100);
+    };
+    // a x b / 100 to two places, as hundredths
+    const auto percent = [](long long a, long long b) { return qRound64(double(a) * double(b) / 10000.0); };
+    int data = 0, levels = 0;
+    for (int r = 1; r <= s->SS->MaxRows(); ++r) {
+        const bool level = s->SS->GetText(firm, r) == "계" || s->SS->GetText(item, r) == "품목계" || s->SS->GetText(day, r) == "일계";
+        const QString at = QString("row %1").arg(r);
+        EXPECT_EQ(cents(required, r), cents(qty, r) + cents(loss, r)) << at.toStdString();
+        EXPECT_EQ(cents(order, r), cents(qty, r) + cents(makeLoss, r)) << at.toStdString();
+        if (!level) {
+            ++data;
+            EXPECT_EQ(cents(qty, r), percent(cents(kg, r), cents(ratio, r))) << at.toStdString();
+            EXPECT_EQ(cents(loss, r), percent(cents(qty, r), cents(lossRate, r))) << at.toStdString();
+            EXPECT_EQ(cents(makeLoss, r), percent(cents(qty, r), cents(makeRate, r))) << at.toStdString();
+            continue;
+        }
+        ++levels;
+        // A level row: the rates are its loss over its quantity; the figures not summed stay empty.
+        ASSERT_GT(cents(qty, r), 0) << at.toStdString();
+        EXPECT_EQ(cents(lossRate, r), qRound64(double(cents(loss, r)) * 10000 / double(cents(qty, r)))) << at.toStdString();
+        EXPECT_EQ(cents(makeRate, r), qRound64(double(cents(makeLoss, r)) * 10000 / double(cents(qty, r)))) << at.toStdString();
+        for (int c : {kg, ratio}) EXPECT_EQ(cents(c, r), -1) << at.toStdString() << " column " << c;
+    }
+    EXPECT_EQ(data, 5);
+    EXPECT_EQ(levels, 5);
 }
 
 TEST_F(KNTQ0113Screen, NavigatorPagesToTheEndAndFollowsTheReset)

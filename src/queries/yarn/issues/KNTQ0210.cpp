@@ -22,8 +22,18 @@
 namespace {
 
 const yarn::GridHead kColumnsQ0210[] = {
-    {"송장번호", 10.83}, {"거래처", 11.5}, {"STYLE NO", 11.58}, {"원사명", 25.12}, {"LOT NO", 10.25}, {"입고처", 9.83},
-    {"BOX", 4.62},       {"중량(Kg)", 8.08}, {"호기", 4.25},    {"일자", 9},       {"구분", 4.0},     {"BLOCK", 6.75},
+    {"송장번호", 10.83},
+    {"거래처", 11.5},
+    {"STYLE NO", 11.58},
+    {"원사명", 25.12},
+    {"LOT NO", 10.25},
+    {"입고처", 9.83},
+    {.header = "BOX", .width = 4.62, .digits = 8, .decimals = 0},
+    {.header = "중량(Kg)", .width = 8.08, .digits = 8, .decimals = 2},
+    {"호기", 4.25},
+    {"일자", 9},
+    {"구분", 4.0},
+    {"BLOCK", 6.75},
 };
 
 queries::QueryFrameSpec frameSpecQ0210()
@@ -80,13 +90,12 @@ KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("�
     static_assert(std::size(kColumnsQ0210) == kCols);
     yarn::sbGridHeads(*SS, kColumnsQ0210);
     SS->setColHeaderRows(1);
-    sbSSCellFloatType(*SS, 7, {}, 8, 0);
-    sbSSCellFloatType(*SS, 8, {}, 8, 2);
+    // The figures keep their number cells' alignment; the style and the yarn name left, the rest centred.
     SS->Row = -1;
     for (int c = 1; c <= kCols; ++c) {
         SS->Col = c;
         if (c == 3 || c == 4) SS->setTypeHAlign(ss::HAlignLeft);
-        else if (c != 7 && c != 8) SS->setTypeHAlign(ss::HAlignCenter);
+        else if (kColumnsQ0210[c - 1].digits == 0) SS->setTypeHAlign(ss::HAlignCenter);
     }
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
 

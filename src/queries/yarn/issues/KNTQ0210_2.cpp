@@ -29,6 +29,23 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSampleWork = QStringLiteral("샘플");
 
+// The grid's columns, its one declaration: the caption (a band's over its columns' own below, or
+// over both header rows), the width and, for a figure, its decimals (boxes whole, kilograms two
+// places), each figure summed into the totals.
+struct ColumnQ0210_2 {
+    const char* head;
+    const char* sub;
+    double width;
+    int decimals = -1; // -1 a text
+};
+const ColumnQ0210_2 kColumnsQ0210_2[] = {
+    {"거래처", nullptr, 7},  {"STYLE NO", nullptr, 13}, {"원사명", nullptr, 17.37}, {"LOT NO", nullptr, 8},
+    {"입고처", nullptr, 7},  {"투입", "투입일", 8.5},   {"투입", "생산반", 6},       {"투입", "호기", 4.5},
+    {"투입", "BOX", 5, 0},   {"투입", "중량 (㎏)", 8, 2}, {"반입", "반입일", 8.5},   {"반입", "생산반", 6},
+    {"반입", "호기", 4.5},   {"반입", "BOX", 5, 0},     {"반입", "중량 (㎏)", 8, 2},
+};
+static_assert(std::size(kColumnsQ0210_2) == KNTQ0210_2::kCols);
+
 queries::QueryFrameSpec frameSpecQ02102()
 {
     queries::QueryFrameSpec s;
@@ -130,27 +147,24 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
     // The grid: two header rows, "투입" over the issue columns and "반입" over the return ones.
     SS->setMaxCols(kCols);
     SS->setColHeaderRows(2);
-    const struct {
-        const char* head;
-        const char* sub;
-        double width;
-    } heads[kCols] = {{"거래처", nullptr, 7},     {"STYLE NO", nullptr, 13}, {"원사명", nullptr, 17.37}, {"LOT NO", nullptr, 8},
-                      {"입고처", nullptr, 7},     {"투입", "투입일", 8.5},   {"투입", "생산반", 6},       {"투입", "호기", 4.5},
-                      {"투입", "BOX", 5},         {"투입", "중량 (㎏)", 8},  {"반입", "반입일", 8.5},     {"반입", "생산반", 6},
-                      {"반입", "호기", 4.5},      {"반입", "BOX", 5},        {"반입", "중량 (㎏)", 8}};
     for (int c = 1; c <= kCols; ++c) {
-        const auto& h = heads[c - 1];
+        const ColumnQ0210_2& h = kColumnsQ0210_2[c - 1];
         SS->SetText(c, ss::SpreadHeader, QString::fromUtf8(h.head));
         if (h.sub) SS->SetText(c, ss::SpreadHeader + 1, QString::fromUtf8(h.sub));
         else SS->AddCellSpan(c, ss::SpreadHeader, 1, 2);
         SS->setColWidth(c, h.width);
         sbSSColLock(*SS, c, std::nullopt);
+        if (h.decimals >= 0) sbSSCellFloatType(*SS, c, {}, 8, h.decimals);
     }
     SS->AddCellSpan(0, ss::SpreadHeader, 1, 2);
-    SS->AddCellSpan(6, ss::SpreadHeader, 5, 1);
-    SS->AddCellSpan(11, ss::SpreadHeader, 5, 1);
-    for (int c : {9, 14}) sbSSCellFloatType(*SS, c, {}, 8, 0);
-    for (int c : {10, 15}) sbSSCellFloatType(*SS, c, {}, 8, 2);
+    // A band's caption over the run of its columns.
+    for (int c = 1; c <= kCols;) {
+        int n = 1;
+        const ColumnQ0210_2& h = kColumnsQ0210_2[c - 1];
+        while (h.sub && c + n <= kCols && kColumnsQ0210_2[c + n - 1].sub && qstrcmp(kColumnsQ0210_2[c + n - 1].head, h.head) == 0) ++n;
+        if (h.sub) SS->AddCellSpan(c, ss::SpreadHeader, n, 1);
+        c += n;
+    }
     SS->setMaxRows(1);
 
     setDrillDownOpeners({QStringLiteral("KNTQ0107_3")});
@@ -721,8 +735,10 @@ gridtools::SubtotalSpec KNTQ0210_2::fnTotalsSpec()
     };
     spec.grandRow = gridtools::SubtotalLevel{.label = QStringLiteral("합계"), .labelField = -1, .back = QColor(200, 200, 200), .fore = blue};
     // A blank half of a row adds nothing.
-    for (int f : {8, 13}) spec.measures.push_back({.field = f, .whole = true, .decimals = 0});
-    for (int f : {9, 14}) spec.measures.push_back({.field = f, .decimals = 2});
+    for (int f = 0; f < kCols; ++f) {
+        const int decimals = kColumnsQ0210_2[f].decimals;
+        if (decimals >= 0) spec.measures.push_back({.field = f, .whole = decimals == 0, .decimals = decimals});
+    }
     spec.width = kCols;
     return spec;
 }

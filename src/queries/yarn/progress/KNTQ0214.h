@@ -15,7 +15,7 @@ class dDate;
 class KNTQ0214 : public queries::NavQueryFrame {
     Q_OBJECT
 public:
-    static constexpr int kCols = 15;
+    static constexpr int kCols = queries::kYpShown;
     KNTQ0214();
 
     dDate* DATNOWDate;

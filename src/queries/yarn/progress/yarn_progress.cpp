@@ -116,7 +116,7 @@ gridtools::SubtotalSpec fnYarnProgressSubtotals()
         {.field = kYpBoxes, .whole = true},
         {.field = kYpKg, .decimals = 2},
     };
-    spec.width = 15;
+    spec.width = kYpShown;
     return spec;
 }
 

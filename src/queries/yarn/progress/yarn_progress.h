@@ -38,6 +38,7 @@ enum YarnProgressField {
     kYpNeed = 5,
     kYpBoxes = 11,
     kYpKg = 12,
+    kYpShown = 15, // the fields before it are the grid's columns; from it on read, not shown
     kYpPo = 15,
     kYpYarnCode = 16,
     kYpStatus = 17,

@@ -35,14 +35,44 @@
 
 namespace {
 
-const yarn::GridHead kColumnsQ02012[] = {
-    {"입고일자", 9}, {"창고", 10},  {"거래처", 10}, {"STYLE NO", 14}, {"원사명", 19.12}, {"LOT NO", 9},
-    {"입고처", 9},   {"방직처", 9}, {"BRAND", 9},   {"BOX수", 6},     {"BOX중량", 7},    {"입고량(kg)", 9},
+// The figures of a row: the boxes (whole), the box weight (the split's, or the kilograms over the
+// boxes) and the kilograms.
+enum class FigureQ02012 { None, Boxes, BoxWeight, Kg };
+
+// One column of the grid and of the totals grid under it (the same width, a caption of its own):
+// the grid's one declaration, which the heads, the number cells, the sums and the fill read.
+struct ColumnQ02012 {
+    const char* caption;
+    const char* totalCaption;
+    double width;
+    FigureQ02012 figure = FigureQ02012::None;
 };
-const yarn::GridHead kTotalColumns[] = {
-    {"입고일자", 9}, {"창고", 10},  {"거래처", 10}, {"STYLE NO", 14}, {"원사명", 19.12}, {"LOT NO", 9},
-    {"입고처", 9},   {"방직처", 9}, {"BRAND", 9},   {"BOX 수", 6},    {"BOX (kg)", 7},   {"중량 (kg)", 9},
+constexpr ColumnQ02012 kColumnsQ02012[] = {
+    {"입고일자", "입고일자", 9},
+    {"창고", "창고", 10},
+    {"거래처", "거래처", 10},
+    {"STYLE NO", "STYLE NO", 14},
+    {"원사명", "원사명", 19.12},
+    {"LOT NO", "LOT NO", 9},
+    {"입고처", "입고처", 9},
+    {"방직처", "방직처", 9},
+    {"BRAND", "BRAND", 9},
+    {"BOX수", "BOX 수", 6, FigureQ02012::Boxes},
+    {"BOX중량", "BOX (kg)", 7, FigureQ02012::BoxWeight},
+    {"입고량(kg)", "중량 (kg)", 9, FigureQ02012::Kg},
 };
+static_assert(std::size(kColumnsQ02012) == KNTQ0201_2::kCols);
+
+// The field (grid column less one) of a figure.
+constexpr int fieldQ02012(FigureQ02012 figure)
+{
+    for (int f = 0; f < KNTQ0201_2::kCols; ++f)
+        if (kColumnsQ02012[f].figure == figure) return f;
+    return -1;
+}
+constexpr int kBoxesQ02012 = fieldQ02012(FigureQ02012::Boxes), kBoxKgQ02012 = fieldQ02012(FigureQ02012::BoxWeight),
+              kKgQ02012 = fieldQ02012(FigureQ02012::Kg);
+static_assert(kBoxesQ02012 >= 0 && kBoxKgQ02012 >= 0 && kKgQ02012 >= 0);
 
 queries::QueryFrameSpec frameSpecQ02012()
 {
@@ -146,14 +176,16 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
         form->addWidget(w, 5, 0);
 
     // The result grid and the totals under it.
-    static_assert(std::size(kColumnsQ02012) == kCols);
     for (fpSpread* g : {SS, SS_SUM}) {
-        yarn::sbGridHeads(*g, g == SS ? std::span<const yarn::GridHead>(kColumnsQ02012) : std::span<const yarn::GridHead>(kTotalColumns));
+        std::vector<yarn::GridHead> heads;
+        for (const ColumnQ02012& c : kColumnsQ02012) heads.push_back({g == SS ? c.caption : c.totalCaption, c.width});
+        yarn::sbGridHeads(*g, heads);
         g->setColHeaderRows(1);
-        sbSSCellFloatType(*g, 10, {}, 8, 0);
-        sbSSCellFloatType(*g, 12, {}, 8, 2);
+        sbSSCellFloatType(*g, kBoxesQ02012 + 1, {}, 8, 0);
+        sbSSCellFloatType(*g, kKgQ02012 + 1, {}, 8, 2);
+        // the box weight a text, "(average)" or the split's
         g->Row = -1;
-        g->Col = 11;
+        g->Col = kBoxKgQ02012 + 1;
         g->setTypeHAlign(ss::HAlignRight);
         for (int c = 1; c <= kCols; ++c) sbSSColLock(*g, c, std::nullopt);
     }
@@ -289,7 +321,7 @@ void KNTQ0201_2::sbForm_Default()
         for (cText* b : {TXTBRAND, TXTBRAND1}) b->setText({});
     });
     fnTrapped([this] {
-        for (int c = 10; c <= 12; ++c) SS_SUM->SetText(c, 1, {});
+        for (int f : {kBoxesQ02012, kBoxKgQ02012, kKgQ02012}) SS_SUM->SetText(f + 1, 1, {});
     });
     fnTrapped([this] {
         for (Label* l : lblSUM) l->setCaption({});
@@ -508,15 +540,15 @@ gridtools::SubtotalSpec KNTQ0201_2::fnSumSpec() const
                    level(3, {0}, QStringLiteral("일계"), 0, {}, 210)};
     spec.grandRow = level(-1, {}, QStringLiteral("합계"), -1, {}, 200);
     gridtools::SubtotalMeasure boxes;
-    boxes.field = 9;
+    boxes.field = kBoxesQ02012;
     boxes.whole = true;
     gridtools::SubtotalMeasure kg;
-    kg.field = 11;
+    kg.field = kKgQ02012;
     kg.decimals = 2;
     spec.measures = {boxes, kg};
     gridtools::SubtotalRate average;
-    average.outField = 10;
-    average.numerator = 1;
+    average.outField = kBoxKgQ02012;
+    average.numerator = 1; // the kilograms over the boxes (the measures above)
     average.denominator = 0;
     average.decimals = 2;
     average.emptyOverZero = true;
@@ -528,7 +560,7 @@ gridtools::SubtotalSpec KNTQ0201_2::fnSumSpec() const
 
 void KNTQ0201_2::sbFillRows(const std::vector<QStringList>& result)
 {
-    // Column 11 of a data row: the box weight of the split, else the average box weight.
+    // The box weight of a data row: the split's, else the average box weight.
     const bool split = chkBOX_GUBUN->Value() == 1;
     std::vector<QStringList> rows;
     rows.reserve(result.size());
@@ -537,11 +569,11 @@ void KNTQ0201_2::sbFillRows(const std::vector<QStringList>& result)
         while (f.size() < kCols) f << QString();
         bool ok = false;
         if (split) {
-            const double w = f[10].toDouble(&ok);
-            f[10] = ok ? fnFormatPattern(w, QStringLiteral("0.00")) : QString();
+            const double w = f[kBoxKgQ02012].toDouble(&ok);
+            f[kBoxKgQ02012] = ok ? fnFormatPattern(w, QStringLiteral("0.00")) : QString();
         } else {
-            const double boxes = fnNumberValue(f[9], &ok);
-            f[10] = ok && boxes != 0 ? average(fnNumberValue(f[11]) / boxes) : QString();
+            const double boxes = fnNumberValue(f[kBoxesQ02012], &ok);
+            f[kBoxKgQ02012] = ok && boxes != 0 ? average(fnNumberValue(f[kKgQ02012]) / boxes) : QString();
         }
         rows.push_back(std::move(f));
     }
@@ -550,5 +582,5 @@ void KNTQ0201_2::sbFillRows(const std::vector<QStringList>& result)
     gridtools::sbSubtotalFill(*SS, spec, table);
     sbSS_MOVE_Init();
     // The totals of this query, or none: an empty result leaves no totals of the one before.
-    for (int c = 10; c <= 12; ++c) SS_SUM->SetText(c, 1, rows.empty() ? QString() : table.grand.value(c - 1));
+    for (int f : {kBoxesQ02012, kBoxKgQ02012, kKgQ02012}) SS_SUM->SetText(f + 1, 1, rows.empty() ? QString() : table.grand.value(f));
 }

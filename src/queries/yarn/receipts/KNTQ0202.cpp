@@ -31,15 +31,36 @@
 
 namespace {
 
+// The grid's one declaration: a figure's digits and decimals beside its caption (the boxes whole,
+// the kilograms two places), each figure summed by the levels and the totals.
 const yarn::GridHead kColumns[] = {
-    {"반송일자", 10},    {"거래처", controls::kDefaultColWidth}, {"STYLE NO", 17.37}, {"원사명", 21.5},   {"LOT NO", 8.58},
-    {"입고처", 11},      {"반송처", 10.08},            {"BRAND", 7.75},     {"BOX수", 10.25},   {"BOX중량", 11.75},
+    {"반송일자", 10},
+    {"거래처", controls::kDefaultColWidth},
+    {"STYLE NO", 17.37},
+    {"원사명", 21.5},
+    {"LOT NO", 8.58},
+    {"입고처", 11},
+    {"반송처", 10.08},
+    {"BRAND", 7.75},
+    {.header = "BOX수", .width = 10.25, .digits = 8, .decimals = 0},
+    {.header = "BOX중량", .width = 11.75, .digits = 10, .decimals = 2},
 };
-// The totals grid's last two columns stand under the grid's last two.
+// The totals grid's last two columns stand under the grid's last two: a grid column c is the
+// totals' c + kSumShiftQ0202.
 const yarn::GridHead kSumColumns[] = {
-    {"입고일자", 9}, {"거래처", controls::kDefaultColWidth}, {"STYLE NO", 16.12}, {"원사명", 19.12}, {"LOT NO", 9}, {"입고처", 9},
-    {"방직처", 9},   {"BRAND", 9},                 {"BOX 수", 6},       {"BOX (kg)", 10.25}, {"중량 (kg)", 11.83},
+    {"입고일자", 9},
+    {"거래처", controls::kDefaultColWidth},
+    {"STYLE NO", 16.12},
+    {"원사명", 19.12},
+    {"LOT NO", 9},
+    {"입고처", 9},
+    {"방직처", 9},
+    {"BRAND", 9},
+    {.header = "BOX 수", .width = 6, .digits = 8, .decimals = 0},
+    {.header = "BOX (kg)", .width = 10.25, .digits = 8, .decimals = 0},
+    {.header = "중량 (kg)", .width = 11.83, .digits = 10, .decimals = 2},
 };
+constexpr int kSumShiftQ0202 = KNTQ0202::kSumCols - KNTQ0202::kCols;
 
 const QColor kSumBack(254, 240, 197);
 const QColor kSumFore(0, 0, 100);
@@ -122,8 +143,6 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("�
     static_assert(std::size(kColumns) == kCols);
     yarn::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
-    sbSSCellFloatType(*SS, 9, {}, 8, 0);
-    sbSSCellFloatType(*SS, 10, {}, 10, 2);
     SS->Row = -1;
     for (int c = 1; c <= kCols; ++c) {
         SS->Col = c;
@@ -137,9 +156,6 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("�
     SS_SUM->setDisplayColHeaders(false);
     SS_SUM->setDisplayRowHeaders(true);
     SS_SUM->SetText(0, 1, QStringLiteral("합계"));
-    sbSSCellFloatType(*SS_SUM, 9, {}, 8, 0);
-    sbSSCellFloatType(*SS_SUM, 10, {}, 8, 0);
-    sbSSCellFloatType(*SS_SUM, 11, {}, 10, 2);
     SS_SUM->Row = 1;
     SS_SUM->Col = 1;
     SS_SUM->Row2 = 1;
@@ -202,8 +218,7 @@ void KNTQ0202::sbForm_Default()
     for (cText* b : {TXTBRAND, TXTBRAND1}) b->setText({});
     for (ComboBox* c : {cboTEAM_CODE, cboTEAM_NAME}) c->setListIndex(-1);
     for (cText* b : {TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME}) b->setText({});
-    SS_SUM->SetText(10, 1, {});
-    SS_SUM->SetText(11, 1, {});
+    for (const gridtools::SubtotalMeasure& m : fnSumSpec().measures) SS_SUM->SetText(m.field + 1 + kSumShiftQ0202, 1, {});
     for (Label* l : lblSUM) l->setCaption({});
     fill(fmeSUM, kSumBack);
     for (QWidget* s : shpSUM) fill(s, kShapeFill);
@@ -241,8 +256,8 @@ void KNTQ0202::fnDataSSQuery()
     sbSS_MOVE_Init();
     // The grand totals; an empty result empties them (the last query's under an empty grid would
     // mislead).
-    SS_SUM->SetText(10, 1, rows.empty() ? QString() : table.grand.value(8));
-    SS_SUM->SetText(11, 1, rows.empty() ? QString() : table.grand.value(9));
+    for (const gridtools::SubtotalMeasure& m : spec.measures)
+        SS_SUM->SetText(m.field + 1 + kSumShiftQ0202, 1, rows.empty() ? QString() : table.grand.value(m.field));
     sbResultCaptions(lblSUM, cFromDate->Text().trimmed(), cToDate->Text().trimmed(), qint64(rows.size()));
     SS->setFocus();
 }
@@ -258,7 +273,9 @@ gridtools::SubtotalSpec KNTQ0202::fnSumSpec() const
          .back = QColor(220, 220, 220)},
         {.keys = {0}, .on = chkSUM[2]->Value() == 1, .label = QStringLiteral("일계"), .labelField = 0, .back = QColor(210, 210, 210)},
     };
-    spec.measures = {{.field = 8, .whole = true}, {.field = 9, .decimals = 2}};
+    for (int f = 0; f < kCols; ++f)
+        if (kColumns[f].digits > 0)
+            spec.measures.push_back({.field = f, .whole = kColumns[f].decimals == 0, .decimals = kColumns[f].decimals});
     spec.width = kCols;
     return spec;
 }

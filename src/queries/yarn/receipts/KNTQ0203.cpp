@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <span>
 
 #include "app/messages.h"
 #include "app/shell/error_box.h"
@@ -37,6 +38,48 @@ constexpr int kGridTop = 270;
 // The customers the exact name lookup takes, and so the code's change lookup too: a customer
 // found by its name must keep the name the code then looks up.
 constexpr const char* kSellingCustomer = "SELL_COM = 'Y'";
+
+// One grid column: the field, its caption, width, length and flags and, for a quantity, the
+// pattern the run writes it in and its totals are shown by. The quantities are texts (a zero
+// count as nothing), right-aligned. The grid's one declaration: the first six columns by the
+// option (style first, or yarn first), then the receipt and the return.
+struct ColumnQ0203 {
+    const char* field;
+    const char* header;
+    int width, length;
+    int flags = 0;
+    const char* pattern = nullptr;
+    int decimals = 0;
+};
+constexpr const char* kBoxesQ0203 = "#,###";
+constexpr const char* kKgQ0203 = "#,###.00";
+constexpr ColumnQ0203 kByStyleQ0203[] = {
+    {"COM_CODE", "거래처코드", 8, 4, FLD_KEY | FLD_HIDDEN}, {"COM_NAME", "거래처", 8, 25},
+    {"STYLE_NO", "스타일", 20, 25},                         {"YARN_CODE", "원사코드", 8, 5, FLD_HIDDEN},
+    {"YARN_NAME", "원사명", 28, 30},                        {"LOT_NO", "LOT_NO", 12, 30},
+};
+constexpr ColumnQ0203 kByYarnQ0203[] = {
+    {"COM_CODE", "거래처코드", 8, 4, FLD_KEY | FLD_HIDDEN}, {"COM_NAME", "거래처", 8, 25},
+    {"YARN_NAME", "원사명", 40, 25},                        {"YARN_CODE", "원사코드", 8, 5, FLD_HIDDEN},
+    {"STYLE_NO", "스타일", 20, 30, FLD_HIDDEN},             {"LOT_NO", "LOT_NO", 20, 30},
+};
+constexpr ColumnQ0203 kMovesQ0203[] = {
+    {"IPGO_COM", "입고처코드", 5, 4, FLD_HIDDEN},
+    {"IPGO_NAME", "입고처", 8, 30},
+    {"IPGO_DATE", "입고일", 8, 10},
+    {"IPGO_BOX", "BOX", 6, 0, 0, kBoxesQ0203},
+    {"IPGO_KG", "입고중량", 8, 0, 0, kKgQ0203, 2},
+    {"BANSONG_COM", "반송처코드", 5, 4, FLD_HIDDEN},
+    {"BANSONG_NAME", "반송처", 8, 30},
+    {"BANSONG_DATE", "반송일", 8, 10},
+    {"BANSONG_BOX", "BOX", 6, 0, 0, kBoxesQ0203},
+    {"BANSONG_KG", "반송중량", 8, 0, 0, kKgQ0203, 2},
+    {"STYLE_NO", "스타일", 10, 30, FLD_HIDDEN},
+};
+// Both options lead with as many columns, so the quantities stand in the same fields either way.
+constexpr int kLeadQ0203 = int(std::size(kByStyleQ0203));
+static_assert(std::size(kByYarnQ0203) == kLeadQ0203);
+static_assert(kLeadQ0203 + std::size(kMovesQ0203) == KNTQ0203::kCols);
 const QString kSubtotal = QStringLiteral("소    계");
 const QString kCustomerTotal = QStringLiteral("누    계");
 const QString kGrandTotal = QStringLiteral("총    계");
@@ -224,46 +267,19 @@ void KNTQ0203::sbSS_ColumnInit()
     SS->setMaxRows(1);
     mColumns.clear();
     int n = 0;
-    // The quantities are texts the run writes in the office's patterns ("#,###", "#,###.00"), a
-    // zero count as nothing: right-aligned text cells, which show them as written.
-    const QString t = QStringLiteral("C"), f = QStringLiteral("C");
-    const auto col = [&](const char* field, const char* header, const QString& kind, int width, int length, int decimals,
-                         int flags = 0) {
-        sbSS_AddColumn(mColumns, *SS, QString::fromLatin1(field), QString::fromUtf8(header), kind, {}, width, length, decimals, flags, n);
+    const auto add = [&](const ColumnQ0203& c) {
+        sbSS_AddColumn(mColumns, *SS, QString::fromLatin1(c.field), QString::fromUtf8(c.header), QStringLiteral("C"), {}, c.width,
+                       c.length, c.decimals, c.flags, n);
     };
-    const bool byStyle = OPTSTYLE[0]->Value();
-    col("COM_CODE", "거래처코드", t, 8, 4, 0, FLD_KEY);
-    col("COM_NAME", "거래처", t, 8, 25, 0);
-    if (byStyle) {
-        col("STYLE_NO", "스타일", t, 20, 25, 0);
-        col("YARN_CODE", "원사코드", t, 8, 5, 0);
-        col("YARN_NAME", "원사명", t, 28, 30, 0);
-        col("LOT_NO", "LOT_NO", t, 12, 30, 0);
-    } else {
-        col("YARN_NAME", "원사명", t, 40, 25, 0);
-        col("YARN_CODE", "원사코드", t, 8, 5, 0);
-        col("STYLE_NO", "스타일", t, 20, 30, 0);
-        col("LOT_NO", "LOT_NO", t, 20, 30, 0);
-    }
-    col("IPGO_COM", "입고처코드", t, 5, 4, 0);
-    col("IPGO_NAME", "입고처", t, 8, 30, 0);
-    col("IPGO_DATE", "입고일", t, 8, 10, 0);
-    col("IPGO_BOX", "BOX", f, 6, 0, 0);
-    col("IPGO_KG", "입고중량", f, 8, 0, 2);
-    col("BANSONG_COM", "반송처코드", t, 5, 4, 0);
-    col("BANSONG_NAME", "반송처", t, 8, 30, 0);
-    col("BANSONG_DATE", "반송일", t, 8, 10, 0);
-    col("BANSONG_BOX", "BOX", f, 6, 0, 0);
-    col("BANSONG_KG", "반송중량", f, 8, 0, 2);
-    col("STYLE_NO", "스타일", t, 10, 30, 0);
+    for (const ColumnQ0203& c : OPTSTYLE[0]->Value() ? std::span(kByStyleQ0203) : std::span(kByYarnQ0203)) add(c);
+    for (const ColumnQ0203& c : kMovesQ0203) add(c);
     SS->setMaxCols(n);
     SS->setMaxRows(1);
     sbSSClear(*SS, 0, 1);
-    for (int c : {1, 4, 7, 12, 17}) sbSSColHidden(*SS, c, true);
-    sbSSColHidden(*SS, 5, !byStyle);
     SS->Row = -1;
-    for (int c : {10, 11, 15, 16}) {
-        SS->Col = c;
+    for (std::size_t c = 0; c < std::size(kMovesQ0203); ++c) {
+        if (!kMovesQ0203[c].pattern) continue;
+        SS->Col = kLeadQ0203 + int(c) + 1;
         SS->setTypeHAlign(ss::HAlignRight);
     }
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
@@ -530,8 +546,11 @@ gridtools::SubtotalSpec KNTQ0203::fnTotalsSpec()
     spec.grandRow = gridtools::SubtotalLevel{
         .label = kGrandTotal, .labelField = 1, .back = QColor(210, 210, 210), .fore = black, .colourFrom = 0, .paintTo = 15, .centre = false};
     // Sums of the values as received, shown as the data rows show them.
-    for (int f : {9, 14}) spec.measures.push_back({.field = f, .decimals = 0, .pattern = QStringLiteral("#,###")});
-    for (int f : {10, 15}) spec.measures.push_back({.field = f, .decimals = 2, .pattern = QStringLiteral("#,###.00")});
+    for (std::size_t c = 0; c < std::size(kMovesQ0203); ++c)
+        if (kMovesQ0203[c].pattern)
+            spec.measures.push_back({.field = kLeadQ0203 + int(c),
+                                     .decimals = kMovesQ0203[c].decimals,
+                                     .pattern = QString::fromLatin1(kMovesQ0203[c].pattern)});
     spec.width = kCols;
     return spec;
 }
@@ -544,8 +563,7 @@ void KNTQ0203::sbFillRows(std::vector<QStringList> rows)
     // The data rows' quantities as the office reads them; the sums were taken from the values.
     for (gridtools::SubtotalTableRow& r : table.rows) {
         if (r.level != 0) continue;
-        for (int c : {9, 14}) r.fields[c] = fnFormatPatternText(r.fields[c], QStringLiteral("#,###"));
-        for (int c : {10, 15}) r.fields[c] = fnFormatPatternText(r.fields[c], QStringLiteral("#,###.00"));
+        for (const gridtools::SubtotalMeasure& m : spec.measures) r.fields[m.field] = fnFormatPatternText(r.fields[m.field], m.pattern);
     }
     SS->setVisible(false);
     gridtools::sbSubtotalFill(*SS, spec, table);

@@ -71,10 +71,11 @@ queries::LogColumns receiptColumns()
     c.po = 19;
     c.yarnLabel = 9;
     c.lossRate = 10;
-    c.levels = {{"계", 9, QColor(240, 240, 240)},
-                {"소계", 4, QColor(230, 230, 230)},
-                {"바이어계", 3, QColor(220, 220, 220)},
-                {"거래처계", 2, QColor(210, 210, 210)}};
+    // the yarn code, the style, the buyer, the customer code
+    c.levels = {{"계", 9, QColor(240, 240, 240), {8}},
+                {"소계", 4, QColor(230, 230, 230), {4}},
+                {"바이어계", 3, QColor(220, 220, 220), {3}},
+                {"거래처계", 2, QColor(210, 210, 210), {1}}};
     c.memoLevels = {QStringLiteral("계")};
     return c;
 }

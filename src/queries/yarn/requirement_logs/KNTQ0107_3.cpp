@@ -74,11 +74,12 @@ queries::LogColumns issueColumns()
     c.po = 23;
     c.yarnLabel = 11;
     c.comboLabel = 8;
-    c.levels = {{"계", 11, QColor(250, 250, 250)},
-                {"소계", 8, QColor(240, 240, 240)},
-                {"STYLE계", 4, QColor(230, 230, 230)},
-                {"바이어계", 3, QColor(220, 220, 220)},
-                {"거래처계", 2, QColor(210, 210, 210)}};
+    // the yarn line, the fabric name with the combination, the style, the buyer, the customer code
+    c.levels = {{"계", 11, QColor(250, 250, 250), {10}},
+                {"소계", 8, QColor(240, 240, 240), {5, 7}},
+                {"STYLE계", 4, QColor(230, 230, 230), {4}},
+                {"바이어계", 3, QColor(220, 220, 220), {3}},
+                {"거래처계", 2, QColor(210, 210, 210), {1}}};
     c.memoLevels = {QStringLiteral("계"), QStringLiteral("소계")};
     return c;
 }

@@ -1,5 +1,6 @@
 #include "queries/yarn/requirement_logs/requirement_fill.h"
 
+#include <algorithm>
 #include <array>
 
 #include "queries/yarn/requirement_logs/requirement_log.h"
@@ -30,25 +31,30 @@ double number(const QStringList& fields, int field) { return fields.value(field)
 
 } // namespace
 
-gridtools::SubtotalSpec fnRequirementLogSpec(bool issue)
+gridtools::SubtotalSpec fnRequirementLogSpec(const LogColumns& c)
 {
+    // The engine's fields are the grid's columns less one.
+    const auto fields = [](const std::vector<int>& cols) {
+        std::vector<int> out;
+        for (int col : cols) out.push_back(col - 1);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
     gridtools::SubtotalSpec spec;
-    if (issue) {
-        // customer 0, buyer 2, style 3, fabric name 4 with the combination 6, yarn line 9
-        spec.levels = {level({9}, "계", 10), level({4, 6}, "소계", 7), level({3}, "STYLE계", 3), level({2}, "바이어계", 2),
-                       level({0}, "거래처계", 1)};
-        // the order quantity once per combination, the required quantity and the balance once per
-        // yarn line, the day's and the cumulative quantities on every row
-        spec.measures = {measure(8, {0, 2, 3, 4, 6}), measure(12, {0, 2, 3, 4, 6, 9}), measure(15), measure(16), measure(17),
-                         measure(18, {0, 2, 3, 4, 6, 9})};
-        spec.width = 24;
-    } else {
-        // customer 0, buyer 2, style 3, yarn code 7
-        spec.levels = {level({7}, "계", 8), level({3}, "소계", 3), level({2}, "바이어계", 2), level({0}, "거래처계", 1)};
-        spec.measures = {measure(5, {0, 2, 3}), measure(10, {0, 2, 3, 7}), measure(13), measure(14), measure(15),
-                         measure(16, {0, 2, 3, 7})};
-        spec.width = 19;
+    std::vector<int> outer, all; // the keys of every level but the innermost, and of all of them
+    for (std::size_t i = 0; i < c.levels.size(); ++i) {
+        const LogLevel& l = c.levels[i];
+        spec.levels.push_back(level(fields(l.keys), l.label, l.labelCol - 1));
+        all.insert(all.end(), l.keys.begin(), l.keys.end());
+        if (i > 0) outer.insert(outer.end(), l.keys.begin(), l.keys.end());
     }
+    // the order quantity once per group of the second level (a combination, a style), the
+    // required quantity and the balance once per group of the first, the day's and the
+    // cumulative quantities on every row
+    spec.measures = {measure(c.order - 1, fields(outer)), measure(c.required - 1, fields(all)), measure(c.day1 - 1),
+                     measure(c.day2 - 1),                 measure(c.toDate - 1),                measure(c.balance - 1, fields(all))};
+    // a record holds every column before the memo as read, which the fill writes from the memo
+    spec.width = c.memoRead - 1;
     return spec;
 }
 
@@ -56,7 +62,7 @@ void sbFillRequirementLog(RequirementLog& log, const std::vector<QStringList>& r
 {
     const LogColumns& c = log.logColumns();
     const bool issue = c.comboLabel > 0;
-    const gridtools::SubtotalSpec spec = fnRequirementLogSpec(issue);
+    const gridtools::SubtotalSpec spec = fnRequirementLogSpec(c);
     const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(records, spec);
     // the six figures of a level row, in the order sbSS_SumRows takes them
     const auto sums = [&](const QStringList& f, const auto& write) {

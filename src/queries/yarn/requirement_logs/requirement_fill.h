@@ -10,9 +10,10 @@
 namespace queries {
 
 class RequirementLog;
+struct LogColumns;
 
-// The engine's table of levels and figures of the issue side (`issue`) or the receipt side.
-gridtools::SubtotalSpec fnRequirementLogSpec(bool issue);
+// The engine's table of levels and figures of a log, from where the log keeps what.
+gridtools::SubtotalSpec fnRequirementLogSpec(const LogColumns& columns);
 void sbFillRequirementLog(RequirementLog& log, const std::vector<QStringList>& records);
 
 } // namespace queries

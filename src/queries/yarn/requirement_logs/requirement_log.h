@@ -25,11 +25,13 @@ class LineBox;
 
 namespace queries {
 
-// One subtotal level of a log, from the innermost: its label, label column and background.
+// One subtotal level of a log, from the innermost: its label, label column and background, and
+// the columns whose change closes it.
 struct LogLevel {
     const char* label;
     int labelCol;
     QColor back;
+    std::vector<int> keys;
 };
 
 // What the twins' lookups differ in: the grade compared by name (issue side) or by its code, and
@@ -42,7 +44,8 @@ struct LogLookups {
     cText* contactKey = nullptr;
 };
 
-// Where a log keeps what, by grid column.
+// Where a log keeps what, by grid column: the one declaration its fill, its subtotals (the
+// engine's fields are these columns less one) and its memo save read.
 struct LogColumns {
     int order, required, day1, day2, toDate, balance; // the six amounts, in this order
     int memo, memoRead;
