@@ -16,7 +16,6 @@
 #include "db/db_session.h"
 #include "data/sql_text.h"
 #include "db/registry.h"
-#include "platform/clock.h"
 #include "platform/settings.h"
 
 namespace data {
@@ -54,7 +53,9 @@ void getServerDate(ProcedureContext& ctx)
 {
     const bool exempt = exemptFromDateWindow(ctx, ctx.arg(1));
     ResultSet rs({"SERVER_DATE", "EXEMPT"});
-    rs.appendRow({Value(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")).toStdString()),
+    // the server's date on a server, whatever this workstation's clock says (db::Connection::databaseNow)
+    const QDate today = ctx.connection().databaseNow().date();
+    rs.appendRow({Value(today.toString(QStringLiteral("yyyy/MM/dd")).toStdString()),
                   Value(std::string(exempt ? "1" : "0"))});
     ctx.addResult(std::move(rs));
 }

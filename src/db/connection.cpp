@@ -618,18 +618,55 @@ void Connection::release(const std::string& sqliteSql, sqlite3_stmt* stmt)
         sqlite3_finalize(stmt);
 }
 
-// Values of this client that a statement on the server reads: the bound values, the rows of the
-// last write (@@ROWCOUNT) and the program's clock (GETDATE(), which tests fix).
+// Values of this client that a statement on the server reads: the bound values and the rows of
+// the last write (@@ROWCOUNT). GETDATE() is the server's own.
 ServerStatement Connection::serverStatement(const std::string& sql, const std::vector<Value>& params) const
 {
-    std::string clock;
-    if (sql.find("knt_getdate()") != std::string::npos) {
-        const QDateTime now = platform::Clock::now();
-        const sql::DateTime t{now.date().year(), now.date().month(), now.date().day(),
-                              now.time().hour(), now.time().minute(), now.time().second(), now.time().msec()};
-        clock = sql::canonicalText(t);
+    return db::serverStatement(sql, params, pg_->lastRowCount());
+}
+
+namespace {
+std::string clockText(const QDateTime& at)
+{
+    const sql::DateTime t{at.date().year(), at.date().month(), at.date().day(),
+                          at.time().hour(), at.time().minute(), at.time().second(), at.time().msec()};
+    return sql::canonicalText(t);
+}
+} // namespace
+
+// The server's knt_getdate() answers the session's knt.now when it holds a time: the tests' fixed
+// clock, told once per change of it (in production never, and no round trip). A setting made
+// inside a transaction goes back with its rollback, or a savepoint's: it is then told again before
+// each statement until a transaction's end can no longer undo it.
+void Connection::tellServerTheClock()
+{
+    const int generation = platform::Clock::generation();
+    if (generation != clockGeneration_) {
+        clockGeneration_ = generation;
+        const QDateTime fixed = platform::Clock::fixed();
+        fixedClockText_ = fixed.isValid() ? clockText(fixed) : std::string();
     }
-    return db::serverStatement(sql, params, pg_->lastRowCount(), clock);
+    if (sessionClock_ && *sessionClock_ == fixedClockText_) return;
+    std::string sql = "SELECT set_config('knt.now', ";
+    sql::appendStringLiteral(sql, fixedClockText_);
+    sql += ", false)";
+    std::vector<ResultSet> ignored;
+    pg_->query(sql, &ignored);
+    if (inTransaction())
+        sessionClock_.reset();
+    else
+        sessionClock_ = fixedClockText_;
+}
+
+QDateTime Connection::databaseNow()
+{
+    if (!pg_ || platform::Clock::fixed().isValid()) return platform::Clock::now();
+    const std::vector<ResultSet> rs = run("SELECT GETDATE()");
+    const QDateTime at = rs.empty() || rs[0].rowCount() == 0
+        ? QDateTime()
+        : QDateTime::fromString(QString::fromStdString(valueToText(rs[0].value(0, 0))), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!at.isValid()) throw DbError("the server's time could not be read");
+    return at;
 }
 
 void Connection::runServerStatement(const std::string& sql, std::vector<ResultSet>* results,
@@ -643,6 +680,7 @@ void Connection::runServerStatement(const std::string& sql, std::vector<ResultSe
         results->back().appendIntegerCell(pg_->lastRowCount());
         return;
     }
+    tellServerTheClock();
     pg_->run(serverStatement(sql, params), results, names, statementSavepoint_);
     if (pg_->wrote()) rowsAffected_ = pg_->lastRowCount();
 }
@@ -816,6 +854,7 @@ std::string Connection::serverSession()
 bool Connection::reconnectIfLost()
 {
     if (!pg_ || !pg_->lost() || !pg_->reconnect()) return false;
+    sessionClock_ = std::string();
     try {
         execNative(kServerSessionSettings);
     } catch (const DbError&) {
@@ -984,6 +1023,7 @@ std::vector<std::int64_t> Connection::runEach(const std::vector<BatchItem>& batc
         rowsAffected_ = 0;
         std::vector<std::int64_t> written;
         try {
+            tellServerTheClock();
             written = pg_->runAll(statements);
         } catch (BatchFailure& f) {
             for (std::int64_t& n : f.rows) n = std::max<std::int64_t>(n, 0);

@@ -1,6 +1,9 @@
 #pragma once
+#include <QDateTime>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -136,6 +139,13 @@ public:
     // client's values put in); its result sets. The translator's tests run their steps so.
     std::vector<ResultSet> runGenerated(const std::string& text);
 
+    // "Now" of the database, for what a save writes, numbers or checks by the date: on a server
+    // the server's own local time (its time zone, as its GETDATE() gives it; inside a transaction
+    // the time it began, so a save's rows and checks see one time), on an SQLite file this
+    // workstation's clock. A clock the tests fixed (platform::Clock::set) stands for both. On a
+    // server one round trip; throws DbError when it cannot be read.
+    QDateTime databaseNow();
+
     // True on a PostgreSQL server, false on an SQLite file.
     bool isServer() const { return pg_ != nullptr; }
     PgLink* server() const { return pg_.get(); }
@@ -189,6 +199,7 @@ private:
     ServerStatement serverStatement(const std::string& sql, const std::vector<Value>& params) const;
     void runServerStatement(const std::string& sql, std::vector<ResultSet>* results, const std::vector<Value>& params,
                             const std::vector<std::string>* names);
+    void tellServerTheClock();
     std::vector<Value> evaluateArgs(const std::vector<sql::CallArg>& args, const std::vector<Value>& params);
     Value scalar(const std::string& sqliteSql, const std::vector<Value>& params);
     void fillTempTable(const std::string& table, const ResultSet& rows);
@@ -209,6 +220,11 @@ private:
     std::string logicalName_;
     std::int64_t rowsAffected_ = 0;
     bool watched_ = false; // a transaction reported open to the dialog service
+    // The server session's fixed clock ("" none; unknown after it was set inside a transaction)
+    // and the text of platform::Clock's fixed time at its generation.
+    std::optional<std::string> sessionClock_ = std::string();
+    int clockGeneration_ = -1;
+    std::string fixedClockText_;
     // Prepared statements kept for reuse; one that is in use (a function running a query from
     // inside another query) is never handed out twice.
     struct Prepared {

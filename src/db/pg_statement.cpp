@@ -12,7 +12,7 @@ namespace db {
 
 namespace {
 
-constexpr std::string_view kRowCount = "knt_rowcount()", kClock = "knt_getdate()";
+constexpr std::string_view kRowCount = "knt_rowcount()";
 
 bool startsWithWord(std::string_view text, std::string_view word)
 {
@@ -108,12 +108,10 @@ bool placeholderAt(const std::string& text, std::size_t at, bool tilde, bool& co
 
 } // namespace
 
-ServerStatement serverStatement(const std::string& generated, const std::vector<Value>& params, std::int64_t rowCount,
-                                const std::string& clock)
+ServerStatement serverStatement(const std::string& generated, const std::vector<Value>& params, std::int64_t rowCount)
 {
     ServerStatement s;
     s.preparable = isQueryOrWrite(generated);
-    const bool clockToo = !startsWithWord(generated, "CREATE");
     s.text.reserve(generated.size() + 16);
     Builder builder(s);
     for (std::size_t at = 0; at < generated.size();) {
@@ -133,10 +131,6 @@ ServerStatement serverStatement(const std::string& generated, const std::vector<
         if (rest.starts_with(kRowCount)) {
             builder.add(rowCount, false);
             at += kRowCount.size();
-        } else if (clockToo && rest.starts_with(kClock)) {
-            builder.add(clock, false);
-            s.text += "::text";
-            at += kClock.size();
         } else {
             // Several statements in one text cannot be prepared as one.
             if (ch == ';') {

@@ -1,9 +1,9 @@
 #pragma once
-// A statement of generated text with this client's values for the server: the bound values, the
-// rows of the last write (@@ROWCOUNT) and the program's clock (GETDATE(), which tests fix), each
-// a parameter of its own ($1, $2, ... in the order they appear). Each is typed as its literal
-// would be (whole numbers int4 or int8, other numbers numeric, texts and nulls untyped), so the
-// server resolves operators and functions exactly as it does for the same text with literals.
+// A statement of generated text with this client's values for the server: the bound values and
+// the rows of the last write (@@ROWCOUNT), each a parameter of its own ($1, $2, ... in the order
+// they appear). Each is typed as its literal would be (whole numbers int4 or int8, other numbers
+// numeric, texts and nulls untyped), so the server resolves operators and functions exactly as
+// it does for the same text with literals.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,9 +30,8 @@ struct ServerStatement {
 };
 
 // `generated` is the translator's text: $N for the Nth bound value, $~N for one that is compared
-// (a text then without its trailing blanks), knt_rowcount() and knt_getdate() for the client's
-// values. `clock` is the program's time as canonical text (unused by a CREATE statement).
-ServerStatement serverStatement(const std::string& generated, const std::vector<Value>& params, std::int64_t rowCount,
-                                const std::string& clock);
+// (a text then without its trailing blanks), knt_rowcount() for the client's count. GETDATE()
+// (knt_getdate()) is left to the server: its clock, or the time a test fixed for the session.
+ServerStatement serverStatement(const std::string& generated, const std::vector<Value>& params, std::int64_t rowCount);
 
 } // namespace db

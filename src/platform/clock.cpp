@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include <atomic>
+
 namespace platform {
 
 namespace {
@@ -8,6 +10,9 @@ QDateTime& fixedTime()
     static QDateTime t;
     return t;
 }
+
+std::atomic<int> setCount{0};
+std::atomic<qint64> testShift{0};
 
 // KNT_TODAY=yyyy-MM-dd runs the whole program (and knt-admin) as if that were today, the time of
 // day going on: the drives of the real program on the demo year find the same day's documents
@@ -18,7 +23,8 @@ qint64 todayShift()
         const QDate wanted = QDate::fromString(qEnvironmentVariable("KNT_TODAY"), QStringLiteral("yyyy-MM-dd"));
         return wanted.isValid() ? QDate::currentDate().daysTo(wanted) : qint64(0);
     }();
-    return days;
+    const qint64 shifted = testShift.load(std::memory_order_relaxed);
+    return shifted != 0 ? shifted : days;
 }
 } // namespace
 
@@ -32,6 +38,16 @@ QDateTime Clock::now()
     return shift == 0 ? QDateTime::currentDateTime() : QDateTime::currentDateTime().addDays(shift);
 }
 
-void Clock::set(const QDateTime& t) { fixedTime() = t; }
+void Clock::set(const QDateTime& t)
+{
+    fixedTime() = t;
+    setCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+QDateTime Clock::fixed() { return fixedTime(); }
+
+int Clock::generation() { return setCount.load(std::memory_order_relaxed); }
+
+void Clock::shiftDays(qint64 days) { testShift.store(days, std::memory_order_relaxed); }
 
 } // namespace platform

@@ -16,7 +16,7 @@
 #include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "preorders/preorders.h"
 #include "preorders/query_panel.h"
@@ -515,7 +515,7 @@ void KNTI0206::Data_Save()
         return;
     sbWsName_Make();
     // Through the pre-order writer, as the bulk writers save: the same refusals and numbering.
-    if (!preorders::fnSavePreOrderForm(*mDb, msMode, mFields, platform::Clock::today()))
+    if (!preorders::fnSavePreOrderForm(*mDb, msMode, mFields, data::fnDatabaseToday()))
         return;
     sbMarkSaved();
     Data_Query();

@@ -10,7 +10,7 @@
 #include "data/dates.h"
 #include "data/feedback.h"
 #include "db/db_session.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "preorders/preorders.h"
 #include "preorders/receipt_no.h"
@@ -61,11 +61,13 @@ bool fnWritePreOrders(db::DbSession& db, std::vector<PreOrderRecord>& records, c
 {
     for (const PreOrderRecord& r : records)
         if (const QString why = fnPreOrderRefusal(db, r); !why.isEmpty()) return (*error = why, false);
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     db.BeginTrans();
+    // the database's time, read once inside the transaction: every record of the save carries it
+    const QDateTime at = data::fnDatabaseNow(db);
+    const QString now = at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     for (PreOrderRecord& r : records) {
         // numbered inside the transaction, so the number stays free until the record is written
-        r.receiptNo = fnNextReceiptNo(db, r.savedOn.isValid() ? r.savedOn : platform::Clock::today(), error);
+        r.receiptNo = fnNextReceiptNo(db, r.savedOn.isValid() ? r.savedOn : at.date(), error);
         const bool open = r.status == QLatin1String(kOpenStatus);
         const QString mmdd = open ? QString() : r.decisionDate.mid(5, 5);
         if (r.receiptNo.isEmpty()

@@ -16,7 +16,7 @@
 
 #include "app/area_checks.h"
 #include "db/db_session.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "scm/area.h"
 #include "scm/scm_gateway.h"
 #include "scm/transfer/scm_transfer.h"
@@ -121,7 +121,7 @@ bool unsentDocuments(db::DbSession& db, std::vector<app::CheckFinding>* findings
     if (since.empty()) return true;
     HandedOver h;
     if (!handedOver(db, &h, error)) return false;
-    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    const QString today = data::fnDatabaseToday(db).toString(QStringLiteral("yyyy/MM/dd"));
     for (const ScmKind& kind : fnScmKinds()) {
         const QString kindName = QLatin1String(kind.kind);
         std::vector<ScmMillDocument> documents;

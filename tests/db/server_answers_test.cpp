@@ -44,7 +44,7 @@ protected:
         text.replace(text.find("%LIMIT%"), 7, limit);
         std::vector<Value> values;
         if (prepared) values.push_back(Value(std::int64_t{kRows}));
-        return db::serverStatement(text, values, 0, "");
+        return db::serverStatement(text, values, 0);
     }
     std::int64_t kept()
     {
@@ -152,7 +152,7 @@ TEST_F(ServerAnswerTest, ATextOfSeveralStatementsGivesEachItsOwnSet)
         SCOPED_TRACE(underSavepoint ? "under a savepoint" : "alone");
         if (underSavepoint) conn->beginTransaction();
         std::vector<db::ResultSet> results;
-        link.run(db::serverStatement(several, {}, 0, ""), &results, nullptr, underSavepoint);
+        link.run(db::serverStatement(several, {}, 0), &results, nullptr, underSavepoint);
         ASSERT_EQ(results.size(), 2u);
         ASSERT_EQ(results[0].rowCount(), 3000u);
         EXPECT_EQ(results[0].value(2999, 0), Value(std::int64_t{3000}));
@@ -165,7 +165,7 @@ TEST_F(ServerAnswerTest, ATextOfSeveralStatementsGivesEachItsOwnSet)
         results.clear();
         const std::string failing = "INSERT INTO kept VALUES ('c'); SELECT n FROM generate_series(1, 3000) n ORDER BY n; "
                                     "SELECT n, 1 / (n - 5000) FROM generate_series(1, 10000) n";
-        EXPECT_THROW(link.run(db::serverStatement(failing, {}, 0, ""), &results, nullptr, underSavepoint), db::DbError);
+        EXPECT_THROW(link.run(db::serverStatement(failing, {}, 0), &results, nullptr, underSavepoint), db::DbError);
         for (const db::ResultSet& rs : results) EXPECT_EQ(rs.rowCount(), 3000u) << "only whole sets";
         if (underSavepoint) {
             ASSERT_TRUE(conn->inTransaction());

@@ -21,7 +21,6 @@ TEST(ServerStatement, ValuesBecomeParametersTypedAsTheirLiterals)
         std::string literal;
         bool preparable;
     };
-    const std::string clock = "2026-01-31 08:00:00.000";
     const std::vector<Case> cases = {
         {"every kind, in the order of the text", "SELECT $2, $1, $3, $4 FROM t",
          {Value(std::int64_t{-7}), Value(std::string("a'b")), Value(2.5), Value()},
@@ -35,9 +34,8 @@ TEST(ServerStatement, ValuesBecomeParametersTypedAsTheirLiterals)
         {"quoted text and names are left alone", "SELECT '$1', \"$1\" FROM t WHERE a = $1",
          {Value(std::int64_t{1})}, "SELECT '$1', \"$1\" FROM t WHERE a = $1", {"1"}, {23},
          "SELECT '$1', \"$1\" FROM t WHERE a = 1", true},
-        {"the client's clock and row count", "INSERT INTO t VALUES (knt_getdate(), knt_rowcount())", {},
-         "INSERT INTO t VALUES ($1::text, $2)", {clock, "4"}, {0, 23},
-         "INSERT INTO t VALUES ('" + clock + "'::text, 4)", true},
+        {"the client's row count, the server's clock", "INSERT INTO t VALUES (knt_getdate(), knt_rowcount())", {},
+         "INSERT INTO t VALUES (knt_getdate(), $1)", {"4"}, {23}, "INSERT INTO t VALUES (knt_getdate(), 4)", true},
         {"a definition keeps its clock call", "CREATE VIEW v AS SELECT knt_getdate() AS d", {},
          "CREATE VIEW v AS SELECT knt_getdate() AS d", {}, {}, "CREATE VIEW v AS SELECT knt_getdate() AS d", false},
         {"two statements in one text are written out", "DELETE FROM t WHERE a = $1; SELECT $2",
@@ -45,7 +43,7 @@ TEST(ServerStatement, ValuesBecomeParametersTypedAsTheirLiterals)
          "DELETE FROM t WHERE a = 'p'; SELECT 5", false},
     };
     for (const Case& c : cases) {
-        const db::ServerStatement s = db::serverStatement(c.generated, c.params, 4, clock);
+        const db::ServerStatement s = db::serverStatement(c.generated, c.params, 4);
         EXPECT_EQ(s.text, c.text) << c.what;
         std::vector<std::string> values;
         for (std::size_t i = 0; i < s.values.size(); ++i) values.push_back(s.nulls[i] ? "NULL" : s.values[i]);

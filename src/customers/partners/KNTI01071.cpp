@@ -24,7 +24,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -335,7 +335,7 @@ void KNTI01071::sbStatusChosen(int index, bool byUser)
         return;
     }
     DATSTAT_DATE->show();
-    if (byUser) DATSTAT_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    if (byUser) DATSTAT_DATE->setText(data::fnDatabaseTodayText());
 }
 
 bool KNTI01071::fnBusinessRule()

@@ -8,14 +8,16 @@ namespace db::sql {
 namespace {
 
 // Raise when the text changes: databases made earlier then get the new definitions.
-constexpr int kSupportVersion = 9;
+constexpr int kSupportVersion = 10;
 constexpr std::int64_t kInstallLock = 0x4b4e5402;
 
 const char* const kSupport = R"SQL(
 CREATE COLLATION IF NOT EXISTS knt (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
 
-CREATE OR REPLACE FUNCTION knt_getdate() RETURNS text LANGUAGE sql STABLE
-AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS.MS') $$;
+-- GETDATE(): the server's local time (its time zone), the same for a whole transaction; a
+-- session whose program runs on a fixed clock (tests) says so in knt.now.
+CREATE OR REPLACE FUNCTION knt_getdate() RETURNS text LANGUAGE sql STABLE PARALLEL SAFE
+AS $$ SELECT coalesce(nullif(current_setting('knt.now', true), ''), to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS.MS')) $$;
 
 -- `+` of the source dialect: texts join; a text meeting a number becomes a number (blank is 0).
 -- The joins of texts are parallel safe (see knt_round): a read grouped by a joined name (the

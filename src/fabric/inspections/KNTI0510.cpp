@@ -37,7 +37,7 @@
 #include "gridtools/number_text.h"
 #include "gridtools/progress_box.h"
 #include "gridtools/tooltip.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -397,7 +397,7 @@ void KNTI0510::resizeEvent(QResizeEvent* e)
 void KNTI0510::sbForm_Default()
 {
     mMode = QStringLiteral("추가");
-    DATCheck_Date->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATCheck_Date->setText(data::fnDatabaseTodayText());
     for (cText* box : {TxtChecker, TxtEmp_KName, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TxtRollnum}) box->setText({});
     cboIPT->setListIndex(-1);
     cboIPT1->setListIndex(-1);
@@ -418,7 +418,7 @@ void KNTI0510::Data_Insert()
         return;
     sbSSNav_ClearRows(SSNav, 1);
     sbForm_Default();
-    DATCheck_Date->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATCheck_Date->setText(data::fnDatabaseTodayText());
     if (cboIPT->ListCount() > 0) cboIPT->setListIndex(0);
     gRowCount = 0;
     sbMarkSaved();

@@ -33,7 +33,7 @@
 #include "fabric/invoices/shipment_lists.h"
 #include "gridtools/number_text.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 
@@ -761,7 +761,7 @@ void KNTI0225::sbNewInvoice()
     TXTSTEP->setEnabled(false);
     TXTSERL->setEnabled(false);
     TXTSUB_COM->setText(QStringLiteral("0001"));
-    DATCHULHA_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATCHULHA_DATE->setText(data::fnDatabaseTodayText());
     sbMonth_Follow();
     SSPanel4->setVisible(false);
     TXTLINE_MEMO->setText(QString());

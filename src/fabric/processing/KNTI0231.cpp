@@ -32,7 +32,7 @@
 #include "fabric/processing/slip_queries.h"
 #include "gridtools/number_text.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
@@ -48,7 +48,7 @@ const yarn::GridHead kColumns[] = {
 // The mill itself (fabric::kMillCode, fabric::kMillName) knits in every room but the subcontractors'.
 const QString kSubcontractRoom = QStringLiteral("외주");
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+QString today() { return data::fnDatabaseTodayText(); }
 
 } // namespace
 

@@ -29,7 +29,7 @@
 #include "fabric/invoices/shipment_lists.h"
 #include "fabric/receipts/receipt_save.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "samples/receipts/sample_no.h"
@@ -310,7 +310,7 @@ void KNTI0610::Data_SSInsert()
 void KNTI0610::sbNewReceipt()
 {
     sbForm_Clear(mFields);
-    DATIpha_Date->setText(platform::Clock::now().date().toString(QStringLiteral("yyyy/MM/dd")));
+    DATIpha_Date->setText(data::fnDatabaseTodayText());
     Data_SSInsert();
     chkALL->setValue(0);
     chkSAMPLE->setValue(0);

@@ -29,7 +29,7 @@
 #include "fabric/sample_use/sample_use_lists.h"
 #include "fabric/sample_use/sample_use_save.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "samples/receipts/sample_no.h"
 #include "yarn/name_lookup.h"
@@ -342,7 +342,7 @@ void KNTI02251::sbNewSlip()
     sbForm_FieldInit();
     TXTGUBUN_NAME->setEnabled(false);
     TXTSTEP->setEnabled(false);
-    DATCHANGE_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATCHANGE_DATE->setText(data::fnDatabaseTodayText());
     TXTPAPER_NO->setEnabled(false);
     msMode = gsModeInsert;
     mKept.clear();

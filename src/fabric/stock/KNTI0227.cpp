@@ -28,7 +28,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -314,7 +314,7 @@ void KNTI0227::sbReset()
     sbForm_Default();
     mMode = gsModeInsert;
     fnForm_CheckAuth();
-    DATNOWDATE->setText(platform::Clock::now().date().toString(QStringLiteral("yyyy/MM/dd")));
+    DATNOWDATE->setText(data::fnDatabaseTodayText());
     TxtSub_Com->setText(QStringLiteral("0001"));
     TxtSub_Name->setText(QStringLiteral("H.S.Tx."));
     TXTKG_SUM->setText(QStringLiteral("0"));

@@ -23,7 +23,7 @@
 #include "db/db_session.h"
 #include "finance/billing/sample_billing_query.h"
 #include "finance/billing_rules.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "settlement/settlement_rules.h"
 
@@ -222,7 +222,7 @@ void KNTI0725::sbSS_ColumnInit()
 
 void KNTI0725::sbForm_Default()
 {
-    const QString month = platform::Clock::today().toString(QStringLiteral("yyyy/MM"));
+    const QString month = data::fnDatabaseToday().toString(QStringLiteral("yyyy/MM"));
     datFROM_MON->setText(month);
     datTO_MON->setText(month);
     datASK_MON->setText(month);

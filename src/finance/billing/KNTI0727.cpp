@@ -30,7 +30,7 @@
 #include "gridtools/navigator/nav_widths.h"
 #include "gridtools/progress_box.h"
 #include "gridtools/tooltip.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -291,7 +291,7 @@ void KNTI0727::resizeEvent(QResizeEvent* e)
 void KNTI0727::sbForm_Default()
 {
     mode = QStringLiteral("추가");
-    const QDate today = platform::Clock::today();
+    const QDate today = data::fnDatabaseToday();
     for (controls::LineBox* b : std::initializer_list<controls::LineBox*>{txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, TXTWS_NAME,
                                                                         TXTWs_Serl, TXTStep, txtREMARK})
         b->setText({});

@@ -32,7 +32,7 @@
 #include "gridtools/navigator/nav_widths.h"
 #include "gridtools/progress_box.h"
 #include "gridtools/tooltip.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -401,7 +401,7 @@ void DepositEntry::sbForm_Default()
 {
     mode = QStringLiteral("추가");
     mArmed = true;
-    const QDate today = platform::Clock::today();
+    const QDate today = data::fnDatabaseToday();
     DATNOWDATE->setText(today.toString(QStringLiteral("yyyy/MM/dd")));
     if (DATASKDATE) DATASKDATE->setText(today.toString(QStringLiteral("yyyy/MM")));
     TxtCust_CODE->setText({});
@@ -420,7 +420,7 @@ void DepositEntry::Data_Insert()
     txtCust_NAME->setText({});
     mode.clear();
     mArmed = false;
-    const QDate today = platform::Clock::today();
+    const QDate today = data::fnDatabaseToday();
     if (DATASKDATE) DATASKDATE->setText(today.toString(QStringLiteral("yyyy/MM")));
     DATNOWDATE->setText(today.toString(QStringLiteral("yyyy/MM/dd")));
     BTNSELECT_ALL->setCaption(QStringLiteral("전체선택"));

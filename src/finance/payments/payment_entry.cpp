@@ -23,7 +23,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "finance/payments/payment_save.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -250,7 +250,7 @@ void PaymentEntry::Data_Insert()
     SS->setMaxRows(1);
     mListed.clear();
     mBacks.clear();
-    const QDate today = platform::Clock::today();
+    const QDate today = data::fnDatabaseToday();
     if (DATASKDATE) DATASKDATE->setText(today.toString(QStringLiteral("yyyy/MM")));
     DATNOWDATE->setText(today.toString(QStringLiteral("yyyy/MM/dd")));
     if (mAllMonths) BTNSELECT_ALL->setEnabled(false);

@@ -23,7 +23,7 @@
 #include "db/db_session.h"
 #include "finance/billing_rules.h"
 #include "finance/unbilled/unbilled_query.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -193,10 +193,10 @@ void KNTI0722::sbGridEmpty()
 
 void KNTI0722::sbForm_Default()
 {
-    DATMONTH->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM")));
+    DATMONTH->setText(data::fnDatabaseToday().toString(QStringLiteral("yyyy/MM")));
     txtCust_NAME->setEnabled(true);
     DatStd_Date->setEnabled(true);
-    DatStd_Date->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DatStd_Date->setText(data::fnDatabaseTodayText());
     sbGridEmpty();
     sbPeriod_SetStart();
 }

@@ -21,7 +21,7 @@
 #include "data/money.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -298,7 +298,7 @@ void KNTI0723::sbSS_ColumnInit()
 
 void KNTI0723::sbForm_Default()
 {
-    DATMONTH->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATMONTH->setText(data::fnDatabaseTodayText());
     sbTGCombo_Fill();
     sbPanelBuyer_Close();
     sbPanelWS_Close();

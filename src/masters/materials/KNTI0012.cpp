@@ -23,7 +23,7 @@
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "masters/materials/price_rules.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -143,7 +143,7 @@ void KNTI0012::sbClearView()
 
 void KNTI0012::sbSetDefaults()
 {
-    DATSTD_DATE->setText(data::fnDateText(platform::Clock::today()));
+    DATSTD_DATE->setText(data::fnDatabaseTodayText());
     DATSTD_DATE->setEnabled(true);
     sbForm_MarkClean();
 }

@@ -22,7 +22,7 @@
 #include "db/db_session.h"
 #include "masters/plant/gama_rules.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -110,7 +110,7 @@ void KNTI0112::sbListFill()
 
 void KNTI0112::sbSetDefaults()
 {
-    DATNOWDATE->setText(data::fnDateText(platform::Clock::today()));
+    DATNOWDATE->setText(data::fnDatabaseTodayText());
     TXTHAVE->setValue(0);
     TXTHAVE_QV->setValue(0);
     sbForm_MarkClean();

@@ -27,7 +27,7 @@
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "orders/worksheet_rules.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -291,7 +291,7 @@ void KNTI0224::Data_Insert()
     sbForm_FieldInit();
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     mode = gsModeInsert;
-    DATOVER_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATOVER_DATE->setText(data::fnDatabaseTodayText());
 }
 
 void KNTI0224::Data_Query() { fnDataQuery(QStringLiteral("V")); }

@@ -34,7 +34,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace orders {
@@ -87,7 +87,7 @@ void sbCustCodeLookup(cText& code, cText& name)
 
 namespace {
 
-QString todayText() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+QString todayText() { return data::fnDatabaseTodayText(); }
 
 } // namespace
 

@@ -34,7 +34,7 @@
 #include "orders/worksheets/KNTI02041.h"
 #include "orders/worksheets/knti0200_pages.h"
 #include "orders/worksheet_rules.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 
@@ -46,7 +46,7 @@ const QColor kHeaderBack(238, 234, 244), kTotalColBack(220, 220, 250), kTotalRow
 
 using platform::fnMsgBox;
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+QString today() { return data::fnDatabaseTodayText(); }
 
 // "#,###": grouped whole numbers, zero shows empty.
 QString grouped(double v)

@@ -29,7 +29,7 @@
 #include "db/db_session.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "production/floor_stock/floor_stock.h"
@@ -263,7 +263,7 @@ void KNTI0226::Data_Insert()
     CBOFT_CODE->setListIndex(-1);
     CBOFT_NAME->setListIndex(-1);
     sbConditions_Enable(true);
-    DATNOWDATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATNOWDATE->setText(data::fnDatabaseTodayText());
     for (cFloat* b : {TXTJ_BOX, TXTJ_KG, TXTY_BOX, TXTY_KG}) b->setText(QStringLiteral("0"));
 }
 

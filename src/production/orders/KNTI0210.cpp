@@ -38,7 +38,7 @@
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "production/orders/machine_order.h"
@@ -590,7 +590,7 @@ void KNTI0210::Data_Insert()
     {
         // The reset lists nothing: the grid stays empty until the user queries or changes the date.
         const QScopedValueRollback<bool> filling(mFilling, true);
-        DATORDER_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+        DATORDER_DATE->setText(data::fnDatabaseTodayText());
     }
     DATORDER_DATE->setEnabled(true);
     if (CBOFT_NAME->ListCount() > 0) {

@@ -26,7 +26,7 @@
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "production/orders/machine_order.h"
@@ -233,7 +233,7 @@ bool KNTI0303::fnGridEmpty() const { return SS->MaxRows() <= 1 && SS->GetText(cM
 
 void KNTI0303::sbForm_Default()
 {
-    NOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    NOWDate->setText(data::fnDatabaseTodayText());
     if (CBOFT_NAME->ListCount() > 0) {
         CBOFT_NAME->setListIndex(0);
         CBOFT_CODE->setListIndex(0);

@@ -31,7 +31,7 @@
 #include "db/db_session.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "production/orders/order_lookups.h"
@@ -334,7 +334,7 @@ void KNTI0302::Data_Insert()
     resetting_ = false;
     lblDMAKE->setText(QStringLiteral("0.00"));
     lblNMAKE->setText(QStringLiteral("0.00"));
-    NOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    NOWDate->setText(data::fnDatabaseTodayText());
     TXTWORK_ID->setText({});
     TXTWORK_NAME->setText({});
     xPanel3->hide();

@@ -26,7 +26,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "production/schedule/schedule_query.h"
 
@@ -277,7 +277,7 @@ void KNTI0301::sbStopReasonList_Load()
 void KNTI0301::sbForm_Default()
 {
     restoring_ = true;
-    NOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    NOWDate->setText(data::fnDatabaseTodayText());
     Option1->setValue(true);
     CBOFT_CODE->setListIndex(0);
     CBOFT_NAME->setListIndex(0);

@@ -16,7 +16,7 @@
 #include "db/registry.h"
 #include "db/value.h"
 #include "gridtools/number_text.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "production/orders/order_store.h"
 #include "production/orders/work_time.h"
 #include "production/schedule/schedule_count.h"
@@ -204,7 +204,7 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
     }
     // Whether the date is today or later (30 days ahead and none back, or an exempt user).
     const bool current = options.dateWindow ? fnCheckDateWindow(date, 30, 0, word, 1)
-                                            : date >= data::fnDateText(platform::Clock::today());
+                                            : date >= data::fnDatabaseTodayText();
     bool sampleWindowAsked = false;
 
     // Every row checked, and the lot questions asked, before anything is written.

@@ -31,7 +31,7 @@
 #include "gridtools/number_text.h"
 #include "gridtools/progress_box.h"
 #include "gridtools/tooltip.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "production/status/load_plan.h"
 #include "yarn/stock/stock_settings.h"
@@ -446,7 +446,7 @@ void StatusScreen::sbForm_Default()
     mode = QStringLiteral("추가");
     mGrid = StatusGrid();
     for (cText* box : {TxtCust_CODE, txtCust_NAME, TXTBUY_CODE, TXTBUY_NAME, TXTMACH_CNT, TXTOP_RATIO}) box->setText({});
-    TXTSTD_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    TXTSTD_DATE->setText(data::fnDatabaseTodayText());
     sbSetConditionsEnabled(true);
     for (ComboBox* list : {CBOTG_CODE1, CBOTG_NAME1, CBOMACH_INCH, CBOCHIM_CNT}) list->setListIndex(-1);
     TxtCust_CODE->setText(yarn::fnStockDefaultCustomer());

@@ -25,6 +25,7 @@
 #include "controls/tab_control.h"
 #include "controls/boxes/text_box.h"
 #include "app/shell/form_title.h"
+#include "data/database_clock.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
@@ -690,7 +691,7 @@ void KNTI0205::Data_Insert()
     sbForm_Clear(mHeaderFields);
     TXTSMP_FREQUENCY->setText(QStringLiteral("0"));
     TXTSMP_FREQUENCY->setEnabled(false);
-    DATRECEIPT_DATE->setText(fnSampleToday());
+    DATRECEIPT_DATE->setText(data::fnDatabaseTodayText());
     TXTSMP_NO->setEnabled(false);
     TXTSMP_GUBN->setText(QStringLiteral("S"));
     sbComboGrid_Reset(*SS2);

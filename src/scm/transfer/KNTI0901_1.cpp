@@ -20,7 +20,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "scm/scm_connection.h"
 #include "scm/scm_gateway.h"
@@ -140,7 +140,7 @@ void KNTI0901_1::Form_Load()
 
 void KNTI0901_1::sbForm_Default()
 {
-    DATNOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATNOWDate->setText(data::fnDatabaseTodayText());
     TxtCust_CODE->setText(QStringLiteral("0003"));
     sbForm_MarkClean();
 }

@@ -14,7 +14,7 @@
 #include "controls/labels.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "settlement/statement_grid.h"
 
@@ -93,7 +93,7 @@ void KNTI0706::sbSS_ColumnInit()
 void KNTI0706::sbForm_Default()
 {
     mSettingMonth = true;
-    DATMONTH->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM")));
+    DATMONTH->setText(data::fnDatabaseToday().toString(QStringLiteral("yyyy/MM")));
     mSettingMonth = false;
 }
 

@@ -22,7 +22,7 @@
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "masters/plant/machine_code.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "settlement/corrections/corrections.h"
 #include "yarn/conversions/conv_lookups.h"
@@ -386,7 +386,7 @@ void CorrectionFrame::Data_Insert()
     TXTBOX_CNT->setText({});
     TXTYARN_KG->setText({});
     BTNSELECT->setCaption(kSelectAll);
-    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    const QString today = data::fnDatabaseTodayText();
     DATNOWDate->setText(today);
     DATNOWDate2->setText(today);
     for (ComboBox* c : {CBOGUBUN_NAME, CBONAME_NO, CBOWS_NAME, CBOWS_SERL}) c->Clear();

@@ -5,7 +5,7 @@
 
 #include "app/language.h"
 #include "db/db_session.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 
 namespace settlement {
 
@@ -17,7 +17,7 @@ const QString kCounter = QStringLiteral("CONV_PAPER");
 
 bool fnCorrectionPaperNo(db::DbSession& db, const QString& letter, CorrectionDoc* doc, QString* error)
 {
-    const QDate today = platform::Clock::today();
+    const QDate today = data::fnDatabaseToday(db);
     const QString date = today.toString(QStringLiteral("yyyy/MM/dd"));
     const std::vector<db::Value> key{date.toStdString(), kCounter.toStdString(), letter.toStdString()};
     if (!db.OpenResult(QStringLiteral("SELECT LAST_SERL FROM MK_SERL_COUNTER WHERE SERL_DATE = ? AND MACH_CODE = ? AND SERIES = ?"),

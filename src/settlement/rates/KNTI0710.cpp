@@ -13,7 +13,7 @@
 #include "gridtools/input_helpers.h"
 #include "gridtools/navigator/nav_columns.h"
 #include "gridtools/number_text.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ void KNTI0710::sbGraphColumns(GridNavHooks& hooks) const
 
 void KNTI0710::sbScreenDefaults()
 {
-    const QDate today = platform::Clock::today();
+    const QDate today = data::fnDatabaseToday();
     TXTYYYYMM->setText(today.toString(QStringLiteral("yyyy/MM")));
     txtFM_DATE->setText(today.toString(QStringLiteral("yyyy")) + QStringLiteral("/01"));
     txtTO_DATE->setText(today.toString(QStringLiteral("yyyy/MM")));

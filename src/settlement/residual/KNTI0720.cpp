@@ -31,7 +31,7 @@
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "settlement/residual/residual_writes.h"
 #include "yarn/grid_heads.h"
@@ -324,7 +324,7 @@ void KNTI0720::sbSS_ColumnInit()
 
 void KNTI0720::sbForm_Default()
 {
-    DATMONTH->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATMONTH->setText(data::fnDatabaseTodayText());
     lblSEL_TOT->setText(QStringLiteral("0.0000"));
     lblSEL_TOT->setStyleSheet(QStringLiteral("color: black"));
     lblSEL_CNT->setText(QStringLiteral("0"));

@@ -22,7 +22,7 @@
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settlement/residual/residual_edits.h"
@@ -234,7 +234,7 @@ QString KNTI0726::fnWeightFormat(double v) const { return fnNumberText(v, Offset
 
 void KNTI0726::sbForm_Default()
 {
-    DATMONTH->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATMONTH->setText(data::fnDatabaseTodayText());
     txtCust_NAME->setText({});
     TxtCust_CODE->setText({});
     const QString zero = fnWeightFormat(0);

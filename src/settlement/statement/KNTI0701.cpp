@@ -22,7 +22,7 @@
 #include "db/db_session.h"
 #include "masters/masters_util.h"
 #include "data/feedback.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "settlement/runs/style_set.h"
 #include "settlement/statement/statement_queries.h"
@@ -352,7 +352,7 @@ void KNTI0701::Form_Load()
 void KNTI0701::sbForm_Default()
 {
     mbSettingMonth = true;
-    DATMONTH->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM")));
+    DATMONTH->setText(data::fnDatabaseToday().toString(QStringLiteral("yyyy/MM")));
     mbSettingMonth = false;
     SSPanel1->hide();
     lblCHULGO->setCaption(QString());

@@ -23,7 +23,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "settlement/settlement_rules.h"
 #include "settlement/statement/subcon_edits.h"
@@ -312,7 +312,7 @@ void KNTI0707::sbForm_DicInit()
 
 void KNTI0707::sbForm_Default()
 {
-    DATMONTH->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM")));
+    DATMONTH->setText(data::fnDatabaseToday().toString(QStringLiteral("yyyy/MM")));
     SSPanel1->hide();
     TXTCHULGO->setText(QString());
     TXTASK->setText(QString());

@@ -13,7 +13,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -47,7 +47,7 @@ KNTI0214::KNTI0214()
 void KNTI0214::sbTargetClear()
 {
     target.sbClear();
-    datNOW_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    datNOW_DATE->setText(data::fnDatabaseTodayText());
 }
 
 void KNTI0214::BTNSAVE_Click()

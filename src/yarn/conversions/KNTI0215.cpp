@@ -9,7 +9,7 @@
 #include "controls/buttons.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 
 KNTI0215::KNTI0215()
@@ -36,7 +36,7 @@ void KNTI0215::sbTargetClear()
 void KNTI0215::BTNSAVE_Click()
 {
     const yarn::Outcome o = yarn::fnCustomerConvSave(
-        *mSave, {platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")), gsUserCode}, target.target(), fnTickedBoxes());
+        *mSave, {data::fnDatabaseTodayText(), gsUserCode}, target.target(), fnTickedBoxes());
     auto& dialogs = platform::Dialogs::current();
     if (!o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);

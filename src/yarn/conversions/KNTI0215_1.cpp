@@ -4,7 +4,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "yarn/conversions/conv_lookups.h"
 
 KNTI0215_1::KNTI0215_1()
@@ -20,7 +20,7 @@ yarn::BoundSql KNTI0215_1::fnListSql() const
 
 yarn::Outcome KNTI0215_1::fnModify(const QList<yarn::ListedConv>& convs)
 {
-    return yarn::fnCustomerConvModify(*mDb, {platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")), gsUserCode},
+    return yarn::fnCustomerConvModify(*mDb, {data::fnDatabaseTodayText(), gsUserCode},
                                       target->target(), convs);
 }
 

@@ -16,7 +16,7 @@
 #include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/cart_move_store.h"
 #include "yarn/conversions/conv_target.h"
@@ -60,7 +60,7 @@ KNTI0216::KNTI0216() : yarn::BoxPickerScreen(QStringLiteral("KNTI0216"), QString
 void KNTI0216::sbTargetClear()
 {
     for (cText* b : {TXTCGBL_NAME, TXTCG_CODE, TXTBL_CODE}) b->setText({});
-    datNOW_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    datNOW_DATE->setText(data::fnDatabaseTodayText());
 }
 
 void KNTI0216::Data_Find()

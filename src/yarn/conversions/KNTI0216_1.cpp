@@ -30,7 +30,7 @@
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/navigator/nav_widths.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/cart_move_list.h"
 #include "yarn/conversions/cart_move_store.h"
@@ -214,7 +214,7 @@ void KNTI0216_1::Data_Insert()
     if (!fnConfirmUnsaved()) return;
     sbSSNav_ClearRows(SSNav, 1);
     queried_ = false;
-    TXTCHANGE_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    TXTCHANGE_DATE->setText(data::fnDatabaseTodayText());
     for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, TXTYARN_NAME, TXTYARN_CODE}) b->setText({});
     BTNSELECT_ALL->setCaption(kSelectAll);
     SSNav.SS_SUM->SetText(kKg, 1, {});

@@ -25,7 +25,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/floor_returns/floor_return.h"
 #include "yarn/grid_heads.h"
@@ -286,7 +286,7 @@ void KNTI0218::Data_Insert()
                      TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTREQ_NAME, TXTGOT_MAN, TXTGOT_NAME, txtNOTE, TXTSMP_NO, TXTBODY_GUBUN})
         b->setText({});
     DATIPGO_DATE->setEnabled(true);
-    DATIPGO_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATIPGO_DATE->setText(data::fnDatabaseTodayText());
     for (sSpread* g : {SS, SS1}) {
         g->setMaxRows(0);
         g->setMaxRows(1);
@@ -537,7 +537,7 @@ void KNTI0218::Data_Save()
         return;
     }
     QString paper;
-    const yarn::Outcome o = yarn::fnSaveFloorReturn(s, h, lines, stored, platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")),
+    const yarn::Outcome o = yarn::fnSaveFloorReturn(s, h, lines, stored, data::fnDatabaseTodayText(),
                                                     gsUserCode, &paper, mRead);
     if (!o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);

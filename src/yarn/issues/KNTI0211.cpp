@@ -25,7 +25,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
 #include "yarn/issues/issue_lists.h"
@@ -296,7 +296,7 @@ void KNTI0211::Data_Insert()
     const QString worker = TXTCARRY_ID->Text(), workerName = TXTCARRY_NAME->Text();
     CBOFT_CODE->setListIndex(-1);
     CBOFT_NAME->setListIndex(-1);
-    DATOUT_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATOUT_DATE->setText(data::fnDatabaseTodayText());
     sbIssueClear();
     SS->setMaxRows(0);
     SS->setMaxRows(1);

@@ -29,7 +29,7 @@
 #include "data/date_window.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
@@ -205,7 +205,7 @@ void KNTI0230::Data_Insert()
         b->setText({});
     txtSALE_AMT->setValue(0);
     TXTSALE_VAT->setValue(0);
-    DATSTD_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATSTD_DATE->setText(data::fnDatabaseTodayText());
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     TXTBOX_SUM1->setValue(0);

@@ -31,7 +31,7 @@
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
@@ -653,7 +653,7 @@ void KNTI0207::Data_Insert()
     for (ComboBox* c : {CBOORDER_GUBUN, CBOORDER_GUBUN_NAME, CBOTRUCK, CBOTRUCK_NAME}) c->setListIndex(-1);
     TXTTRUCK_FEE->setValue(0);
     TXTRCP_CNT->setValue(0);
-    DATIPHA_DATE->setText(data::fnDateText(platform::Clock::today()));
+    DATIPHA_DATE->setText(data::fnDatabaseTodayText());
     for (QWidget* w : std::initializer_list<QWidget*>{lTitle10, TXTWS_STYLE, lTitle28, TXTTRUCK_NO}) w->setVisible(false);
     TXTFEE_GUBUN->setText(QStringLiteral("N"));
     TXTTAX_GUBUN->setText(QStringLiteral("N"));

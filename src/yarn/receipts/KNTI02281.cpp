@@ -21,7 +21,7 @@
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "yarn/receipts/code_lookups.h"
 #include "platform/dialogs.h"
 
@@ -206,7 +206,7 @@ void KNTI02281::Data_Insert()
 {
     TxtCust_CODE->setText({});
     txtCust_NAME->setText({});
-    DATIPHA_DATE->setText(data::fnDateText(platform::Clock::today()));
+    DATIPHA_DATE->setText(data::fnDatabaseTodayText());
     for (sSpread* g : {SS, SS1}) {
         g->setMaxRows(0);
         g->setMaxRows(1);

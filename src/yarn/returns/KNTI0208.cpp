@@ -28,7 +28,7 @@
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
 #include "yarn/typed_cells.h"
@@ -306,7 +306,7 @@ void KNTI0208::Data_Insert()
         b->setText({});
     TXTTRUCK_FEE->setValue(0);
     TXTRCP_CNT->setValue(0);
-    DATBANSONG_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATBANSONG_DATE->setText(data::fnDatabaseTodayText());
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     for (cFloat* f : {TXTBOX_SUM2, TXTBOX_SUM, TXTKG_SUM}) f->setText({});

@@ -25,7 +25,7 @@
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
 #include "yarn/returns/return_correction.h"
@@ -44,7 +44,7 @@ const yarn::GridHead kColumnsI0235[] = {
 const QString kInsertMode = QStringLiteral("추가");
 const QString kQueryMode = QStringLiteral("조회");
 
-QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")); }
+QString today() { return data::fnDatabaseTodayText(); }
 
 } // namespace
 

@@ -27,7 +27,7 @@
 #include "data/date_window.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
@@ -228,7 +228,7 @@ void KNTI0236::Data_Insert()
     sbSS_ColumnInit();
     msMode = gsModeInsert;
     DATNOWDATE->setEnabled(true);
-    DATNOWDATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATNOWDATE->setText(data::fnDatabaseTodayText());
     optMain->setEnabled(true);
     optSample->setEnabled(true);
     for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, TXTLOT_NO, TXTBRAND}) b->setText({});

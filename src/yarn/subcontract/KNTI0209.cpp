@@ -28,7 +28,7 @@
 #include "db/db_session.h"
 #include "gridtools/navigator/record_nav.h"
 #include "masters/masters_util.h"
-#include "platform/clock.h"
+#include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "samples/receipts/sample_no.h"
 #include "yarn/grid_heads.h"
@@ -235,7 +235,7 @@ void KNTI0209::Data_Insert()
                      TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTORD_NAME, TXTBIGO})
         b->setText({});
     TXTTRUCK_FEE->setText(QStringLiteral("0"));
-    DATMOVE_DATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    DATMOVE_DATE->setText(data::fnDatabaseTodayText());
     chkFEE->setValue(0);
     SS->setMaxRows(0);
     SS->setMaxRows(1);

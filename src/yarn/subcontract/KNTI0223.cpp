@@ -19,6 +19,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/masters_util.h"
+#include "data/database_clock.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/conv_lookups.h"
@@ -193,7 +194,7 @@ void KNTI0223::sbForm_Default()
 
 void KNTI0223::sbClearEntry()
 {
-    NOWDATE->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    NOWDATE->setText(data::fnDatabaseTodayText());
     for (cText* b : {TXTGOT_NAME, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTNOTE}) b->setText({});
     chkFEE->setValue(0);
     TXTFEE_GUBUN->setText(QStringLiteral("N"));
