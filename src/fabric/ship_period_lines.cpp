@@ -1,9 +1,9 @@
 #include "fabric/ship_period_lines.h"
 
+#include "data/sql_filter.h"
 #include "fabric/ship_lines.h"
 #include "fabric/shipped_kg.h"
 #include "orders/style_chain.h"
-#include "yarn/sql_filter.h"
 
 namespace fabric {
 
@@ -12,7 +12,7 @@ ShipPeriodStatement fnShipPeriodLinesSql(const ShipPeriodConditions& c)
     // the lot line's rolls and kilograms signed as the shipped figure signs them
     const ShippedToDate signedAs = fnShippedToDate(QStringLiteral("L"), QStringLiteral("L"));
     const QString knitter = fnShipLineKnitter(QStringLiteral("L.SUB_COM"));
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.add(true, QStringLiteral("L.CHULHA_DATE >= ? AND L.CHULHA_DATE <= ?"), {c.from, c.to});
     f.equal(QStringLiteral("L.COM_CODE"), c.customer);
     QString styles;

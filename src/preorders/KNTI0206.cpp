@@ -15,7 +15,7 @@
 #include "data/date_window.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "preorders/preorders.h"
@@ -44,7 +44,7 @@ const QString kJoins = QStringLiteral(
 
 cText* text(QWidget* parent, const char* name, int length, bool hidden = false)
 {
-    cText* box = masters::fnTextBox(parent, QLatin1String(name), length);
+    cText* box = controls::fnTextBox(parent, QLatin1String(name), length);
     if (hidden)
         box->hide();
     return box;
@@ -52,7 +52,7 @@ cText* text(QWidget* parent, const char* name, int length, bool hidden = false)
 
 cFloat* number(QWidget* parent, const char* name, int digits, int decimals = 0, bool hidden = false)
 {
-    cFloat* box = masters::fnNumberBox(parent, QLatin1String(name), digits, decimals);
+    cFloat* box = controls::fnNumberBox(parent, QLatin1String(name), digits, decimals);
     if (hidden)
         box->hide();
     return box;
@@ -192,7 +192,7 @@ KNTI0206::KNTI0206() : RegistrationScreen(QStringLiteral("KNTI0206"), kTable)
                        TXTCANCEL_NOTE})
         box->setIme(cText::kImeHangul);
 
-    using masters::sbFormRow;
+    using controls::sbFormRow;
     int r = 0;
     sbFormRow(form, r, 0, QStringLiteral("접수번호"), TXTRECEIPT_NO);
     sbFormRow(form, r, 1, QStringLiteral("거래처명"), txtCust_NAME);

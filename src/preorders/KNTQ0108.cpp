@@ -10,6 +10,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
@@ -21,7 +22,6 @@
 #include "db/db_session.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "preorders/KNTI0206.h"
@@ -111,13 +111,13 @@ KNTQ0108::KNTQ0108() : Screen(QStringLiteral("KNTQ0108"))
     periodRow->addWidget(cToDate);
     cFromDate->setParent(period);
     cToDate->setParent(period);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
     form->addWidget(CHKRES, 0, 2);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("원단분류"), cboTG_Gubun1);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("상당자명"), TxtSale_Name);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), TxtTeam_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("원단분류"), cboTG_Gubun1);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("상당자명"), TxtSale_Name);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), TxtTeam_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
     form->setColumnStretch(8, 1);
 
     gridPanel_ = new xPanel(this);

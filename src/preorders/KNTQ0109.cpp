@@ -20,7 +20,7 @@
 #include "db/db_session.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "gridtools/number_text.h"
 #include "orders/worksheet_rules.h"
 #include "platform/clock.h"
@@ -105,12 +105,12 @@ KNTQ0109::KNTQ0109() : Screen(QStringLiteral("KNTQ0109"))
     option(OPTPCHIM, "OPTPCHIM", "품목 침수별");
     option(OPTJCHIM, "OPTJCHIM", "조직 침수별");
 
-    masters::sbFormRow(form, 0, 0, QStringLiteral("일자"), NOWDate);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("원단분류"), cboTG_Gubun1);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("일자"), NOWDate);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("원단분류"), cboTG_Gubun1);
     form->addWidget(modes, 0, 4, 1, 4);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), TxtTeam_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), TxtTeam_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
     form->setColumnStretch(8, 1);
 
     gridPanel_ = new xPanel(this);

@@ -2,13 +2,13 @@
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 
 namespace preorders {
 
 cText* fnConditionBox(QWidget* parent, const char* name, int length, bool hiddenCode)
 {
-    cText* box = masters::fnTextBox(parent, QLatin1String(name), length);
+    cText* box = controls::fnTextBox(parent, QLatin1String(name), length);
     if (hiddenCode)
         box->hide();
     else

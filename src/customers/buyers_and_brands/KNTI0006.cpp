@@ -7,12 +7,15 @@
 #include "app/shell/function_keys.h"
 #include "app/rights.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "data/binding/grid_rows.h"
 #include "data/code_references.h"
+#include "data/input_refusals.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_save.h"
 #include "data/binding/grid_save.h"
@@ -21,7 +24,6 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "customers/customers_util.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -110,19 +112,19 @@ void KNTI0006::Form_Activate()
 
 bool KNTI0006::fnDataSSQuery()
 {
-    const QString buyer = trimmedCell(*SS1, 1, masters::fnActiveRow(*SS1));
+    const QString buyer = trimmedCell(*SS1, 1, data::fnActiveRow(*SS1));
     const QString sql = fnSelectList_Columns(kTeams, mColumns) + QStringLiteral("  from ") + kTeams
         + QStringLiteral("\n LEFT OUTER JOIN MK_BUYER A ON A.BUY_CODE = MK_DIVISION.BUY_CODE")
         + QStringLiteral("\n LEFT OUTER JOIN TCFUSER B ON B.EMP_CODE = MK_DIVISION.EMP_CODE")
         + QStringLiteral("\n where MK_DIVISION.BUY_CODE = ") + fnSqlStr(buyer)
         + QStringLiteral("\n order by MK_DIVISION.DIV_CODE");
-    const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
-    if (rows == masters::GridRows::None) {
+    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
+    if (rows == data::GridRows::None) {
         sbSSColUnlock(*SS, 1);
         sbSSColUnlock(*SS, 3);
     }
-    if (rows == masters::GridRows::Found) customers::sbStaticColumns(*SS, 1, 2);
-    return rows != masters::GridRows::Failed;
+    if (rows == data::GridRows::Found) customers::sbStaticColumns(*SS, 1, 2);
+    return rows != data::GridRows::Failed;
 }
 
 namespace {
@@ -157,12 +159,12 @@ bool KNTI0006::fnDataSSQuery1()
     }
     const QString sql = fnSelectList_Columns(kBuyers, mColumns1) + QStringLiteral("  from ") + kBuyers
         + QStringLiteral("\n order by MK_BUYER.BUY_CODE");
-    const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
-    if (rows == masters::GridRows::None) sbSSColUnlock(*SS1, 1);
-    if (rows == masters::GridRows::Found && teamsRead)
+    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
+    if (rows == data::GridRows::None) sbSSColUnlock(*SS1, 1);
+    if (rows == data::GridRows::Found && teamsRead)
         for (int r = 1; r <= SS1->MaxRows(); ++r)
             if (const QString buyer = trimmedCell(*SS1, 1, r); !buyer.isEmpty()) mTeamsRead[buyer].take(data::fnImageOfRows(teams[buyer]));
-    return rows != masters::GridRows::Failed;
+    return rows != data::GridRows::Failed;
 }
 
 void KNTI0006::Data_Query()
@@ -197,11 +199,11 @@ void KNTI0006::SS1_Click(int Col, int Row)
 void KNTI0006::SS_RowAdded()
 {
     const int row = SS->ActiveRow();
-    const int buyer = masters::fnActiveRow(*SS1);
+    const int buyer = data::fnActiveRow(*SS1);
     for (int c = 1; c <= 2; ++c) SS->SetText(c, row, buyer < 1 ? QString() : trimmedCell(*SS1, c, buyer));
     customers::sbLockCells(*SS, 1, 2, row, true);
     customers::sbLockCells(*SS, 6, 6, row, false);
-    masters::sbNewRowCursor(*SS, 3, row);
+    data::sbNewRowCursor(*SS, 3, row);
 }
 
 void KNTI0006::SS_KeyDown(int KeyCode)
@@ -234,8 +236,8 @@ void KNTI0006::SS_FindRequest()
 
 void KNTI0006::Data_Save()
 {
-    if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
-    const QString buyer = trimmedCell(*SS1, 1, masters::fnActiveRow(*SS1));
+    if (data::fnRefuseGridCodes(*SS, mColumns)) return;
+    const QString buyer = trimmedCell(*SS1, 1, data::fnActiveRow(*SS1));
     if (!fnSaveInTrans(*mDb, [&] { return fnGridOnlySave(kTeams, mColumns, *SS, *mDb, 1, 0); })) return;
     // The buyer's teams as this save left them stand as read for its delete.
     if (const auto kept = mTeamsRead.find(buyer); kept != mTeamsRead.end())
@@ -274,7 +276,7 @@ bool KNTI0006::fnDeleteTeamsOfDeletedBuyers()
 
 bool KNTI0006::Data_Save1()
 {
-    if (masters::fnRefuseGridCodes(*SS1, mColumns1)) return false;
+    if (data::fnRefuseGridCodes(*SS1, mColumns1)) return false;
     const bool saved = fnSaveInTrans(*mDb1, [&] {
         if (fnGridOnlySave(kBuyers, mColumns1, *SS1, *mDb1, 1, 0)) return true;
         if (fnDeleteTeamsOfDeletedBuyers()) return true;
@@ -304,9 +306,9 @@ void KNTI0006::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);
     fnTrapped([this] {
-        const int h = masters::fnInnerHeight(this) - 90;
+        const int h = controls::fnInnerHeight(this) - 90;
         controls::setTwips(xPanel1, 45, 45, kBuyerPanelWidth, h);
-        controls::setTwips(xPanel2, kBuyerPanelWidth + 90, 45, masters::fnInnerWidth(this) - kBuyerPanelWidth - 135, h);
+        controls::setTwips(xPanel2, kBuyerPanelWidth + 90, 45, controls::fnInnerWidth(this) - kBuyerPanelWidth - 135, h);
         controls::setTwips(SS1, 90, 90, kBuyerPanelWidth - 180, h - 900);
         controls::setTwips(btnSAVE, 90, h - 720, 2400, 450);
         controls::setTwips(SS, 90, 90, controls::twipsWidth(xPanel2) - 180, h - 360);

@@ -2,12 +2,12 @@
 
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/form_save.h"
-#include "masters/masters_util.h"
 
 KNTI0010::KNTI0010() : GridOnlyScreen(QStringLiteral("KNTI0010"), QStringLiteral("MK_BRAND"))
 {
@@ -42,7 +42,7 @@ void KNTI0010::resizeEvent(QResizeEvent* event)
 {
     GridOnlyScreen::resizeEvent(event);
     fnTrapped([this] {
-        const int w = masters::fnInnerWidth(this) - 90, h = masters::fnInnerHeight(this) - 90;
+        const int w = controls::fnInnerWidth(this) - 90, h = controls::fnInnerHeight(this) - 90;
         controls::setTwips(xPanel1, 45, 45, w, h);
         controls::setTwips(SS, 90, 90, w - 180, h - 360);
         sbSSFitColWidth(*SS);

@@ -23,7 +23,7 @@
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 
@@ -69,7 +69,7 @@ KNTI01071::KNTI01071() : RegistrationScreen(QStringLiteral("KNTI01071"), kTable)
     P.findStartOption = 0;
     P.findInputMode = QStringLiteral("H");
 
-    using masters::fnTextBox;
+    using controls::fnTextBox;
     auto* data = new xPanel(this);
     data->setObjectName(QStringLiteral("xPanel1"));
     auto* form = new QGridLayout(data);
@@ -125,7 +125,7 @@ KNTI01071::KNTI01071() : RegistrationScreen(QStringLiteral("KNTI01071"), kTable)
     TxtSo_Fax = fnTextBox(data, "TxtSo_Fax", 20);
     TxtDamdang_Name = fnTextBox(data, "TxtDamdang_Name", 20);
     TxtDamdang_Tel = fnTextBox(data, "TxtDamdang_Tel", 20);
-    TXTORDER_POINT = masters::fnNumberBox(data, "TXTORDER_POINT", 9);
+    TXTORDER_POINT = controls::fnNumberBox(data, "TXTORDER_POINT", 9);
     auto* status = new QWidget(data);
     status->setObjectName(QStringLiteral("fraTrans"));
     auto* statusRow = new QHBoxLayout(status);
@@ -155,26 +155,26 @@ KNTI01071::KNTI01071() : RegistrationScreen(QStringLiteral("KNTI01071"), kTable)
         box->setIme(cText::kImeHangul);
 
     int row = 0;
-    masters::sbFormRow(form, row, 0, QStringLiteral("거래처코드"), TxtCode);
+    controls::sbFormRow(form, row, 0, QStringLiteral("거래처코드"), TxtCode);
     form->addWidget(roles, row++, 2, 1, 2);
-    masters::sbFormRow(form, row, 0, QStringLiteral("약       어"), TxtSName);
-    masters::sbFormRow(form, row++, 1, QStringLiteral("상       호"), TxtKName);
-    masters::sbFormRow(form, row, 0, QStringLiteral("대  표  자"), TxtDaepyo);
-    masters::sbFormRow(form, row++, 1, QStringLiteral("사업자번호"), TxtSaup_No);
-    masters::sbFormRow(form, row, 0, QStringLiteral("업       종"), TxtUpjong);
-    masters::sbFormRow(form, row++, 1, QStringLiteral("업       태"), TxtUptae);
-    masters::sbFormRow(form, row, 0, QStringLiteral("본사담당자"), txtSALE_NAME);
-    masters::sbFormRow(form, row++, 1, QStringLiteral("전화번호"), txtTEL_NO);
-    masters::sbFormRow(form, row, 0, QStringLiteral("창  업  일"), datChangup_date);
-    masters::sbFormRow(form, row++, 1, QStringLiteral("창  업  자"), TxtChangup_Name);
-    masters::sbFormRow(form, row++, 0, QStringLiteral("사 업 장"), addressBox, 3);
-    masters::sbFormRow(form, row, 0, QStringLiteral("전화번호"), TxtSo_Tel);
-    masters::sbFormRow(form, row++, 1, QStringLiteral("팩스번호"), TxtSo_Fax);
-    masters::sbFormRow(form, row, 0, QStringLiteral("거래처담당자"), TxtDamdang_Name);
-    masters::sbFormRow(form, row++, 1, QStringLiteral("연 락 처"), TxtDamdang_Tel);
-    masters::sbFormRow(form, row, 0, QStringLiteral("거 래 비 중"), TXTORDER_POINT);
-    masters::sbFormRow(form, row++, 1, QStringLiteral("거래구분"), status);
-    masters::sbFormRow(form, row++, 0, QStringLiteral("출고송장"), CHK_RPT);
+    controls::sbFormRow(form, row, 0, QStringLiteral("약       어"), TxtSName);
+    controls::sbFormRow(form, row++, 1, QStringLiteral("상       호"), TxtKName);
+    controls::sbFormRow(form, row, 0, QStringLiteral("대  표  자"), TxtDaepyo);
+    controls::sbFormRow(form, row++, 1, QStringLiteral("사업자번호"), TxtSaup_No);
+    controls::sbFormRow(form, row, 0, QStringLiteral("업       종"), TxtUpjong);
+    controls::sbFormRow(form, row++, 1, QStringLiteral("업       태"), TxtUptae);
+    controls::sbFormRow(form, row, 0, QStringLiteral("본사담당자"), txtSALE_NAME);
+    controls::sbFormRow(form, row++, 1, QStringLiteral("전화번호"), txtTEL_NO);
+    controls::sbFormRow(form, row, 0, QStringLiteral("창  업  일"), datChangup_date);
+    controls::sbFormRow(form, row++, 1, QStringLiteral("창  업  자"), TxtChangup_Name);
+    controls::sbFormRow(form, row++, 0, QStringLiteral("사 업 장"), addressBox, 3);
+    controls::sbFormRow(form, row, 0, QStringLiteral("전화번호"), TxtSo_Tel);
+    controls::sbFormRow(form, row++, 1, QStringLiteral("팩스번호"), TxtSo_Fax);
+    controls::sbFormRow(form, row, 0, QStringLiteral("거래처담당자"), TxtDamdang_Name);
+    controls::sbFormRow(form, row++, 1, QStringLiteral("연 락 처"), TxtDamdang_Tel);
+    controls::sbFormRow(form, row, 0, QStringLiteral("거 래 비 중"), TXTORDER_POINT);
+    controls::sbFormRow(form, row++, 1, QStringLiteral("거래구분"), status);
+    controls::sbFormRow(form, row++, 0, QStringLiteral("출고송장"), CHK_RPT);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
     form->setRowStretch(row, 1);

@@ -23,7 +23,8 @@
 #include "data/binding/select_list.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
+#include "data/binding/grid_rows.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -48,14 +49,14 @@ KNTI0007::KNTI0007() : Screen(QStringLiteral("KNTI0007"))
     setCaption(QStringLiteral("업체별 사업부 등록"));
     xPanel1 = new xPanel(this);
     xPanel1->setObjectName(QStringLiteral("xPanel1"));
-    TxtCust_CODE = masters::fnTextBox(xPanel1, QStringLiteral("TxtCust_CODE"), 4);
-    txtCust_NAME = masters::fnTextBox(xPanel1, QStringLiteral("txtCust_NAME"), 30);
+    TxtCust_CODE = controls::fnTextBox(xPanel1, QStringLiteral("TxtCust_CODE"), 4);
+    txtCust_NAME = controls::fnTextBox(xPanel1, QStringLiteral("txtCust_NAME"), 30);
     txtCust_NAME->setIsdicbtn(true);
     SS1 = new sSpread(xPanel1);
     SS1->setObjectName(QStringLiteral("SS1"));
     SS1->setToolBarVisible(false);
     auto* head = new QGridLayout;
-    masters::sbFormRow(head, 0, 0, QStringLiteral("거래처명"), masters::fnPairBox(xPanel1, TxtCust_CODE, txtCust_NAME, 60));
+    controls::sbFormRow(head, 0, 0, QStringLiteral("거래처명"), controls::fnPairBox(xPanel1, TxtCust_CODE, txtCust_NAME, 60));
     auto* left = new QVBoxLayout(xPanel1);
     left->setContentsMargins(6, 6, 6, 6);
     left->addLayout(head);
@@ -75,7 +76,7 @@ KNTI0007::KNTI0007() : Screen(QStringLiteral("KNTI0007"))
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
     auto* unit = new QGridLayout;
-    masters::sbFormRow(unit, 0, 0, QStringLiteral("사 업 부"), cboDEPT_NAME);
+    controls::sbFormRow(unit, 0, 0, QStringLiteral("사 업 부"), cboDEPT_NAME);
     unit->addWidget(BTNSELECT_ALL, 0, 2);
     unit->setColumnStretch(3, 1);
     auto* right = new QVBoxLayout(xPanel2);
@@ -165,24 +166,24 @@ bool KNTI0007::fnDataSSQuery1()
 {
     const QString sql = fnSelectList_Columns(QStringLiteral("MK_BUYER"), mColumns1) + QStringLiteral("  from MK_BUYER")
         + QStringLiteral("\n order by MK_BUYER.BUY_NAME");
-    const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
-    if (rows == masters::GridRows::None) sbSSColUnlock(*SS1, 1);
-    return rows != masters::GridRows::Failed;
+    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
+    if (rows == data::GridRows::None) sbSSColUnlock(*SS1, 1);
+    return rows != data::GridRows::Failed;
 }
 
 bool KNTI0007::fnDataSSQuery()
 {
-    const QString buyer = cell(*SS1, 1, masters::fnActiveRow(*SS1));
+    const QString buyer = cell(*SS1, 1, data::fnActiveRow(*SS1));
     const QString customer = TxtCust_CODE->Text().trimmed();
     const QString sql = QStringLiteral("SELECT A.BUY_CODE, C.BUY_NAME, A.DIV_CODE, A.DIVISION, B.DEPT_CODE, B.DEPT_NAME, "
                                        "B.COM_CODE\n FROM MK_DIVISION A\n LEFT OUTER JOIN MK_DEPT B ON B.BUY_CODE = "
                                        "A.BUY_CODE AND B.DIV_CODE = A.DIV_CODE AND B.COM_CODE = ")
         + fnSqlStr(customer) + QStringLiteral("\n LEFT OUTER JOIN MK_BUYER C ON C.BUY_CODE = A.BUY_CODE")
         + QStringLiteral("\n WHERE A.BUY_CODE = ") + fnSqlStr(buyer) + QStringLiteral("\n ORDER BY A.DIV_CODE");
-    const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
-    if (rows == masters::GridRows::Failed) return false;
+    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
+    if (rows == data::GridRows::Failed) return false;
     msGridCustomer = customer;
-    if (rows == masters::GridRows::Found) customers::sbStaticColumns(*SS, 1, 4);
+    if (rows == data::GridRows::Found) customers::sbStaticColumns(*SS, 1, 4);
     return true;
 }
 
@@ -336,9 +337,9 @@ void KNTI0007::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);
     fnTrapped([this] {
-        const int h = masters::fnInnerHeight(this) - 90;
+        const int h = controls::fnInnerHeight(this) - 90;
         controls::setTwips(xPanel1, 45, 45, kLeftPanelWidth, h);
-        controls::setTwips(xPanel2, kLeftPanelWidth + 90, 45, masters::fnInnerWidth(this) - kLeftPanelWidth - 180, h);
+        controls::setTwips(xPanel2, kLeftPanelWidth + 90, 45, controls::fnInnerWidth(this) - kLeftPanelWidth - 180, h);
         sbSSFitColWidth(*SS);
     });
 }

@@ -10,6 +10,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/form_boxes.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
@@ -21,7 +22,6 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -51,15 +51,15 @@ KNTI01072::KNTI01072() : RegistrationScreen(QStringLiteral("KNTI01072"), QString
 {
     setCaption(QStringLiteral("거래처 결제내역 등록"));
     auto* panel = new xPanel(this);
-    TxtCust_CODE = masters::fnTextBox(panel, QStringLiteral("TxtCust_CODE"), 4);
+    TxtCust_CODE = controls::fnTextBox(panel, QStringLiteral("TxtCust_CODE"), 4);
     TxtCust_CODE->setIsdicbtn(true);
-    txtCust_NAME = masters::fnTextBox(panel, QStringLiteral("txtCust_NAME"), 30);
+    txtCust_NAME = controls::fnTextBox(panel, QStringLiteral("txtCust_NAME"), 30);
     DatBegin_Date = new dDate(panel);
     DatBegin_Date->setObjectName(QStringLiteral("DatBegin_Date"));
-    TxtGeul_Code = masters::fnTextBox(panel, QStringLiteral("TxtGeul_Code"), 3);
+    TxtGeul_Code = controls::fnTextBox(panel, QStringLiteral("TxtGeul_Code"), 3);
     TxtGeul_Code->setIsdicbtn(true);
-    TxtGeul_Name = masters::fnTextBox(panel, QStringLiteral("TxtGeul_Name"), 28);
-    FltGeul_DD = masters::fnNumberBox(panel, QStringLiteral("FltGeul_DD"), 3);
+    TxtGeul_Name = controls::fnTextBox(panel, QStringLiteral("TxtGeul_Name"), 28);
+    FltGeul_DD = controls::fnNumberBox(panel, QStringLiteral("FltGeul_DD"), 3);
     CBOEx_Rate = new ComboBox(panel);
     CBOEx_Rate->setObjectName(QStringLiteral("CBOEx_Rate"));
     TXTEx_Rate = new TextBox(panel);
@@ -74,18 +74,18 @@ KNTI01072::KNTI01072() : RegistrationScreen(QStringLiteral("KNTI01072"), QString
     TxtMagam_FGU = new TextBox(panel);
     TxtMagam_FGU->setObjectName(QStringLiteral("TxtMagam_FGU"));
     TxtMagam_FGU->hide();
-    FltMagam_FD = masters::fnNumberBox(panel, QStringLiteral("FltMagam_FD"), 2);
-    FltMagam_TD = masters::fnNumberBox(panel, QStringLiteral("FltMagam_TD"), 2);
-    TxtGaeJwa_Code = masters::fnTextBox(panel, QStringLiteral("TxtGaeJwa_Code"), 30);
+    FltMagam_FD = controls::fnNumberBox(panel, QStringLiteral("FltMagam_FD"), 2);
+    FltMagam_TD = controls::fnNumberBox(panel, QStringLiteral("FltMagam_TD"), 2);
+    TxtGaeJwa_Code = controls::fnTextBox(panel, QStringLiteral("TxtGaeJwa_Code"), 30);
     TxtGaeJwa_Code->setIsdicbtn(true);
-    TxtGaeJwa_Name = masters::fnTextBox(panel, QStringLiteral("TxtGaeJwa_Name"), 40);
+    TxtGaeJwa_Name = controls::fnTextBox(panel, QStringLiteral("TxtGaeJwa_Name"), 40);
     TxtGeul_DGU = new TextBox(panel);
     TxtGeul_DGU->setObjectName(QStringLiteral("TxtGeul_DGU"));
     TxtGeul_DGU->setMaxLength(2);
-    FltGeul_D = masters::fnNumberBox(panel, QStringLiteral("FltGeul_D"), 2);
-    TxtBank_Code = masters::fnTextBox(panel, QStringLiteral("TxtBank_Code"), 10);
+    FltGeul_D = controls::fnNumberBox(panel, QStringLiteral("FltGeul_D"), 2);
+    TxtBank_Code = controls::fnTextBox(panel, QStringLiteral("TxtBank_Code"), 10);
     TxtBank_Code->setIsdicbtn(true);
-    TxtBank_Name = masters::fnTextBox(panel, QStringLiteral("TxtBank_Name"), 40);
+    TxtBank_Name = controls::fnTextBox(panel, QStringLiteral("TxtBank_Name"), 40);
 
     auto* options = new QWidget(panel);
     auto* optionLayout = new QHBoxLayout(options);
@@ -103,19 +103,19 @@ KNTI01072::KNTI01072() : RegistrationScreen(QStringLiteral("KNTI01072"), QString
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(12, 12, 12, 12);
     form->setVerticalSpacing(6);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), row(panel, {TxtCust_CODE, txtCust_NAME}), 3);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("거래개시일"), row(panel, {DatBegin_Date}), 3);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("결제 방법"),
+    controls::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), row(panel, {TxtCust_CODE, txtCust_NAME}), 3);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("거래개시일"), row(panel, {DatBegin_Date}), 3);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("결제 방법"),
                        row(panel, {TxtGeul_Code, TxtGeul_Name, FltGeul_DD, label(panel, QStringLiteral("일"))}));
-    masters::sbFormRow(form, 2, 1, QStringLiteral("기준환율"), CBOEx_Rate);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("마감시작일"),
+    controls::sbFormRow(form, 2, 1, QStringLiteral("기준환율"), CBOEx_Rate);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("마감시작일"),
                        row(panel, {options, FltMagam_FD, label(panel, QStringLiteral("일 부터")), FltMagam_TD,
                                    label(panel, QStringLiteral("일 까지"))}), 3);
-    masters::sbFormRow(form, 4, 0, QStringLiteral("계좌 번호"), row(panel, {TxtGaeJwa_Code, TxtGaeJwa_Name}), 3);
-    masters::sbFormRow(form, 5, 0, QStringLiteral("결 제 일"),
+    controls::sbFormRow(form, 4, 0, QStringLiteral("계좌 번호"), row(panel, {TxtGaeJwa_Code, TxtGaeJwa_Name}), 3);
+    controls::sbFormRow(form, 5, 0, QStringLiteral("결 제 일"),
                        row(panel, {TxtGeul_DGU, label(panel, QStringLiteral("개월후")), FltGeul_D,
                                    label(panel, QStringLiteral("일"))}), 3);
-    masters::sbFormRow(form, 6, 0, QStringLiteral("입금 은행"), row(panel, {TxtBank_Code, TxtBank_Name}), 3);
+    controls::sbFormRow(form, 6, 0, QStringLiteral("입금 은행"), row(panel, {TxtBank_Code, TxtBank_Name}), 3);
     form->setRowStretch(7, 1);
     form->setColumnStretch(4, 1);
     auto* outer = new QVBoxLayout(this);

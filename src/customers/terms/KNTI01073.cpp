@@ -5,28 +5,28 @@
 
 #include "app/language.h"
 #include "app/shell/function_keys.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/form_save.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 KNTI01073::KNTI01073() : HeaderGridScreen(QStringLiteral("KNTI01073"), QStringLiteral("TSL152"))
 {
     setCaption(QStringLiteral("거래처 회사 연혁 등록"));
     auto* panel = new xPanel(this);
-    TxtCust_CODE = masters::fnTextBox(panel, QStringLiteral("TxtCust_CODE"), 4);
+    TxtCust_CODE = controls::fnTextBox(panel, QStringLiteral("TxtCust_CODE"), 4);
     TxtCust_CODE->setIsdicbtn(true);
     TxtCust_CODE->setFixedWidth(70);
-    txtCust_NAME = masters::fnTextBox(panel, QStringLiteral("txtCust_NAME"), 30);
+    txtCust_NAME = controls::fnTextBox(panel, QStringLiteral("txtCust_NAME"), 30);
     SS = new sSpread(panel);
     SS->setObjectName(QStringLiteral("SS"));
     mGrid = SS;
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(12, 12, 12, 12);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), masters::fnPairBox(panel, TxtCust_CODE, txtCust_NAME, 70), 3);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), controls::fnPairBox(panel, TxtCust_CODE, txtCust_NAME, 70), 3);
     form->addWidget(SS, 1, 0, 1, 5);
     form->setRowStretch(1, 1);
     form->setColumnStretch(4, 1);

@@ -7,6 +7,7 @@
 #include "app/shell/function_keys.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/form_boxes.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/mask_box.h"
@@ -14,7 +15,6 @@
 #include "data/lookups/finders.h"
 #include "data/binding/form_binding.h"
 #include "data/lookups/lookups.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -28,7 +28,7 @@ KNTI01074::KNTI01074() : RegistrationScreen(QStringLiteral("KNTI01074"), QString
     setCaption(QStringLiteral("거래처 대표자이력 등록"));
     auto* panel = new xPanel(this);
     const auto box = [panel](const char* name, int width = 0) {
-        cText* b = masters::fnTextBox(panel, QString::fromLatin1(name), 0);
+        cText* b = controls::fnTextBox(panel, QString::fromLatin1(name), 0);
         if (width) b->setFixedWidth(width);
         return b;
     };
@@ -58,46 +58,46 @@ KNTI01074::KNTI01074() : RegistrationScreen(QStringLiteral("KNTI01074"), QString
     txthakkio_name = box("txthakkio_name");
     for (int i = 0; i < 6; ++i) {
         datiryuk_ym[i] = date(QStringLiteral("datiryuk_ym%1").arg(i + 1), QStringLiteral("m"));
-        txtiryuk_name[i] = masters::fnTextBox(panel, QStringLiteral("txtiryuk_name%1").arg(i + 1), 0);
-        txtgwan_code[i] = masters::fnTextBox(panel, QStringLiteral("txtgwan_code%1").arg(i + 1), 0);
+        txtiryuk_name[i] = controls::fnTextBox(panel, QStringLiteral("txtiryuk_name%1").arg(i + 1), 0);
+        txtgwan_code[i] = controls::fnTextBox(panel, QStringLiteral("txtgwan_code%1").arg(i + 1), 0);
         txtgwan_code[i]->setIsdicbtn(true);
         txtgwan_code[i]->setFixedWidth(60);
-        txtgwan_name[i] = masters::fnTextBox(panel, QStringLiteral("txtgwan_name%1").arg(i + 1), 0);
+        txtgwan_name[i] = controls::fnTextBox(panel, QStringLiteral("txtgwan_name%1").arg(i + 1), 0);
         txtgwan_name[i]->setFixedWidth(90);
-        txtfamily_name[i] = masters::fnTextBox(panel, QStringLiteral("txtfamily_name%1").arg(i + 1), 0);
+        txtfamily_name[i] = controls::fnTextBox(panel, QStringLiteral("txtfamily_name%1").arg(i + 1), 0);
     }
     txtchuimi = box("txtchuimi");
     txtpyungga = box("txtpyungga");
-    fltjabon_amt = masters::fnNumberBox(panel, QStringLiteral("fltjabon_amt"), 12);
+    fltjabon_amt = controls::fnNumberBox(panel, QStringLiteral("fltjabon_amt"), 12);
     fltjabon_amt->setFixedWidth(120);
 
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(12, 12, 12, 12);
     form->setVerticalSpacing(4);
     int r = 0;
-    masters::sbFormRow(form, r, 0, QStringLiteral("거래처코드"), masters::fnPairBox(panel, txtcust_code, txtcust_name, 70), 3);
+    controls::sbFormRow(form, r, 0, QStringLiteral("거래처코드"), controls::fnPairBox(panel, txtcust_code, txtcust_name, 70), 3);
     ++r;
-    masters::sbFormRow(form, r, 0, QStringLiteral("성        명"), txtname);
-    masters::sbFormRow(form, r++, 1, QStringLiteral("생년월일"), datbirth_date);
-    masters::sbFormRow(form, r, 0, QStringLiteral("출  생  지"), txtbonjuk);
-    masters::sbFormRow(form, r++, 1, QStringLiteral("전화번호"), txttel);
-    masters::sbFormRow(form, r++, 0, QStringLiteral("주       소"), masters::fnPairBox(panel, mskpost, txtaddr1, 80), 3);
+    controls::sbFormRow(form, r, 0, QStringLiteral("성        명"), txtname);
+    controls::sbFormRow(form, r++, 1, QStringLiteral("생년월일"), datbirth_date);
+    controls::sbFormRow(form, r, 0, QStringLiteral("출  생  지"), txtbonjuk);
+    controls::sbFormRow(form, r++, 1, QStringLiteral("전화번호"), txttel);
+    controls::sbFormRow(form, r++, 0, QStringLiteral("주       소"), controls::fnPairBox(panel, mskpost, txtaddr1, 80), 3);
     form->addWidget(txtaddr2, r++, 1, 1, 3);
-    masters::sbFormRow(form, r++, 0, QStringLiteral("최종학력"),
-                       masters::fnPairBox(panel, masters::fnPairBox(panel, txtlhak_code, txtlhak_name, 60), txthakkio_name, 190),
+    controls::sbFormRow(form, r++, 0, QStringLiteral("최종학력"),
+                       controls::fnPairBox(panel, controls::fnPairBox(panel, txtlhak_code, txtlhak_name, 60), txthakkio_name, 190),
                        3);
     for (int i = 0; i < 6; ++i)
-        masters::sbFormRow(form, r++, 0, i == 0 ? QStringLiteral("경     력") : QString(),
-                           masters::fnPairBox(panel, datiryuk_ym[i], txtiryuk_name[i], 95), 3);
-    masters::sbFormRow(form, r++, 0, QStringLiteral("취미및성격"), txtchuimi, 3);
-    masters::sbFormRow(form, r, 0, QStringLiteral("평       가"), txtpyungga);
-    masters::sbFormRow(form, r++, 1, QStringLiteral("자  본  금"),
-                       masters::fnPairBox(panel, fltjabon_amt, new QLabel(QStringLiteral("억"), panel), 120));
+        controls::sbFormRow(form, r++, 0, i == 0 ? QStringLiteral("경     력") : QString(),
+                           controls::fnPairBox(panel, datiryuk_ym[i], txtiryuk_name[i], 95), 3);
+    controls::sbFormRow(form, r++, 0, QStringLiteral("취미및성격"), txtchuimi, 3);
+    controls::sbFormRow(form, r, 0, QStringLiteral("평       가"), txtpyungga);
+    controls::sbFormRow(form, r++, 1, QStringLiteral("자  본  금"),
+                       controls::fnPairBox(panel, fltjabon_amt, new QLabel(QStringLiteral("억"), panel), 120));
     for (int i = 0; i < 3; ++i)
         for (int side = 0; side < 2; ++side) {
             const int m = i + 3 * side;
-            masters::sbFormRow(form, r + i, side, i == 0 && side == 0 ? QStringLiteral("가       족") : QString(),
-                               masters::fnPairBox(panel, masters::fnPairBox(panel, txtgwan_code[m], txtgwan_name[m], 60),
+            controls::sbFormRow(form, r + i, side, i == 0 && side == 0 ? QStringLiteral("가       족") : QString(),
+                               controls::fnPairBox(panel, controls::fnPairBox(panel, txtgwan_code[m], txtgwan_name[m], 60),
                                                   txtfamily_name[m], 155));
         }
     form->setRowStretch(r + 3, 1);

@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -17,26 +18,25 @@
 #include "data/numbering.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLiteral("TSL154"))
 {
     setCaption(QStringLiteral("거래처 사업본부 등록"));
     auto* panel = new xPanel(this);
-    TxtCust_Code = masters::fnTextBox(panel, QStringLiteral("TxtCust_Code"), 4);
+    TxtCust_Code = controls::fnTextBox(panel, QStringLiteral("TxtCust_Code"), 4);
     TxtCust_Code->setIsdicbtn(true);
-    TxtCust_Name = masters::fnTextBox(panel, QStringLiteral("TxtCust_Name"), 30);
-    txtdept_Code = masters::fnTextBox(panel, QStringLiteral("txtdept_Code"), 3);
-    txtdept_name = masters::fnTextBox(panel, QStringLiteral("txtdept_name"), 0);
-    txtman = masters::fnTextBox(panel, QStringLiteral("txtman"), 0);
+    TxtCust_Name = controls::fnTextBox(panel, QStringLiteral("TxtCust_Name"), 30);
+    txtdept_Code = controls::fnTextBox(panel, QStringLiteral("txtdept_Code"), 3);
+    txtdept_name = controls::fnTextBox(panel, QStringLiteral("txtdept_name"), 0);
+    txtman = controls::fnTextBox(panel, QStringLiteral("txtman"), 0);
     MskPost = new MaskEdBox(panel);
     MskPost->setObjectName(QStringLiteral("MskPost"));
     MskPost->setMask(QStringLiteral("###-###"));
-    TxtAddr1 = masters::fnTextBox(panel, QStringLiteral("TxtAddr1"), 0);
-    TxtAddr2 = masters::fnTextBox(panel, QStringLiteral("TxtAddr2"), 0);
-    TxtTel = masters::fnTextBox(panel, QStringLiteral("TxtTel"), 0);
-    TxtFax = masters::fnTextBox(panel, QStringLiteral("TxtFax"), 0);
+    TxtAddr1 = controls::fnTextBox(panel, QStringLiteral("TxtAddr1"), 0);
+    TxtAddr2 = controls::fnTextBox(panel, QStringLiteral("TxtAddr2"), 0);
+    TxtTel = controls::fnTextBox(panel, QStringLiteral("TxtTel"), 0);
+    TxtFax = controls::fnTextBox(panel, QStringLiteral("TxtFax"), 0);
     SS = new sSpread(panel);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
@@ -48,14 +48,14 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
 
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(12, 12, 12, 12);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), masters::fnPairBox(panel, TxtCust_Code, TxtCust_Name, 70));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("사업본부코드"), txtdept_Code);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("사업본부명"), txtdept_name);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("담 당 자"), txtman);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("주       소"), masters::fnPairBox(panel, MskPost, TxtAddr1, 80));
+    controls::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), controls::fnPairBox(panel, TxtCust_Code, TxtCust_Name, 70));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("사업본부코드"), txtdept_Code);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("사업본부명"), txtdept_name);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("담 당 자"), txtman);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("주       소"), controls::fnPairBox(panel, MskPost, TxtAddr1, 80));
     form->addWidget(TxtAddr2, 2, 2, 1, 2);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("전화번호"), TxtTel);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("팩스번호"), TxtFax);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("전화번호"), TxtTel);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("팩스번호"), TxtFax);
     form->addWidget(SS, 4, 0, 1, 4);
     form->setRowStretch(4, 1);
     form->setColumnStretch(1, 1);

@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -16,26 +17,25 @@
 #include "data/numbering.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 KNTI01076::KNTI01076() : ListRecordScreen(QStringLiteral("KNTI01076"), QStringLiteral("TSL156"))
 {
     setCaption(QStringLiteral("거래처 임직원 등록"));
     auto* panel = new xPanel(this);
-    TxtCust_Code = masters::fnTextBox(panel, QStringLiteral("TxtCust_Code"), 4);
+    TxtCust_Code = controls::fnTextBox(panel, QStringLiteral("TxtCust_Code"), 4);
     TxtCust_Code->setIsdicbtn(true);
-    TxtCust_Name = masters::fnTextBox(panel, QStringLiteral("TxtCust_Name"), 30);
-    TxtSeq = masters::fnTextBox(panel, QStringLiteral("TxtSeq"), 4);
-    TxtName = masters::fnTextBox(panel, QStringLiteral("TxtName"), 0);
-    txtdept_code = masters::fnTextBox(panel, QStringLiteral("txtdept_code"), 3);
+    TxtCust_Name = controls::fnTextBox(panel, QStringLiteral("TxtCust_Name"), 30);
+    TxtSeq = controls::fnTextBox(panel, QStringLiteral("TxtSeq"), 4);
+    TxtName = controls::fnTextBox(panel, QStringLiteral("TxtName"), 0);
+    txtdept_code = controls::fnTextBox(panel, QStringLiteral("txtdept_code"), 3);
     txtdept_code->setIsdicbtn(true);
-    txtdept_name = masters::fnTextBox(panel, QStringLiteral("txtdept_name"), 0);
-    TxtJikGub_Name = masters::fnTextBox(panel, QStringLiteral("TxtJikGub_Name"), 0);
-    TxtTel = masters::fnTextBox(panel, QStringLiteral("TxtTel"), 0);
-    TxtHTel = masters::fnTextBox(panel, QStringLiteral("TxtHTel"), 0);
-    TxtChuimi = masters::fnTextBox(panel, QStringLiteral("TxtChuimi"), 0);
-    TxtTLX = masters::fnTextBox(panel, QStringLiteral("TxtTLX"), 0);
+    txtdept_name = controls::fnTextBox(panel, QStringLiteral("txtdept_name"), 0);
+    TxtJikGub_Name = controls::fnTextBox(panel, QStringLiteral("TxtJikGub_Name"), 0);
+    TxtTel = controls::fnTextBox(panel, QStringLiteral("TxtTel"), 0);
+    TxtHTel = controls::fnTextBox(panel, QStringLiteral("TxtHTel"), 0);
+    TxtChuimi = controls::fnTextBox(panel, QStringLiteral("TxtChuimi"), 0);
+    TxtTLX = controls::fnTextBox(panel, QStringLiteral("TxtTLX"), 0);
     SS = new sSpread(panel);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false); // a list: never edited
@@ -44,15 +44,15 @@ KNTI01076::KNTI01076() : ListRecordScreen(QStringLiteral("KNTI01076"), QStringLi
 
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(12, 12, 12, 12);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), masters::fnPairBox(panel, TxtCust_Code, TxtCust_Name, 70));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("관리번호"), TxtSeq);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("성    명"), TxtName);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("사 업 부"), masters::fnPairBox(panel, txtdept_code, txtdept_name, 60));
-    masters::sbFormRow(form, 2, 0, QStringLiteral("직책및직위"), TxtJikGub_Name);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("전화번호"), TxtTel);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("휴대번호"), TxtHTel);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("취미/특기"), TxtChuimi);
-    masters::sbFormRow(form, 4, 0, QStringLiteral("비    고"), TxtTLX, 3);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), controls::fnPairBox(panel, TxtCust_Code, TxtCust_Name, 70));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("관리번호"), TxtSeq);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("성    명"), TxtName);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("사 업 부"), controls::fnPairBox(panel, txtdept_code, txtdept_name, 60));
+    controls::sbFormRow(form, 2, 0, QStringLiteral("직책및직위"), TxtJikGub_Name);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("전화번호"), TxtTel);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("휴대번호"), TxtHTel);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("취미/특기"), TxtChuimi);
+    controls::sbFormRow(form, 4, 0, QStringLiteral("비    고"), TxtTLX, 3);
     form->addWidget(SS, 5, 0, 1, 4);
     form->setRowStretch(5, 1);
     form->setColumnStretch(1, 1);

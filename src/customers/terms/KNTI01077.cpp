@@ -8,6 +8,7 @@
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -24,7 +25,6 @@
 #include "data/binding/select_list.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -41,16 +41,16 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     setCaption(QStringLiteral("거래처 사업부 및 팀 등록"));
     auto* sp1 = new xPanel(this);
     auto* sp2 = new xPanel(this);
-    TxtCust_Code = masters::fnTextBox(sp1, QStringLiteral("TxtCust_Code"), 4);
+    TxtCust_Code = controls::fnTextBox(sp1, QStringLiteral("TxtCust_Code"), 4);
     TxtCust_Code->setIsdicbtn(true);
-    TxtCust_Name = masters::fnTextBox(sp1, QStringLiteral("TxtCust_Name"), 30);
-    txtdept_code = masters::fnTextBox(sp1, QStringLiteral("txtdept_code"), 3);
+    TxtCust_Name = controls::fnTextBox(sp1, QStringLiteral("TxtCust_Name"), 30);
+    txtdept_code = controls::fnTextBox(sp1, QStringLiteral("txtdept_code"), 3);
     txtdept_code->setIsdicbtn(true);
-    txtdept_name = masters::fnTextBox(sp1, QStringLiteral("txtdept_name"), 0);
-    txtpart_code = masters::fnTextBox(sp1, QStringLiteral("txtpart_code"), 3);
+    txtdept_name = controls::fnTextBox(sp1, QStringLiteral("txtdept_name"), 0);
+    txtpart_code = controls::fnTextBox(sp1, QStringLiteral("txtpart_code"), 3);
     txtpart_code->setEnabled(false);
     txtpart_code->setFixedWidth(60);
-    txtPart_Name = masters::fnTextBox(sp1, QStringLiteral("txtPart_Name"), 50);
+    txtPart_Name = controls::fnTextBox(sp1, QStringLiteral("txtPart_Name"), 50);
     SS = new sSpread(sp1);
     SS->setObjectName(QStringLiteral("SS"));
     ss1 = new sSpread(sp2);
@@ -62,10 +62,10 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
 
     auto* form = new QGridLayout(sp1);
     form->setContentsMargins(12, 12, 12, 12);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), masters::fnPairBox(sp1, TxtCust_Code, TxtCust_Name, 70));
-    masters::sbFormRow(form, 1, 0, QStringLiteral("사업본부"), masters::fnPairBox(sp1, txtdept_code, txtdept_name, 60));
-    masters::sbFormRow(form, 2, 0, QStringLiteral("사업부코드"), txtpart_code);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("사업부명"), txtPart_Name);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), controls::fnPairBox(sp1, TxtCust_Code, TxtCust_Name, 70));
+    controls::sbFormRow(form, 1, 0, QStringLiteral("사업본부"), controls::fnPairBox(sp1, txtdept_code, txtdept_name, 60));
+    controls::sbFormRow(form, 2, 0, QStringLiteral("사업부코드"), txtpart_code);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("사업부명"), txtPart_Name);
     form->addWidget(SS, 4, 0, 1, 2);
     form->setRowStretch(4, 1);
     form->setColumnStretch(1, 1);

@@ -32,7 +32,7 @@
 #include "db/db_session.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "gridtools/number_text.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -180,8 +180,8 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     g->setContentsMargins(6, 4, 6, 4);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(2);
-    using masters::fnPairBox;
-    using masters::sbFormRow;
+    using controls::fnPairBox;
+    using controls::sbFormRow;
     sbFormRow(g, 0, 0, QStringLiteral("송장번호"), fnPairBox(p, TXTCHUL_YYMM, fnPairBox(p, TXTBOOK_NO, TXTPAPER_NO, 30), 60));
     sbFormRow(g, 0, 1, QStringLiteral("일    자"), fnPairBox(p, DATCHULHA_DATE, kind, 100));
     sbFormRow(g, 0, 2, QStringLiteral("출 고 자"), fnPairBox(p, TXTINPUT_ID, TXTINPUT_NAME, 60));

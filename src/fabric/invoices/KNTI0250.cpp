@@ -13,6 +13,7 @@
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/shell/form_title.h"
+#include "controls/form_boxes.h"
 #include "controls/keycodes.h"
 #include "db/db_session.h"
 #include "platform/system.h"
@@ -29,7 +30,6 @@
 #include "data/binding/form_save.h"
 #include "fabric/invoices/invoice_numbers.h"
 #include "fabric/invoices/shipment_lists.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -108,8 +108,8 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("ì›ë
     Txt_TFS = text(SSPanel2, "Txt_TFS", 3);
     Txt_TF->setVisible(false);
     Txt_TFS->setVisible(false);
-    masters::sbFormRow(static_cast<QGridLayout*>(SSPanel2->layout()), 6, 3, QString(),
-                       masters::fnPairBox(SSPanel2, BT_BarCode, BT_BarCode_Del, 110));
+    controls::sbFormRow(static_cast<QGridLayout*>(SSPanel2->layout()), 6, 3, QString(),
+                       controls::fnPairBox(SSPanel2, BT_BarCode, BT_BarCode_Del, 110));
     QWidget::setTabOrder(btnFIND_STYLE, BT_BarCode);
     QWidget::setTabOrder(BT_BarCode, BT_BarCode_Del);
     QWidget::setTabOrder(BT_BarCode_Del, SS);

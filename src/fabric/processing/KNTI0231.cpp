@@ -31,15 +31,15 @@
 #include "fabric/processing/fabric_slip.h"
 #include "fabric/processing/slip_queries.h"
 #include "gridtools/number_text.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/name_lookup.h"
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const gridtools::GridHead kColumns[] = {
     {"IPT_CODE", 0}, {"검단실", 8},     {"SUB_COM", 0},  {"편직처", 8},  {"COM_CODE", 0}, {"거래처", 8},
     {"STYLE NO", 14}, {"원단명", 28},   {"NAME NO", 0},  {"콤보명", 20}, {"LOT NO", 10.5}, {"절수", 7},
     {"총중량(KG)", 10}, {"PO_NO", 0},  {"WS_SERL", 0},  {"불량", 3.5},
@@ -65,7 +65,7 @@ KNTI0231::KNTI0231() : Screen(QStringLiteral("KNTI0231"))
     DATSALE_DATE = new dDate(top);
     DATSALE_DATE->setObjectName(QStringLiteral("DATSALE_DATE"));
     DATSALE_DATE->setFixedWidth(110);
-    TXTPAPER_NO = masters::fnTextBox(top, QStringLiteral("TXTPAPER_NO"), 12);
+    TXTPAPER_NO = controls::fnTextBox(top, QStringLiteral("TXTPAPER_NO"), 12);
     TXTPAPER_NO->setFixedWidth(110);
     CBOSALE_NAME = new ComboBox(top);
     CBOSALE_NAME->setObjectName(QStringLiteral("CBOSALE_NAME"));
@@ -75,23 +75,23 @@ KNTI0231::KNTI0231() : Screen(QStringLiteral("KNTI0231"))
     BTNOPEN = new btnButton(top);
     BTNOPEN->setObjectName(QStringLiteral("BTNOPEN"));
     BTNOPEN->setText(QStringLiteral("처리정보조회"));
-    TXTSALE_COM_NAME = masters::fnTextBox(top, QStringLiteral("TXTSALE_COM_NAME"), 0);
-    TXTSALE_COM = masters::fnTextBox(top, QStringLiteral("TXTSALE_COM"), 4);
-    TXTSALE_NAME = masters::fnTextBox(top, QStringLiteral("TXTSALE_NAME"), 20);
-    TXTSALE_MAN = masters::fnTextBox(top, QStringLiteral("TXTSALE_MAN"), 8);
+    TXTSALE_COM_NAME = controls::fnTextBox(top, QStringLiteral("TXTSALE_COM_NAME"), 0);
+    TXTSALE_COM = controls::fnTextBox(top, QStringLiteral("TXTSALE_COM"), 4);
+    TXTSALE_NAME = controls::fnTextBox(top, QStringLiteral("TXTSALE_NAME"), 20);
+    TXTSALE_MAN = controls::fnTextBox(top, QStringLiteral("TXTSALE_MAN"), 8);
     for (cText* hidden : {TXTSALE_COM, TXTSALE_MAN}) hidden->setVisible(false);
     for (cText* b : {TXTSALE_COM_NAME, TXTSALE_NAME}) b->setIsdicbtn(true);
-    TXTSALE_AMT = masters::fnNumberBox(top, QStringLiteral("TXTSALE_AMT"), 14);
+    TXTSALE_AMT = controls::fnNumberBox(top, QStringLiteral("TXTSALE_AMT"), 14);
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 6, 12, 6);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("판매일자"), DATSALE_DATE);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("송장번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("판매구분"), CBOSALE_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("판매일자"), DATSALE_DATE);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("판매구분"), CBOSALE_NAME);
     form->addWidget(BTNOPEN, 0, 6);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("판 매 처"), TXTSALE_COM_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("판매지시자"), TXTSALE_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("판매금액"), TXTSALE_AMT);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("판 매 처"), TXTSALE_COM_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("판매지시자"), TXTSALE_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("판매금액"), TXTSALE_AMT);
     form->addWidget(CBOSALE_CODE, 2, 0);
     form->addWidget(TXTSALE_COM, 2, 1);
     form->addWidget(TXTSALE_MAN, 2, 2);
@@ -99,8 +99,8 @@ KNTI0231::KNTI0231() : Screen(QStringLiteral("KNTI0231"))
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    TXTBOX_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM"), 12);
-    TXTKG_SUM = masters::fnNumberBox(bottom, QStringLiteral("TXTKG_SUM"), 12, 2);
+    TXTBOX_SUM = controls::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM"), 12);
+    TXTKG_SUM = controls::fnNumberBox(bottom, QStringLiteral("TXTKG_SUM"), 12, 2);
     for (cFloat* total : {TXTBOX_SUM, TXTKG_SUM}) {
         total->setLocked(true);
         total->setFocusPolicy(Qt::NoFocus);
@@ -120,7 +120,7 @@ KNTI0231::KNTI0231() : Screen(QStringLiteral("KNTI0231"))
     outer->addWidget(bottom, 1);
 
     static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, kNameNo, {}, 8, 0);
     sbSSCellFloatType(*SS, kRolls, {}, 8, 0);

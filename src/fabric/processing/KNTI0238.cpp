@@ -13,6 +13,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
@@ -26,12 +27,11 @@
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/number_text.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
 
@@ -40,7 +40,7 @@ namespace {
 const QString kConfirmTitle = QStringLiteral("수정.삭제 확인");
 const QString kSavedTitle = QStringLiteral("저장완료");
 
-const yarn::GridHead kColumnsI0238[] = {
+const gridtools::GridHead kColumnsI0238[] = {
     {"SUB_COM", 0},  {"편직처", 8},        {"IPT_CODE", 0}, {"검단실", 8},    {"COM_CODE", 0},  {"거래처", 8},
     {"STYLE NO", 18}, {"사종 및 조직", 29.62}, {"NAME_NO", 0},  {"콤보명", 18},   {"LOT NO", 9},    {"절수", 5.5},
     {"중량(㎏)", 9},  {"불량", 2.87},      {"OLD_절수", 0}, {"OLD_중량", 0},  {"OLD_불량", 0},  {"PO_NO", 0},
@@ -66,7 +66,7 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
     auto* bottom = new xPanel(this);
     bottom->setObjectName(QStringLiteral("xPanel2"));
     const auto text = [](QWidget* parent, const char* name, int length = 0) {
-        return masters::fnTextBox(parent, QString::fromLatin1(name), length);
+        return controls::fnTextBox(parent, QString::fromLatin1(name), length);
     };
     const auto combo = [top](const char* name, bool hidden) {
         auto* c = new ComboBox(top);
@@ -109,17 +109,17 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("판매일자"),
-                       masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
-                                          masters::fnPairBox(top, cToDate, chkFROM_TO, 110), 130));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("검단실"), cboIPT_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("업체명"), txtCOM_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), txtSTYLE_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("LOT NO"), txtLOT_NO);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("판매처"), txtSALE_COM);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("편직처"), txtSUB_COM);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("판매구분"), CBOSALE_NAME);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("판매일자"),
+                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
+                                          controls::fnPairBox(top, cToDate, chkFROM_TO, 110), 130));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("검단실"), cboIPT_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("업체명"), txtCOM_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), txtSTYLE_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("LOT NO"), txtLOT_NO);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("판매처"), txtSALE_COM);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("편직처"), txtSUB_COM);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("판매구분"), CBOSALE_NAME);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
     form->addWidget(cboIPT_CODE, 3, 0);
     form->addWidget(CBOSALE_CODE, 3, 1);
     for (cText* hidden : {txtCOM_CODE, TXTPO_NO, txtLOT_NO1, txtSALE_COM1, txtSUB_COM1}) form->addWidget(hidden, 3, 2);
@@ -129,7 +129,7 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
     txtR_SALE_COM1 = text(bottom, "txtR_SALE_COM1", 4);
     txtSALE_MAN = text(bottom, "txtSALE_MAN");
     txtSALE_MAN1 = text(bottom, "txtSALE_MAN1", 8);
-    txtSALE_AMT = masters::fnNumberBox(bottom, QStringLiteral("txtSALE_AMT"), 14);
+    txtSALE_AMT = controls::fnNumberBox(bottom, QStringLiteral("txtSALE_AMT"), 14);
     txtNOTE = text(bottom, "txtNOTE", 50);
     for (cText* shown : {txtSALE_DATE, txtR_SALE_COM}) {
         shown->setLocked(true);
@@ -157,11 +157,11 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
     auto* slip = new QGridLayout(bottom);
     slip->setContentsMargins(12, 8, 12, 8);
     auto* head = new QGridLayout;
-    masters::sbFormRow(head, 0, 0, QStringLiteral("판매일자"), txtSALE_DATE);
-    masters::sbFormRow(head, 0, 1, QStringLiteral("판매처"), txtR_SALE_COM);
-    masters::sbFormRow(head, 0, 2, QStringLiteral("판매지시자"), txtSALE_MAN);
-    masters::sbFormRow(head, 1, 0, QStringLiteral("판매금액"), txtSALE_AMT);
-    masters::sbFormRow(head, 1, 1, QStringLiteral("비고"), txtNOTE, 3);
+    controls::sbFormRow(head, 0, 0, QStringLiteral("판매일자"), txtSALE_DATE);
+    controls::sbFormRow(head, 0, 1, QStringLiteral("판매처"), txtR_SALE_COM);
+    controls::sbFormRow(head, 0, 2, QStringLiteral("판매지시자"), txtSALE_MAN);
+    controls::sbFormRow(head, 1, 0, QStringLiteral("판매금액"), txtSALE_AMT);
+    controls::sbFormRow(head, 1, 1, QStringLiteral("비고"), txtNOTE, 3);
     head->addWidget(txtR_SALE_COM1, 2, 0);
     head->addWidget(txtSALE_MAN1, 2, 1);
     slip->addLayout(head, 0, 0, 1, 7);
@@ -184,7 +184,7 @@ KNTI0238::KNTI0238() : Screen(QStringLiteral("KNTI0238"))
     xPanel4->resize(controls::twipsToPixels(5640), controls::twipsToPixels(2760));
 
     static_assert(std::size(kColumnsI0238) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsI0238);
+    gridtools::sbGridHeads(*SS, kColumnsI0238);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, kRolls, {}, 8, 0);
     sbSSCellFloatType(*SS, kKg, {}, 8, 2);

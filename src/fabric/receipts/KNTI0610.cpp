@@ -28,7 +28,7 @@
 #include "db/db_session.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "fabric/receipts/receipt_save.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -57,7 +57,7 @@ KNTI0610::KNTI0610() : Screen(QStringLiteral("KNTI0610"))
     SSPanel4 = new xPanel(this);
     SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
     QWidget* p = SSPanel4;
-    const auto text = [&](const char* name, int length) { return masters::fnTextBox(p, QLatin1String(name), length); };
+    const auto text = [&](const char* name, int length) { return controls::fnTextBox(p, QLatin1String(name), length); };
     const auto check = [&](const char* name, const QString& caption) {
         auto* c = new CheckBox(p);
         c->setObjectName(QLatin1String(name));
@@ -81,7 +81,7 @@ KNTI0610::KNTI0610() : Screen(QStringLiteral("KNTI0610"))
     btnFIND_PAPER->setObjectName(QStringLiteral("btnFIND_PAPER"));
     btnFIND_PAPER->setCaption(QStringLiteral("원단 입고 정보 조회"));
     TXTSUB_PROD_NO = text("TXTSUB_PROD_NO", 30);
-    TXTTRUCK_FEE = masters::fnNumberBox(p, QStringLiteral("TXTTRUCK_FEE"), 10, 2);
+    TXTTRUCK_FEE = controls::fnNumberBox(p, QStringLiteral("TXTTRUCK_FEE"), 10, 2);
     TXTTRUCK_FEE->setMaskDecimalFixed(false);
     CHKFEE_GUBUN = check("CHKFEE_GUBUN", QStringLiteral("청구"));
     TXTFEE_GUBUN = text("TXTFEE_GUBUN", 1);
@@ -101,8 +101,8 @@ KNTI0610::KNTI0610() : Screen(QStringLiteral("KNTI0610"))
     g->setContentsMargins(6, 4, 6, 4);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(3);
-    using masters::fnPairBox;
-    using masters::sbFormRow;
+    using controls::fnPairBox;
+    using controls::sbFormRow;
     sbFormRow(g, 0, 0, QStringLiteral("입고일자"), DATIpha_Date);
     sbFormRow(g, 0, 1, QStringLiteral("거 래 처"), txtCust_NAME);
     sbFormRow(g, 0, 2, QStringLiteral("외 주 처"), TxtSub_Name);

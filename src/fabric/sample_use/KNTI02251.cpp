@@ -28,7 +28,7 @@
 #include "fabric/name_pairs.h"
 #include "fabric/sample_use/sample_use_lists.h"
 #include "fabric/sample_use/sample_use_save.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "samples/receipts/sample_no.h"
@@ -66,7 +66,7 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
     SSPanel2 = new xPanel(this);
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     QWidget* p = SSPanel2;
-    const auto text = [p](const char* name, int length) { return masters::fnTextBox(p, QLatin1String(name), length); };
+    const auto text = [p](const char* name, int length) { return controls::fnTextBox(p, QLatin1String(name), length); };
     const auto combo = [p](const char* name) {
         auto* b = new ComboBox(p);
         b->setObjectName(QLatin1String(name));
@@ -106,8 +106,8 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
     txtSUB_NAME = text("txtSUB_NAME", 40);
     txtSUB_CODE = text("txtSUB_CODE", 4);
 
-    TXTROLL_CNT = masters::fnNumberBox(p, QStringLiteral("TXTROLL_CNT"), 5, 0);
-    TXTTOT_KG = masters::fnNumberBox(p, QStringLiteral("TXTTOT_KG"), 8, 2);
+    TXTROLL_CNT = controls::fnNumberBox(p, QStringLiteral("TXTROLL_CNT"), 5, 0);
+    TXTTOT_KG = controls::fnNumberBox(p, QStringLiteral("TXTTOT_KG"), 8, 2);
     for (cFloat* f : {TXTROLL_CNT, TXTTOT_KG}) f->setMaskShowThousandSep(true);
     TXTTOT_KG->setMaskDecimalFixed(true);
 
@@ -148,7 +148,7 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
         line->setFrameShadow(QFrame::Sunken);
         whole->addWidget(line);
     };
-    using masters::sbFormRow;
+    using controls::sbFormRow;
     QGridLayout* g = section(QString());
     sbFormRow(g, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
     sbFormRow(g, 0, 1, QStringLiteral("일    자"), DATCHANGE_DATE);
@@ -157,7 +157,7 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
     g = section(QStringLiteral("본작업"));
     sbFormRow(g, 0, 0, QStringLiteral("거래처명"), txtCust_NAME);
     sbFormRow(g, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    sbFormRow(g, 0, 2, QStringLiteral("원단명"), masters::fnPairBox(p, TXTWS_STYLE, txtWS_NAME, 90));
+    sbFormRow(g, 0, 2, QStringLiteral("원단명"), controls::fnPairBox(p, TXTWS_STYLE, txtWS_NAME, 90));
     sbFormRow(g, 1, 0, QStringLiteral("콤 보 명"), TXTGUBUN_NAME);
     sbFormRow(g, 1, 1, QStringLiteral("차    수"), TXTSTEP);
     sbFormRow(g, 1, 2, QStringLiteral("LOT_NO"), TXTLOT_NO);
@@ -165,7 +165,7 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
     g = section(QStringLiteral("샘  플"));
     sbFormRow(g, 0, 0, QStringLiteral("거래처명"), txtCust_NAMES);
     sbFormRow(g, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NOS);
-    sbFormRow(g, 0, 2, QStringLiteral("샘플접수번호"), masters::fnPairBox(p, TXTWS_STYLES, TXTSMP_NO, 90));
+    sbFormRow(g, 0, 2, QStringLiteral("샘플접수번호"), controls::fnPairBox(p, TXTWS_STYLES, TXTSMP_NO, 90));
     sbFormRow(g, 1, 0, QStringLiteral("부위구분"), CBOBODY_NAME);
     sbFormRow(g, 1, 1, QStringLiteral("순    번"), TXTSERL);
     sbFormRow(g, 2, 0, QStringLiteral("검 단 실"), CBOIPT_NAME);

@@ -27,7 +27,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 
@@ -73,9 +73,9 @@ KNTI0227::KNTI0227() : Screen(QStringLiteral("KNTI0227"))
     xPanel3 = new xPanel(this);
     xPanel3->setObjectName(QStringLiteral("xPanel3"));
     QWidget* p = xPanel3;
-    const auto text = [&](const char* name, int length) { return masters::fnTextBox(p, QLatin1String(name), length); };
+    const auto text = [&](const char* name, int length) { return controls::fnTextBox(p, QLatin1String(name), length); };
     const auto number = [&](QWidget* parent, const char* name, int digits, int decimals) {
-        return masters::fnNumberBox(parent, QLatin1String(name), digits, decimals);
+        return controls::fnNumberBox(parent, QLatin1String(name), digits, decimals);
     };
     DATNOWDATE = new dDate(p);
     DATNOWDATE->setObjectName(QStringLiteral("DATNOWDATE"));
@@ -110,8 +110,8 @@ KNTI0227::KNTI0227() : Screen(QStringLiteral("KNTI0227"))
     g->setContentsMargins(6, 4, 6, 4);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(3);
-    using masters::fnPairBox;
-    using masters::sbFormRow;
+    using controls::fnPairBox;
+    using controls::sbFormRow;
     sbFormRow(g, 0, 0, QStringLiteral("일  자"), DATNOWDATE)->setObjectName(QStringLiteral("lTitle7"));
     sbFormRow(g, 0, 1, QStringLiteral("업체명"), fnPairBox(p, TxtCust_CODE, txtCust_NAME, 45))->setObjectName(QStringLiteral("lTitle13"));
     sbFormRow(g, 0, 2, QStringLiteral("STYLE NO"), fnPairBox(p, TXTPO_NO, TXTSTYLE_NO, 80))->setObjectName(QStringLiteral("lTitle5"));

@@ -2,7 +2,7 @@
 
 #include "app/messages.h"
 #include "controls/boxes/text_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/dialogs.h"
 
 KNTI0101::KNTI0101() : CommonCodeScreen(QStringLiteral("KNTI0101"), QStringLiteral("xPanel1"), QStringLiteral("xPanel2"))
@@ -27,5 +27,5 @@ void KNTI0101::sbSaved()
 void KNTI0101::resizeEvent(QResizeEvent* event)
 {
     CommonCodeScreen::resizeEvent(event);
-    sbArrange(masters::fnInnerWidth(this), masters::fnInnerHeight(this));
+    sbArrange(controls::fnInnerWidth(this), controls::fnInnerHeight(this));
 }

@@ -17,11 +17,12 @@
 #include "controls/twips.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
+#include "data/binding/grid_rows.h"
 #include "data/binding/grid_save.h"
 #include "data/binding/select_list.h"
+#include "data/input_refusals.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -167,13 +168,13 @@ bool CommonCodeScreen::fnDataSSQuery()
         + QStringLiteral("\n where TCF011.UPMUGU_CODE = ") + fnSqlStr(TxtUpmugu_Code->Text())
         + QStringLiteral("\n   AND  TCF011.BULRU_CODE = ") + fnSqlStr(TxtBulru_Code->Text())
         + QStringLiteral("\n order by TCF011.UPMUGU_CODE, TCF011.BULRU_CODE");
-    const masters::GridRows rows = masters::fnGridRows(*mDb, *SS, mColumns, sql);
-    if (rows == masters::GridRows::Failed) {
+    const data::GridRows rows = data::fnGridRows(*mDb, *SS, mColumns, sql);
+    if (rows == data::GridRows::Failed) {
         Unload();
         return false;
     }
-    if (rows == masters::GridRows::None) sbSSColUnlock(*SS, 1);
-    msMode = rows == masters::GridRows::Found ? gsModeQuery : gsModeInsert;
+    if (rows == data::GridRows::None) sbSSColUnlock(*SS, 1);
+    msMode = rows == data::GridRows::Found ? gsModeQuery : gsModeInsert;
     return true;
 }
 
@@ -188,7 +189,7 @@ void CommonCodeScreen::Data_Insert()
 void CommonCodeScreen::Data_Save()
 {
     if (!fnBusinessRule()) return;
-    if (masters::fnRefuseGridCodes(*SS, mColumns) || fnRefuseDuplicateCodes(*SS)) return;
+    if (data::fnRefuseGridCodes(*SS, mColumns) || fnRefuseDuplicateCodes(*SS)) return;
     if (!fnSaveInTrans(*mDb, [&] { return fnGridSave(kTable, mFields, mColumns, *SS, *mDb, 1, 0, 0); }))
         return;
     sbSaved();

@@ -7,16 +7,18 @@
 #include "app/shell/function_keys.h"
 #include "app/rights.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "data/binding/form_save.h"
+#include "data/binding/grid_rows.h"
 #include "data/binding/grid_save.h"
 #include "data/binding/select_list.h"
+#include "data/input_refusals.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 
 namespace {
 
@@ -157,18 +159,18 @@ void KNTI0005::Form_Activate()
     Data_Query2();
     Data_Query1();
     Data_Query();
-    miStructureRow = masters::fnActiveRow(*SS1);
+    miStructureRow = data::fnActiveRow(*SS1);
 }
 
 bool KNTI0005::fnShowResult(db::DbSession& db, const QString& sql, sSpread& grid,
                             const std::vector<GridColumnInfo>& columns)
 {
-    const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, db, grid, columns, sql);
-    if (rows == masters::GridRows::None) {
+    const data::GridRows rows = data::fnShowGridRows(*this, msMode, db, grid, columns, sql);
+    if (rows == data::GridRows::None) {
         sbSSColUnlock(grid, 1);
         sbSSColUnlock(grid, 3);
     }
-    return rows != masters::GridRows::Failed;
+    return rows != data::GridRows::Failed;
 }
 
 bool KNTI0005::fnDataSSQuery2()
@@ -180,7 +182,7 @@ bool KNTI0005::fnDataSSQuery2()
 
 bool KNTI0005::FNDATASSQUERY1()
 {
-    const QString group = trimmedCell(*SS2, 1, masters::fnActiveRow(*SS2));
+    const QString group = trimmedCell(*SS2, 1, data::fnActiveRow(*SS2));
     const QString sql = fnSelectList_Columns(kStructures, mColumns1) + QStringLiteral("  from ") + kStructures
         + QStringLiteral("\n LEFT OUTER JOIN MK_TEXTILE_GROUP A ON A.TG_CODE = MK_FORMATION.TG_CODE")
         + QStringLiteral("\n where MK_FORMATION.TG_CODE = ") + fnSqlStr(group)
@@ -190,8 +192,8 @@ bool KNTI0005::FNDATASSQUERY1()
 
 bool KNTI0005::fnDataSSQuery()
 {
-    const QString group = trimmedCell(*SS2, 1, masters::fnActiveRow(*SS2));
-    const QString structure = trimmedCell(*SS1, 3, masters::fnActiveRow(*SS1));
+    const QString group = trimmedCell(*SS2, 1, data::fnActiveRow(*SS2));
+    const QString structure = trimmedCell(*SS1, 3, data::fnActiveRow(*SS1));
     const QString sql = fnSelectList_Columns(kSubStructures, mColumns) + QStringLiteral("  from ") + kSubStructures
         + QStringLiteral("\n LEFT OUTER JOIN MK_TEXTILE_GROUP A ON A.TG_CODE = MK_TEXTILE_FORMATION.TG_CODE")
         + QStringLiteral("\n LEFT OUTER JOIN MK_FORMATION B ON B.TF_CODE = MK_TEXTILE_FORMATION.TF_CODE")
@@ -214,7 +216,7 @@ void KNTI0005::Data_Query1()
     // A group without structures offers one empty line; it belongs to the group chosen, as a row
     // made with the add button does.
     if (SS1->MaxRows() == 1 && trimmedCell(*SS1, 3, 1).isEmpty()) {
-        const int group = masters::fnActiveRow(*SS2);
+        const int group = data::fnActiveRow(*SS2);
         for (int c = 1; c <= 2; ++c) SS1->SetText(c, 1, group < 1 ? QString() : trimmedCell(*SS2, c, group));
     }
     sbStaticColumns(*SS1, 2, 2);
@@ -257,11 +259,11 @@ void KNTI0005::SS1_Click(int Col, int Row)
         return;
     }
     if (Row >= 1) SS1->SetActiveCell(Col, Row);
-    miStructureRow = masters::fnActiveRow(*SS1);
+    miStructureRow = data::fnActiveRow(*SS1);
     Data_Query();
     if (SS->MaxRows() != 1 || !trimmedCell(*SS, 1, 1).isEmpty()) return;
     // A structure without sub-structures: its first one is proposed, code "000".
-    const int structure = masters::fnActiveRow(*SS1);
+    const int structure = data::fnActiveRow(*SS1);
     if (structure < 1) return;
     SS->SetText(0, 1, QStringLiteral("I"));
     for (int c = 1; c <= 4; ++c) SS->SetText(c, 1, trimmedCell(*SS1, c, structure));
@@ -273,7 +275,7 @@ void KNTI0005::SS1_Click(int Col, int Row)
 // of its first key), and the sub-structure is saved under the structure that is saved.
 void KNTI0005::SS1_KeyUp()
 {
-    const int row = masters::fnActiveRow(*SS1);
+    const int row = data::fnActiveRow(*SS1);
     if (row < 1) return;
     if (!SS->HasUnsavedEdits()) {
         SS1_Click(SS1->ActiveCol(), row);
@@ -289,24 +291,24 @@ void KNTI0005::SS1_KeyUp()
     // A key that moved to another structure while sub-structures are typed: the question whether
     // to let them go comes once the key event is over, never inside it.
     sbAfterTheKey(this, [this, row] {
-        if (masters::fnActiveRow(*SS1) == row && row != miStructureRow) SS1_Click(SS1->ActiveCol(), row);
+        if (data::fnActiveRow(*SS1) == row && row != miStructureRow) SS1_Click(SS1->ActiveCol(), row);
     });
 }
 
 void KNTI0005::SS1_RowAdded()
 {
     const int row = SS1->ActiveRow();
-    const int group = masters::fnActiveRow(*SS2);
+    const int group = data::fnActiveRow(*SS2);
     for (int c = 1; c <= 2; ++c) SS1->SetText(c, row, group < 1 ? QString() : trimmedCell(*SS2, c, group));
-    masters::sbNewRowCursor(*SS1, 3, row);
+    data::sbNewRowCursor(*SS1, 3, row);
 }
 
 void KNTI0005::SS_RowAdded()
 {
     const int row = SS->ActiveRow();
-    const int structure = masters::fnActiveRow(*SS1);
+    const int structure = data::fnActiveRow(*SS1);
     for (int c = 1; c <= 4; ++c) SS->SetText(c, row, structure < 1 ? QString() : trimmedCell(*SS1, c, structure));
-    masters::sbNewRowCursor(*SS, 5, row);
+    data::sbNewRowCursor(*SS, 5, row);
 }
 
 bool KNTI0005::fnSaveGrid(const QString& table, sSpread& grid, const std::vector<GridColumnInfo>& columns,
@@ -319,7 +321,7 @@ bool KNTI0005::fnSaveGrid(const QString& table, sSpread& grid, const std::vector
 // user's edits in it.
 bool KNTI0005::Data_Save2()
 {
-    if (masters::fnRefuseGridCodes(*SS2, mColumns2) || masters::fnRefuseNegative(*SS2, {3, 4})) return false;
+    if (data::fnRefuseGridCodes(*SS2, mColumns2) || data::fnRefuseNegative(*SS2, {3, 4})) return false;
     if (fnSaveGrid(kGroups, *SS2, mColumns2, *mDb2)) return false;
     Data_Query2();
     return true;
@@ -327,7 +329,7 @@ bool KNTI0005::Data_Save2()
 
 bool KNTI0005::Data_Save1()
 {
-    if (masters::fnRefuseGridCodes(*SS1, mColumns1)) return false;
+    if (data::fnRefuseGridCodes(*SS1, mColumns1)) return false;
     if (fnSaveGrid(kStructures, *SS1, mColumns1, *mDb1)) return false;
     Data_Query1();
     return true;
@@ -335,15 +337,15 @@ bool KNTI0005::Data_Save1()
 
 void KNTI0005::sbSaveSubStructures()
 {
-    if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
+    if (data::fnRefuseGridCodes(*SS, mColumns)) return;
     if (!fnSaveGrid(kSubStructures, *SS, mColumns, *mDb)) Data_Query();
 }
 
 void KNTI0005::Data_Save()
 {
     // Each level saves only when the one above it did: a failure stays on the status line.
-    if (masters::fnGridHasLetters(*SS2) && !Data_Save2()) return;
-    if (masters::fnGridHasLetters(*SS1) && !Data_Save1()) return;
+    if (data::fnGridHasLetters(*SS2) && !Data_Save2()) return;
+    if (data::fnGridHasLetters(*SS1) && !Data_Save1()) return;
     sbSaveSubStructures();
 }
 
@@ -377,11 +379,11 @@ void KNTI0005::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);
     fnTrapped([this] {
-        const int h = masters::fnInnerHeight(this) - 90;
+        const int h = controls::fnInnerHeight(this) - 90;
         const int right = kGroupPanelWidth + kStructurePanelWidth + 135;
         controls::setTwips(xPanel1, 45, 45, kGroupPanelWidth, h);
         controls::setTwips(xPanel2, kGroupPanelWidth + 90, 45, kStructurePanelWidth, h);
-        controls::setTwips(xPanel3, right, 45, masters::fnInnerWidth(this) - right - 45, h);
+        controls::setTwips(xPanel3, right, 45, controls::fnInnerWidth(this) - right - 45, h);
         controls::setTwips(SS2, 90, 600, kGroupPanelWidth - 180, h - 990);
         controls::setTwips(SS1, 90, 600, kStructurePanelWidth - 180, h - 990);
         controls::setTwips(SS, 90, 315, controls::twipsWidth(xPanel3) - 225, h - 405);

@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
@@ -21,7 +22,6 @@
 #include "data/binding/form_save.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "masters/materials/yarn_code.h"
 #include "platform/dialogs.h"
 
@@ -57,18 +57,18 @@ KNTI0011::KNTI0011() : MasterScreen(QStringLiteral("KNTI0011"), QStringLiteral("
     CboGubn_Itx->hide();
     CboGubn = new ComboBox(Sp1);
     CboGubn->setObjectName(QStringLiteral("CboGubn"));
-    txtYarn_Code = masters::fnTextBox(Sp1, QStringLiteral("txtYarn_Code"), 5);
-    txtYarn_Name = masters::fnTextBox(Sp1, QStringLiteral("txtYarn_Name"), 100);
+    txtYarn_Code = controls::fnTextBox(Sp1, QStringLiteral("txtYarn_Code"), 5);
+    txtYarn_Name = controls::fnTextBox(Sp1, QStringLiteral("txtYarn_Name"), 100);
     for (cText* box : {txtYarn_Code, txtYarn_Name}) {
         box->setEnabled(false);
         controls::setBackColor(box, QColor(255, 255, 192));
     }
-    TxtSajong = masters::fnTextBox(Sp1, QStringLiteral("TxtSajong"), 30);
-    txtthick = masters::fnTextBox(Sp1, QStringLiteral("txtthick"), 10);
-    txtmx = masters::fnTextBox(Sp1, QStringLiteral("txtmx"), 30);
-    txtMg = masters::fnTextBox(Sp1, QStringLiteral("txtMg"), 30);
-    TxtClr = masters::fnTextBox(Sp1, QStringLiteral("TxtClr"), 30);
-    TxtEtc = masters::fnTextBox(Sp1, QStringLiteral("TxtEtc"), 100);
+    TxtSajong = controls::fnTextBox(Sp1, QStringLiteral("TxtSajong"), 30);
+    txtthick = controls::fnTextBox(Sp1, QStringLiteral("txtthick"), 10);
+    txtmx = controls::fnTextBox(Sp1, QStringLiteral("txtmx"), 30);
+    txtMg = controls::fnTextBox(Sp1, QStringLiteral("txtMg"), 30);
+    TxtClr = controls::fnTextBox(Sp1, QStringLiteral("TxtClr"), 30);
+    TxtEtc = controls::fnTextBox(Sp1, QStringLiteral("TxtEtc"), 100);
     Chk_lang = new CheckBox(Sp1);
     Chk_lang->setObjectName(QStringLiteral("Chk_lang"));
     Chk_lang->setCaption(QStringLiteral("Vietnam"));
@@ -85,7 +85,7 @@ KNTI0011::KNTI0011() : MasterScreen(QStringLiteral("KNTI0011"), QStringLiteral("
                 {1, 1, txtthick, 1},  {1, 2, txtmx, 1},        {1, 3, txtMg, 1},       {2, 0, TxtClr, 1},
                 {2, 1, TxtEtc, 5}};
     for (std::size_t i = 0; i < std::size(rows); ++i)
-        masters::sbFormRow(form, rows[i].row, rows[i].pair, QString::fromUtf8(kTexts[i].text.korean), rows[i].box,
+        controls::sbFormRow(form, rows[i].row, rows[i].pair, QString::fromUtf8(kTexts[i].text.korean), rows[i].box,
                            rows[i].span)
             ->setObjectName(QLatin1String(kTexts[i].control));
     form->addWidget(Chk_lang, 2, 7);
@@ -383,8 +383,8 @@ void KNTI0011::resizeEvent(QResizeEvent* event)
 {
     MasterScreen::resizeEvent(event);
     fnTrapped([this] {
-        const int w = masters::fnInnerWidth(this) - 135;
-        const int h = masters::fnInnerHeight(this);
+        const int w = controls::fnInnerWidth(this) - 135;
+        const int h = controls::fnInnerHeight(this);
         controls::setTwips(Sp1, 45, 45, w, kFormHeight);
         const int top = 45 + kFormHeight + 45;
         const int listH = h - top - 24;

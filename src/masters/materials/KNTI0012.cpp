@@ -21,7 +21,7 @@
 #include "data/binding/form_binding.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "masters/materials/price_rules.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
@@ -50,7 +50,7 @@ KNTI0012::KNTI0012() : MasterScreen(QStringLiteral("KNTI0012"), QStringLiteral("
     DATSTD_DATE->setObjectName(QStringLiteral("DATSTD_DATE"));
     auto* header = new QGridLayout(xPanel1);
     header->setContentsMargins(6, 6, 6, 6);
-    masters::sbFormRow(header, 0, 0, QStringLiteral("기준일자"), DATSTD_DATE)->setObjectName(QStringLiteral("lTitle13"));
+    controls::sbFormRow(header, 0, 0, QStringLiteral("기준일자"), DATSTD_DATE)->setObjectName(QStringLiteral("lTitle13"));
     header->setColumnStretch(2, 1);
 
     xPanel2 = new xPanel(this);
@@ -58,7 +58,7 @@ KNTI0012::KNTI0012() : MasterScreen(QStringLiteral("KNTI0012"), QStringLiteral("
     SSTab1 = new SSTab(xPanel2);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setTabs(3);
-    FLTBOX_PRICE = masters::fnNumberBox(nullptr, QStringLiteral("FLTBOX_PRICE"), 10);
+    FLTBOX_PRICE = controls::fnNumberBox(nullptr, QStringLiteral("FLTBOX_PRICE"), 10);
     for (int i = 0; i < 3; ++i) {
         SSTab1->setTabCaption(i, QString::fromUtf8(kTabs[i]));
         auto* layout = new QVBoxLayout(SSTab1->page(i));
@@ -68,7 +68,7 @@ KNTI0012::KNTI0012() : MasterScreen(QStringLiteral("KNTI0012"), QStringLiteral("
             auto* form = new QGridLayout(row);
             form->setContentsMargins(0, 0, 0, 0);
             FLTBOX_PRICE->setParent(row);
-            masters::sbFormRow(form, 0, 0, QStringLiteral("KG당 단가"), FLTBOX_PRICE)
+            controls::sbFormRow(form, 0, 0, QStringLiteral("KG당 단가"), FLTBOX_PRICE)
                 ->setObjectName(QStringLiteral("SSPanel13"));
             auto* unit = new lTitle(row);
             unit->setCaption(QStringLiteral("VND"));
@@ -380,8 +380,8 @@ void KNTI0012::resizeEvent(QResizeEvent* event)
 {
     MasterScreen::resizeEvent(event);
     fnTrapped([this] {
-        const int w = masters::fnInnerWidth(this) - 90;
-        const int h = masters::fnInnerHeight(this);
+        const int w = controls::fnInnerWidth(this) - 90;
+        const int h = controls::fnInnerHeight(this);
         controls::setTwips(xPanel1, 45, 45, w, kHeaderHeight);
         const int top = 45 + kHeaderHeight + 45;
         controls::setTwips(xPanel2, 45, top, w, h - top - 45);

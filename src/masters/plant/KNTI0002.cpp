@@ -6,6 +6,7 @@
 #include "app/shell/error_box.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -13,6 +14,8 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "data/binding/grid_rows.h"
+#include "data/input_refusals.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_save.h"
 #include "data/lookups/lookups.h"
@@ -20,7 +23,6 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/plant/machine_code.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -36,59 +38,59 @@ const CodeDetailShape kShape{kFactories, kMachines, QStringLiteral("생산과 �
 
 KNTI0002::KNTI0002() : CodeDetailFrame(QStringLiteral("KNTI0002"), QStringLiteral("생산과.호기 등록"), kShape)
 {
-    using masters::fnNumberBox;
-    using masters::fnTextBox;
-    txtMach_Code = fnTextBox(xPanel3, "txtMach_Code", 4);
-    txtMach_Name = fnTextBox(xPanel3, "txtMach_Name", 5);
-    txtFt_Code = fnTextBox(xPanel3, "txtFt_Code", 2);
-    txtFt_Name = fnTextBox(xPanel3, "txtFt_Name", 20);
+    using controls::fnNumberBox;
+    using controls::fnTextBox;
+    txtMach_Code = controls::fnTextBox(xPanel3, "txtMach_Code", 4);
+    txtMach_Name = controls::fnTextBox(xPanel3, "txtMach_Name", 5);
+    txtFt_Code = controls::fnTextBox(xPanel3, "txtFt_Code", 2);
+    txtFt_Name = controls::fnTextBox(xPanel3, "txtFt_Name", 20);
     txtFt_Name->setEnabled(false);
-    txtMach_Feeder = fnNumberBox(xPanel3, "txtMach_Feeder", 5);
-    txtBas_Feeder = fnNumberBox(xPanel3, "txtBas_Feeder", 5);
-    txtAdj_Feeder = fnNumberBox(xPanel3, "txtAdj_Feeder", 5);
+    txtMach_Feeder = controls::fnNumberBox(xPanel3, "txtMach_Feeder", 5);
+    txtBas_Feeder = controls::fnNumberBox(xPanel3, "txtBas_Feeder", 5);
+    txtAdj_Feeder = controls::fnNumberBox(xPanel3, "txtAdj_Feeder", 5);
     txtBas_Feeder->hide();
     txtAdj_Feeder->hide();
-    txtManufacture = fnTextBox(xPanel3, "txtManufacture", 10);
-    txtSerial_No = fnTextBox(xPanel3, "txtSerial_No", 20);
+    txtManufacture = controls::fnTextBox(xPanel3, "txtManufacture", 10);
+    txtSerial_No = controls::fnTextBox(xPanel3, "txtSerial_No", 20);
     txtBuy_Date = new dDate(xPanel3);
     txtBuy_Date->setObjectName(QStringLiteral("txtBuy_Date"));
-    txtEmp_Name = fnTextBox(xPanel3, "txtEmp_Name", 8);
-    txtEmp_Code = fnTextBox(xPanel3, "txtEmp_Code", 8);
+    txtEmp_Name = controls::fnTextBox(xPanel3, "txtEmp_Name", 8);
+    txtEmp_Code = controls::fnTextBox(xPanel3, "txtEmp_Code", 8);
     ChkUse_Yn = new CheckBox(xPanel3);
     ChkUse_Yn->setObjectName(QStringLiteral("ChkUse_Yn"));
     ChkUse_Yn->setCaption(QStringLiteral("사용함"));
-    txtUse_Yn = fnTextBox(xPanel3, "txtUse_Yn", 1);
+    txtUse_Yn = controls::fnTextBox(xPanel3, "txtUse_Yn", 1);
     txtUse_Yn->hide();
-    txtChim_Su = fnNumberBox(xPanel3, "txtChim_Su", 5);
-    TXTINCH = fnNumberBox(xPanel3, "TXTINCH", 4, 1);
-    TXTTG_NAME = fnTextBox(xPanel3, "TXTTG_NAME", 20);
-    txtTG_Code = fnTextBox(xPanel3, "txtTG_Code", 5);
+    txtChim_Su = controls::fnNumberBox(xPanel3, "txtChim_Su", 5);
+    TXTINCH = controls::fnNumberBox(xPanel3, "TXTINCH", 4, 1);
+    TXTTG_NAME = controls::fnTextBox(xPanel3, "TXTTG_NAME", 20);
+    txtTG_Code = controls::fnTextBox(xPanel3, "txtTG_Code", 5);
     txtTG_Code->setEnabled(false);
     txtTG_Code->hide();
-    txtNote = fnTextBox(xPanel3, "txtNote", 50);
+    txtNote = controls::fnTextBox(xPanel3, "txtNote", 50);
     for (cText* box : {txtFt_Code, txtEmp_Code, txtEmp_Name, TXTTG_NAME}) box->setIsdicbtn(true);
 
     auto* form = new QGridLayout(xPanel3);
     form->setContentsMargins(6, 6, 6, 6);
     form->setHorizontalSpacing(4);
     form->setVerticalSpacing(3);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("호기코드"), txtMach_Code);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("호기명"), txtMach_Name);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("생산과코드"),
-                       masters::fnPairBox(xPanel3, txtFt_Code, txtFt_Name, 84), 3);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("기계피더"), txtMach_Feeder);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("기본피더"), txtBas_Feeder)->hide();
-    masters::sbFormRow(form, 2, 2, QStringLiteral("사용피더"), txtAdj_Feeder)->hide();
-    masters::sbFormRow(form, 3, 0, QStringLiteral("제조업체"), txtManufacture);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("제품일련번호"), txtSerial_No);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("구매일자"), txtBuy_Date);
-    masters::sbFormRow(form, 4, 0, QStringLiteral("담당자"),
-                       masters::fnPairBox(xPanel3, txtEmp_Name, txtEmp_Code, 110), 3);
-    masters::sbFormRow(form, 4, 2, QStringLiteral("사용여부"), ChkUse_Yn);
-    masters::sbFormRow(form, 5, 0, QStringLiteral("침수"), txtChim_Su);
-    masters::sbFormRow(form, 5, 1, QStringLiteral("인치"), TXTINCH);
-    masters::sbFormRow(form, 5, 2, QStringLiteral("조직코드"), TXTTG_NAME);
-    masters::sbFormRow(form, 6, 0, QStringLiteral("비고"), txtNote, 5);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("호기코드"), txtMach_Code);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("호기명"), txtMach_Name);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("생산과코드"),
+                       controls::fnPairBox(xPanel3, txtFt_Code, txtFt_Name, 84), 3);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("기계피더"), txtMach_Feeder);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("기본피더"), txtBas_Feeder)->hide();
+    controls::sbFormRow(form, 2, 2, QStringLiteral("사용피더"), txtAdj_Feeder)->hide();
+    controls::sbFormRow(form, 3, 0, QStringLiteral("제조업체"), txtManufacture);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("제품일련번호"), txtSerial_No);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("구매일자"), txtBuy_Date);
+    controls::sbFormRow(form, 4, 0, QStringLiteral("담당자"),
+                       controls::fnPairBox(xPanel3, txtEmp_Name, txtEmp_Code, 110), 3);
+    controls::sbFormRow(form, 4, 2, QStringLiteral("사용여부"), ChkUse_Yn);
+    controls::sbFormRow(form, 5, 0, QStringLiteral("침수"), txtChim_Su);
+    controls::sbFormRow(form, 5, 1, QStringLiteral("인치"), TXTINCH);
+    controls::sbFormRow(form, 5, 2, QStringLiteral("조직코드"), TXTTG_NAME);
+    controls::sbFormRow(form, 6, 0, QStringLiteral("비고"), txtNote, 5);
     for (int c : {1, 3, 5}) form->setColumnStretch(c, 1);
     form->setRowStretch(7, 1);
 
@@ -221,7 +223,7 @@ void KNTI0002::sbSS_ColumnInit()
 
 bool KNTI0002::FNDATASSQUERY1()
 {
-    const int row = masters::fnActiveRow(*SS);
+    const int row = data::fnActiveRow(*SS);
     SS->SetActiveCell(1, row);
     const QString sql = fnSelectList_Columns(kMachines, mColumns1) + QStringLiteral("  from ") + kMachines
         + QStringLiteral("\n LEFT OUTER JOIN MK_FACTORY A ON A.FT_CODE = MK_MACHINE.FT_CODE ")
@@ -229,17 +231,17 @@ bool KNTI0002::FNDATASSQUERY1()
         + QStringLiteral("\n LEFT OUTER JOIN MK_TEXTILE_GROUP C ON C.TG_CODE = MK_MACHINE.TG_CODE \r\n")
         + QStringLiteral(" where MK_MACHINE.ft_code = ") + fnSqlStr(SS->GetText(1, row).trimmed())
         + QStringLiteral(" \r\n ORDER BY ") + fnMachineOrderSql(QStringLiteral("MK_MACHINE.MACH_NAME"), QStringLiteral("MK_MACHINE.MACH_CODE"));
-    const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
-    if (rows == masters::GridRows::None) {
+    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
+    if (rows == data::GridRows::None) {
         sbSSColUnlock(*SS1, 1);
         sbSSColUnlock(*SS1, 3);
     }
-    return rows != masters::GridRows::Failed;
+    return rows != data::GridRows::Failed;
 }
 
 bool KNTI0002::fnDataQuery1(const QString&)
 {
-    const int row = masters::fnActiveRow(*SS1);
+    const int row = data::fnActiveRow(*SS1);
     SS1->SetActiveCell(1, row);
     return fnShowMachine(SS1->GetText(1, row).trimmed());
 }
@@ -370,7 +372,7 @@ void KNTI0002::sbDeleted() { FNDATASSQUERY1(); }
 void KNTI0002::Data_Save()
 {
     if (!fnLookupsStored()) return;
-    if (masters::fnRefuseCode(txtMach_Code->Text())) return;
+    if (data::fnRefuseCode(txtMach_Code->Text())) return;
     const QString mode = fnFormMode();
     const bool saved = fnSaveInTrans(*mDb, [&] {
         // Another workstation may have taken the code since the box was left: checked again where
@@ -384,7 +386,7 @@ void KNTI0002::Data_Save()
     const QString code = txtMach_Code->Text().trimmed();
     const QString department = txtFt_Code->Text().trimmed();
     // Departments changed in the grid and not yet saved stay as typed.
-    if (!masters::fnGridHasLetters(*SS)) Data_Query();
+    if (!data::fnGridHasLetters(*SS)) Data_Query();
     // The list shows the machine's department as stored now, the machine chosen in it.
     sbShowDepartment(department);
     const int row = SS1->SearchCol(1, 0, -1, code, ss::SearchWhole);

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "app/shell/error_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
@@ -10,7 +11,9 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "controls/widget_props.h"
+#include "data/binding/grid_rows.h"
 #include "data/feedback.h"
+#include "data/input_refusals.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
@@ -18,7 +21,6 @@
 #include "data/binding/select_list.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -33,32 +35,32 @@ const CodeDetailShape kWarehouseShape{kWarehouses, kBlocks, QStringLiteral("창�
 
 KNTI0003::KNTI0003() : CodeDetailFrame(QStringLiteral("KNTI0003"), QStringLiteral("창고.블럭코드 등록"), kWarehouseShape)
 {
-    using masters::fnTextBox;
-    txtCG_Code = fnTextBox(xPanel3, "txtCG_Code", 2);
+    using controls::fnTextBox;
+    txtCG_Code = controls::fnTextBox(xPanel3, "txtCG_Code", 2);
     txtCG_Code->setIsdicbtn(true);
-    txtCG_Name = fnTextBox(xPanel3, "txtCG_Name", 20);
+    txtCG_Name = controls::fnTextBox(xPanel3, "txtCG_Name", 20);
     txtCG_Name->setEnabled(false);
-    txtBL_Code = fnTextBox(xPanel3, "txtBL_Code", 8);
-    txtBL_Name = fnTextBox(xPanel3, "txtBL_Name", 12);
+    txtBL_Code = controls::fnTextBox(xPanel3, "txtBL_Code", 8);
+    txtBL_Name = controls::fnTextBox(xPanel3, "txtBL_Name", 12);
     txtMAX_LIMIT = new cFloat(xPanel3);
     txtMAX_LIMIT->setObjectName(QStringLiteral("txtMAX_LIMIT"));
     txtMAX_LIMIT->setMaxDigits(10);
     txtMAX_LIMIT->setMinValue(0);
     txtMAX_LIMIT->setText(QStringLiteral("0"));
-    txtNote = fnTextBox(xPanel3, "txtNote", 50);
+    txtNote = controls::fnTextBox(xPanel3, "txtNote", 50);
     // Names and notes are typed in Hangul, the warehouse code is not.
     for (cText* box : {txtCG_Name, txtBL_Code, txtBL_Name, txtNote}) box->setIme(cText::kImeHangul);
 
-    QWidget* warehouse = masters::fnPairBox(xPanel3, txtCG_Code, txtCG_Name, 84);
+    QWidget* warehouse = controls::fnPairBox(xPanel3, txtCG_Code, txtCG_Name, 84);
     auto* form = new QGridLayout(xPanel3);
     form->setContentsMargins(6, 6, 6, 6);
     form->setHorizontalSpacing(4);
     form->setVerticalSpacing(3);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("창      고"), warehouse, 3)->setObjectName("lTitle7");
-    masters::sbFormRow(form, 1, 0, QStringLiteral("블럭코드"), txtBL_Code)->setObjectName("SSPanel6");
-    masters::sbFormRow(form, 1, 1, QStringLiteral("블럭명칭"), txtBL_Name)->setObjectName("lTitle17");
-    masters::sbFormRow(form, 2, 0, QStringLiteral("저장한계"), txtMAX_LIMIT)->setObjectName("lTitle1");
-    masters::sbFormRow(form, 3, 0, QStringLiteral("비      고"), txtNote, 3)->setObjectName("lTitle10");
+    controls::sbFormRow(form, 0, 0, QStringLiteral("창      고"), warehouse, 3)->setObjectName("lTitle7");
+    controls::sbFormRow(form, 1, 0, QStringLiteral("블럭코드"), txtBL_Code)->setObjectName("SSPanel6");
+    controls::sbFormRow(form, 1, 1, QStringLiteral("블럭명칭"), txtBL_Name)->setObjectName("lTitle17");
+    controls::sbFormRow(form, 2, 0, QStringLiteral("저장한계"), txtMAX_LIMIT)->setObjectName("lTitle1");
+    controls::sbFormRow(form, 3, 0, QStringLiteral("비      고"), txtNote, 3)->setObjectName("lTitle10");
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
     form->setRowStretch(4, 1);
@@ -129,17 +131,17 @@ void KNTI0003::sbSS_Queried() { sbSSColLock(*SS, 5); }
 
 bool KNTI0003::FNDATASSQUERY1()
 {
-    const QString code = SS->GetText(1, masters::fnActiveRow(*SS)).trimmed();
+    const QString code = SS->GetText(1, data::fnActiveRow(*SS)).trimmed();
     data::WaitCursor wait;
     const QString sql = fnSelectList_Columns(kBlocks, mColumns1) + QStringLiteral("  from ") + kBlocks
         + QStringLiteral("\n LEFT OUTER JOIN MK_CHANGGO A ON A.CG_CODE = MK_BLOCK.CG_CODE")
         + QStringLiteral("\n WHERE MK_BLOCK.CG_CODE = ") + fnSqlStr(code);
-    return masters::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql) != masters::GridRows::Failed;
+    return data::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql) != data::GridRows::Failed;
 }
 
 bool KNTI0003::fnDataQuery1(const QString&)
 {
-    const int row = masters::fnActiveRow(*SS1);
+    const int row = data::fnActiveRow(*SS1);
     const QString warehouse = SS1->GetText(1, row).trimmed();
     const QString block = SS1->GetText(3, row).trimmed();
     data::WaitCursor wait;
@@ -220,7 +222,7 @@ void KNTI0003::Data_Save()
                                                 platform::MB_EXCLAMATION, QStringLiteral("창고 코드입력"));
         return;
     }
-    if (masters::fnRefuseCode(txtCG_Code->Text()) || masters::fnRefuseCode(txtBL_Code->Text())) return;
+    if (data::fnRefuseCode(txtCG_Code->Text()) || data::fnRefuseCode(txtBL_Code->Text())) return;
     if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(fnFormMode(), kBlocks, mFields, *mDb, 1, 0); }))
         return;
     sbShowBlock(txtCG_Code->Text().trimmed(), txtBL_Code->Text().trimmed());

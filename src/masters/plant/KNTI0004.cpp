@@ -2,11 +2,12 @@
 
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
-#include "masters/masters_util.h"
+#include "data/input_refusals.h"
 
 KNTI0004::KNTI0004() : GridOnlyScreen(QStringLiteral("KNTI0004"), QStringLiteral("MK_INSPECT"))
 {
@@ -47,14 +48,14 @@ void KNTI0004::sbFirstAction()
     Data_Query();
 }
 
-bool KNTI0004::fnBusinessRule() { return !masters::fnRefuseGridCodes(*SS, mColumns); }
+bool KNTI0004::fnBusinessRule() { return !data::fnRefuseGridCodes(*SS, mColumns); }
 
 void KNTI0004::resizeEvent(QResizeEvent* event)
 {
     GridOnlyScreen::resizeEvent(event);
     fnTrapped([this] {
-        const int w = masters::fnInnerWidth(this) - 90;
-        const int h = masters::fnInnerHeight(this) - 90;
+        const int w = controls::fnInnerWidth(this) - 90;
+        const int h = controls::fnInnerHeight(this) - 90;
         controls::setTwips(xPanel1, 45, 45, w, h);
         controls::setTwips(SS, 90, 180, w - 180, h - 360);
     });

@@ -21,7 +21,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "masters/plant/gama_rules.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 
@@ -49,7 +49,7 @@ KNTI0112::KNTI0112() : MasterScreen(QStringLiteral("KNTI0112"), QStringLiteral("
     btnInsert->setCaption(QStringLiteral("수정"));
     auto* header = new QGridLayout(SSPanel2);
     header->setContentsMargins(6, 6, 6, 6);
-    masters::sbFormRow(header, 0, 0, QStringLiteral("기 준 일"), DATNOWDATE)->setObjectName(QStringLiteral("lTitle7"));
+    controls::sbFormRow(header, 0, 0, QStringLiteral("기 준 일"), DATNOWDATE)->setObjectName(QStringLiteral("lTitle7"));
     header->addWidget(btnInsert, 0, 2);
     header->setColumnStretch(3, 1);
 
@@ -58,15 +58,15 @@ KNTI0112::KNTI0112() : MasterScreen(QStringLiteral("KNTI0112"), QStringLiteral("
     SS = new sSpread(SSPanel1);
     SS->setObjectName(QStringLiteral("SS"));
     mGrid = SS;
-    TXTHAVE = masters::fnNumberBox(SSPanel1, QStringLiteral("TXTHAVE"), 7);
-    TXTHAVE_QV = masters::fnNumberBox(SSPanel1, QStringLiteral("TXTHAVE_QV"), 7);
+    TXTHAVE = controls::fnNumberBox(SSPanel1, QStringLiteral("TXTHAVE"), 7);
+    TXTHAVE_QV = controls::fnNumberBox(SSPanel1, QStringLiteral("TXTHAVE_QV"), 7);
     for (cFloat* box : {TXTHAVE, TXTHAVE_QV}) box->setEnabled(false); // totals, never saved
     auto* totals = new QWidget(SSPanel1);
     totals->setObjectName(QStringLiteral("totals"));
     auto* row = new QGridLayout(totals);
     row->setContentsMargins(0, 0, 0, 0);
-    masters::sbFormRow(row, 0, 0, QStringLiteral("보유대수(해솔)"), TXTHAVE)->setObjectName(QStringLiteral("lTitle11"));
-    masters::sbFormRow(row, 0, 1, QStringLiteral("보유대수(QV)"), TXTHAVE_QV)->setObjectName(QStringLiteral("lTitle1"));
+    controls::sbFormRow(row, 0, 0, QStringLiteral("보유대수(해솔)"), TXTHAVE)->setObjectName(QStringLiteral("lTitle11"));
+    controls::sbFormRow(row, 0, 1, QStringLiteral("보유대수(QV)"), TXTHAVE_QV)->setObjectName(QStringLiteral("lTitle1"));
     row->setColumnStretch(4, 1);
 
     P.offered = {BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_EXIT};
@@ -337,8 +337,8 @@ void KNTI0112::resizeEvent(QResizeEvent* event)
 {
     MasterScreen::resizeEvent(event);
     fnTrapped([this] {
-        const int w = masters::fnInnerWidth(this) - 90;
-        const int h = masters::fnInnerHeight(this);
+        const int w = controls::fnInnerWidth(this) - 90;
+        const int h = controls::fnInnerHeight(this);
         controls::setTwips(SSPanel2, 45, 45, w, kHeaderHeight);
         const int top = 45 + kHeaderHeight + 45;
         const int panelH = h - top - 90;

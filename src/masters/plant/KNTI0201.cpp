@@ -9,6 +9,7 @@
 #include "app/shell/function_keys.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
@@ -18,8 +19,10 @@
 #include "controls/boxes/text_box.h"
 #include "controls/twips.h"
 #include "controls/user_edit.h"
+#include "data/binding/grid_rows.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
+#include "data/input_refusals.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
@@ -27,7 +30,6 @@
 #include "data/binding/select_list.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "masters/plant/target_calc.h"
 #include "platform/dialogs.h"
 
@@ -83,8 +85,8 @@ KNTI0201::KNTI0201() : Screen(QStringLiteral("KNTI0201"))
     auto* choice = new QGridLayout(xPanel1);
     choice->setContentsMargins(6, 6, 6, 6);
     choice->setHorizontalSpacing(4);
-    masters::sbFormRow(choice, 0, 0, QStringLiteral("원단종류"), cboTG_Gubun1);
-    masters::sbFormRow(choice, 0, 1, QStringLiteral("조 직 명"), cboTF_GUBUN1);
+    controls::sbFormRow(choice, 0, 0, QStringLiteral("원단종류"), cboTG_Gubun1);
+    controls::sbFormRow(choice, 0, 1, QStringLiteral("조 직 명"), cboTF_GUBUN1);
     choice->addWidget(btnInsert, 0, 4);
     choice->setColumnStretch(1, 1);
     choice->setColumnStretch(3, 1);
@@ -98,40 +100,40 @@ KNTI0201::KNTI0201() : Screen(QStringLiteral("KNTI0201"))
 
     xPanel3 = new xPanel(this);
     xPanel3->setObjectName(QStringLiteral("xPanel3"));
-    txtTFS_Code = masters::fnTextBox(xPanel3, QStringLiteral("txtTFS_Code"), 3);
+    txtTFS_Code = controls::fnTextBox(xPanel3, QStringLiteral("txtTFS_Code"), 3);
     txtTFS_Code->setIsdicbtn(true);
-    txtTFS_Name = masters::fnTextBox(xPanel3, QStringLiteral("txtTFS_Name"), 30);
-    for (int i = 0; i < 4; ++i) txtYARN[i] = masters::fnTextBox(xPanel3, QStringLiteral("txtYARN%1").arg(i + 1), 20);
-    TXTYARN = masters::fnTextBox(xPanel3, QStringLiteral("TXTYARN"), 50);
+    txtTFS_Name = controls::fnTextBox(xPanel3, QStringLiteral("txtTFS_Name"), 30);
+    for (int i = 0; i < 4; ++i) txtYARN[i] = controls::fnTextBox(xPanel3, QStringLiteral("txtYARN%1").arg(i + 1), 20);
+    TXTYARN = controls::fnTextBox(xPanel3, QStringLiteral("TXTYARN"), 50);
     TXTYARN->setLocked(true);
-    txtCHIM_CNT = masters::fnNumberBox(xPanel3, "txtCHIM_CNT", 5, 0);
-    txtRPM = masters::fnNumberBox(xPanel3, "txtRPM", 8, 2);
-    txtCNT = masters::fnNumberBox(xPanel3, "txtCNT", 5, 0);
-    txtROLL_KG = masters::fnNumberBox(xPanel3, "txtROLL_KG", 8, 2);
+    txtCHIM_CNT = controls::fnNumberBox(xPanel3, "txtCHIM_CNT", 5, 0);
+    txtRPM = controls::fnNumberBox(xPanel3, "txtRPM", 8, 2);
+    txtCNT = controls::fnNumberBox(xPanel3, "txtCNT", 5, 0);
+    txtROLL_KG = controls::fnNumberBox(xPanel3, "txtROLL_KG", 8, 2);
     cboCHG_RATE = comboBox(xPanel3, "cboCHG_RATE");
     cboCHG_RATE->setEditable(true);
-    txtTOT_ORDER_KG = masters::fnNumberBox(xPanel3, "txtTOT_ORDER_KG", 8, 2);
-    txtDAY_ORDER_KG = masters::fnNumberBox(xPanel3, "txtDAY_ORDER_KG", 8, 2);
-    txtNIGHT_ORDER_KG = masters::fnNumberBox(xPanel3, "txtNIGHT_ORDER_KG", 8, 2);
-    txtNOTE = masters::fnTextBox(xPanel3, QStringLiteral("txtNOTE"), 50);
+    txtTOT_ORDER_KG = controls::fnNumberBox(xPanel3, "txtTOT_ORDER_KG", 8, 2);
+    txtDAY_ORDER_KG = controls::fnNumberBox(xPanel3, "txtDAY_ORDER_KG", 8, 2);
+    txtNIGHT_ORDER_KG = controls::fnNumberBox(xPanel3, "txtNIGHT_ORDER_KG", 8, 2);
+    txtNOTE = controls::fnTextBox(xPanel3, QStringLiteral("txtNOTE"), 50);
 
-    QWidget* subStructure = masters::fnPairBox(xPanel3, txtTFS_Code, txtTFS_Name, 84);
+    QWidget* subStructure = controls::fnPairBox(xPanel3, txtTFS_Code, txtTFS_Name, 84);
     auto* form = new QGridLayout(xPanel3);
     form->setContentsMargins(6, 6, 6, 6);
     form->setHorizontalSpacing(4);
     form->setVerticalSpacing(3);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("소 분 류"), subStructure, 3);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("사    종"), TXTYARN, 3);
-    for (int i = 0; i < 4; ++i) masters::sbFormRow(form, 1, i, QStringLiteral("사    종%1").arg(i + 1), txtYARN[i]);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("침    수"), txtCHIM_CNT);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("가동RPM"), txtRPM);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("COUNT"), txtCNT);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("절중량"), txtROLL_KG);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("가  동  률"), cboCHG_RATE);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("생산목표량"), txtTOT_ORDER_KG);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("주간목표량"), txtDAY_ORDER_KG);
-    masters::sbFormRow(form, 3, 3, QStringLiteral("야간목표량"), txtNIGHT_ORDER_KG);
-    masters::sbFormRow(form, 4, 0, QStringLiteral("비      고"), txtNOTE, 7);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("소 분 류"), subStructure, 3);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("사    종"), TXTYARN, 3);
+    for (int i = 0; i < 4; ++i) controls::sbFormRow(form, 1, i, QStringLiteral("사    종%1").arg(i + 1), txtYARN[i]);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("침    수"), txtCHIM_CNT);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("가동RPM"), txtRPM);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("COUNT"), txtCNT);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("절중량"), txtROLL_KG);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("가  동  률"), cboCHG_RATE);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("생산목표량"), txtTOT_ORDER_KG);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("주간목표량"), txtDAY_ORDER_KG);
+    controls::sbFormRow(form, 3, 3, QStringLiteral("야간목표량"), txtNIGHT_ORDER_KG);
+    controls::sbFormRow(form, 4, 0, QStringLiteral("비      고"), txtNOTE, 7);
     for (int c : {1, 3, 5, 7}) form->setColumnStretch(c, 1);
     form->setRowStretch(5, 1);
 
@@ -322,10 +324,10 @@ void KNTI0201::fnDataSSQuery()
     if (!txtTFS_Code->Text().trimmed().isEmpty())
         sql += QStringLiteral("\n AND MK_TEXTILE_INFO.TFS_CODE = ") + fnSqlStr(txtTFS_Code->Text().trimmed());
     sql += QStringLiteral("\n order by MK_TEXTILE_INFO.TF_CODE, MK_TEXTILE_INFO.TFS_CODE");
-    const masters::GridRows rows = masters::fnGridRows(*mDb1, *SS, mColumns, sql);
-    if (rows == masters::GridRows::Failed)
+    const data::GridRows rows = data::fnGridRows(*mDb1, *SS, mColumns, sql);
+    if (rows == data::GridRows::Failed)
         Unload();
-    else if (rows == masters::GridRows::None)
+    else if (rows == data::GridRows::None)
         msMode = gsModeInsert;
 }
 
@@ -451,7 +453,7 @@ void KNTI0201::Data_Save()
                        QStringLiteral("자료에러"));
         return;
     }
-    if (masters::fnRefuseCode(txtTFS_Code->Text())) return;
+    if (data::fnRefuseCode(txtTFS_Code->Text())) return;
     // The sub-structure typed last decides, also when it was saved before leaving its box.
     if (!txtTFS_Code->Text().trimmed().isEmpty()) {
         const int found = fnCodeAtSave(*txtTFS_Code, *txtTFS_Name, QStringLiteral("mk_textile_formation"),
@@ -510,8 +512,8 @@ void KNTI0201::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);
     fnTrapped([this] {
-        const int w = masters::fnInnerWidth(this) - 90;
-        const int h = masters::fnInnerHeight(this);
+        const int w = controls::fnInnerWidth(this) - 90;
+        const int h = controls::fnInnerHeight(this);
         const int listTop = 45 + kChoiceHeight + 45;
         const int formTop = h - 45 - kFormHeight;
         const int listH = formTop - 90 - listTop;

@@ -111,9 +111,9 @@ bool CodeDetailFrame::fnDataSSQuery()
 {
     const QString sql = fnSelectList_Columns(mShape.gridTable, mColumns) + QStringLiteral("  from ")
         + mShape.gridTable + QLatin1Char('\n');
-    const masters::GridRows rows = masters::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
-    if (rows == masters::GridRows::Failed) return false;
-    if (rows == masters::GridRows::None) {
+    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
+    if (rows == data::GridRows::Failed) return false;
+    if (rows == data::GridRows::None) {
         sbSSColUnlock(*SS, 1);
         sbSS_OpenColumns();
     }
@@ -143,7 +143,7 @@ void CodeDetailFrame::Data_Insert()
     fnTrapped([this] {
         sbForm_Clear(mFields);
         msMode = gsModeInsert;
-        masters::sbSSColUnlockNew(*SS, 1);
+        data::sbSSColUnlockNew(*SS, 1);
         sbSS_OpenColumns();
         fnForm_CheckAuth();
         sbSetDefaults();
@@ -169,7 +169,7 @@ void CodeDetailFrame::Data_del()
 void CodeDetailFrame::Data_Save1()
 {
     if (!fnRightGate(ScreenRight::Save)) return;
-    if (masters::fnRefuseGridCodes(*SS, mColumns)) return;
+    if (data::fnRefuseGridCodes(*SS, mColumns)) return;
     if (!fnSaveInTrans(*mDb, [&] { return fnGridOnlySave(mShape.gridTable, mColumns, *SS, *mDb, 1, 0); }))
         return;
     Data_Query();
@@ -179,8 +179,8 @@ void CodeDetailFrame::resizeEvent(QResizeEvent* event)
 {
     Screen::resizeEvent(event);
     fnTrapped([this] {
-        const int innerW = masters::fnInnerWidth(this);
-        const int innerH = masters::fnInnerHeight(this);
+        const int innerW = controls::fnInnerWidth(this);
+        const int innerH = controls::fnInnerHeight(this);
         const int left = mShape.panelWidth + 90;
         const int w = innerW - 45 - left;
         const int panelH = innerH - mShape.panelShortfall;

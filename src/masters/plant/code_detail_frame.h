@@ -13,7 +13,6 @@
 
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
-#include "masters/masters_util.h"
 
 class btnButton;
 class cText;

@@ -25,7 +25,7 @@
 #include "data/binding/select_list.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "orders/worksheet_rules.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
@@ -115,8 +115,8 @@ KNTI0224::KNTI0224() : Screen(QStringLiteral("KNTI0224"))
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
-    using masters::fnPairBox;
-    using masters::sbFormRow;
+    using controls::fnPairBox;
+    using controls::sbFormRow;
     sbFormRow(grid, 0, 0, QStringLiteral("외 주 처"), TxtSub_Name);
     sbFormRow(grid, 0, 1, QStringLiteral("거 래 처"), txtCust_NAME);
     sbFormRow(grid, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);

@@ -8,6 +8,7 @@
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/messages.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -23,7 +24,6 @@
 #include "data/binding/select_list.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 
 namespace {
@@ -43,20 +43,20 @@ KNTI02041::KNTI02041() : Screen(QStringLiteral("KNTI02041"))
     setCaption(QStringLiteral("작지변동 내역관리"));
     auto* header = new xPanel(this);
     header->setObjectName(QStringLiteral("SSPanel2"));
-    TXTPO_NO = masters::fnTextBox(header, QStringLiteral("TXTPO_NO"), 10);
+    TXTPO_NO = controls::fnTextBox(header, QStringLiteral("TXTPO_NO"), 10);
     TXTPO_NO->setLocked(true);
-    TxtCust_CODE = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE"), 4);
-    txtCust_NAME = masters::fnTextBox(header, QStringLiteral("txtCust_NAME"), 30);
+    TxtCust_CODE = controls::fnTextBox(header, QStringLiteral("TxtCust_CODE"), 4);
+    txtCust_NAME = controls::fnTextBox(header, QStringLiteral("txtCust_NAME"), 30);
     txtCust_NAME->setIsdicbtn(true);
-    TXTSTYLE_NO = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO"), 50);
+    TXTSTYLE_NO = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO"), 50);
     TXTSTYLE_NO->setIsdicbtn(true);
-    TXTSTYLE_NO1 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO1"), 50);
+    TXTSTYLE_NO1 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO1"), 50);
     TXTSTYLE_NO1->setVisible(false);
     auto* form = new QGridLayout(header);
     form->setContentsMargins(6, 6, 6, 6);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("거래처명"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 60));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("PO NO"), TXTPO_NO);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("거래처명"), controls::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 60));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("PO NO"), TXTPO_NO);
     auto* gridPanel = new xPanel(this);
     gridPanel->setObjectName(QStringLiteral("SSPanel1"));
     SS = new sSpread(gridPanel);

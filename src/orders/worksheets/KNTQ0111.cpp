@@ -13,6 +13,7 @@
 #include "app/shell/status_bar.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -24,7 +25,6 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_pages.h"
 #include "orders/worksheets/knti0200_round_page.h"
@@ -85,8 +85,8 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
     dateRow->addWidget(FromDate);
     dateRow->addWidget(new QLabel(QStringLiteral("~"), dates));
     dateRow->addWidget(ToDate);
-    using masters::fnPairBox;
-    using masters::sbFormRow;
+    using controls::fnPairBox;
+    using controls::sbFormRow;
     sbFormRow(grid, 0, 0, QStringLiteral("조 회 기 간"), dates);
     sbFormRow(grid, 0, 1, QStringLiteral("영업팀"), fnPairBox(xPanel1, TxtTeam_CODE, TxtTeam_NAME, 50));
     sbFormRow(grid, 0, 2, QStringLiteral("담  당  자"), fnPairBox(xPanel1, TXTTALK_MAN, TXTTALK_NAME, 60));

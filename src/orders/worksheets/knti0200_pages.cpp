@@ -33,7 +33,8 @@
 #include "data/row_image.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
+#include "data/binding/grid_rows.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 
@@ -64,7 +65,7 @@ QGridLayout* headerRow(QWidget* panel, const std::vector<std::pair<QString, QWid
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
-    for (int i = 0; i < int(pairs.size()); ++i) masters::sbFormRow(grid, 0, i, pairs[i].first, pairs[i].second);
+    for (int i = 0; i < int(pairs.size()); ++i) controls::sbFormRow(grid, 0, i, pairs[i].first, pairs[i].second);
     return grid;
 }
 
@@ -96,11 +97,11 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     page_ = new QWidget;
     auto* header = new xPanel(page_);
     header->setObjectName(QStringLiteral("xPanel4"));
-    TxtCust_CODE10 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE10"), 4);
-    txtCust_NAME10 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME10"), 30);
+    TxtCust_CODE10 = controls::fnTextBox(header, QStringLiteral("TxtCust_CODE10"), 4);
+    txtCust_NAME10 = controls::fnTextBox(header, QStringLiteral("txtCust_NAME10"), 30);
     sbCustCodeLookup(*TxtCust_CODE10, *txtCust_NAME10);
-    TXTSTYLE_NO10 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
-    TXTPO_NO10 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
+    TXTSTYLE_NO10 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
+    TXTPO_NO10 = controls::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
     TXTPO_NO10->setLocked(true);
     auto* option = new QWidget(header);
     auto* optionRow = new QHBoxLayout(option);
@@ -112,7 +113,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     optionRow->addWidget(OPTIS_OVER0);
     optionRow->addWidget(OPTIS_OVER1);
     QGridLayout* grid = headerRow(header, {{QStringLiteral("거래처명"),
-                                            masters::fnPairBox(header, TxtCust_CODE10, txtCust_NAME10, 60)},
+                                            controls::fnPairBox(header, TxtCust_CODE10, txtCust_NAME10, 60)},
                                            {QStringLiteral("STYLE NO"), TXTSTYLE_NO10},
                                            {QStringLiteral("PO NO"), TXTPO_NO10}});
     grid->addWidget(option, 0, 6);
@@ -285,11 +286,11 @@ void StylePage::SS12_RowAdded()
     if (row > 1 && SS12->GetText(kSStyleNo, row - 1).trimmed().isEmpty()) {
         SS12->DeleteRows(row, 1);
         SS12->setMaxRows(SS12->MaxRows() - 1);
-        masters::sbNewRowCursor(*SS12, kSStyleNo, row - 1);
+        data::sbNewRowCursor(*SS12, kSStyleNo, row - 1);
         return;
     }
     sbYarnRow_SetEnd(row);
-    masters::sbNewRowCursor(*SS12, kSStyleNo, row);
+    data::sbNewRowCursor(*SS12, kSStyleNo, row);
 }
 
 void StylePage::sbYarnRow_SetEnd(int row)
@@ -702,7 +703,7 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     auto* header = new xPanel(page_);
     header->setObjectName(QStringLiteral("SSPanel2"));
     // Created in the order Tab walks them.
-    const auto box = [&](const char* name, int length) { return masters::fnTextBox(header, QLatin1String(name), length); };
+    const auto box = [&](const char* name, int length) { return controls::fnTextBox(header, QLatin1String(name), length); };
     const auto list = [&](const char* name) {
         auto* c = new ComboBox(header);
         c->setObjectName(QLatin1String(name));
@@ -774,7 +775,7 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
-    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 50));
+    controls::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), controls::fnPairBox(header, TxtCust_CODE, txtCust_NAME, 50));
     auto* styleRow = new QWidget(header);
     auto* styleLayout = new QHBoxLayout(styleRow);
     styleLayout->setContentsMargins(0, 0, 0, 0);
@@ -783,27 +784,27 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     btnButton1->setParent(styleRow);
     styleLayout->addWidget(TXTSTYLE_NO, 1);
     styleLayout->addWidget(btnButton1);
-    masters::sbFormRow(grid, 0, 1, QStringLiteral("STYLE NO"), styleRow);
-    masters::sbFormRow(grid, 0, 2, QStringLiteral("PO NO"), masters::fnPairBox(header, TXTPO_NO, TXTPO_NO1, 90));
-    masters::sbFormRow(grid, 0, 3, QStringLiteral("작지순번"), masters::fnPairBox(header, TXTWS_SERL, btnFIND_STYLE, 40));
-    masters::sbFormRow(grid, 1, 0, QStringLiteral("원단분류"), cboTG_Gubun1);
-    masters::sbFormRow(grid, 1, 1, QStringLiteral("중 분 류"), masters::fnPairBox(header, TXTTF_CODE, TXTTF_NAME, 36));
-    masters::sbFormRow(grid, 1, 2, QStringLiteral("소 분 류"), masters::fnPairBox(header, TXTTFS_CODE, TXTTFS_NAME, 44));
-    masters::sbFormRow(grid, 1, 3, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
-    masters::sbFormRow(grid, 2, 0, QStringLiteral("침    수"), TxtChim_Cnt);
-    masters::sbFormRow(grid, 2, 1, QStringLiteral("가동RPM"), txtRPM);
-    masters::sbFormRow(grid, 2, 2, QStringLiteral("COUNT"), txtCNT);
-    masters::sbFormRow(grid, 2, 3, QStringLiteral("절 중 량"), masters::fnPairBox(header, txtROLL_KG, cboCHG_RATE, 80));
-    masters::sbFormRow(grid, 3, 0, QStringLiteral("폭(하한)"), TXTWIDTH);
-    masters::sbFormRow(grid, 3, 1, QStringLiteral("폭(상한)"), TXTWIDTH_ETC);
-    masters::sbFormRow(grid, 3, 2, QStringLiteral("중량(g/yd)"), masters::fnPairBox(header, TXTYD_WEIGHT, TXTM2_WEIGHT, 80));
-    masters::sbFormRow(grid, 3, 3, QStringLiteral("인    치"), txtMach_Inch);
-    masters::sbFormRow(grid, 4, 0, QStringLiteral("부위구분"), CBOWS_PARTNAME);
-    masters::sbFormRow(grid, 4, 1, QStringLiteral("폭 구 분"), CBOBODY_GUBUN1);
-    masters::sbFormRow(grid, 4, 2, QStringLiteral("WASHING"), CBOWASHING1);
-    masters::sbFormRow(grid, 4, 3, QStringLiteral("부가명칭"), txtNAME_ETC);
-    masters::sbFormRow(grid, 5, 0, QStringLiteral("원 단 명"), TXTWS_NAME, 3);
-    masters::sbFormRow(grid, 5, 2, QStringLiteral("비    고"), TXTCOMMENT, 3);
+    controls::sbFormRow(grid, 0, 1, QStringLiteral("STYLE NO"), styleRow);
+    controls::sbFormRow(grid, 0, 2, QStringLiteral("PO NO"), controls::fnPairBox(header, TXTPO_NO, TXTPO_NO1, 90));
+    controls::sbFormRow(grid, 0, 3, QStringLiteral("작지순번"), controls::fnPairBox(header, TXTWS_SERL, btnFIND_STYLE, 40));
+    controls::sbFormRow(grid, 1, 0, QStringLiteral("원단분류"), cboTG_Gubun1);
+    controls::sbFormRow(grid, 1, 1, QStringLiteral("중 분 류"), controls::fnPairBox(header, TXTTF_CODE, TXTTF_NAME, 36));
+    controls::sbFormRow(grid, 1, 2, QStringLiteral("소 분 류"), controls::fnPairBox(header, TXTTFS_CODE, TXTTFS_NAME, 44));
+    controls::sbFormRow(grid, 1, 3, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
+    controls::sbFormRow(grid, 2, 0, QStringLiteral("침    수"), TxtChim_Cnt);
+    controls::sbFormRow(grid, 2, 1, QStringLiteral("가동RPM"), txtRPM);
+    controls::sbFormRow(grid, 2, 2, QStringLiteral("COUNT"), txtCNT);
+    controls::sbFormRow(grid, 2, 3, QStringLiteral("절 중 량"), controls::fnPairBox(header, txtROLL_KG, cboCHG_RATE, 80));
+    controls::sbFormRow(grid, 3, 0, QStringLiteral("폭(하한)"), TXTWIDTH);
+    controls::sbFormRow(grid, 3, 1, QStringLiteral("폭(상한)"), TXTWIDTH_ETC);
+    controls::sbFormRow(grid, 3, 2, QStringLiteral("중량(g/yd)"), controls::fnPairBox(header, TXTYD_WEIGHT, TXTM2_WEIGHT, 80));
+    controls::sbFormRow(grid, 3, 3, QStringLiteral("인    치"), txtMach_Inch);
+    controls::sbFormRow(grid, 4, 0, QStringLiteral("부위구분"), CBOWS_PARTNAME);
+    controls::sbFormRow(grid, 4, 1, QStringLiteral("폭 구 분"), CBOBODY_GUBUN1);
+    controls::sbFormRow(grid, 4, 2, QStringLiteral("WASHING"), CBOWASHING1);
+    controls::sbFormRow(grid, 4, 3, QStringLiteral("부가명칭"), txtNAME_ETC);
+    controls::sbFormRow(grid, 5, 0, QStringLiteral("원 단 명"), TXTWS_NAME, 3);
+    controls::sbFormRow(grid, 5, 2, QStringLiteral("비    고"), TXTCOMMENT, 3);
     for (int c : {1, 3, 5, 7}) grid->setColumnStretch(c, 1);
 
     SS = new sSpread(page_);
@@ -1105,14 +1106,14 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     page_ = new QWidget;
     auto* header = new xPanel(page_);
     header->setObjectName(QStringLiteral("SSPanel4"));
-    TxtCUST_Code90 = masters::fnTextBox(header, QStringLiteral("TxtCUST_Code90"), 4);
-    txtCust_NAME90 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME90"), 30);
+    TxtCUST_Code90 = controls::fnTextBox(header, QStringLiteral("TxtCUST_Code90"), 4);
+    txtCust_NAME90 = controls::fnTextBox(header, QStringLiteral("txtCust_NAME90"), 30);
     sbCustCodeLookup(*TxtCUST_Code90, *txtCust_NAME90);
-    TXTMSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO90"), 50);
-    TXTMSTYLE_NO901 = masters::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO901"), 10);
+    TXTMSTYLE_NO90 = controls::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO90"), 50);
+    TXTMSTYLE_NO901 = controls::fnTextBox(header, QStringLiteral("TXTMSTYLE_NO901"), 10);
     TXTMSTYLE_NO901->setLocked(true);
-    TXTSTYLE_NO90 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO90"), 50);
-    TXTSTYLE_NO901 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO901"), 10);
+    TXTSTYLE_NO90 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO90"), 50);
+    TXTSTYLE_NO901 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO901"), 10);
     TXTSTYLE_NO901->setLocked(true);
     auto* option = new QWidget(header);
     auto* optionRow = new QHBoxLayout(option);
@@ -1132,10 +1133,10 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     auto* grid = new QGridLayout(header);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
-    masters::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCUST_Code90, txtCust_NAME90, 60));
-    masters::sbFormRow(grid, 0, 1, QStringLiteral("대표 STYLE"), masters::fnPairBox(header, TXTMSTYLE_NO90, TXTMSTYLE_NO901, 200));
+    controls::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), controls::fnPairBox(header, TxtCUST_Code90, txtCust_NAME90, 60));
+    controls::sbFormRow(grid, 0, 1, QStringLiteral("대표 STYLE"), controls::fnPairBox(header, TXTMSTYLE_NO90, TXTMSTYLE_NO901, 200));
     grid->addWidget(option, 0, 4);
-    masters::sbFormRow(grid, 1, 1, QStringLiteral("STYLE"), masters::fnPairBox(header, TXTSTYLE_NO90, TXTSTYLE_NO901, 200));
+    controls::sbFormRow(grid, 1, 1, QStringLiteral("STYLE"), controls::fnPairBox(header, TXTSTYLE_NO90, TXTSTYLE_NO901, 200));
     grid->addWidget(BTNADD90, 1, 4);
     // A typed style number stands for its PO_NO only once it is found.
     const auto resolve = [this](cText* styleBox, cText* poBox, bool rep) {

@@ -30,7 +30,7 @@
 #include "data/numbering.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "orders/worksheets/KNTI02041.h"
 #include "orders/worksheets/knti0200_pages.h"
 #include "orders/worksheet_rules.h"
@@ -76,14 +76,14 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     page_ = new QWidget;
     auto* header = new xPanel(page_);
     header->setObjectName(QStringLiteral("xPanel5"));
-    TxtCust_CODE20 = masters::fnTextBox(header, QStringLiteral("TxtCust_CODE20"), 4);
-    txtCust_NAME20 = masters::fnTextBox(header, QStringLiteral("txtCust_NAME20"), 30);
+    TxtCust_CODE20 = controls::fnTextBox(header, QStringLiteral("TxtCust_CODE20"), 4);
+    txtCust_NAME20 = controls::fnTextBox(header, QStringLiteral("txtCust_NAME20"), 30);
     sbCustCodeLookup(*TxtCust_CODE20, *txtCust_NAME20);
-    TXTSTYLE_NO20 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO20"), 50);
+    TXTSTYLE_NO20 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO20"), 50);
     TXTSTYLE_NO20->setIsdicbtn(true);
-    TXTSTYLE_NO21 = masters::fnTextBox(header, QStringLiteral("TXTSTYLE_NO21"), 50);
+    TXTSTYLE_NO21 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO21"), 50);
     TXTSTYLE_NO21->setVisible(false);
-    TXTPO_NO20 = masters::fnTextBox(header, QStringLiteral("TXTPO_NO20"), 10);
+    TXTPO_NO20 = controls::fnTextBox(header, QStringLiteral("TXTPO_NO20"), 10);
     TXTPO_NO20->setLocked(true);
     Check20 = new CheckBox(header);
     Check20->setObjectName(QStringLiteral("Check20"));
@@ -92,9 +92,9 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     BTNRATE_SAVE->setCaption(QStringLiteral("작지변동내역 관리"));
     auto* top = new QGridLayout(header);
     top->setContentsMargins(6, 6, 6, 6);
-    masters::sbFormRow(top, 0, 0, QStringLiteral("거 래 처"), masters::fnPairBox(header, TxtCust_CODE20, txtCust_NAME20, 60));
-    masters::sbFormRow(top, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO20);
-    masters::sbFormRow(top, 0, 2, QStringLiteral("PO NO"), TXTPO_NO20);
+    controls::sbFormRow(top, 0, 0, QStringLiteral("거 래 처"), controls::fnPairBox(header, TxtCust_CODE20, txtCust_NAME20, 60));
+    controls::sbFormRow(top, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO20);
+    controls::sbFormRow(top, 0, 2, QStringLiteral("PO NO"), TXTPO_NO20);
     top->addWidget(Check20, 0, 6);
     top->addWidget(BTNRATE_SAVE, 0, 7);
 
@@ -111,7 +111,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
 
     auto* entry = new xPanel(page_);
     entry->setObjectName(QStringLiteral("xPanel7"));
-    auto text = [&](const char* name, int length) { return masters::fnTextBox(entry, QString::fromLatin1(name), length); };
+    auto text = [&](const char* name, int length) { return controls::fnTextBox(entry, QString::fromLatin1(name), length); };
     auto date = [&](const char* name) {
         auto* d = new dDate(entry);
         d->setObjectName(QString::fromLatin1(name));
@@ -186,22 +186,22 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     auto* form = new QGridLayout(entry);
     form->setContentsMargins(6, 6, 6, 6);
     form->setHorizontalSpacing(4);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("접수번호"), TXTJUBSU_NO);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("원  단  명"), TXTWS_NAME20);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("콤  보  명"), TXTCOMBO_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("차      수"), TXTSTEP);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("접  수  일"), DATORDER_DATE);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("납  기  일"), DATDELI_DATE);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("단가(US$)"), TXTUNIT_PRICE);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("단가(VND)"), TXTVND_PRICE);
-    masters::sbFormRow(form, 4, 0, QStringLiteral("콤보편직량"), TXTORDER_QTY);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("접수번호"), TXTJUBSU_NO);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("원  단  명"), TXTWS_NAME20);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("콤  보  명"), TXTCOMBO_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("차      수"), TXTSTEP);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("접  수  일"), DATORDER_DATE);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("납  기  일"), DATDELI_DATE);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("단가(US$)"), TXTUNIT_PRICE);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("단가(VND)"), TXTVND_PRICE);
+    controls::sbFormRow(form, 4, 0, QStringLiteral("콤보편직량"), TXTORDER_QTY);
     auto* status = new QWidget(entry);
     auto* statusRow = new QHBoxLayout(status);
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->addWidget(CBOSTATUS);
     statusRow->addWidget(CBOSTATUS_NAME, 1);
     statusRow->addWidget(TXTSTAT_DATE);
-    masters::sbFormRow(form, 4, 1, QStringLiteral("오더진행상태"), status);
+    controls::sbFormRow(form, 4, 1, QStringLiteral("오더진행상태"), status);
     auto* buttons = new QWidget(entry);
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);

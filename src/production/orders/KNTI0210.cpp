@@ -37,7 +37,7 @@
 #include "db/db_session.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
@@ -99,7 +99,7 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
     gridArea->setObjectName(QStringLiteral("SSPanel1"));
 
     const auto text = [](QWidget* parent, const char* name, int length) {
-        return masters::fnTextBox(parent, QLatin1String(name), length);
+        return controls::fnTextBox(parent, QLatin1String(name), length);
     };
     const auto combo = [](QWidget* parent, const char* name, bool editable = false) {
         auto* c = new ComboBox(parent);
@@ -113,7 +113,7 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
     DATORDER_DATE->setObjectName(QStringLiteral("DATORDER_DATE"));
     CBOMACH_CODE = combo(cond, "CBOMACH_CODE");
     CBOMACH_NAME = combo(cond, "CBOMACH_NAME");
-    TXTCHIM_SU = masters::fnNumberBox(cond, QStringLiteral("TXTCHIM_SU"), 4, 0);
+    TXTCHIM_SU = controls::fnNumberBox(cond, QStringLiteral("TXTCHIM_SU"), 4, 0);
     TxtCust_CODE = text(cond, "TxtCust_CODE", 4);
     txtCust_NAME = text(cond, "txtCust_NAME", 30);
     cboTG_Gubun = combo(cond, "cboTG_Gubun");
@@ -134,15 +134,15 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
     for (QWidget* off : std::initializer_list<QWidget*>{TXTCHIM_SU, cboTG_Gubun1, TXTWS_NAME}) off->setEnabled(false);
     auto* c = new QGridLayout(cond);
     c->setContentsMargins(6, 4, 6, 4);
-    masters::sbFormRow(c, 0, 0, QStringLiteral("생  산  과"), CBOFT_NAME);
-    masters::sbFormRow(c, 0, 1, QStringLiteral("생산일자"), DATORDER_DATE);
-    masters::sbFormRow(c, 0, 2, QStringLiteral("호기"), CBOMACH_NAME);
-    masters::sbFormRow(c, 0, 3, QStringLiteral("침 수"), TXTCHIM_SU);
-    masters::sbFormRow(c, 0, 4, QStringLiteral("거 래 처"), txtCust_NAME);
-    masters::sbFormRow(c, 0, 5, QStringLiteral("원단분류"), cboTG_Gubun1);
-    masters::sbFormRow(c, 1, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(c, 1, 1, QStringLiteral("원 단 명"), TXTWS_NAME, 3);
-    masters::sbFormRow(c, 1, 4, QStringLiteral("콤 보 명"), TXTNAME_NAME, 2);
+    controls::sbFormRow(c, 0, 0, QStringLiteral("생  산  과"), CBOFT_NAME);
+    controls::sbFormRow(c, 0, 1, QStringLiteral("생산일자"), DATORDER_DATE);
+    controls::sbFormRow(c, 0, 2, QStringLiteral("호기"), CBOMACH_NAME);
+    controls::sbFormRow(c, 0, 3, QStringLiteral("침 수"), TXTCHIM_SU);
+    controls::sbFormRow(c, 0, 4, QStringLiteral("거 래 처"), txtCust_NAME);
+    controls::sbFormRow(c, 0, 5, QStringLiteral("원단분류"), cboTG_Gubun1);
+    controls::sbFormRow(c, 1, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(c, 1, 1, QStringLiteral("원 단 명"), TXTWS_NAME, 3);
+    controls::sbFormRow(c, 1, 4, QStringLiteral("콤 보 명"), TXTNAME_NAME, 2);
 
     auto* s = new QVBoxLayout(settings);
     s->setContentsMargins(4, 2, 4, 2);
@@ -160,22 +160,22 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
         pal.setColor(QPalette::Window, day ? QColor(205, 230, 250) : QColor(215, 215, 215));
         p->setPalette(pal);
         Panel& P = panel[i];
-        P.ROLL_KG = masters::fnNumberBox(p, name("ROLL_KG"), 4, 2);
-        P.UNIT_COUNT = masters::fnNumberBox(p, name("UNIT_COUNT"), 9, 0);
+        P.ROLL_KG = controls::fnNumberBox(p, name("ROLL_KG"), 4, 2);
+        P.UNIT_COUNT = controls::fnNumberBox(p, name("UNIT_COUNT"), 9, 0);
         P.WORK_TIME = combo(p, day ? "CBODWORK_TIME" : "CBONWORK_TIME", true);
         P.CHG_RATE = combo(p, day ? "cboDCHG_RATE" : "cboNCHG_RATE", true);
-        P.TGT_RPM = masters::fnNumberBox(p, name("TGT_RPM"), 3, 1);
-        P.RPM = masters::fnNumberBox(p, name("RPM"), 3, 1);
-        P.THIS_COUNT = masters::fnNumberBox(p, name("THIS_COUNT"), 9, 0);
-        P.ROLL_CNT = masters::fnNumberBox(p, name("ROLL_CNT"), 7, 2);
-        P.ORDER_KG = masters::fnNumberBox(p, name("ORDER_KG"), 9, 2);
-        P.Lot_No = masters::fnTextBox(p, QStringLiteral("TXTLot_No_%1").arg(i), 20);
+        P.TGT_RPM = controls::fnNumberBox(p, name("TGT_RPM"), 3, 1);
+        P.RPM = controls::fnNumberBox(p, name("RPM"), 3, 1);
+        P.THIS_COUNT = controls::fnNumberBox(p, name("THIS_COUNT"), 9, 0);
+        P.ROLL_CNT = controls::fnNumberBox(p, name("ROLL_CNT"), 7, 2);
+        P.ORDER_KG = controls::fnNumberBox(p, name("ORDER_KG"), 9, 2);
+        P.Lot_No = controls::fnTextBox(p, QStringLiteral("TXTLot_No_%1").arg(i), 20);
         P.Lot_No->setIsdicbtn(true);
-        P.WORK_ID = masters::fnTextBox(p, name("WORK_ID"), 8);
-        P.WORK_NAME = masters::fnTextBox(p, name("WORK_NAME"), 20);
+        P.WORK_ID = controls::fnTextBox(p, name("WORK_ID"), 8);
+        P.WORK_NAME = controls::fnTextBox(p, name("WORK_NAME"), 20);
         P.WORK_NAME->setIsdicbtn(true);
-        P.GUBUN = masters::fnTextBox(p, name("GUBUN"), 1);
-        P.END = masters::fnTextBox(p, name("END"), 1);
+        P.GUBUN = controls::fnTextBox(p, name("GUBUN"), 1);
+        P.END = controls::fnTextBox(p, name("END"), 1);
         for (QWidget* h : std::initializer_list<QWidget*>{P.WORK_ID, P.GUBUN, P.END}) h->setVisible(false);
         for (cFloat* f : {P.THIS_COUNT, P.ROLL_CNT, P.ORDER_KG}) f->setLocked(true);
         P.CHKEND = new CheckBox(p);

@@ -25,7 +25,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -87,8 +87,8 @@ KNTI0303::KNTI0303() : Screen(QStringLiteral("KNTI0303"))
     BTNPRINT1->setEnabled(false);
     auto* form = new QGridLayout(xPanel1);
     form->setContentsMargins(8, 6, 8, 6);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("일    자"), NOWDate);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("생  산  과"), CBOFT_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("일    자"), NOWDate);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("생  산  과"), CBOFT_NAME);
     form->addWidget(BTNPRINT, 0, 5);
     form->addWidget(BTNPRINT1, 0, 6);
     form->setColumnStretch(4, 1);

@@ -1,10 +1,10 @@
 #include "production/rolls/production_facts.h"
 
 #include "data/order_date.h"
+#include "data/sql_filter.h"
 #include "data/sql_text.h"
 #include "orders/style_chain.h"
 #include "orders/work_kind.h"
-#include "yarn/sql_filter.h"
 
 namespace production {
 
@@ -19,7 +19,7 @@ const QString kRollRuns = QStringLiteral("SUM(ISNULL(D.RPM, 0)) AS RPM_SUM, COUN
 // The period on a roll-side column, both ends bound (or, with `periodInText`, quoted into the
 // text); one day as one value, so that the server knows the day is one and groups the day's
 // rolls by the rest of their key.
-void period(yarn::SqlFilter& f, const QString& column, const ProductionFactsConditions& c)
+void period(data::SqlFilter& f, const QString& column, const ProductionFactsConditions& c)
 {
     if (c.periodInText) {
         const QString to = fnSqlStr(QString::fromStdString(c.to));
@@ -38,7 +38,7 @@ void period(yarn::SqlFilter& f, const QString& column, const ProductionFactsCond
 // and PO index) and reads only their rolls, instead of summing every roll of the period and
 // dropping the others at the lines. The same rolls reach the lines' join as before: a roll of
 // another customer or style, or of no line, was left there anyway. Empty without a narrowing.
-QString narrowedToLines(const ProductionFactsConditions& c, const QString& a, yarn::SqlFilter& f)
+QString narrowedToLines(const ProductionFactsConditions& c, const QString& a, data::SqlFilter& f)
 {
     if (c.customer.empty() && c.poNo.empty()) return {};
     f.equal(QStringLiteral("LO.COM_CODE"), c.customer);
@@ -53,7 +53,7 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
 {
     // The production and the inspections are summed apart per line key (and lot or worker) and
     // only then put side by side: an inspection is a row of its own, not one per roll.
-    yarn::SqlFilter rolls, checks, runs;
+    data::SqlFilter rolls, checks, runs;
     const bool keptAsTheyStand = c.keptTotals && !c.perWorker && !c.inspections && !c.runs;
     QString made, inspected, ran, key;
     // a branch without the rolls' run gives it as zeros
@@ -122,7 +122,7 @@ ProductionFactsStatement fnProductionFactsSql(const ProductionFactsConditions& c
     const bool chain = c.styleChain || !c.fabricGroup.empty() || !c.structure.empty() || !c.subStructure.empty() || !c.yarnKind.empty()
                        || c.needles != 0 || !c.buyer.empty() || !c.division.empty() || !c.salesTeam.empty() || !c.dept.empty()
                        || !c.part.empty() || !c.unitTeam.empty();
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     // every line: the lines of the period lead and their rolls join them, so a line's key is its own
     const QString k = c.everyLine ? QStringLiteral("O.") : QStringLiteral("R.");
     if (c.everyLine) {

@@ -13,6 +13,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/column_widgets.h"
 #include "controls/grid/grid.h"
@@ -22,7 +23,6 @@
 #include "data/binding/fills.h"
 #include "data/feedback.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
@@ -95,9 +95,9 @@ void GroupedScreen::sbConditionRow(const QString& periodCaption, const std::vect
     levelRow->setFixedHeight(high);
     rows->addWidget(levelRow);
     sbSSKeepAtColumns(*SS, std::move(choosers));
-    masters::sbFormRow(form, 0, 0, periodCaption, fnPeriodBox(FROMDATE, TODATE));
+    controls::sbFormRow(form, 0, 0, periodCaption, fnPeriodBox(FROMDATE, TODATE));
     int pair = 1;
-    for (const auto& [caption, box] : more) masters::sbFormRow(form, 0, pair++, caption, box);
+    for (const auto& [caption, box] : more) controls::sbFormRow(form, 0, pair++, caption, box);
     form->addWidget(kinds, 0, 2 * pair);
     form->addWidget(CMD_EXCEL, 0, 2 * pair + 1);
     form->setColumnStretch(2 * pair + 2, 1);

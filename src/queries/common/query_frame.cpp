@@ -6,7 +6,7 @@
 
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 
 #include <QFrame>
 #include <QResizeEvent>
@@ -374,14 +374,14 @@ void QueryFrame::sbLayout()
     if (SS_SUM && SS_SUM->MaxCols() > 0) sbSSFitColWidth(*SS_SUM);
 }
 
-cText* QueryFrame::conditionText(const char* name, bool hidden) { return masters::fnConditionText(xPanel1, name, hidden); }
+cText* QueryFrame::conditionText(const char* name, bool hidden) { return controls::fnConditionText(xPanel1, name, hidden); }
 
 ComboBox* QueryFrame::conditionCombo(const char* name, bool editable, bool hidden)
 {
-    return masters::fnConditionCombo(xPanel1, name, editable, hidden);
+    return controls::fnConditionCombo(xPanel1, name, editable, hidden);
 }
 
-dDate* QueryFrame::conditionDate(const char* name) { return masters::fnConditionDate(xPanel1, name); }
+dDate* QueryFrame::conditionDate(const char* name) { return controls::fnConditionDate(xPanel1, name); }
 
 void QueryFrame::sbYarnSetBoxes(YarnSetBoxes& b, const char* team)
 {
@@ -453,7 +453,7 @@ void QueryFrame::sbResultCaptions(const std::array<Label*, 3>& labels, const QSt
 
 QWidget* QueryFrame::fnPeriodBox(dDate* from, dDate* to)
 {
-    return masters::fnPairBox(xPanel1, masters::fnPairBox(xPanel1, from, new QLabel(QStringLiteral("~"), xPanel1), 110), to, 130);
+    return controls::fnPairBox(xPanel1, controls::fnPairBox(xPanel1, from, new QLabel(QStringLiteral("~"), xPanel1), 110), to, 130);
 }
 
 } // namespace queries

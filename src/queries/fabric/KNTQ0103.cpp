@@ -8,6 +8,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/labels.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
@@ -15,12 +16,11 @@
 #include "data/money.h"
 #include "data/sql_text.h"
 #include "fabric/report_groups.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/number_text.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "queries/common/conditions.h"
 #include "queries/fabric/customer_requirement.h"
-#include "yarn/grid_heads.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ const QString kKg = QStringLiteral("#,###.0");
 const QColor kDayColour(240, 240, 240);
 const QColor kMonthColour(239, 224, 224);
 
-const yarn::GridHead kColumns[] = {
+const gridtools::GridHead kColumns[] = {
     {"", 9},          {"금일출고", 6.5}, {"잔 량", 6.5}, {"금일출고", 6.5}, {"잔량", 6.5},  {"금일출고", 6.5},
     {"잔 량", 6.5},   {"금일출고", 6.5}, {"잔 량", 6.5}, {"금일출고", 6.5}, {"잔 량", 6.5}, {"금일출고", 6.5},
     {"잔량", 6.5},    {"금일출고", 6.5}, {"잔량", 6.5},  {"일 계", 7},      {"월 계", 7.5},
@@ -79,19 +79,19 @@ KNTQ0103::KNTQ0103() : QueryFrame(QStringLiteral("KNTQ0103"), QStringLiteral("�
 
     auto* form = new QGridLayout(xPanel1);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 일 자"), NOWDate);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("금 일 출 고"), TXTCHUL);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("금 일 잔 량"), TXTJAN);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), CBOsTEAM_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 일 자"), NOWDate);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("금 일 출 고"), TXTCHUL);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("금 일 잔 량"), TXTJAN);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), CBOsTEAM_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, CBOsTEAM_CODE, TXTBUY_CODE, TXTDIV_CODE}) form->addWidget(w, 2, 0);
     sbTabChain({NOWDate, txtCust_NAME, CBOsTEAM_NAME, TXTBUY_NAME, TXTDIV_NAME, SS});
 
     // Two header rows: the customer over both, each group's caption over its two columns, "출고 총
     // 합계" over the day's and the month's shipments.
-    yarn::sbGridHeads(*SS, kColumns);
+    gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(2);
     const QStringList& captions = fabric::fnReportGroupCaptions();
     for (int c = 1; c <= kCols; ++c) {

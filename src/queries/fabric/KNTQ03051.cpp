@@ -9,27 +9,27 @@
 #include "app/globals.h"
 #include "app/shell/error_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/labels.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/number_text.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "queries/common/conditions.h"
-#include "yarn/grid_heads.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ03051[] = {
+const gridtools::GridHead kColumnsQ03051[] = {
     {"호기", 5.25},      {"작      지      명", 50.5}, {"단번", 13},      {"LOT NO", 22.5}, {"생산량(Kg)", 9},
     {"불량(Kg)", 9},     {"출고량(Kg)", 9},          {"구분", 8.08},    {"송장번호", 11.25}, {"출고일", 10.25},
 };
-const yarn::GridHead kTotals[] = {{" ", 48.25},         {"COUNT", 23.87},    {"출   고   절   수", 15.58},
+const gridtools::GridHead kTotals[] = {{" ", 48.25},         {"COUNT", 23.87},    {"출   고   절   수", 15.58},
                                   {"생산량(Kg)", 22.87}, {"불량(Kg)", 22.87}, {"출고량(Kg)", 22.87}};
 
 // The procedure's fields and the grid's columns (field k in column k + 1 once shipped and defect
@@ -110,21 +110,21 @@ KNTQ03051::KNTQ03051() : QueryFrame(QStringLiteral("KNTQ03051"), QStringLiteral(
 
     auto* form = new QGridLayout(xPanel1);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("생 산 일"), fnPeriodBox(NOWDate, NOWDate1));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("호기"), TXTMACH_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("구분"), CBOST);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("생 산 일"), fnPeriodBox(NOWDate, NOWDate1));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("호기"), TXTMACH_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("구분"), CBOST);
     form->addWidget(kind, 0, 6, 1, 2);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("LOT_NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("LOT_NO"), TXTLOT_NO);
     form->addWidget(chkAVG, 1, 6, 1, 2);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("원단분류"), CBOTG_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("영업팀"), CBOsTEAM_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("DIVISION"), TXTDIV_NAME);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("조직분류"), TXTTF_NAME);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("조직소분류"), TXTTFS_NAME);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("원단분류"), CBOTG_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("영업팀"), CBOsTEAM_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("DIVISION"), TXTDIV_NAME);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("조직분류"), TXTTF_NAME);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("조직소분류"), TXTTFS_NAME);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTMACH_CODE, TxtCust_CODE, TXTPO_NO, CBOTG_CODE, CBOsTEAM_CODE, TXTBUY_CODE,
                                                       TXTDIV_CODE, TXTTF_CODE, TXTTFS_CODE})
         form->addWidget(w, 4, 0);
@@ -135,7 +135,7 @@ KNTQ03051::KNTQ03051() : QueryFrame(QStringLiteral("KNTQ03051"), QStringLiteral(
                               CBOsTEAM_NAME, TXTBUY_NAME, TXTDIV_NAME,  TXTTF_NAME,  TXTTFS_NAME, TXTYARN_GUBUN};
     for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
-    yarn::sbGridHeads(*SS, kColumnsQ03051);
+    gridtools::sbGridHeads(*SS, kColumnsQ03051);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
     // The machine merges its runs, the worksheet within them.
@@ -155,7 +155,7 @@ KNTQ03051::KNTQ03051() : QueryFrame(QStringLiteral("KNTQ03051"), QStringLiteral(
     };
     for (int c = 5; c <= 7; ++c) numbers(*SS, c, 2);
     for (int c = 5; c <= 7; ++c) sbSSBlockAlign(*SS, c, c, 0, ss::HAlignRight);
-    yarn::sbGridHeads(*SS1, kTotals);
+    gridtools::sbGridHeads(*SS1, kTotals);
     SS1->setColHeaderRows(1);
     SS1->Col = 0;
     SS1->setColHidden(true);

@@ -8,11 +8,11 @@
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_types.h"
 #include "queries/common/conditions.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ0308[] = {
+const gridtools::GridHead kColumnsQ0308[] = {
     {"", 15.5},
     {"", 15.5},
     {"", 15.5},
@@ -37,7 +37,7 @@ KNTQ0308::KNTQ0308()
     sbConditionRow(QStringLiteral("출 고 일"), {{QStringLiteral("거래처명"), txtCust_NAME}});
 
     static_assert(std::size(kColumnsQ0308) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsQ0308);
+    gridtools::sbGridHeads(*SS, kColumnsQ0308);
     sbSSCellEditType(*SS, 8, 0);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
 

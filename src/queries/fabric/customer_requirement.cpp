@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/money.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -13,7 +14,6 @@
 #include "fabric/shipped_kg.h"
 #include "orders/style_chain.h"
 #include "queries/fabric/style_requirement_procedures.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
@@ -31,7 +31,7 @@ struct CustomerFigures {
 void addShipments(db::Connection& c, const std::string& day, const QStringList& inputs, std::map<QString, CustomerFigures>& out)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("L.COM_CODE"), in(2));
     f.equal(orders::kChainTeam, in(3));
     f.equal(QStringLiteral("SJ.BUY_CODE"), in(4));

@@ -2,6 +2,7 @@
 
 #include "data/money.h"
 #include "data/order_date.h"
+#include "data/sql_filter.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/registry.h"
@@ -11,7 +12,6 @@
 #include "orders/style_chain.h"
 #include "orders/work_kind.h"
 #include "production/rolls/roll_rules.h"
-#include "yarn/sql_filter.h"
 
 #include <algorithm>
 #include <map>
@@ -33,7 +33,7 @@ QString decimalText(const QString& t) { return data::Decimal::parse(t).value_or(
 MachineRollQuery fnMachineRollQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.MACH_CODE"), in(4));
     const std::string status = in(5);

@@ -4,6 +4,7 @@
 #include "queries/fabric/style_log_print_procedures.h"
 
 #include "data/money.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -11,7 +12,6 @@
 #include "orders/day_figures.h"
 #include "orders/style_chain.h"
 #include "orders/worksheets/status_history.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
@@ -58,7 +58,7 @@ RequirementLogQuery workSteps(const QStringList& inputs)
                                 " AND PT.NAME_NO = A.NAME_NO");
     if (!in(9).empty()) joins += orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()});
 
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.add(true, QStringLiteral("(ISNULL(R.ORDER_DATE, '') = '' OR R.ORDER_DATE <= ?)"), {day});
     f.equal(QStringLiteral("A.COM_CODE"), in(2));
     f.equal(QStringLiteral("WS.TG_CODE"), in(3));

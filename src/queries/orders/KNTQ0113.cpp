@@ -15,11 +15,11 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "queries/common/conditions.h"
 #include "queries/common/period_question.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace {
 
@@ -33,14 +33,14 @@ enum class FigureQ0113 { None, Sum, Rate };
 // subtotals' measures and rates are all read from it.
 struct ColumnQ0113 {
     RequirementField field;
-    yarn::GridHead head;
+    gridtools::GridHead head;
     FigureQ0113 figure = FigureQ0113::None;
     RequirementField numerator = RequirementField::Count, denominator = RequirementField::Count; // a rate: the sums it divides
 };
 
-constexpr yarn::GridHead textQ0113(const char* caption, double width) { return {caption, width}; }
+constexpr gridtools::GridHead textQ0113(const char* caption, double width) { return {caption, width}; }
 // The figures: two places, thousands separated unless the screen says otherwise.
-constexpr yarn::GridHead figureQ0113(const char* caption, double width)
+constexpr gridtools::GridHead figureQ0113(const char* caption, double width)
 {
     return {.header = caption, .width = width, .digits = 12, .decimals = 2};
 }
@@ -114,10 +114,10 @@ KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("�
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), fnPeriodBox(cFromDate, cToDate));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("기종구분"), CBOTG_NAME1);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), fnPeriodBox(cFromDate, cToDate));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("기종구분"), CBOTG_NAME1);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, TXTPO_NO, CBOTG_CODE1}) form->addWidget(w, 1, 0);
 
     // The information frame under the grid: three labels on their shapes.
@@ -142,9 +142,9 @@ KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("�
 
     xPanel3 = waitPanel;
 
-    std::array<yarn::GridHead, kCols> heads{};
+    std::array<gridtools::GridHead, kCols> heads{};
     for (std::size_t c = 0; c < heads.size(); ++c) heads[c] = kColumnsQ0113[c].head;
-    yarn::sbGridHeads(*SS, heads);
+    gridtools::sbGridHeads(*SS, heads);
     SS->setColHeaderRows(1);
     // The mixing ratio shows its two places without separators.
     SS->Row = -1;

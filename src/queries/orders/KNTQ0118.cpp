@@ -23,10 +23,10 @@
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "queries/common/conditions.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace queries {
 
@@ -59,9 +59,9 @@ namespace {
 using queries::StyleHistoryConditions;
 
 // A grid's heads from its one declaration (queries::fnStyleHistoryGrid).
-std::vector<yarn::GridHead> historyHeads(int grid)
+std::vector<gridtools::GridHead> historyHeads(int grid)
 {
-    std::vector<yarn::GridHead> heads;
+    std::vector<gridtools::GridHead> heads;
     for (const queries::StyleHistoryColumn& c : queries::fnStyleHistoryGrid(grid)) heads.push_back({c.caption, c.width});
     return heads;
 }
@@ -125,13 +125,13 @@ KNTQ0118::KNTQ0118()
     styleRow->addWidget(TXTSTYLE_NO, 1);
     styleRow->addWidget(TXTMSTYLE_NO90, 1);
     styleRow->addWidget(CHK_UNION);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), fnPeriodBox(cFromDate, cToDate));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    lTitle3 = masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), style);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("거래처담당자"), txtDIV_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("영업팀"), TxtTeam_NAME);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("원단분류"), cboTG_Gubun1);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), fnPeriodBox(cFromDate, cToDate));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    lTitle3 = controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), style);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("거래처담당자"), txtDIV_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("영업팀"), TxtTeam_NAME);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("원단분류"), cboTG_Gubun1);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, TXTBUY_CODE, txtDIV_CODE, TXTMSTYLE_NO901, TXTSTYLE_NO901,
                                                        TxtTeam_CODE, cboTG_Gubun})
         form->addWidget(w, 2, 0);
@@ -158,7 +158,7 @@ KNTQ0118::KNTQ0118()
     SS04->setObjectName(QStringLiteral("SS04"));
     SS05->setObjectName(QStringLiteral("SS05"));
     const std::array<fpSpread*, 5> grids = {SS01, SS02, SS03, SS04, SS05};
-    for (std::size_t g = 0; g < grids.size(); ++g) yarn::sbGridHeads(*grids[g], historyHeads(int(g) + 1));
+    for (std::size_t g = 0; g < grids.size(); ++g) gridtools::sbGridHeads(*grids[g], historyHeads(int(g) + 1));
     // Two header rows over the order list: "원사" over 15 to 17, "편직" over 18 to 21, the last
     // column's caption below only.
     SS01->setColHeaderRows(2);

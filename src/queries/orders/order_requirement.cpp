@@ -6,7 +6,7 @@
 #include "db/value.h"
 #include "gridtools/number_text.h"
 #include "orders/worksheets/status_history.h"
-#include "yarn/sql_filter.h"
+#include "data/sql_filter.h"
 
 namespace queries {
 namespace {
@@ -67,10 +67,10 @@ OrderRequirementQuery fnOrderRequirementQuery(const QStringList& inputs)
     const std::string from = in(1), to = in(2);
     // The allocations of each combination in each round ordered in the period, the cancelled
     // ones left out, summed before anything is joined to them.
-    yarn::SqlFilter inner;
+    data::SqlFilter inner;
     inner.equal(QStringLiteral("A.COM_CODE"), in(3));
     inner.equal(QStringLiteral("A.PO_NO"), in(4));
-    yarn::SqlFilter outer;
+    data::SqlFilter outer;
     outer.equal(QStringLiteral("W.TG_CODE"), in(5));
     OrderRequirementQuery q;
     q.sql = QStringLiteral(

@@ -2,13 +2,13 @@
 
 #include <map>
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "db/value.h"
 #include "fabric/shipped_kg.h"
 #include "orders/style_chain.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
@@ -283,7 +283,7 @@ StyleHistoryQuery fnStyleHistorySelection(const StyleHistoryKeys& keys)
 {
     const std::string from = db::trimmedUtf8(keys.from), to = db::trimmedUtf8(keys.to);
     const std::string last = to.empty() ? std::string("9999/12/31") : to;
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), db::trimmedUtf8(keys.comCode));
     f.equal(QStringLiteral("A.PO_NO"), db::trimmedUtf8(keys.poNo));
     f.equal(QStringLiteral("A.WS_SERL"), db::trimmedUtf8(keys.wsSerl));

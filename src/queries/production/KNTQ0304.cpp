@@ -16,21 +16,21 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "queries/common/conditions.h"
 #include "queries/production/daily_screens.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ0304[] = {
+const gridtools::GridHead kColumnsQ0304[] = {
     {"호기코드", 0},   {"호기", 4.25},  {"거래처", 7.25}, {"STYLE NO", 13.75}, {"원단명 및 사종", 27.12},
     {"콤보명", 9.33},  {"침수", 8.08},  {"주/야", 4.5},   {"절수", 4.0},       {"R.P.M", 5.75},
     {"COUNT", 5.87},   {"목표량", 7.62}, {"생산량", 7.25}, {"미달량", 7.25},     {"불량", 7.12},
 };
-const yarn::GridHead kShiftColumns[] = {
+const gridtools::GridHead kShiftColumns[] = {
     {" ", 8}, {"가동대수", 8}, {"R.P.M", 8}, {"COUNT", 8}, {"총 COUNT", 8},
     {"목표량", 8}, {"절수", 8}, {"생산량", 8}, {"미달량", 8}, {"불량", 8},
 };
@@ -65,24 +65,24 @@ KNTQ0304::KNTQ0304() : QueryFrame(QStringLiteral("KNTQ0304"), QStringLiteral("�
     oc->setContentsMargins(0, 0, 0, 0);
     oc->addWidget(scope);
     oc->addWidget(chkAVG);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("생 산 일"), NOWDate);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("생 산 과"), CBOTEAM_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("영업팀"), CBOsTEAM_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("생 산 일"), NOWDate);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("생 산 과"), CBOTEAM_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("영업팀"), CBOsTEAM_NAME);
     form->addWidget(optionsAndCheck, 0, 8, 1, 2);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("원단종류"), CBOTG_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("주야구분"), CBODN);
-    masters::sbFormRow(form, 1, 4, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("조직분류"), TXTTF_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("조직소분류"), TXTTFS_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("원단종류"), CBOTG_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("주야구분"), CBODN);
+    controls::sbFormRow(form, 1, 4, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("조직분류"), TXTTF_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("조직소분류"), TXTTFS_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, CBOTEAM_CODE, CBOsTEAM_CODE, CBOTG_CODE, TXTBUY_CODE,
                                                        TXTDIV_CODE, TXTPO_NO, TXTTF_CODE, TXTTFS_CODE})
         form->addWidget(w, 3, 0);
 
-    yarn::sbGridHeads(*SS, kColumnsQ0304);
+    gridtools::sbGridHeads(*SS, kColumnsQ0304);
     SS->setColHeaderRows(1);
     SS->setDisplayRowHeaders(false);
     for (int c = 2; c <= 7; ++c) {
@@ -95,7 +95,7 @@ KNTQ0304::KNTQ0304() : QueryFrame(QStringLiteral("KNTQ0304"), QStringLiteral("�
         SS->Col = c;
         SS->setTypeHAlign(c >= 9 ? ss::HAlignRight : c == 7 || c == 8 ? ss::HAlignCenter : ss::HAlignLeft);
     }
-    yarn::sbGridHeads(*SS1, kShiftColumns);
+    gridtools::sbGridHeads(*SS1, kShiftColumns);
     SS1->setColHeaderRows(1);
     SS1->setDisplayRowHeaders(false);
     for (int c = 1; c <= queries::kDailyShiftFields; ++c) {

@@ -9,28 +9,28 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/number_text.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "queries/common/conditions.h"
-#include "yarn/grid_heads.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ0305[] = {
+const gridtools::GridHead kColumnsQ0305[] = {
     {"호기", 5.25},      {"작      지      명", 50.5}, {"생산일", 0},      {"단번", 13},       {"LOT NO", 10.08},
     {"R.P.M", 5.75},     {"COUNT", 5.37},             {"절수", 3.75},     {"중량(Kg)", 7.37}, {"불량(Kg)", 7.0},
     {"작 업 자", 11.25}, {"입력시간", 17.12},         {"수정자", 11.34},  {"수정시간", 13.75},
 };
-const yarn::GridHead kTotals[] = {{" ", 24}, {"C O U N T", 24}, {"절     수", 24}, {"생산량(Kg)", 24}, {"불량(Kg)", 26.37}};
+const gridtools::GridHead kTotals[] = {{" ", 24}, {"C O U N T", 24}, {"절     수", 24}, {"생산량(Kg)", 24}, {"불량(Kg)", 26.37}};
 
 // The fields of a result row.
 enum Field { fMachine = 0, fRpm = 5, fCount = 6, fCuts = 7, fKg = 8, fDefect = 9 };
@@ -70,22 +70,22 @@ KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("�
     // The four rows in reading order.
     auto* form = new QGridLayout(xPanel1);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("생 산 일"), fnPeriodBox(NOWDate, NOWDate1));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("생 산 과"), CBOTEAM_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("호기코드"), TXTMACH_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("주야구분"), CBODN);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("LOT_NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("생 산 일"), fnPeriodBox(NOWDate, NOWDate1));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("생 산 과"), CBOTEAM_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("호기코드"), TXTMACH_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("주야구분"), CBODN);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("LOT_NO"), TXTLOT_NO);
     // The work kind beside the lot: the first row has no room left on a normal window.
     form->addWidget(scope, 1, 6, 1, 2);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("원단분류"), CBOTG_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("영업팀"), CBOsTEAM_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("DIVISION"), txtDIV_NAME);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("조직분류"), TXTTF_NAME);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("조직소분류"), TXTTFS_NAME);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("원단분류"), CBOTG_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("영업팀"), CBOsTEAM_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("조직분류"), TXTTF_NAME);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("조직소분류"), TXTTFS_NAME);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
     for (QWidget* w : std::initializer_list<QWidget*>{CBOTEAM_CODE, TXTMACH_CODE, TxtCust_CODE, TXTPO_NO, CBOTG_CODE, CBOsTEAM_CODE,
                                                       TXTBUY_CODE, txtDIV_CODE, TXTTF_CODE, TXTTFS_CODE})
         form->addWidget(w, 4, 0);
@@ -94,7 +94,7 @@ KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("�
     sbTabChain({NOWDate, NOWDate1, CBOTEAM_NAME, TXTMACH_NAME, CBODN, txtCust_NAME, TXTSTYLE_NO, TXTLOT_NO, OPTALL, OPTHAE, OPTSMP,
                 CBOTG_NAME, CBOsTEAM_NAME, TXTBUY_NAME, txtDIV_NAME, TXTTF_NAME, TXTTFS_NAME, TXTYARN_GUBUN});
 
-    yarn::sbGridHeads(*SS, kColumnsQ0305);
+    gridtools::sbGridHeads(*SS, kColumnsQ0305);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
     // Machine, work order and day merge their runs, each within the run of the column before.
@@ -108,7 +108,7 @@ KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("�
     SS->Click = [this](int, int row) {
         if (row == 0 || row == ss::SpreadHeader + 1) SS->setUserColAction(ss::UserColActionSort);
     };
-    yarn::sbGridHeads(*SS1, kTotals);
+    gridtools::sbGridHeads(*SS1, kTotals);
     SS1->setColHeaderRows(1);
     SS1->Col = 0;
     SS1->setColHidden(true);

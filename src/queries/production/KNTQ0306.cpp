@@ -15,15 +15,15 @@
 #include "data/binding/fills.h"
 #include "data/dates.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "queries/common/conditions.h"
 #include "queries/production/daily_screens.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ0306[] = {
+const gridtools::GridHead kColumnsQ0306[] = {
     {" ", 0},          {"거래처", 8},   {"STYLE NO", 12}, {"원단명 및 사종", 22}, {"콤 보 명", 9}, {"원단분류", 8}, {"가동호기", 12},
     {"절수", 5},       {"생산량", 9},   {"합계", 9},      {"월계", 10},          {"COM_CODE", 0}, {"PO_NO", 0},
 };
@@ -59,25 +59,25 @@ KNTQ0306::KNTQ0306() : QueryFrame(QStringLiteral("KNTQ0306"), QStringLiteral("�
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 6, 12, 6);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("생 산 일"), NOWDate);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("인치"), TXTMACH_INCH);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("침수"), txtCHIM_CNT);
-    masters::sbFormRow(form, 0, 4, QStringLiteral("원단분류"), CBOTG_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("생 산 일"), NOWDate);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("인치"), TXTMACH_INCH);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("침수"), txtCHIM_CNT);
+    controls::sbFormRow(form, 0, 4, QStringLiteral("원단분류"), CBOTG_NAME);
     form->addWidget(scope, 0, 10, 1, 2);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), CBOsTEAM_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("콤  보"), TxtCombo);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("조직분류"), TXTTF_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("조직소분류"), TXTTFS_NAME);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), CBOsTEAM_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("콤  보"), TxtCombo);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("조직분류"), TXTTF_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("조직소분류"), TXTTFS_NAME);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, CBOsTEAM_CODE, CBOTG_CODE, TXTBUY_CODE, TXTDIV_CODE, TXTPO_NO,
                                                        TXTTF_CODE, TXTTFS_CODE})
         form->addWidget(w, 3, 0);
 
-    yarn::sbGridHeads(*SS, kColumnsQ0306);
+    gridtools::sbGridHeads(*SS, kColumnsQ0306);
     SS->setColHeaderRows(1);
     const struct {
         int col, merge, align;

@@ -8,12 +8,12 @@
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_types.h"
 #include "queries/common/conditions.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace {
 
 // The six levels' columns, then the figures, each with its number format.
-const yarn::GridHead kColumnsQ03081[] = {
+const gridtools::GridHead kColumnsQ03081[] = {
     {"", 14},
     {"", 14},
     {"", 14},
@@ -39,7 +39,7 @@ KNTQ0308_1::KNTQ0308_1() : GroupedScreen(QStringLiteral("KNTQ0308_1"), QStringLi
     sbConditionRow(QStringLiteral("생 산 일"), {{QStringLiteral("거래처명"), txtCust_NAME}});
 
     static_assert(std::size(kColumnsQ03081) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsQ03081);
+    gridtools::sbGridHeads(*SS, kColumnsQ03081);
     // The first four levels merge equal neighbours, each within the spans of the one before.
     SS->Row = -1;
     for (int c = 1; c <= 4; ++c) {

@@ -3,11 +3,11 @@
 #include "controls/boxes/date_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ03082[] = {
+const gridtools::GridHead kColumnsQ03082[] = {
     {"", 19.25},
     {"", 19.25},
     {"", 19.25},
@@ -26,7 +26,7 @@ KNTQ0308_2::KNTQ0308_2() : GroupedScreen(QStringLiteral("KNTQ0308_2"), QStringLi
 {
     sbConditionRow(QStringLiteral("입 고 일"), {});
     static_assert(std::size(kColumnsQ03082) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsQ03082);
+    gridtools::sbGridHeads(*SS, kColumnsQ03082);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/order_date.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -12,17 +13,16 @@
 #include "masters/plant/machine_code.h"
 #include "orders/style_chain.h"
 #include "production/orders/shop_floor.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
 
 // The conditions both statements of the department's day share, over the line O, its machine M,
 // the caption joins Q* and the chain. `chain` tells whether the chain is joined.
-yarn::SqlFilter lineConditions(const QStringList& inputs, bool& chain)
+data::SqlFilter lineConditions(const QStringList& inputs, bool& chain)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), in(2));
     f.equal(QStringLiteral("M.FT_CODE"), in(3));
     f.equal(QStringLiteral("QW.TG_CODE"), in(4));
@@ -52,7 +52,7 @@ QString chainJoins(bool chain)
 DailyProductionQuery dayLines(const QStringList& inputs, const QString& select, const QString& tail)
 {
     bool chain = false;
-    const yarn::SqlFilter f = lineConditions(inputs, chain);
+    const data::SqlFilter f = lineConditions(inputs, chain);
     const std::string date = db::trimmedUtf8(inputs.value(0));
     DailyProductionQuery q;
     q.params.emplace_back(date);
@@ -172,7 +172,7 @@ DailyProductionQuery fnDailyShiftsQuery(const QStringList& inputs)
 DailyProductionQuery fnProductionLogQuery(const QStringList& inputs, bool month)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.add(in(2) == "1", QStringLiteral("ISNULL(QJ.STYLE_NO, '') <> N'샘플'"));
     f.add(in(2) == "2", QStringLiteral("QJ.STYLE_NO = N'샘플'"));
     f.equal(QStringLiteral("QW.TG_CODE"), in(3));

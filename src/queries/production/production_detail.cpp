@@ -1,6 +1,7 @@
 #include "queries/production/production_detail.h"
 
 #include "data/order_date.h"
+#include "data/sql_filter.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/registry.h"
@@ -9,7 +10,6 @@
 #include "masters/plant/machine_code.h"
 #include "orders/style_chain.h"
 #include "production/orders/shop_floor.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
@@ -82,7 +82,7 @@ QString fnStampMinutes(const QString& stamp)
 ProductionDetailQuery fnProductionDetailQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("O.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.MACH_CODE"), in(4));
     f.equal(QStringLiteral("A.DAY_GUBUN"), in(5));

@@ -1,6 +1,7 @@
 #include "queries/production/production_log.h"
 
 #include "data/money.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/value.h"
@@ -9,7 +10,6 @@
 #include "orders/style_chain.h"
 #include "orders/worksheets/round_store.h"
 #include "production/rolls/line_production.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
@@ -52,10 +52,10 @@ RequirementLogQuery fnProductionLogQuery(const QStringList& inputs)
     // The knitters' allocations of the open rounds, narrowed by every condition before they are
     // grouped per combination and knitter.
     {
-        yarn::SqlFilter narrow;
+        data::SqlFilter narrow;
         narrow.equal(QStringLiteral("A.COM_CODE"), in(2));
         narrow.equal(QStringLiteral("A.PO_NO"), in(5));
-        yarn::SqlFilter ws;
+        data::SqlFilter ws;
         ws.equal(QStringLiteral("WS.TG_CODE"), in(3));
         ws.equal(QStringLiteral("WS.TF_CODE"), in(10));
         ws.equal(QStringLiteral("WS.TFS_CODE"), in(11));
@@ -73,7 +73,7 @@ RequirementLogQuery fnProductionLogQuery(const QStringList& inputs)
                    QStringLiteral("EXISTS (SELECT 1 FROM MK_WS_PATTERN PC WHERE PC.PO_NO = A.PO_NO AND PC.COM_CODE = A.COM_CODE"
                                   " AND PC.WS_SERL = A.WS_SERL AND PC.NAME_NO = A.NAME_NO AND CHARINDEX(?, ISNULL(PC.GUBUN_NAME, '')) > 0)"),
                    {in(13)});
-        yarn::SqlFilter style;
+        data::SqlFilter style;
         style.equal(orders::kChainTeam, in(9));
         style.equal(orders::kChainBuyer, in(6));
         style.equal(orders::kChainDivision, in(7));

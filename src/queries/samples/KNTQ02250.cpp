@@ -8,6 +8,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/keycodes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
@@ -23,7 +24,6 @@
 #include "gridtools/number_text.h"
 #include "gridtools/progress_box.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
 #include "queries/samples/sample_grids.h"
 
 using queries::YarnAttr;
@@ -109,20 +109,20 @@ KNTQ02250::KNTQ02250() : QueryFrame(QStringLiteral("KNTQ02250"), QStringLiteral(
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), fnPeriodBox(cFromDate, cToDate));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("사  종"), TXTCM);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("번  수"), TXTNUM);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("COLOR"), TXTCOLOR);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("MELANGE"), TXTMI);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOYNAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("기타명칭"), TXTETC);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), fnPeriodBox(cFromDate, cToDate));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("사  종"), TXTCM);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("번  수"), TXTNUM);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("COLOR"), TXTCOLOR);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("MELANGE"), TXTMI);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOYNAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("기타명칭"), TXTETC);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
     form->addWidget(works, 2, 6, 1, 2);
     form->addWidget(orders, 3, 0, 1, 2);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("담당자"), txtDIV_NAME);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("담당자"), txtDIV_NAME);
     form->addWidget(CMD_EXCEL, 3, 7);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, TXTPO_NO, CBOYCODE, TXTBUY_CODE, txtDIV_CODE}) form->addWidget(w, 4, 0);
     sbTabChain({cFromDate, cToDate, txtCust_NAME, TXTSTYLE_NO, TXTCM, TXTNUM, TXTCOLOR, TXTMI, CBOYNAME, TXTETC, TXTLOT_NO, TXTBUY_NAME,

@@ -17,7 +17,7 @@ QString sideSql(const std::vector<HistoryKey>& keys, const HistorySide& s, const
                 std::vector<db::Value>& params)
 {
     auto in = [&](int n) { return fnHistoryInput(inputs, n); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("D.COM_CODE"), in(3));
     f.equal(QStringLiteral("D.PO_NO"), in(4));
     f.equal(QStringLiteral("YC.YARN_GRADE"), in(5));

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/sql_filter.h"
 #include "db/value.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 
@@ -28,7 +28,7 @@ struct HistorySide {
     std::vector<std::pair<QString, QString>> by;
     QString boxes, kilos; // what is summed
     // The side's own conditions beyond those both take, and the tables only they read.
-    yarn::SqlFilter filter;
+    data::SqlFilter filter;
     QString joins;
 };
 

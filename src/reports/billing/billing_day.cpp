@@ -1,5 +1,6 @@
 #include "reports/billing/billing_day.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
@@ -10,7 +11,6 @@
 #include "reports/orders/order_balance.h"
 #include "reports/summary/summary_sources.h"
 #include "settlement/settlement_rules.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -114,7 +114,7 @@ queries::RequirementLogQuery fnBillingDayQuery(const QStringList& values)
             add({{"ASK_US", "SUM(CASE WHEN X.YYYYMM = ? THEN X.ASK_MONEY ELSE 0 END)"}, {"ASK_US_YEAR", "SUM(X.ASK_MONEY)"}}, true, {month});
     }
 
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     sbSummaryScopeFilter(f, c);
     const QString kind = orders::fnWorkKindOfRowSql(c.workKind, QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"));
     f.add(!kind.isEmpty(), kind);

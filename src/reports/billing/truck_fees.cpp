@@ -2,12 +2,12 @@
 
 #include <QDate>
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "orders/style_chain.h"
 #include "reports/summary/summary_sources.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -59,7 +59,7 @@ queries::RequirementLogQuery fnTruckFeesQuery(const QStringList& values, bool or
         q.params.emplace_back(docFrom);
         q.params.emplace_back(to);
     }
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     sbSummaryScopeFilter(f, c);
     QString test = QStringLiteral(" AND TRUCK_FEE_AMT(F.FEE) <> 0");
     if (kind == "2") {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/dates.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "fabric/name_pairs.h"
@@ -12,7 +13,6 @@
 #include "orders/work_kind.h"
 #include "reports/production/production_amounts.h"
 #include "settlement/settlement_rules.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -51,9 +51,9 @@ QString fnChainFrom(const QString& rows)
         + QStringLiteral(" LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = D.PO_NO AND WS.COM_CODE = D.COM_CODE AND WS.WS_SERL = D.WS_SERL");
 }
 
-yarn::SqlFilter fnStockFilter(const StockConditions& c)
+data::SqlFilter fnStockFilter(const StockConditions& c)
 {
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     const QString mill = fabric::kMillCode;
     if (c.scope == "1") f.add(true, QStringLiteral("D.SUB_COM = ?"), {mill.toStdString()});
     else if (c.scope == "2") f.add(true, QStringLiteral("D.SUB_COM <> ?"), {mill.toStdString()});
@@ -127,7 +127,7 @@ void fabricStock(db::ProcedureContext& ctx)
             + key;
         params.emplace_back(c.day);
     }
-    const yarn::SqlFilter f = fnStockFilter(c);
+    const data::SqlFilter f = fnStockFilter(c);
     QString counts = QStringLiteral(", 0 AS C_ROLLS, 0 AS C_KG, 0 AS D_ROLLS, 0 AS D_KG");
     QString keep = QStringLiteral(" AND (D.STOCK_ROLLS <> 0 OR D.STOCK_KG <> 0)");
     if (diff) {
@@ -182,7 +182,7 @@ void roomStock(db::ProcedureContext& ctx)
                                         "R.CHECK_ROLLS + R.RECEIVED_ROLLS AS ROOM_ROLLS, ROUND(R.CHECK_KG + R.RECEIVED_KG, 2) AS ROOM_KG FROM (")
         + fabric::fnFabricRoomStockSql(ctx.connection().isServer()) + QStringLiteral(") R");
     std::vector<db::Value> params = fabric::fnFabricRoomStockParams(QString::fromStdString(c.day));
-    const yarn::SqlFilter f = fnStockFilter(c);
+    const data::SqlFilter f = fnStockFilter(c);
     const QString grp = grouping == "2" ? QStringLiteral("S.SALE_TEAM, T.TEAM_NAME")
         : grouping == "3"               ? QStringLiteral("S.TG_CODE, G.TG_NAME")
                                         : QStringLiteral("S.COM_CODE, C.SNAME");

@@ -85,9 +85,9 @@ QString fnStatementJoins(const StatementRowKeys& keys)
     return sql;
 }
 
-yarn::SqlFilter fnStatementFilter(const StatementConditions& c, const StatementRowKeys& keys, const std::string& day)
+data::SqlFilter fnStatementFilter(const StatementConditions& c, const StatementRowKeys& keys, const std::string& day)
 {
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     const std::string mill = fabric::kMillCode.toStdString();
     if (c.scope == "1" || c.scope == "2") {
         const bool own = c.scope == "1";
@@ -119,7 +119,7 @@ yarn::SqlFilter fnStatementFilter(const StatementConditions& c, const StatementR
     f.equal(QStringLiteral("Z.TEAM_CODE"), stmtUnit(c.team));
 
     // the yarn: the row's own, else one of its style's yarns
-    yarn::SqlFilter y;
+    data::SqlFilter y;
     const QString alias = keys.yarnCode.isEmpty() ? QStringLiteral("YC") : QStringLiteral("SY");
     y.equal(alias + QStringLiteral(".YARN_GRADE"), c.yarnGrade);
     y.equal(alias + QStringLiteral(".YARN_GROUP_NAME"), c.yarnKind);

@@ -22,7 +22,7 @@
 #include <QDate>
 #include <QString>
 
-#include "yarn/sql_filter.h"
+#include "data/sql_filter.h"
 
 namespace db {
 class ProcedureContext;
@@ -73,7 +73,7 @@ QString fnStatementJoins(const StatementRowKeys& keys);
 
 // The conditions, each " AND ..." with its values bound; `day` ("YYYY/MM/DD") is the day the
 // progress is judged on.
-yarn::SqlFilter fnStatementFilter(const StatementConditions& c, const StatementRowKeys& keys, const std::string& day);
+data::SqlFilter fnStatementFilter(const StatementConditions& c, const StatementRowKeys& keys, const std::string& day);
 
 // The statements' group of a style by its customer's headquarters and division: a style on
 // neither stands in a group of its own under its customer's name, its code the customer's with

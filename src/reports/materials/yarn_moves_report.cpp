@@ -1,5 +1,6 @@
 #include "reports/materials/yarn_moves_report.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
@@ -9,7 +10,6 @@
 #include "yarn/issues/issue_need.h"
 #include "yarn/period_moves.h"
 #include "yarn/receipts/yarn_need.h"
-#include "yarn/sql_filter.h"
 #include "yarn/stock/stock_day.h"
 
 namespace reports {
@@ -145,7 +145,7 @@ QString fnNameJoins(bool salesTeam)
 }
 
 // The yarn conditions on the yarn code Y: dyeing class, kind, mix ratio, count, colour, other name.
-void fnYarnConditions(yarn::SqlFilter& f, const std::string& grade, const std::string& kind, const std::string& ratio,
+void fnYarnConditions(data::SqlFilter& f, const std::string& grade, const std::string& kind, const std::string& ratio,
                       const std::string& count, const std::string& color, const std::string& other)
 {
     f.equal(QStringLiteral("Y.YARN_GRADE"), grade);
@@ -259,7 +259,7 @@ queries::RequirementLogQuery fnYarnMovesReportQuery(YarnMovesReport kind, const 
     if (input)
         sql += QStringLiteral(" LEFT JOIN MK_WS_PATTERN PT ON PT.PO_NO = F.PO_NO AND PT.COM_CODE = F.COM_CODE"
                               " AND CAST(PT.WS_SERL AS VARCHAR(10)) = F.WS_SERL AND PT.NAME_NO = F.NAME_NO");
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     fnYarnConditions(f, in(7), in(8), in(9), in(10), in(11), in(19));
     f.add(lotGiven, QStringLiteral("F.MOVED > 0"));
     sql += QStringLiteral(" WHERE 1 = 1") + f.sql + QStringLiteral(" GROUP BY ") + s.groupBy + QStringLiteral(" ORDER BY ") + s.groupBy;
@@ -271,7 +271,7 @@ queries::RequirementLogQuery fnYarnMovesReportQuery(YarnMovesReport kind, const 
 QString fnWarehouseStockReportSql(const QStringList& inputs, std::vector<db::Value>* params, const QString& stockDay)
 {
     auto in = [&](int n) { return value(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     // sample work lies under the customer's style numbered "샘플", as the daily stock reads it
     f.add(in(3) == "2", QStringLiteral("S.STYLE_NO = N'샘플'"));
     f.add(in(3) == "1", QStringLiteral("(S.STYLE_NO IS NULL OR S.STYLE_NO <> N'샘플')"));

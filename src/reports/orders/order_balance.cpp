@@ -1,5 +1,6 @@
 #include "reports/orders/order_balance.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "fabric/ship_lines.h"
@@ -8,7 +9,6 @@
 #include "orders/worksheets/status_history.h"
 #include "production/rolls/line_production.h"
 #include "settlement/settlement_rules.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -43,7 +43,7 @@ queries::RequirementLogQuery fnOrderBalanceSteps(const OrderBalanceConditions& c
         joins += QStringLiteral(" LEFT JOIN MK_WORKSHEET WS ON WS.PO_NO = A.PO_NO AND WS.COM_CODE = A.COM_CODE AND WS.WS_SERL = A.WS_SERL");
     if (byTeam) joins += orders::fnStyleChainJoins({QStringLiteral("J.COM_CODE"), QStringLiteral("J.PO_NO"), QString()});
 
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.add(true, QStringLiteral("R.ORDER_DATE <= ?"), {day});
     const QString kind = orders::fnWorkKindOnStyleSql(c.workKind, QStringLiteral("J"));
     f.add(!kind.isEmpty(), kind);

@@ -23,19 +23,20 @@
 #include "controls/twips.h"
 #include "data/binding/fills.h"
 #include "gridtools/progress_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
+#include "data/binding/grid_rows.h"
 #include "orders/round_memo.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "queries/common/conditions.h"
 #include "queries/fabric/fabric_conditions.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 using namespace reports::notice;
 
 namespace {
 
-const yarn::GridHead kHeads[] = {
+const gridtools::GridHead kHeads[] = {
     {"COM_CODE", 0}, {"거래처", 5},   {"STYLE NO", 7.87}, {"원 단 명", 22.75}, {"PO_NO", 0},   {"차수", 2.12},  {"납기일", 7.87},
     {"NAME_NO", 0},  {"콤 보 명", 9}, {"오더량", 7.5},    {"금일출고", 6.62},  {"출고누계", 7.87}, {"잔량", 7.62}, {"출고처", 8},
     {"전달사항", 14.58}, {"CNT", 0},  {"SUB_COM", 0},     {"OUT_COM", 0},      {"WS_SERL", 0},
@@ -61,7 +62,7 @@ namespace reports {
 
 void sbNoticeLogGrid(fpSpread& ss)
 {
-    yarn::sbGridHeads(ss, kHeads);
+    gridtools::sbGridHeads(ss, kHeads);
     ss.setColHeaderRows(1);
     for (int c = kOrder; c <= kBalance; ++c) {
         sbSSCellFloatType(ss, c, {}, 8, 2);
@@ -152,7 +153,7 @@ KNTQ0107_0::KNTQ0107_0() : QueryFrame(QStringLiteral("KNTQ0107_0"), QStringLiter
     txtCust_NAME = conditionText("txtCust_NAME");
     TXTSTYLE_NO = conditionText("TXTSTYLE_NO");
     TxtOut_Name = conditionText("TxtOut_Name");
-    txtCHIM_CNT = masters::fnNumberBox(xPanel1, QStringLiteral("txtCHIM_CNT"), 3);
+    txtCHIM_CNT = controls::fnNumberBox(xPanel1, QStringLiteral("txtCHIM_CNT"), 3);
     CBOTG_NAME = conditionCombo("CBOTG_NAME");
     CBOGUBUN = conditionCombo("CBOGUBUN");
     TXTBUY_NAME = conditionText("TXTBUY_NAME");
@@ -172,15 +173,15 @@ KNTQ0107_0::KNTQ0107_0() : QueryFrame(QStringLiteral("KNTQ0107_0"), QStringLiter
 
     auto* form = new QGridLayout(xPanel1);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("일   자"), NOWDate);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("출고처"), TxtOut_Name);
-    masters::sbFormRow(form, 0, 4, QStringLiteral("침  수"), txtCHIM_CNT);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("원단분류"), CBOTG_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("진행구분"), CBOGUBUN);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("일   자"), NOWDate);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("출고처"), TxtOut_Name);
+    controls::sbFormRow(form, 0, 4, QStringLiteral("침  수"), txtCHIM_CNT);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("원단분류"), CBOTG_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("진행구분"), CBOGUBUN);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("DIVISION"), txtDIV_NAME);
     form->addWidget(options, 1, 8, 1, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, TXTPO_NO, TxtOut_Com, CBOTG_CODE, TXTBUY_CODE, txtDIV_CODE})
         form->addWidget(w, 2, 0);

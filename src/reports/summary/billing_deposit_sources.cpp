@@ -8,13 +8,13 @@
 
 #include "data/dates.h"
 #include "data/money.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "finance/billed_items.h"
 #include "finance/reports/receivables.h"
 #include "orders/work_kind.h"
 #include "reports/summary/summary_sources.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -48,7 +48,7 @@ Decimal dollarsOf(const Decimal& dong, long long rate)
 // added to `params`.
 QString scopedFrom(const QStringList& parts, const SummaryConditions& cond, std::vector<db::Value>& params)
 {
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     sbSummaryScopeFilter(f, cond);
     const QString kind = orders::fnWorkKindOfRowSql(cond.workKind, QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"));
     f.add(!kind.isEmpty(), kind);

@@ -9,6 +9,7 @@
 
 #include "data/money.h"
 #include "data/order_date.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/server_settings.h"
@@ -18,7 +19,6 @@
 #include "reports/production/production_amounts.h"
 #include "reports/summary/summary_sources.h"
 #include "settlement/settlement_rules.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -71,7 +71,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         sc.styleChain = false;
         const fabric::ShipPeriodStatement ship = fabric::fnShipPeriodLinesSql(sc);
         params = ship.params;
-        yarn::SqlFilter own;
+        data::SqlFilter own;
         own.equal(QStringLiteral("L.CHULHA_COM"), shipTo);
         own.sql += fnSummaryWorkKindSql(cond.workKind, QStringLiteral("L.COM_CODE"), QStringLiteral("L.PO_NO"));
         // the returns alone, their rolls and kilograms as they came back (the shipment rule signs them minus)
@@ -92,7 +92,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
         // order-line key) with the rolls' own weights, then each sum with its order line, machine,
         // section and department, and the worksheet's first round: the lookups once per line, not
         // per inspection (a month of the volume's inspections on PostgreSQL, the procedure 3.7 s -> 2.5 s).
-        yarn::SqlFilter checks, own;
+        data::SqlFilter checks, own;
         checks.add(true, QStringLiteral("K.CHECK_DATE >= ? AND K.CHECK_DATE <= ?"), {from, to});
         checks.equal(QStringLiteral("ISNULL(K.IPT_CODE, '')"), room);
         checks.equal(QStringLiteral("K.DAY_GUBUN"), shift);
@@ -160,7 +160,7 @@ db::ResultSet fnFabricDayRows(db::Connection& c, const QStringList& values)
     } else {
         throw db::ProcedureError("KNTQ08_FABRIC_DAY: no such kind of fabric figure");
     }
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     sbSummaryScopeFilter(f, cond);
     params.insert(params.end(), f.params.begin(), f.params.end());
     // Only a shipment line has a ship-to; the other kinds' is the empty text. Joined to that

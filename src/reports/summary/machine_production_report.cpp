@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "data/money.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -16,7 +17,6 @@
 #include "reports/summary/order_day_report.h"
 #include "reports/summary/summary_sources.h"
 #include "settlement/settlement_rules.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -83,7 +83,7 @@ db::ResultSet machineProduction(db::ProcedureContext& ctx)
     pc.inspections = false, pc.styleChain = false, pc.everyLine = true, pc.keptTotals = true;
     const production::ProductionFactsStatement facts = production::fnProductionFactsSql(pc);
     std::vector<db::Value> params = facts.params;
-    yarn::SqlFilter classFilter;
+    data::SqlFilter classFilter;
     classFilter.equal(kLineClass, itemClass);
     params.insert(params.end(), classFilter.params.begin(), classFilter.params.end());
 

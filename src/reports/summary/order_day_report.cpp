@@ -15,7 +15,7 @@
 #include "reports/production/production_amounts.h"
 #include "reports/summary/summary_sources.h"
 #include "settlement/settlement_rules.h"
-#include "yarn/sql_filter.h"
+#include "data/sql_filter.h"
 
 namespace reports {
 
@@ -38,7 +38,7 @@ db::ResultSet fnOrderDayRows(db::Connection& c, const QStringList& values)
     const SummaryConditions cond = fnSummaryConditions(values, 2);
     std::vector<db::Value> params;
     for (int i = 0; i < 5; ++i) params.insert(params.end(), {from, to});
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     sbSummaryScopeFilter(f, cond);
     const QString kind = orders::fnWorkKindOfRowSql(cond.workKind, QStringLiteral("F.COM_CODE"), QStringLiteral("F.PO_NO"));
     f.add(!kind.isEmpty(), kind);

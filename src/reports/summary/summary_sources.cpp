@@ -2,10 +2,10 @@
 
 #include <QUtf8StringView>
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "orders/style_chain.h"
 #include "orders/work_kind.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -76,7 +76,7 @@ QString fnSummaryScopeJoins(const QString& serial)
         + worksheet + QStringLiteral(" LEFT JOIN MK_TEXTILE_GROUP TG ON TG.TG_CODE = WS.TG_CODE LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE");
 }
 
-void sbSummaryScopeFilter(yarn::SqlFilter& f, const SummaryConditions& c)
+void sbSummaryScopeFilter(data::SqlFilter& f, const SummaryConditions& c)
 {
     f.equal(QStringLiteral("F.COM_CODE"), c.customer);
     f.equal(QStringLiteral("F.PO_NO"), c.poNo);

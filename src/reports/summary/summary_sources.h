@@ -21,7 +21,7 @@
 #include "db/registry.h"
 #include "db/result_set.h"
 
-namespace yarn {
+namespace data {
 struct SqlFilter;
 }
 
@@ -51,7 +51,7 @@ QString fnSummaryScopeGroupBy(const std::set<std::string>* only = nullptr);
 
 // The conditions from customer on, on the joins above (the work kind and scope are the source's:
 // they lie on its documents).
-void sbSummaryScopeFilter(yarn::SqlFilter& f, const SummaryConditions& c);
+void sbSummaryScopeFilter(data::SqlFilter& f, const SummaryConditions& c);
 
 // The work kind (" AND ...", or nothing for all) on a row by its customer and PO columns: by the
 // style, as orders/work_kind.h tells main work from sample work.

@@ -1,11 +1,11 @@
 #include "reports/summary/yarn_day_report.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "reports/summary/summary_sources.h"
 #include "yarn/period_moves.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -86,7 +86,7 @@ QString fnYarnDaySql(const QStringList& values, std::vector<db::Value>* params)
     params->clear();
     params->insert(params->end(), {from, to});
     if (!warehouse.empty()) params->emplace_back(warehouse);
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.add(c.scope == "2", QStringLiteral("1 = 0"));
     sbSummaryScopeFilter(f, c);
     f.equal(QStringLiteral("F.MACH_CODE"), place);

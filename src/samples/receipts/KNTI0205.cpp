@@ -34,7 +34,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "orders/worksheet_rules.h"
 #include "platform/dialogs.h"
 #include "samples/receipts/combo_grid.h"
@@ -59,7 +59,7 @@ cText* text(QWidget* parent, const char* name, bool hidden = false)
 
 cFloat* number(QWidget* parent, const char* name, int digits, int decimals)
 {
-    cFloat* b = masters::fnNumberBox(parent, QLatin1String(name), digits, decimals);
+    cFloat* b = controls::fnNumberBox(parent, QLatin1String(name), digits, decimals);
     return b;
 }
 
@@ -192,7 +192,7 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     h->setVerticalSpacing(3);
     int title = 0;
     const auto cap = [&](int r, int pair, const char* caption, QWidget* control, int span = 1) {
-        lTitle* l = masters::sbFormRow(h, r, pair, QString::fromUtf8(caption), control, span);
+        lTitle* l = controls::sbFormRow(h, r, pair, QString::fromUtf8(caption), control, span);
         l->setObjectName(QStringLiteral("lTitle%1").arg(++title));
     };
     TXTSMP_NO = text(SSPanel2, "TXTSMP_NO");
@@ -295,7 +295,7 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     f->setHorizontalSpacing(6);
     f->setVerticalSpacing(4);
     const auto cap0 = [&](int r, int pair, const char* caption, QWidget* control, int span = 1) {
-        lTitle* l = masters::sbFormRow(f, r, pair, QString::fromUtf8(caption), control, span);
+        lTitle* l = controls::sbFormRow(f, r, pair, QString::fromUtf8(caption), control, span);
         l->setObjectName(QStringLiteral("lTitle%1").arg(++title));
     };
     cboTG_Gubun = combo(p0, "cboTG_Gubun", true);
@@ -319,7 +319,7 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     tilde->setCaption(QStringLiteral("~"));
     cap0(1, 0, "사종 분류", TXTYARN_GUBUN);
     cap0(1, 1, "침       수", TXT_CHIMSU);
-    cap0(1, 2, "폭(INCH)", masters::fnPairBox(p0, TXTWIDTH, row(p0, {tilde, TXTWIDTH_ETC}), 70));
+    cap0(1, 2, "폭(INCH)", controls::fnPairBox(p0, TXTWIDTH, row(p0, {tilde, TXTWIDTH_ETC}), 70));
     TXTB_WEIGHT = number(p0, "TXTB_WEIGHT", 5, 2);
     TXTA_WEIGHT = number(p0, "TXTA_WEIGHT", 5, 2);
     TXTETC_WEIGHT = number(p0, "TXTETC_WEIGHT", 5, 2);

@@ -8,6 +8,7 @@
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
@@ -18,7 +19,6 @@
 #include "data/feedback.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "orders/worksheet_rules.h"
 #include "samples/receipts/KNTI0205.h"
 #include "samples/receipts/pair_lookups.h"
@@ -71,11 +71,11 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
     TXTTFS_NAME = box(xPanel1, "TXTTFS_NAME");
     TXTTFS_CODE = box(xPanel1, "TXTTFS_CODE", true);
     TXTYARN_GUBUN = box(xPanel1, "TXTYARN_GUBUN");
-    masters::sbFormRow(cond.layout, 2, 0, QStringLiteral("거래처담당자"), TxtCHARGE_MAN);
-    masters::sbFormRow(cond.layout, 2, 1, QStringLiteral("원단분류"), cboTG_Gubun1);
-    masters::sbFormRow(cond.layout, 2, 2, QStringLiteral("중  분  류"), TXTTF_NAME);
-    masters::sbFormRow(cond.layout, 2, 3, QStringLiteral("소  분  류"), TXTTFS_NAME);
-    masters::sbFormRow(cond.layout, 3, 0, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
+    controls::sbFormRow(cond.layout, 2, 0, QStringLiteral("거래처담당자"), TxtCHARGE_MAN);
+    controls::sbFormRow(cond.layout, 2, 1, QStringLiteral("원단분류"), cboTG_Gubun1);
+    controls::sbFormRow(cond.layout, 2, 2, QStringLiteral("중  분  류"), TXTTF_NAME);
+    controls::sbFormRow(cond.layout, 2, 3, QStringLiteral("소  분  류"), TXTTFS_NAME);
+    controls::sbFormRow(cond.layout, 3, 0, QStringLiteral("사종 분류"), TXTYARN_GUBUN);
     cboTG_Gubun->Click = [this] { cboTG_Gubun1->setListIndex(cboTG_Gubun->ListIndex()); };
     cboTG_Gubun1->Click = [this] { cboTG_Gubun->setListIndex(cboTG_Gubun1->ListIndex()); };
     samples::SampleLookup structure{QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"), QStringLiteral("TF_NAME"),

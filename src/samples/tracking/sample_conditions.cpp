@@ -5,12 +5,12 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/form_boxes.h"
 #include "controls/keycodes.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "samples/tracking/sample_lookups.h"
 
@@ -58,15 +58,15 @@ void SampleConditions::build(QWidget* panel, bool customerTradingOnly)
     TxtTeam_NAME = box(panel, "TxtTeam_NAME");
     TxtTeam_CODE = box(panel, "TxtTeam_CODE", true);
 
-    masters::sbFormRow(layout, 0, 0, QStringLiteral("조 회 기 간"),
-                       masters::fnPairBox(panel, FromDate, ToDate, 100));
-    masters::sbFormRow(layout, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(layout, 0, 2, QStringLiteral("상  담  자"), TXTTALK_NAME);
-    masters::sbFormRow(layout, 0, 3, QStringLiteral("상      태"), CBOSMP_STATUS1);
-    masters::sbFormRow(layout, 1, 0, QStringLiteral("FILE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(layout, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(layout, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
-    masters::sbFormRow(layout, 1, 3, QStringLiteral("영업팀"), TxtTeam_NAME);
+    controls::sbFormRow(layout, 0, 0, QStringLiteral("조 회 기 간"),
+                       controls::fnPairBox(panel, FromDate, ToDate, 100));
+    controls::sbFormRow(layout, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(layout, 0, 2, QStringLiteral("상  담  자"), TXTTALK_NAME);
+    controls::sbFormRow(layout, 0, 3, QStringLiteral("상      태"), CBOSMP_STATUS1);
+    controls::sbFormRow(layout, 1, 0, QStringLiteral("FILE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(layout, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(layout, 1, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(layout, 1, 3, QStringLiteral("영업팀"), TxtTeam_NAME);
 
     using Leave = SampleLookup::Leave;
     const QString trading = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");

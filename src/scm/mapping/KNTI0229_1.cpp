@@ -12,6 +12,7 @@
 #include "app/shell/function_keys.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid_types.h"
 #include "controls/grid/spread.h"
@@ -23,7 +24,6 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "scm/mapping/order_mapping.h"
@@ -167,19 +167,19 @@ KNTI0229_1::KNTI0229_1() : Screen(QStringLiteral("KNTI0229_1"))
     lTitle13->setObjectName(QStringLiteral("lTitle13"));
     lTitle13->setCaption(QStringLiteral("거래처명"));
     controls::setTwips(lTitle13, 150, 330, 1215, 300);
-    txtCust_NAME = masters::fnTextBox(xPanel1, QStringLiteral("txtCust_NAME"), 0);
+    txtCust_NAME = controls::fnTextBox(xPanel1, QStringLiteral("txtCust_NAME"), 0);
     txtCust_NAME->setIsdicbtn(true);
     controls::setTwips(txtCust_NAME, 1410, 330, 1575, 330);
     auto* lTitle3 = new lTitle(xPanel1);
     lTitle3->setObjectName(QStringLiteral("lTitle3"));
     lTitle3->setCaption(QStringLiteral("STYLE NO"));
     controls::setTwips(lTitle3, 3120, 330, 1215, 300);
-    TXTSTYLE_NO = masters::fnTextBox(xPanel1, QStringLiteral("TXTSTYLE_NO"), 0);
+    TXTSTYLE_NO = controls::fnTextBox(xPanel1, QStringLiteral("TXTSTYLE_NO"), 0);
     TXTSTYLE_NO->setIsdicbtn(true);
     controls::setTwips(TXTSTYLE_NO, 4380, 330, 2145, 330);
-    TXTPO_NO = masters::fnTextBox(xPanel1, QStringLiteral("TXTPO_NO"), 10);
+    TXTPO_NO = controls::fnTextBox(xPanel1, QStringLiteral("TXTPO_NO"), 10);
     TXTPO_NO->setVisible(false);
-    TxtCust_CODE = masters::fnTextBox(xPanel1, QStringLiteral("TxtCust_CODE"), 4);
+    TxtCust_CODE = controls::fnTextBox(xPanel1, QStringLiteral("TxtCust_CODE"), 4);
     TxtCust_CODE->setVisible(false);
     CHKALL = new CheckBox(xPanel1);
     CHKALL->setObjectName(QStringLiteral("CHKALL"));
@@ -512,7 +512,7 @@ void KNTI0229_1::resizeEvent(QResizeEvent* event)
 void KNTI0229_1::sbLayout()
 {
     using namespace controls;
-    const int W = masters::fnInnerWidth(this) - 90, H = masters::fnInnerHeight(this) - 90;
+    const int W = controls::fnInnerWidth(this) - 90, H = controls::fnInnerHeight(this) - 90;
     // Each rule by itself: one that would make a size negative is passed over.
     const auto rule = [](bool ok, const std::function<void()>& f) {
         if (ok) f();

@@ -19,7 +19,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "scm/scm_connection.h"
@@ -85,13 +85,13 @@ KNTI0901_1::KNTI0901_1() : Screen(QStringLiteral("KNTI0901_1"))
     DATNOWDate = new dDate(outer);
     DATNOWDate->setObjectName(QStringLiteral("DATNOWDate"));
     DATNOWDate->setFixedWidth(100);
-    TxtCust_CODE = masters::fnTextBox(outer, QStringLiteral("TxtCust_CODE"), 4);
+    TxtCust_CODE = controls::fnTextBox(outer, QStringLiteral("TxtCust_CODE"), 4);
     TxtCust_CODE->setVisible(false);
-    txtCust_NAME = masters::fnTextBox(outer, QStringLiteral("txtCust_NAME"), 0);
+    txtCust_NAME = controls::fnTextBox(outer, QStringLiteral("txtCust_NAME"), 0);
     txtCust_NAME->setIsdicbtn(true);
     txtCust_NAME->setMinimumWidth(170);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회일자"), DATNOWDate)->setObjectName(QStringLiteral("lTitle2"));
-    masters::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCust_NAME)->setObjectName(QStringLiteral("lTitle13"));
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회일자"), DATNOWDate)->setObjectName(QStringLiteral("lTitle2"));
+    controls::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCust_NAME)->setObjectName(QStringLiteral("lTitle13"));
 
     auto* inner = new xPanel(outer);
     inner->setObjectName(QStringLiteral("SSPanel1"));

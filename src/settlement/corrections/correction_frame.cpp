@@ -20,7 +20,7 @@
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "masters/plant/machine_code.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
@@ -106,8 +106,8 @@ CorrectionFrame::CorrectionFrame(const QString& name, const QString& caption, bo
 
     list_ = new xPanel(this);
     list_->setObjectName(QStringLiteral("xPanel2"));
-    TXTBOX_CNT = masters::fnTextBox(list_, QStringLiteral("TXTBOX_CNT"), 10);
-    TXTYARN_KG = masters::fnTextBox(list_, QStringLiteral("TXTYARN_KG"), 12);
+    TXTBOX_CNT = controls::fnTextBox(list_, QStringLiteral("TXTBOX_CNT"), 10);
+    TXTYARN_KG = controls::fnTextBox(list_, QStringLiteral("TXTYARN_KG"), 12);
     for (cText* t : {TXTBOX_CNT, TXTYARN_KG}) {
         t->setLocked(true);
         t->setAlignment(Qt::AlignRight);
@@ -152,10 +152,10 @@ void CorrectionFrame::sbBuildSource(xPanel* panel)
     DATNOWDate->setObjectName(QStringLiteral("DATNOWDate"));
     DATNOWDate2 = new dDate(panel);
     DATNOWDate2->setObjectName(QStringLiteral("DATNOWDate2"));
-    TxtCust_CODE = masters::fnTextBox(panel, QStringLiteral("TxtCust_CODE"), 4);
-    txtCust_NAME = masters::fnTextBox(panel, QStringLiteral("txtCust_NAME"), 0);
-    TXTPO_NO = masters::fnTextBox(panel, QStringLiteral("TXTPO_NO"), 10);
-    TXTSTYLE_NO = masters::fnTextBox(panel, QStringLiteral("TXTSTYLE_NO"), 30);
+    TxtCust_CODE = controls::fnTextBox(panel, QStringLiteral("TxtCust_CODE"), 4);
+    txtCust_NAME = controls::fnTextBox(panel, QStringLiteral("txtCust_NAME"), 0);
+    TXTPO_NO = controls::fnTextBox(panel, QStringLiteral("TXTPO_NO"), 10);
+    TXTSTYLE_NO = controls::fnTextBox(panel, QStringLiteral("TXTSTYLE_NO"), 30);
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     for (cText* n : {txtCust_NAME, TXTSTYLE_NO}) {
         n->setIsdicbtn(true);
@@ -189,14 +189,14 @@ void CorrectionFrame::sbBuildSource(xPanel* panel)
         if (fnSourceReady(true)) sbNameCombo_Fill(false);
     };
 
-    masters::sbFormRow(form, 0, 0, yarn_ ? QStringLiteral("투입일자") : QStringLiteral("조회기간"), span(panel, DATNOWDate, DATNOWDate2));
-    masters::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("원 단 명"), CBOWS_NAME);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("콤 보 명"), CBOGUBUN_NAME);
+    controls::sbFormRow(form, 0, 0, yarn_ ? QStringLiteral("투입일자") : QStringLiteral("조회기간"), span(panel, DATNOWDate, DATNOWDate2));
+    controls::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("원 단 명"), CBOWS_NAME);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("콤 보 명"), CBOGUBUN_NAME);
     if (yarn_) {
-        TXTPAPER_NO1 = masters::fnTextBox(panel, QStringLiteral("TXTPAPER_NO1"), 12);
-        TXTLOT_NO1 = masters::fnTextBox(panel, QStringLiteral("TXTLOT_NO1"), 30);
+        TXTPAPER_NO1 = controls::fnTextBox(panel, QStringLiteral("TXTPAPER_NO1"), 12);
+        TXTLOT_NO1 = controls::fnTextBox(panel, QStringLiteral("TXTLOT_NO1"), 30);
         CBOMACH_NAME = combo(panel, "CBOMACH_NAME");
         CBOMACH_CODE = combo(panel, "CBOMACH_CODE", false);
         CBOYARN_NAME = combo(panel, "CBOYARN_NAME");
@@ -207,10 +207,10 @@ void CorrectionFrame::sbBuildSource(xPanel* panel)
             if (fnSourceReady(false)) sbYarnCombo_Fill(false);
         };
         TXTPO_NO->Change = [this] { sbYarnCombo_Fill(false); };
-        masters::sbFormRow(form, 2, 0, QStringLiteral("송장번호"), TXTPAPER_NO1);
-        masters::sbFormRow(form, 2, 1, QStringLiteral("투입호기"), CBOMACH_NAME);
-        masters::sbFormRow(form, 2, 2, QStringLiteral("원    사"), CBOYARN_NAME);
-        masters::sbFormRow(form, 2, 3, QStringLiteral("LOT NO"), TXTLOT_NO1);
+        controls::sbFormRow(form, 2, 0, QStringLiteral("송장번호"), TXTPAPER_NO1);
+        controls::sbFormRow(form, 2, 1, QStringLiteral("투입호기"), CBOMACH_NAME);
+        controls::sbFormRow(form, 2, 2, QStringLiteral("원    사"), CBOYARN_NAME);
+        controls::sbFormRow(form, 2, 3, QStringLiteral("LOT NO"), TXTLOT_NO1);
     }
     for (QWidget* hidden : std::initializer_list<QWidget*>{TxtCust_CODE, TXTPO_NO, CBOWS_SERL, CBONAME_NO, CBOMACH_CODE, CBOYARN_CODE})
         if (hidden) form->addWidget(hidden, 3, 0), hidden->setVisible(false);
@@ -228,8 +228,8 @@ void CorrectionFrame::sbBuildTarget(xPanel* panel)
     auto* form = new QGridLayout;
     form->setHorizontalSpacing(6);
     box->addLayout(form);
-    TXTPO_NO10 = masters::fnTextBox(panel, QStringLiteral("TXTPO_NO10"), 10);
-    TXTSTYLE_NO10 = masters::fnTextBox(panel, QStringLiteral("TXTSTYLE_NO10"), 30);
+    TXTPO_NO10 = controls::fnTextBox(panel, QStringLiteral("TXTPO_NO10"), 10);
+    TXTSTYLE_NO10 = controls::fnTextBox(panel, QStringLiteral("TXTSTYLE_NO10"), 30);
     TXTSTYLE_NO10->setIsdicbtn(true);
     TXTSTYLE_NO10->setMinimumWidth(170);
     CBOWS_NAME10 = combo(panel, "CBOWS_NAME10");
@@ -247,13 +247,13 @@ void CorrectionFrame::sbBuildTarget(xPanel* panel)
     };
     int col = 0;
     if (!yarn_) {
-        TxtCust_CODE10 = masters::fnTextBox(panel, QStringLiteral("TxtCust_CODE10"), 4);
-        txtCust_NAME10 = masters::fnTextBox(panel, QStringLiteral("txtCust_NAME10"), 0);
+        TxtCust_CODE10 = controls::fnTextBox(panel, QStringLiteral("TxtCust_CODE10"), 4);
+        txtCust_NAME10 = controls::fnTextBox(panel, QStringLiteral("txtCust_NAME10"), 0);
         txtCust_NAME10->setIsdicbtn(true);
         txtCust_NAME10->setMinimumWidth(170);
         yarn::sbNameLookup(customerLookup(TxtCust_CODE10, txtCust_NAME10));
         sbStyleFollowsCustomer(TxtCust_CODE10, TXTSTYLE_NO10, TXTPO_NO10);
-        masters::sbFormRow(form, 0, col++, QStringLiteral("거래처명"), txtCust_NAME10);
+        controls::sbFormRow(form, 0, col++, QStringLiteral("거래처명"), txtCust_NAME10);
     }
     // The yarn screen offers only styles registered by the period start; a typed style found
     // by its beginning is offered without that bound.
@@ -267,9 +267,9 @@ void CorrectionFrame::sbBuildTarget(xPanel* panel)
         },
         !yarn_);
     yarn::sbNameLookup(style);
-    masters::sbFormRow(form, 0, col++, QStringLiteral("STYLE NO"), TXTSTYLE_NO10);
-    masters::sbFormRow(form, 0, col++, QStringLiteral("원 단 명"), CBOWS_NAME10);
-    masters::sbFormRow(form, 0, col++, QStringLiteral("콤 보 명"), CBOGUBUN_NAME10);
+    controls::sbFormRow(form, 0, col++, QStringLiteral("STYLE NO"), TXTSTYLE_NO10);
+    controls::sbFormRow(form, 0, col++, QStringLiteral("원 단 명"), CBOWS_NAME10);
+    controls::sbFormRow(form, 0, col++, QStringLiteral("콤 보 명"), CBOGUBUN_NAME10);
     if (yarn_) {
         DATChange_Date = new dDate(panel);
         DATChange_Date->setObjectName(QStringLiteral("DATChange_Date"));
@@ -283,8 +283,8 @@ void CorrectionFrame::sbBuildTarget(xPanel* panel)
         DATChange_Date->DateChanged = [this] {
             if (CBOGUBUN_NAME10->ListCount() > 0 && fnTargetReady(true)) sbNameCombo_Fill(true);
         };
-        masters::sbFormRow(form, 1, 0, QStringLiteral("투입일자"), DATChange_Date);
-        masters::sbFormRow(form, 1, 1, QStringLiteral("원    사"), CBOYARN_NAME10);
+        controls::sbFormRow(form, 1, 0, QStringLiteral("투입일자"), DATChange_Date);
+        controls::sbFormRow(form, 1, 1, QStringLiteral("원    사"), CBOYARN_NAME10);
     } else {
         DATNOWDate->DateChanged = [this] {
             if (CBOGUBUN_NAME10->ListCount() > 0 && fnTargetReady(true)) sbNameCombo_Fill(true);

@@ -12,6 +12,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -20,7 +21,6 @@
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "settlement/corrections/history_lookups.h"
@@ -72,7 +72,7 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     chkFROM_TO->setToolTip(QStringLiteral(" 지정된 기간내의 스타일 정보 조회 활성화 "));
     chkFROM_TO->setValue(1);
     auto box = [&](const char* n, int length, bool lookup = false, bool visible = true) {
-        cText* b = masters::fnTextBox(conditions, QLatin1String(n), length);
+        cText* b = controls::fnTextBox(conditions, QLatin1String(n), length);
         b->setIsdicbtn(lookup);
         b->setVisible(visible);
         if (lookup) b->setMinimumWidth(160);
@@ -99,8 +99,8 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     periodRow->addWidget(new QLabel(QStringLiteral("~"), period));
     periodRow->addWidget(cToDate);
     periodRow->addWidget(chkFROM_TO);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), period, 2);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCOM_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), period, 2);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCOM_NAME);
     auto* sort = new QWidget(conditions);
     auto* sortRow = new QHBoxLayout(sort);
     sortRow->setContentsMargins(0, 0, 0, 0);
@@ -113,8 +113,8 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         sortRow->addWidget(optSORT_GUBUN[i]);
     }
     form->addWidget(sort, 0, 6, 1, 2);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("수정전 STYLE NO"), txtP_STYLE_NO);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("수정후 STYLE NO"), txtC_STYLE_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("수정전 STYLE NO"), txtP_STYLE_NO);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("수정후 STYLE NO"), txtC_STYLE_NO);
     if (yarn_) {
         cboP_YNAME = historyCombo(conditions, "cboP_YNAME");
         cboP_YCODE = historyCombo(conditions, "cboP_YCODE", false);
@@ -122,11 +122,11 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         cboC_YCODE = historyCombo(conditions, "cboC_YCODE", false);
         cboP_YNAME->Click = [this] { cboP_YCODE->setListIndex(cboP_YNAME->ListIndex()); };
         cboC_YNAME->Click = [this] { cboC_YCODE->setListIndex(cboC_YNAME->ListIndex()); };
-        masters::sbFormRow(form, 1, 1, QStringLiteral("원사명"), cboP_YNAME);
-        masters::sbFormRow(form, 2, 1, QStringLiteral("원사명"), cboC_YNAME);
+        controls::sbFormRow(form, 1, 1, QStringLiteral("원사명"), cboP_YNAME);
+        controls::sbFormRow(form, 2, 1, QStringLiteral("원사명"), cboC_YNAME);
         txtLOT_NO = box("txtLOT_NO", 30, true);
         txtLOT_NO1 = box("txtLOT_NO1", 30, false, false);
-        masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), txtLOT_NO);
+        controls::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), txtLOT_NO);
     } else {
         cboP_WS_NAME = historyCombo(conditions, "cboP_WS_NAME");
         cboP_WS_SERL = historyCombo(conditions, "cboP_WS_SERL", false);
@@ -155,14 +155,14 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
             };
             comboName->Click = [comboName, comboCode] { comboCode->setListIndex(comboName->ListIndex()); };
         }
-        masters::sbFormRow(form, 1, 1, QStringLiteral("원단명"), cboP_WS_NAME);
-        masters::sbFormRow(form, 1, 2, QStringLiteral("콤보명"), cboP_COMBO);
-        masters::sbFormRow(form, 2, 1, QStringLiteral("원단명"), cboC_WS_NAME);
-        masters::sbFormRow(form, 2, 2, QStringLiteral("콤보명"), cboC_COMBO);
+        controls::sbFormRow(form, 1, 1, QStringLiteral("원단명"), cboP_WS_NAME);
+        controls::sbFormRow(form, 1, 2, QStringLiteral("콤보명"), cboP_COMBO);
+        controls::sbFormRow(form, 2, 1, QStringLiteral("원단명"), cboC_WS_NAME);
+        controls::sbFormRow(form, 2, 2, QStringLiteral("콤보명"), cboC_COMBO);
     }
-    masters::sbFormRow(form, 1, 3, QStringLiteral("영업팀"), cboTEAM_NAME);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("바이어"), txtBUY_NAME);
-    masters::sbFormRow(form, 3, 3, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("영업팀"), cboTEAM_NAME);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("바이어"), txtBUY_NAME);
+    controls::sbFormRow(form, 3, 3, QStringLiteral("DIVISION"), txtDIV_NAME);
     form->setColumnStretch(8, 1);
 
     // lookups: each reads the panel when it runs

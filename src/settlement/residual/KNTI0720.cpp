@@ -30,11 +30,11 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "settlement/residual/residual_writes.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/name_lookup.h"
 
 namespace {
@@ -43,7 +43,7 @@ const QColor kFirstGroup(255, 255, 128), kSecondGroup(255, 255, 192), kDisplay(2
 const QString kClosed = QStringLiteral("정산 마감된 자료 입니다. ");
 const QString kSaveFailed = QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. ");
 
-const yarn::GridHead kColumns[] = {
+const gridtools::GridHead kColumns[] = {
     {"COM_CODE", 0}, {"BUYER", 19.75}, {"STYLE NO", 15.61}, {"원사명", 31}, {"재고량", 13},
     {"비  고", 34.75}, {"구분", 3.37}, {"YARN_CODE", 0}, {"PO_NO", 0},
 };
@@ -68,7 +68,7 @@ KNTI0720::KNTI0720() : Screen(QStringLiteral("KNTI0720"))
     auto* xPanel3 = new xPanel(this);
     xPanel3->setObjectName(QStringLiteral("xPanel3"));
     const auto text = [](QWidget* parent, const char* name, int length = 0) {
-        return masters::fnTextBox(parent, QString::fromLatin1(name), length);
+        return controls::fnTextBox(parent, QString::fromLatin1(name), length);
     };
 
     DATMONTH = new dDate(xPanel1);
@@ -92,11 +92,11 @@ KNTI0720::KNTI0720() : Screen(QStringLiteral("KNTI0720"))
     btnButton1->setText(QStringLiteral("선택해제"));
     auto* form = new QGridLayout(xPanel1);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("처리일자"), DATMONTH);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("업체명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처담당자"), TXTCHARGE_MAN);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("처리일자"), DATMONTH);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("업체명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("거래처담당자"), TXTCHARGE_MAN);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("DIVISION"), txtDIV_NAME);
     form->addWidget(CHKING, 1, 4);
     form->addWidget(btnButton1, 1, 5);
     for (cText* hidden : {TxtCust_CODE, TXTCHARGE_CODE, TXTBUY_CODE, txtDIV_CODE}) form->addWidget(hidden, 2, 0);
@@ -151,9 +151,9 @@ KNTI0720::KNTI0720() : Screen(QStringLiteral("KNTI0720"))
         auto* head = new QLabel(QString::fromUtf8(caption), f);
         head->setAlignment(Qt::AlignCenter);
         g->addWidget(head, 0, 0, 1, 2);
-        masters::sbFormRow(g, 1, 0, QStringLiteral("STYLE NO"), styleNo);
-        masters::sbFormRow(g, 2, 0, QStringLiteral("원단명"), wsName);
-        masters::sbFormRow(g, 3, 0, QStringLiteral("원사명"), yarnName);
+        controls::sbFormRow(g, 1, 0, QStringLiteral("STYLE NO"), styleNo);
+        controls::sbFormRow(g, 2, 0, QStringLiteral("원단명"), wsName);
+        controls::sbFormRow(g, 3, 0, QStringLiteral("원사명"), yarnName);
         g->addWidget(po, 4, 0);
         g->addWidget(wsSerl, 4, 1);
         g->addWidget(yarnCode, 4, 1);
@@ -163,7 +163,7 @@ KNTI0720::KNTI0720() : Screen(QStringLiteral("KNTI0720"))
                         CBOYARN_CODE1, 1);
     QFrame* right = side("입   고", QColor(205, 230, 255), TXTSTYLE_NO21, TXTPO_NO21, CBOWS_NAME2, CBOWS_SERL[1], CBOSNAME2,
                          CBOYARN_CODE2, 2);
-    TXTYARN_KG = masters::fnNumberBox(xPanel3, QStringLiteral("TXTYARN_KG"), 8, 2);
+    TXTYARN_KG = controls::fnNumberBox(xPanel3, QStringLiteral("TXTYARN_KG"), 8, 2);
     TXTYARN_KG->setText(QStringLiteral("0.00"));
     // a minus is typed: the processing refuses a weight below 0 with the way round it
     TXTYARN_KG->setMinValue(-TXTYARN_KG->MaxValue());
@@ -175,7 +175,7 @@ KNTI0720::KNTI0720() : Screen(QStringLiteral("KNTI0720"))
     offset->addWidget(new QLabel(QStringLiteral("2. 상계처리"), xPanel3), 0, 0);
     offset->addWidget(left, 1, 0, 3, 1);
     offset->addWidget(right, 1, 1, 3, 1);
-    masters::sbFormRow(offset, 1, 1, QStringLiteral("중량 (㎏)"), TXTYARN_KG);
+    controls::sbFormRow(offset, 1, 1, QStringLiteral("중량 (㎏)"), TXTYARN_KG);
     offset->addWidget(BTNPROC, 2, 3);
     offset->setColumnStretch(0, 1);
     offset->setColumnStretch(1, 1);
@@ -188,7 +188,7 @@ KNTI0720::KNTI0720() : Screen(QStringLiteral("KNTI0720"))
     outer->addWidget(xPanel3);
 
     static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, kStockKg, {}, 8, 4);
     sbSSCellEditType(*SS, kNote, 100);

@@ -21,12 +21,12 @@
 #include "data/feedback.h"
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settlement/residual/residual_edits.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
 
@@ -37,11 +37,11 @@ const QString kConfirmTitle = QStringLiteral("수정.삭제 확인");
 // show a name pale yellow, the others white.
 const QColor kEvenGroupShade(255, 255, 128), kOddGroupShade(255, 255, 192), kShownColumnBack(255, 255, 191), kWhite(255, 255, 255);
 
-const yarn::GridHead kResidualColumns[] = {
+const gridtools::GridHead kResidualColumns[] = {
     {"YYYYMM", 0}, {"COM_CODE", 0}, {"업체명", 12}, {"BUYER", 16}, {"STYLE NO", 16}, {"YARN_CODE", 0},
     {"원사명", 28}, {"재고량", 12}, {"비고", 30}, {"삭제", 4}, {"OLD 비고", 0}, {"PO_NO", 0},
 };
-const yarn::GridHead kOffsetColumns[] = {
+const gridtools::GridHead kOffsetColumns[] = {
     {"CHANGE_DATE", 0}, {"COM_CODE", 0}, {"업체명", 10}, {"STYLE NO", 13}, {"원단명", 16}, {"YARN_CODE", 0},
     {"원사명", 18}, {"STYLE NO", 13}, {"원단명", 16}, {"YARN_CODE", 0}, {"원사명", 18}, {"중량(㎏)", 10},
     {"삭제", 4}, {"OLD 중량", 0}, {"PO_NO1", 0}, {"WS_SERL1", 0}, {"PO_NO2", 0}, {"WS_SERL2", 0},
@@ -97,8 +97,8 @@ KNTI0726::KNTI0726() : Screen(QStringLiteral("KNTI0726"))
     DATMONTH = new dDate(top);
     DATMONTH->setObjectName(QStringLiteral("DATMONTH"));
     DATMONTH->setFixedWidth(110);
-    txtCust_NAME = masters::fnTextBox(top, QStringLiteral("txtCust_NAME"), 0);
-    TxtCust_CODE = masters::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 4);
+    txtCust_NAME = controls::fnTextBox(top, QStringLiteral("txtCust_NAME"), 0);
+    TxtCust_CODE = controls::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 4);
     TxtCust_CODE->setVisible(false);
     txtCust_NAME->setIsdicbtn(true);
     btnButton1 = new btnButton(top);
@@ -107,8 +107,8 @@ KNTI0726::KNTI0726() : Screen(QStringLiteral("KNTI0726"))
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     form->addWidget(modes, 0, 0, 1, 2);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("처리일자"), DATMONTH);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("업체명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("처리일자"), DATMONTH);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("업체명"), txtCust_NAME);
     form->addWidget(TxtCust_CODE, 1, 0);
     form->addWidget(btnButton1, 0, 6);
     form->setColumnStretch(5, 1);
@@ -155,12 +155,12 @@ KNTI0726::KNTI0726() : Screen(QStringLiteral("KNTI0726"))
     outer->addWidget(bottom, 1);
     outer->addWidget(xPanel4);
 
-    yarn::sbGridHeads(*SS, kResidualColumns);
+    gridtools::sbGridHeads(*SS, kResidualColumns);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, kDoneoffKg, {}, 8, 4);
     sbSSCellEditType(*SS, kNote, 100);
     sbSSCellCheckType(*SS, kRCancel);
-    yarn::sbGridHeads(*SS1, kOffsetColumns);
+    gridtools::sbGridHeads(*SS1, kOffsetColumns);
     SS1->setColHeaderRows(2);
     for (int c = 1; c <= kOCols; ++c) {
         if (c >= kPStyleNo && c <= kCYarnName) {

@@ -20,7 +20,7 @@
 #include "data/settlement_period.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/feedback.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
@@ -105,7 +105,7 @@ KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
         return x;
     };
     const auto text = [&](const char* name, int length, int l, int t, int w) {
-        cText* b = masters::fnTextBox(p, QLatin1String(name), length);
+        cText* b = controls::fnTextBox(p, QLatin1String(name), length);
         setTwips(b, l, t, w, 315);
         return b;
     };

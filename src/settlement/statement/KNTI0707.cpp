@@ -22,7 +22,7 @@
 #include "data/settlement_period.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "settlement/settlement_rules.h"
@@ -107,7 +107,7 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
         return x;
     };
     const auto text = [&](QWidget* parent, const char* name, int length, int l, int t, int w) {
-        cText* b = masters::fnTextBox(parent, QLatin1String(name), length);
+        cText* b = controls::fnTextBox(parent, QLatin1String(name), length);
         setTwips(b, l, t, w, 315);
         return b;
     };

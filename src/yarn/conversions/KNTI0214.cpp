@@ -12,7 +12,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/boxes/text_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 
@@ -33,7 +33,7 @@ KNTI0214::KNTI0214()
       datNOW_DATE(static_cast<dDate*>(dateBox(SSPanel2))),
       target(SSPanel2, targetForm, 1, {true, false, QStringLiteral("STYLE NO")})
 {
-    masters::sbFormRow(targetForm, 0, 0, QStringLiteral("전환일자"), datNOW_DATE);
+    controls::sbFormRow(targetForm, 0, 0, QStringLiteral("전환일자"), datNOW_DATE);
     BTNSAVE = new btnButton(SSPanel2);
     BTNSAVE->setObjectName(QStringLiteral("BTNSAVE"));
     BTNSAVE->setCaption(QStringLiteral("저    장"));

@@ -15,7 +15,7 @@
 #include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
 #include "data/sql_text.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/cart_move_store.h"
@@ -26,17 +26,17 @@ KNTI0216::KNTI0216() : yarn::BoxPickerScreen(QStringLiteral("KNTI0216"), QString
     datNOW_DATE = new dDate(SSPanel2);
     datNOW_DATE->setObjectName(QStringLiteral("datNOW_DATE"));
     datNOW_DATE->setFixedWidth(110);
-    TXTCGBL_NAME = masters::fnTextBox(SSPanel2, QStringLiteral("TXTCGBL_NAME"), 30);
+    TXTCGBL_NAME = controls::fnTextBox(SSPanel2, QStringLiteral("TXTCGBL_NAME"), 30);
     TXTCGBL_NAME->setIsdicbtn(true);
-    TXTCG_CODE = masters::fnTextBox(SSPanel2, QStringLiteral("TXTCG_CODE"), 2);
-    TXTBL_CODE = masters::fnTextBox(SSPanel2, QStringLiteral("TXTBL_CODE"), 8);
+    TXTCG_CODE = controls::fnTextBox(SSPanel2, QStringLiteral("TXTCG_CODE"), 2);
+    TXTBL_CODE = controls::fnTextBox(SSPanel2, QStringLiteral("TXTBL_CODE"), 8);
     TXTCG_CODE->setVisible(false);
     TXTBL_CODE->setVisible(false);
     BTNSAVE = new btnButton(SSPanel2);
     BTNSAVE->setObjectName(QStringLiteral("BTNSAVE"));
     BTNSAVE->setCaption(QStringLiteral("저  장"));
-    masters::sbFormRow(targetForm, 0, 0, QStringLiteral("이동일자"), datNOW_DATE);
-    masters::sbFormRow(targetForm, 0, 1, QStringLiteral("블럭"), TXTCGBL_NAME);
+    controls::sbFormRow(targetForm, 0, 0, QStringLiteral("이동일자"), datNOW_DATE);
+    controls::sbFormRow(targetForm, 0, 1, QStringLiteral("블럭"), TXTCGBL_NAME);
     targetForm->addWidget(BTNSAVE, 0, 5);
     targetForm->setColumnStretch(4, 1);
     int n = 0;

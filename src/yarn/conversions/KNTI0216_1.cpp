@@ -29,7 +29,7 @@
 #include "gridtools/navigator/nav_columns.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/navigator/nav_widths.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/cart_move_list.h"
@@ -54,21 +54,21 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     TXTCHANGE_DATE = new dDate(conditions);
     TXTCHANGE_DATE->setObjectName(QStringLiteral("TXTCHANGE_DATE"));
     TXTCHANGE_DATE->setFixedWidth(110);
-    txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 30);
-    TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
-    TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 30);
-    TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
-    TXTYARN_NAME = masters::fnTextBox(conditions, QStringLiteral("TXTYARN_NAME"), 0);
-    TXTYARN_CODE = masters::fnTextBox(conditions, QStringLiteral("TXTYARN_CODE"), 5);
+    txtCust_NAME = controls::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 30);
+    TxtCust_CODE = controls::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
+    TXTSTYLE_NO = controls::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 30);
+    TXTPO_NO = controls::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
+    TXTYARN_NAME = controls::fnTextBox(conditions, QStringLiteral("TXTYARN_NAME"), 0);
+    TXTYARN_CODE = controls::fnTextBox(conditions, QStringLiteral("TXTYARN_CODE"), 5);
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO, TXTYARN_NAME}) b->setIsdicbtn(true);
     for (cText* b : {TxtCust_CODE, TXTPO_NO, TXTYARN_CODE}) b->setVisible(false);
     BTNSELECT_ALL = new btnButton(conditions);
     BTNSELECT_ALL->setObjectName(QStringLiteral("BTNSELECT_ALL"));
     BTNSELECT_ALL->setCaption(kSelectAll);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("이동일자"), TXTCHANGE_DATE);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("업체명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("원사명"), TXTYARN_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("이동일자"), TXTCHANGE_DATE);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("업체명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("원사명"), TXTYARN_NAME);
     form->addWidget(BTNSELECT_ALL, 0, 7);
     form->setColumnStretch(6, 1);
 

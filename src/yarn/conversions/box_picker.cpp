@@ -10,6 +10,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
@@ -19,11 +20,10 @@
 #include "data/binding/fills.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "gridtools/grid_heads.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/conv_lookups.h"
 #include "yarn/conversions/conv_target.h"
-#include "yarn/grid_heads.h"
 
 namespace yarn {
 namespace {
@@ -31,16 +31,16 @@ namespace {
 const QString kSelectAll = QStringLiteral("전체선택");
 const QString kClearAll = QStringLiteral("전체해제");
 
-constexpr GridHead kBlockHeads[] = {{"CG_CODE", 0}, {"BL_CODE", 0}, {"BLOCK", 8}, {"BOX수", 5}, {"중량계", 8}};
+constexpr gridtools::GridHead kBlockHeads[] = {{"CG_CODE", 0}, {"BL_CODE", 0}, {"BLOCK", 8}, {"BOX수", 5}, {"중량계", 8}};
 
-constexpr GridHead kWideHeads[] = {
+constexpr gridtools::GridHead kWideHeads[] = {
     {"BARCODE", 0},   {"CG_CODE", 0},   {"BL_CODE", 0},   {"BLOCK", 0},     {"거래처코드", 0}, {"거래처명", 7},
     {"STYLE_NO", 12}, {"원사코드", 0},  {"원사명", 15},   {"원단명", 15},   {"LOT_NO", 6},     {"입고처코드", 0},
     {"입고처명", 9},  {"BRAND", 9},     {"중량(Kg)", 7},  {"해솔", 4},      {"잔사", 4},       {"장기", 4},
     {"입고일", 10},   {"V", 3},         {"샘플구분", 0},  {"입하 NO", 0},   {"GUBUN", 0},      {"LOG_CNT", 0},
     {"방직처", 0},    {"샘플접수번호", 0}, {"PO_NO", 0},  {"WS_SERL", 0},   {"BODY_GUBUN", 0}, {"IPHA_NO", 0}};
 
-constexpr GridHead kNarrowHeads[] = {
+constexpr gridtools::GridHead kNarrowHeads[] = {
     {"BARCODE", 0},   {"CG_CODE", 0},  {"BL_CODE", 0},  {"BLOCK", 0},    {"거래처코드", 0}, {"거래처명", 7},  {"STYLE_NO", 12},
     {"원사코드", 0},  {"원사명", 15},  {"원단명", 15},  {"LOT_NO", 6},   {"입고처코드", 0}, {"입고처명", 9},  {"BRAND", 9},
     {"중량(Kg)", 7},  {"해솔", 4},     {"잔사", 4},     {"장기", 4},     {"입고일", 10},    {"V", 3},         {"샘플구분", 0},
@@ -94,17 +94,17 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     };
     CBOCG_NAME = combo(left, "CBOCG_NAME", true);
     CBOCG_CODE = combo(left, "CBOCG_CODE", false);
-    txtCust_NAME = masters::fnTextBox(left, QStringLiteral("txtCust_NAME"), 30);
+    txtCust_NAME = controls::fnTextBox(left, QStringLiteral("txtCust_NAME"), 30);
     txtCust_NAME->setIsdicbtn(true);
-    TxtCust_CODE = masters::fnTextBox(left, QStringLiteral("TxtCust_CODE"), 4);
+    TxtCust_CODE = controls::fnTextBox(left, QStringLiteral("TxtCust_CODE"), 4);
     TxtCust_CODE->setVisible(false);
     SS = new sSpread(left);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
     auto* leftForm = new QGridLayout(left);
     leftForm->setContentsMargins(6, 6, 6, 6);
-    masters::sbFormRow(leftForm, 0, 0, QStringLiteral("창      고"), CBOCG_NAME);
-    masters::sbFormRow(leftForm, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(leftForm, 0, 0, QStringLiteral("창      고"), CBOCG_NAME);
+    controls::sbFormRow(leftForm, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
     leftForm->addWidget(SS, 2, 0, 1, 2);
     leftForm->setRowStretch(2, 1);
 
@@ -114,12 +114,12 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     CBOSTYLE_NO = combo(lower, "CBOSTYLE_NO", true);
     CBOSTYLE_NO->setMinimumWidth(160);
     CBOPO_NO = combo(lower, "CBOPO_NO", false);
-    TXTLOT_NO = masters::fnTextBox(lower, QStringLiteral("TXTLOT_NO"), 30);
+    TXTLOT_NO = controls::fnTextBox(lower, QStringLiteral("TXTLOT_NO"), 30);
     BTNSELECT = new btnButton(lower);
     BTNSELECT->setObjectName(QStringLiteral("BTNSELECT"));
     BTNSELECT->setCaption(kSelectAll);
-    TXTBOX_CNT = masters::fnNumberBox(lower, QStringLiteral("TXTBOX_CNT"), 7, 0);
-    TXTYARN_KG = masters::fnNumberBox(lower, QStringLiteral("TXTYARN_KG"), 9, 2);
+    TXTBOX_CNT = controls::fnNumberBox(lower, QStringLiteral("TXTBOX_CNT"), 7, 0);
+    TXTYARN_KG = controls::fnNumberBox(lower, QStringLiteral("TXTYARN_KG"), 9, 2);
     for (cFloat* total : {TXTBOX_CNT, TXTYARN_KG}) {
         total->setLocked(true);
         total->setMaskShowThousandSep(true);
@@ -129,10 +129,10 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     sbSSFitColWidthOnResize(*SS1);
     auto* lowerForm = new QGridLayout(lower);
     lowerForm->setContentsMargins(6, 6, 6, 6);
-    masters::sbFormRow(lowerForm, 0, 0, QStringLiteral("STYLE NO"), CBOSTYLE_NO);
-    masters::sbFormRow(lowerForm, 0, 1, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(lowerForm, 0, 3, QStringLiteral("BOX 수"), TXTBOX_CNT);
-    masters::sbFormRow(lowerForm, 0, 4, QStringLiteral("중량(Kg)"), TXTYARN_KG);
+    controls::sbFormRow(lowerForm, 0, 0, QStringLiteral("STYLE NO"), CBOSTYLE_NO);
+    controls::sbFormRow(lowerForm, 0, 1, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(lowerForm, 0, 3, QStringLiteral("BOX 수"), TXTBOX_CNT);
+    controls::sbFormRow(lowerForm, 0, 4, QStringLiteral("중량(Kg)"), TXTYARN_KG);
     lowerForm->addWidget(BTNSELECT, 0, 10);
     lowerForm->setColumnStretch(5, 1);
     lowerForm->addWidget(SS1, 1, 0, 1, 11);
@@ -149,11 +149,11 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     whole->addLayout(right, 1);
     left->setFixedWidth(230);
 
-    sbGridHeads(*SS, kBlockHeads);
+    gridtools::sbGridHeads(*SS, kBlockHeads);
     if (wide)
-        sbGridHeads(*SS1, kWideHeads);
+        gridtools::sbGridHeads(*SS1, kWideHeads);
     else
-        sbGridHeads(*SS1, kNarrowHeads);
+        gridtools::sbGridHeads(*SS1, kNarrowHeads);
     for (sSpread* grid : {SS, SS1}) {
         grid->setToolBarVisible(false);
         grid->setMaxRows(1);

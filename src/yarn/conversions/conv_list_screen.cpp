@@ -11,6 +11,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
@@ -18,12 +19,11 @@
 #include "data/feedback.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "gridtools/grid_heads.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "data/lookups/name_lookup.h"
 #include "yarn/conversions/conv_lookups.h"
-#include "yarn/grid_heads.h"
 
 namespace yarn {
 namespace {
@@ -31,7 +31,7 @@ namespace {
 const QString kSelectAllCaption = QStringLiteral("전체선택");
 const QString kClearAllCaption = QStringLiteral("전체선택해제");
 
-constexpr GridHead kCommonHeads[22] = {
+constexpr gridtools::GridHead kCommonHeads[22] = {
     {"BARCODE", 0}, {"ipgo_date", 0}, {"CG CODE", 0}, {"창고명", 0},     {"BLOCK CODE", 0}, {"BLOCK", 0},
     {"COM_CODE", 0}, {"거래처", 6},   {"STYLE NO", 13}, {"원단명", 20},  {"SERL", 0},       {"원사명", 20},
     {"LOT NO", 7.25}, {"IPGO_COM", 0}, {"입고처", 8},   {"BRAND", 10},   {"중량(KG)", 6.62}, {"해솔", 3.87},
@@ -59,19 +59,19 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     };
     cFromDate = date("cFromDate");
     cToDate = date("cToDate");
-    txtCust_NAME = masters::fnTextBox(top, QStringLiteral("txtCust_NAME"), 30);
-    TxtCust_CODE = masters::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 4);
-    TXTSTYLE_NO = masters::fnTextBox(top, QStringLiteral("TXTSTYLE_NO"), 30);
-    TXTPO_NO = masters::fnTextBox(top, QStringLiteral("TXTPO_NO"), 10);
+    txtCust_NAME = controls::fnTextBox(top, QStringLiteral("txtCust_NAME"), 30);
+    TxtCust_CODE = controls::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 4);
+    TXTSTYLE_NO = controls::fnTextBox(top, QStringLiteral("TXTSTYLE_NO"), 30);
+    TXTPO_NO = controls::fnTextBox(top, QStringLiteral("TXTPO_NO"), 10);
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
     for (cText* b : {TxtCust_CODE, TXTPO_NO}) b->setVisible(false);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("전 환 기 간"),
-                       masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate, 130));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("변경전 STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("전 환 기 간"),
+                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate, 130));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("변경전 STYLE NO"), TXTSTYLE_NO);
     if (internal) {
-        TXTLOT_NO = masters::fnTextBox(top, QStringLiteral("TXTLOT_NO"), 30);
-        masters::sbFormRow(form, 0, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+        TXTLOT_NO = controls::fnTextBox(top, QStringLiteral("TXTLOT_NO"), 30);
+        controls::sbFormRow(form, 0, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
     }
     ConvTargetOptions options;
     options.ownCustomer = internal;
@@ -110,8 +110,8 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     pager->addStretch(1);
     pager->addWidget(lblSS_COUNT[0]);
     for (int i = 3; i < 6; ++i) pager->addWidget(cmdSS_MOVE[std::size_t(i)]);
-    TXTY_BOX = masters::fnNumberBox(bottom, QStringLiteral("TXTY_BOX"), 7, 0);
-    TXTY_KG = masters::fnNumberBox(bottom, QStringLiteral("TXTY_KG"), 10, 2);
+    TXTY_BOX = controls::fnNumberBox(bottom, QStringLiteral("TXTY_BOX"), 7, 0);
+    TXTY_KG = controls::fnNumberBox(bottom, QStringLiteral("TXTY_KG"), 10, 2);
     for (cFloat* total : {TXTY_BOX, TXTY_KG}) {
         total->setLocked(true);
         total->setMaskShowThousandSep(true);
@@ -135,12 +135,12 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     whole->addWidget(top);
     whole->addWidget(bottom, 1);
 
-    std::vector<GridHead> heads(std::begin(kCommonHeads), std::end(kCommonHeads));
+    std::vector<gridtools::GridHead> heads(std::begin(kCommonHeads), std::end(kCommonHeads));
     if (internal)
         for (const char* h : kInternalTail) heads.push_back({h, 0});
     else
         for (const char* h : kCustomerTail) heads.push_back({h, 0});
-    sbGridHeads(*SS, heads);
+    gridtools::sbGridHeads(*SS, heads);
     SS->setMaxRows(1);
     sbSSCellFloatType(*SS, kKg, {}, 8, 2);
     sbSSCellCheckType(*SS, kTick);

@@ -6,13 +6,13 @@
 
 #include "app/shell/error_box.h"
 #include "controls/boxes/combo_box.h"
+#include "controls/form_boxes.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "samples/receipts/sample_no.h"
 #include "yarn/conversions/conv_lookups.h"
@@ -66,7 +66,7 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
     : options_(options), sourceCustomer_(std::move(sourceCustomer))
 {
     const auto box = [&](const char* name, int length, bool shown) {
-        cText* b = masters::fnTextBox(parent, QLatin1String(name), length);
+        cText* b = controls::fnTextBox(parent, QLatin1String(name), length);
         b->setVisible(shown);
         return b;
     };
@@ -82,12 +82,12 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
         TXTCOM_NAME = box("TXTCOM_NAME", 30, true);
         TXTCOM_CODE = box("TXTCOM_CODE", 4, false);
         TXTCOM_NAME->setIsdicbtn(true);
-        masters::sbFormRow(form, row, pair++, QStringLiteral("거 래 처"), TXTCOM_NAME);
+        controls::sbFormRow(form, row, pair++, QStringLiteral("거 래 처"), TXTCOM_NAME);
     }
     TXTSTYLE_NO = box("TXTSTYLE_NO", 30, true);
     TXTSTYLE_NO->setIsdicbtn(true);
     TXTPO_NO = box("TXTPO_NO", 10, false);
-    masters::sbFormRow(form, row, pair++, options.styleCaption, TXTSTYLE_NO);
+    controls::sbFormRow(form, row, pair++, options.styleCaption, TXTSTYLE_NO);
 
     CBOWSNAME = list("CBOWSNAME", true);
     CBOWSSERL = list("CBOWSSERL", false);
@@ -114,7 +114,7 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
     ++pair;
     CBOSNAME = list("CBOSNAME", true);
     CBOSERL = list("CBOSERL", false);
-    masters::sbFormRow(form, row, pair, QStringLiteral("원 사 명"), CBOSNAME);
+    controls::sbFormRow(form, row, pair, QStringLiteral("원 사 명"), CBOSNAME);
 
     // The sample finder's columns; the five with a target are written on a choice.
     int n = 0;

@@ -24,22 +24,22 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "yarn/floor_returns/floor_return.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/typed_cells.h"
 
 namespace {
 
-const yarn::GridHead kIssueColumns[] = {
+const gridtools::GridHead kIssueColumns[] = {
     {"송장번호", 12}, {"원사코드", 0}, {"원사명", 16}, {"원사투입일", 12}, {"입고처코드", 0}, {"입고처", 12}, {"BRAND", 12},
     {"LOT NO", 12},  {"투입BOX", 8},  {"BOX 수", 8},  {"총중량(kg)", 10}, {"창고코드", 0},  {"블럭코드", 0}, {"BLOCK", 10},
     {"잔사여부", 4},  {"PO_NO", 0},    {"거래처", 0},  {"YARN_CODE", 0},  {"방직명코드", 0},
 };
-const yarn::GridHead kReturnColumns[] = {
+const gridtools::GridHead kReturnColumns[] = {
     {"송장번호", 0}, {"원사코드", 0}, {"원사명", 33}, {"원사투입일", 0}, {"입고처코드", 0}, {"입고처", 15}, {"BRAND", 15},
     {"LOT NO", 15}, {"투입BOX", 0},  {"BOX 수", 0},  {"총중량(Kg)", 0}, {"창고코드", 0},  {"블럭코드", 0}, {"BLOCK", 12},
     {"BOX수", 12},  {"BOX 중량(kg)", 15}, {"BOX 수", 0}, {"BOX 중량(kg)", 0}, {"PO_NO", 0}, {"거래처", 0}, {"원사코드", 0},
@@ -57,7 +57,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     auto* head = new xPanel(this);
     auto* upper = new xPanel(this);
     auto* lower = new xPanel(this);
-    const auto text = [head](const char* name) { return masters::fnTextBox(head, QString::fromLatin1(name), 0); };
+    const auto text = [head](const char* name) { return controls::fnTextBox(head, QString::fromLatin1(name), 0); };
     TXTPAPER_NO = text("TXTPAPER_NO");
     DATIPGO_DATE = new dDate(head);
     DATIPGO_DATE->setObjectName(QStringLiteral("DATIPGO_DATE"));
@@ -90,17 +90,17 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     CBOSNAME->setObjectName(QStringLiteral("CBOSNAME"));
     auto* form = new QGridLayout(head);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("반입일자"), DATIPGO_DATE);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("거래처명"), masters::fnPairBox(head, TxtCust_CODE, txtCust_NAME, 60));
-    masters::sbFormRow(form, 1, 0, QStringLiteral("원단명"), txtWS_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("콤보명"), TXTGUBUN_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("호      기"), masters::fnPairBox(head, TXTMACH_CODE, TXTMACH_NAME, 60));
-    masters::sbFormRow(form, 1, 3, QStringLiteral("반입요청자"), masters::fnPairBox(head, TXTREQ_MAN, TXTREQ_NAME, 60));
-    masters::sbFormRow(form, 2, 0, QStringLiteral("창고인수자"), masters::fnPairBox(head, TXTGOT_MAN, TXTGOT_NAME, 60));
-    masters::sbFormRow(form, 2, 1, QStringLiteral("비      고"), txtNOTE);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("원사 종류"), masters::fnPairBox(head, CBOSERL, CBOSNAME, 70));
+    controls::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("반입일자"), DATIPGO_DATE);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("거래처명"), controls::fnPairBox(head, TxtCust_CODE, txtCust_NAME, 60));
+    controls::sbFormRow(form, 1, 0, QStringLiteral("원단명"), txtWS_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("콤보명"), TXTGUBUN_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("호      기"), controls::fnPairBox(head, TXTMACH_CODE, TXTMACH_NAME, 60));
+    controls::sbFormRow(form, 1, 3, QStringLiteral("반입요청자"), controls::fnPairBox(head, TXTREQ_MAN, TXTREQ_NAME, 60));
+    controls::sbFormRow(form, 2, 0, QStringLiteral("창고인수자"), controls::fnPairBox(head, TXTGOT_MAN, TXTGOT_NAME, 60));
+    controls::sbFormRow(form, 2, 1, QStringLiteral("비      고"), txtNOTE);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("원사 종류"), controls::fnPairBox(head, CBOSERL, CBOSNAME, 70));
     for (cText* hidden : {TXTPO_NO, TXTWS_SERL, TXTNAME_NO, TXTSMP_NO, TXTBODY_GUBUN, txtISSUE_PAPER, txtISSUE_DATE})
         form->addWidget(hidden, 3, 0);
 
@@ -122,7 +122,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     outer->addWidget(upper, 2);
     outer->addWidget(lower, 3);
 
-    yarn::sbGridHeads(*SS, kIssueColumns);
+    gridtools::sbGridHeads(*SS, kIssueColumns);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kIssueCols; ++c) {
         if (c == kTuip || c == kBoxSum) sbSSCellFloatType(*SS, c, {}, 8, 0);
@@ -133,7 +133,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
             sbSSColLockShade(*SS, c, c == kPaper || c == kYarnCode + 1 || c == kBoxSum || c == kKgSum ? QColor(255, 255, 192) : QColor(Qt::white));
         if (c == kPaper || c == kYarnCode + 1 || c == kOutDate || (c >= kIpgoCom + 1 && c <= kLot) || c == kBlName) sbSSBlockAlign(*SS, c, c, 0, 0);
     }
-    yarn::sbGridHeads(*SS1, kReturnColumns);
+    gridtools::sbGridHeads(*SS1, kReturnColumns);
     SS1->setColHeaderRows(1);
     for (int c = 1; c <= kReturnCols; ++c) {
         if (c == kBox || c == kOldBox) sbSSCellFloatType(*SS1, c, {}, 10, 0);

@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
@@ -18,18 +19,17 @@
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/navigator/record_nav.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/floor_returns/floor_return_correction.h"
-#include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/typed_cells.h"
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const gridtools::GridHead kColumns[] = {
     {"COM_CODE", 0}, {"거래처", 8},   {"STYLE NO", 14}, {"SERL", 0},      {"사종", 18},      {"MACH_CODE", 0},  {"반입호기", 4},
     {"LOT NO", 7},   {"BRAND", 7},   {"CG_CODE", 0},   {"BL_CODE", 0},   {"BLOCK", 7},      {"IPGO_COM", 0},   {"입고처", 8},
     {"송장번호", 10}, {"반입일자", 8.08}, {"BOX중량 (kg)", 6}, {"SUNYUM", 0}, {"OUT_CNT", 0},    {"OUT_KG", 0},     {" 반입 BOX", 5},
@@ -53,21 +53,21 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
     };
     cFromDate = date("cFromDate");
     cToDate = date("cToDate");
-    txtCust_NAME = masters::fnTextBox(top, QStringLiteral("txtCust_NAME"), 0);
-    TxtCust_CODE = masters::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 0);
-    TXTSTYLE_NO = masters::fnTextBox(top, QStringLiteral("TXTSTYLE_NO"), 0);
-    TXTPO_NO = masters::fnTextBox(top, QStringLiteral("TXTPO_NO"), 0);
+    txtCust_NAME = controls::fnTextBox(top, QStringLiteral("txtCust_NAME"), 0);
+    TxtCust_CODE = controls::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 0);
+    TXTSTYLE_NO = controls::fnTextBox(top, QStringLiteral("TXTSTYLE_NO"), 0);
+    TXTPO_NO = controls::fnTextBox(top, QStringLiteral("TXTPO_NO"), 0);
     TxtCust_CODE->setVisible(false);
     TXTPO_NO->setVisible(false);
     txtCust_NAME->setIsdicbtn(true);
     TXTSTYLE_NO->setIsdicbtn(true);
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"),
-                       masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate,
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"),
+                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate,
                                           130));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     form->addWidget(TxtCust_CODE, 1, 0);
     form->addWidget(TXTPO_NO, 1, 1);
 
@@ -75,14 +75,14 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
     QWidget* strip = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
-    yarn::sbGridWithTotals(bottom, SS, strip, TXTY_BOX, TXTY_KG);
+    gridtools::sbGridWithTotals(bottom, SS, strip, TXTY_BOX, TXTY_KG);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
     static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kNewKg || c == kOutKg) sbSSCellFloatType(*SS, c, {}, 8, 2);

@@ -24,10 +24,10 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/issues/issue_lists.h"
 #include "yarn/issues/issue_need.h"
 #include "yarn/name_lookup.h"
@@ -36,27 +36,27 @@ namespace {
 
 // One record per column: header, width, hidden, centred, number digits and decimals.
 constexpr bool H = true, C = true;
-const yarn::GridHead kOrderHeads[] = {
+const gridtools::GridHead kOrderHeads[] = {
     {"MACH_CODE", 8, H, C},  {"호기", 3, false, C},  {"스타일번호", 8, H},  {"거래처코드", 8, H},
     {"거래처명", 8, H},      {"작지명", 8, H},        {"콤보순번", 8, H, false, 4, 0},
     {"콤보명", 10},          {"일련번호", 7, H},      {"주", 2, false, C},  {"야", 2, false, C},
     {"PO_NO", 8, H},         {"WS_SERL", 10, H},      {"SMP_NO", 50, H},    {"BODY_GUBUN", 10, H}};
-const yarn::GridHead kComboHeads[] = {
+const gridtools::GridHead kComboHeads[] = {
     {"원단명", 30, false, C},          {"콤보명", 16, false, C},        {"투입지시량", 10, false, false, 10, 2},
     {"전일투입", 10, false, false, 8, 2}, {"금일투입", 8, false, false, 8, 2}, {"투입누계", 8, false, false, 8, 2},
     {"미투입량", 8, false, false, 8, 2}};
-const yarn::GridHead kYarnHeads[] = {
+const gridtools::GridHead kYarnHeads[] = {
     {"원사명", 30, false, C},           {"비율", 8, false, C, 6, 2},          {"투입지시량", 9, false, false, 8, 2},
     {"투입누계", 9, false, false, 8, 2}, {"소모량", 8, false, false, 8, 2},    {"현장재고", 8, false, false, 8, 2},
     {"금일투입량", 9, false, false, 6, 2}, {"미투입량", 9, false, false, 6, 2}};
-const yarn::GridHead kStockHeads[] = {
+const gridtools::GridHead kStockHeads[] = {
     {"COM_CODE", 0}, {"거래처", 5},   {"STYLE NO", 8}, {"SERL", 0},  {"사종", 9},
     {"LOT NO", 6},   {"IPGO_COM", 0}, {"입고처", 5},   {"BRAND", 6}, {"CG_CODE", 0},
     {"BL_CODE", 0},  {"BLOCK", 6},    {"BOX", 4, false, false, 8, 0}, {"중량(kg)", 8, false, false, 8, 2},
     {"BOX", 3, false, false, 8, 0}, {"중량(Kg)", 7, false, false, 8, 2}, {"COLOR", 0}, {"PASS_COM", 0}, {"PO_NO", 0}};
 // The boxes of the chosen group show by weight and receipt date only; their codes, the barcode
 // among them, stay out of sight for the save and the group match.
-const yarn::GridHead kBoxHeads[] = {
+const gridtools::GridHead kBoxHeads[] = {
     {"바코드", 16, H, C},  {"창고코드", 8, H, C}, {"블럭코드", 8, H},  {"입하번호", 8, H},
     {"스타일번호", 15, H}, {"거래처코드", 8, H},  {"순번", 4, H},      {"입고처", 8, H},
     {"LOT_NO", 10, H},     {"BRAND", 10, H},      {"방직처", 8, H},    {"중량(Kg)", 8, false, C, 8, 2},
@@ -66,12 +66,12 @@ const yarn::GridHead kBoxHeads[] = {
 const int kStockKey[9] = {4, 10, 11, 6, 9, 7, 18, 1, 3};
 const int kBoxKey[9] = {7, 2, 3, 9, 10, 8, 11, 6, 5};
 
-fpSpread* grid(QWidget* parent, const char* name, std::span<const yarn::GridHead> heads)
+fpSpread* grid(QWidget* parent, const char* name, std::span<const gridtools::GridHead> heads)
 {
     auto* g = new fpSpread(parent);
     g->setObjectName(QLatin1String(name));
     g->setMaxCols(int(heads.size()));
-    yarn::sbGridHeads(*g, heads);
+    gridtools::sbGridHeads(*g, heads);
     for (int c = 1; c <= int(heads.size()); ++c) {
         g->Col = c;
         g->Row = -1;
@@ -106,7 +106,7 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     setCaption(QStringLiteral("원사 투입 등록"));
     auto* left = new xPanel(this);
     auto* cond = new QGridLayout;
-    auto box = [&](QWidget* parent, const char* name, int length) { return masters::fnTextBox(parent, QLatin1String(name), length); };
+    auto box = [&](QWidget* parent, const char* name, int length) { return controls::fnTextBox(parent, QLatin1String(name), length); };
     CBOFT_CODE = new ComboBox(left);
     CBOFT_CODE->setObjectName(QStringLiteral("CBOFT_CODE"));
     CBOFT_NAME = new ComboBox(left);
@@ -126,14 +126,14 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     }
     TxtCust_CODE->setIme(cText::kImeHangul);
     TxtLot_No = box(left, "TxtLot_No", 20);
-    masters::sbFormRow(cond, 0, 0, QStringLiteral("생 산 과"), CBOFT_CODE);
+    controls::sbFormRow(cond, 0, 0, QStringLiteral("생 산 과"), CBOFT_CODE);
     cond->addWidget(CBOFT_NAME, 0, 2);
-    masters::sbFormRow(cond, 1, 0, QStringLiteral("일    자"), DATOUT_DATE);
-    masters::sbFormRow(cond, 2, 0, QStringLiteral("업 체 명"), TxtCust_CODE);
+    controls::sbFormRow(cond, 1, 0, QStringLiteral("일    자"), DATOUT_DATE);
+    controls::sbFormRow(cond, 2, 0, QStringLiteral("업 체 명"), TxtCust_CODE);
     cond->addWidget(txtCust_NAME, 2, 2);
-    masters::sbFormRow(cond, 3, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(cond, 3, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     cond->addWidget(TXTPO_NO, 3, 2);
-    masters::sbFormRow(cond, 4, 0, QStringLiteral("LOT NO"), TxtLot_No);
+    controls::sbFormRow(cond, 4, 0, QStringLiteral("LOT NO"), TxtLot_No);
     SS = grid(left, "SS", kOrderHeads);
     SS->setOperationMode(ss::OpModeRow);
     auto* leftBox = new QVBoxLayout(left);
@@ -158,12 +158,12 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     BTNSAVE = new CommandButton(top);
     BTNSAVE->setObjectName(QStringLiteral("BTNSAVE"));
     BTNSAVE->setCaption(QStringLiteral("투 입 지 시"));
-    masters::sbFormRow(head, 0, 0, QStringLiteral("작  업  자"), TXTCARRY_ID);
+    controls::sbFormRow(head, 0, 0, QStringLiteral("작  업  자"), TXTCARRY_ID);
     head->addWidget(TXTCARRY_NAME, 0, 2);
-    masters::sbFormRow(head, 1, 0, QStringLiteral("인 수 인"), TXTGOT_ID);
+    controls::sbFormRow(head, 1, 0, QStringLiteral("인 수 인"), TXTGOT_ID);
     head->addWidget(TXTGOT_NAME, 1, 2);
     head->addWidget(chkGOT_NAME, 1, 3);
-    masters::sbFormRow(head, 2, 0, QStringLiteral("비      고"), TXTNOTE, 3);
+    controls::sbFormRow(head, 2, 0, QStringLiteral("비      고"), TXTNOTE, 3);
     head->addWidget(BTNSAVE, 0, 6, 3, 1);
     head->setColumnStretch(5, 1);
     SS1 = grid(top, "SS1", kComboHeads);

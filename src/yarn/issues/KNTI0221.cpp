@@ -11,6 +11,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
@@ -23,18 +24,17 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/navigator/record_nav.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
 #include "yarn/issues/issue_correction.h"
 #include "yarn/name_lookup.h"
 #include "yarn/typed_cells.h"
 
 namespace {
 
-const yarn::GridHead kColumnsI0221[] = {
+const gridtools::GridHead kColumnsI0221[] = {
     {"지시번호", 9},  {"COM_CODE", 0}, {"거래처", 5},  {"STYLE NO", 9}, {"MACH_CODE", 0}, {"호기", 3.62}, {"원사명", 10},
     {"SERL", 0},     {"원단명", 14.08}, {"콤보명", 10.58}, {"입고처", 6}, {"LOT NO", 6},    {"BRAND", 6},   {"BOX", 4},
     {"중량(kg)", 7},  {"CG_CODE", 0},  {"BL_CODE", 0}, {"BLOCK", 6},   {"투입일자", 9},  {"등록자", 6},   {"BOX_CNT", 0},
@@ -50,7 +50,7 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
     auto* top = new xPanel(this);
     auto* bottom = new xPanel(this);
-    const auto text = [top](const char* name) { return masters::fnTextBox(top, QString::fromLatin1(name), 0); };
+    const auto text = [top](const char* name) { return controls::fnTextBox(top, QString::fromLatin1(name), 0); };
     const auto combo = [top](const char* name, bool hidden) {
         auto* c = new ComboBox(top);
         c->setObjectName(QString::fromLatin1(name));
@@ -88,20 +88,20 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"),
-                       masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate,
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"),
+                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate,
                                           130));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("생  산  과"), CBOTEAM_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("호    기"), CBOMACH_NAME);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("원 단 분 류"), CBOTG_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("송장번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOLINE_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("번    수"), CBOTHICK);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("생  산  과"), CBOTEAM_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("호    기"), CBOMACH_NAME);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("원 단 분 류"), CBOTG_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOLINE_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("번    수"), CBOTHICK);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
     for (QWidget* w : std::initializer_list<QWidget*>{CBOTEAM_CODE, CBOMACH_CODE, CBOTG_CODE, TxtCust_CODE, TXTPO_NO, TXTPAPER_NO1,
                                                       TXTLOT_NO1})
         form->addWidget(w, 3, 0);
@@ -110,14 +110,14 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
     QWidget* strip = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
-    yarn::sbGridWithTotals(bottom, SS, strip, TXTY_BOX, TXTY_KG);
+    gridtools::sbGridWithTotals(bottom, SS, strip, TXTY_BOX, TXTY_KG);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 
     static_assert(std::size(kColumnsI0221) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsI0221);
+    gridtools::sbGridHeads(*SS, kColumnsI0221);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBox) sbSSCellFloatType(*SS, c, {}, 8, 0);

@@ -10,6 +10,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/form_boxes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
@@ -21,7 +22,6 @@
 #include "controls/keycodes.h"
 #include "data/numbering.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
@@ -34,46 +34,46 @@ KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLit
     DATSTD_DATE = new dDate(panel);
     DATSTD_DATE->setObjectName(QStringLiteral("DATSTD_DATE"));
     DATSTD_DATE->setFixedWidth(110);
-    TXTPAPER_NO = masters::fnTextBox(panel, QStringLiteral("TXTPAPER_NO"), 10);
+    TXTPAPER_NO = controls::fnTextBox(panel, QStringLiteral("TXTPAPER_NO"), 10);
     TXTPAPER_NO->setEnabled(false);
     TXTPAPER_NO->setFixedWidth(110);
-    txtSALE_COM = masters::fnTextBox(panel, QStringLiteral("txtSALE_COM"), 4);
-    TXTSALE_COM_NAME = masters::fnTextBox(panel, QStringLiteral("TXTSALE_COM_NAME"), 30);
+    txtSALE_COM = controls::fnTextBox(panel, QStringLiteral("txtSALE_COM"), 4);
+    TXTSALE_COM_NAME = controls::fnTextBox(panel, QStringLiteral("TXTSALE_COM_NAME"), 30);
     TXTSALE_COM_NAME->setIsdicbtn(true);
-    txtSALE_MAN = masters::fnTextBox(panel, QStringLiteral("txtSALE_MAN"), 8);
-    txtSALE_NAME = masters::fnTextBox(panel, QStringLiteral("txtSALE_NAME"), 30);
+    txtSALE_MAN = controls::fnTextBox(panel, QStringLiteral("txtSALE_MAN"), 8);
+    txtSALE_NAME = controls::fnTextBox(panel, QStringLiteral("txtSALE_NAME"), 30);
     txtSALE_NAME->setIsdicbtn(true);
     CBOSALE_CODE = new ComboBox(panel);
     CBOSALE_CODE->setObjectName(QStringLiteral("CBOSALE_CODE"));
     CBOSALE_CODE->setFixedWidth(50);
     CBOSALE_NAME = new ComboBox(panel);
     CBOSALE_NAME->setObjectName(QStringLiteral("CBOSALE_NAME"));
-    FLTBOX_CNT = masters::fnNumberBox(panel, QStringLiteral("FLTBOX_CNT"), 8);
-    FLTBOX_KG = masters::fnNumberBox(panel, QStringLiteral("FLTBOX_KG"), 10, 2);
-    FLTUNIT_PRICE = masters::fnNumberBox(panel, QStringLiteral("FLTUNIT_PRICE"), 10, 2);
-    txtSALE_AMT = masters::fnNumberBox(panel, QStringLiteral("txtSALE_AMT"), 14);
-    TXTSALE_VAT = masters::fnNumberBox(panel, QStringLiteral("TXTSALE_VAT"), 14);
-    TXTBIGO = masters::fnTextBox(panel, QStringLiteral("TXTBIGO"), 100);
+    FLTBOX_CNT = controls::fnNumberBox(panel, QStringLiteral("FLTBOX_CNT"), 8);
+    FLTBOX_KG = controls::fnNumberBox(panel, QStringLiteral("FLTBOX_KG"), 10, 2);
+    FLTUNIT_PRICE = controls::fnNumberBox(panel, QStringLiteral("FLTUNIT_PRICE"), 10, 2);
+    txtSALE_AMT = controls::fnNumberBox(panel, QStringLiteral("txtSALE_AMT"), 14);
+    TXTSALE_VAT = controls::fnNumberBox(panel, QStringLiteral("TXTSALE_VAT"), 14);
+    TXTBIGO = controls::fnTextBox(panel, QStringLiteral("TXTBIGO"), 100);
     for (cFloat* f : {FLTBOX_CNT, FLTBOX_KG, FLTUNIT_PRICE, txtSALE_AMT, TXTSALE_VAT}) f->setFixedWidth(140);
 
     const auto unit = [panel](QWidget* box, const char* text) {
-        return masters::fnPairBox(panel, box, new QLabel(QString::fromUtf8(text), panel), 140);
+        return controls::fnPairBox(panel, box, new QLabel(QString::fromUtf8(text), panel), 140);
     };
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(12, 12, 12, 12);
     form->setVerticalSpacing(6);
     int r = 0;
-    masters::sbFormRow(form, r, 0, QStringLiteral("판매일자"), DATSTD_DATE);
-    masters::sbFormRow(form, r++, 1, QStringLiteral("송장번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, r, 0, QStringLiteral("판매처"), masters::fnPairBox(panel, txtSALE_COM, TXTSALE_COM_NAME, 60));
-    masters::sbFormRow(form, r++, 1, QStringLiteral("판매지시자"), masters::fnPairBox(panel, txtSALE_MAN, txtSALE_NAME, 80));
-    masters::sbFormRow(form, r, 0, QStringLiteral("판매구분"), masters::fnPairBox(panel, CBOSALE_CODE, CBOSALE_NAME, 50));
-    masters::sbFormRow(form, r++, 1, QStringLiteral("박 스 수"), FLTBOX_CNT);
-    masters::sbFormRow(form, r, 0, QStringLiteral("박스중량"), unit(FLTBOX_KG, "KG"));
-    masters::sbFormRow(form, r++, 1, QStringLiteral("단   가"), unit(FLTUNIT_PRICE, "VND"));
-    masters::sbFormRow(form, r, 0, QStringLiteral("판매금액"), unit(txtSALE_AMT, "VND"));
-    masters::sbFormRow(form, r++, 1, QStringLiteral("부가세"), unit(TXTSALE_VAT, "VND"));
-    masters::sbFormRow(form, r++, 0, QStringLiteral("비   고"), TXTBIGO, 3);
+    controls::sbFormRow(form, r, 0, QStringLiteral("판매일자"), DATSTD_DATE);
+    controls::sbFormRow(form, r++, 1, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, r, 0, QStringLiteral("판매처"), controls::fnPairBox(panel, txtSALE_COM, TXTSALE_COM_NAME, 60));
+    controls::sbFormRow(form, r++, 1, QStringLiteral("판매지시자"), controls::fnPairBox(panel, txtSALE_MAN, txtSALE_NAME, 80));
+    controls::sbFormRow(form, r, 0, QStringLiteral("판매구분"), controls::fnPairBox(panel, CBOSALE_CODE, CBOSALE_NAME, 50));
+    controls::sbFormRow(form, r++, 1, QStringLiteral("박 스 수"), FLTBOX_CNT);
+    controls::sbFormRow(form, r, 0, QStringLiteral("박스중량"), unit(FLTBOX_KG, "KG"));
+    controls::sbFormRow(form, r++, 1, QStringLiteral("단   가"), unit(FLTUNIT_PRICE, "VND"));
+    controls::sbFormRow(form, r, 0, QStringLiteral("판매금액"), unit(txtSALE_AMT, "VND"));
+    controls::sbFormRow(form, r++, 1, QStringLiteral("부가세"), unit(TXTSALE_VAT, "VND"));
+    controls::sbFormRow(form, r++, 0, QStringLiteral("비   고"), TXTBIGO, 3);
     form->setRowStretch(r, 1);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);

@@ -10,6 +10,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
@@ -23,19 +24,18 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/row_marks.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
 #include "yarn/typed_cells.h"
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const gridtools::GridHead kColumns[] = {
     {"판매일자", 10}, {"송장번호", 11}, {"SALE_CODE", 0}, {"SALE_COM", 0}, {"판매처", 14}, {"SALE_MAN", 0},
     {"판매지시자", 10}, {" 박스중량 (KG)", 10}, {"단가", 10}, {"판매금액", 12}, {"부가세", 10}, {"비고", 16},
     {"삭제", 3},      {"OLD_BOX_KG", 0}, {"OLD_SALE_AMT", 0}, {"OLD_SALE_VAT", 0},
@@ -54,16 +54,16 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     cToDate = new dDate(top);
     cToDate->setObjectName(QStringLiteral("cToDate"));
     for (dDate* d : {cFromDate, cToDate}) d->setFixedWidth(110);
-    TXTSALE_COM = masters::fnTextBox(top, QStringLiteral("TXTSALE_COM"), 4);
+    TXTSALE_COM = controls::fnTextBox(top, QStringLiteral("TXTSALE_COM"), 4);
     TXTSALE_COM->setFixedWidth(60);
     TXTSALE_COM->setEnabled(false);
-    txtSALE_NAME = masters::fnTextBox(top, QStringLiteral("txtSALE_NAME"), 30);
+    txtSALE_NAME = controls::fnTextBox(top, QStringLiteral("txtSALE_NAME"), 30);
     txtSALE_NAME->setIsdicbtn(true);
     txtSALE_NAME->setMinimumWidth(200);
-    txtPAPER_NO1 = masters::fnTextBox(top, QStringLiteral("txtPAPER_NO1"), 10);
+    txtPAPER_NO1 = controls::fnTextBox(top, QStringLiteral("txtPAPER_NO1"), 10);
     txtPAPER_NO1->setFixedWidth(100);
     txtPAPER_NO1->setEnabled(false);
-    TXTPAPER_NO = masters::fnTextBox(top, QStringLiteral("TXTPAPER_NO"), 10);
+    TXTPAPER_NO = controls::fnTextBox(top, QStringLiteral("TXTPAPER_NO"), 10);
     TXTPAPER_NO->setIsdicbtn(true);
     TXTPAPER_NO->setFixedWidth(130);
     CBOSALE_CODE = new ComboBox(top);
@@ -73,12 +73,12 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     CBOSALE_NAME->setObjectName(QStringLiteral("CBOSALE_NAME"));
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"),
-                       masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"),
+                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
                                           cToDate, 130));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("판매처"), masters::fnPairBox(top, TXTSALE_COM, txtSALE_NAME, 60));
-    masters::sbFormRow(form, 1, 0, QStringLiteral("송장번호"), masters::fnPairBox(top, txtPAPER_NO1, TXTPAPER_NO, 100));
-    masters::sbFormRow(form, 1, 1, QStringLiteral("판매구분"), masters::fnPairBox(top, CBOSALE_CODE, CBOSALE_NAME, 50));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("판매처"), controls::fnPairBox(top, TXTSALE_COM, txtSALE_NAME, 60));
+    controls::sbFormRow(form, 1, 0, QStringLiteral("송장번호"), controls::fnPairBox(top, txtPAPER_NO1, TXTPAPER_NO, 100));
+    controls::sbFormRow(form, 1, 1, QStringLiteral("판매구분"), controls::fnPairBox(top, CBOSALE_CODE, CBOSALE_NAME, 50));
     form->setColumnStretch(4, 1);
 
     SS = new fpSpread(bottom);
@@ -121,7 +121,7 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     outer->addWidget(bottom, 1);
 
     static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kKg || c == kPrice || c == kOldKg) sbSSCellFloatType(*SS, c, {}, 10, 2);

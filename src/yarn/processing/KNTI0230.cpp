@@ -28,10 +28,10 @@
 #include "data/sql_text.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
 #include "yarn/take_all.h"
@@ -39,7 +39,7 @@
 
 namespace {
 
-const yarn::GridHead kColumnsI0230[] = {
+const gridtools::GridHead kColumnsI0230[] = {
     {"YARN_CODE", 0}, {"WS_SERL", 0}, {"원단명", 22}, {"원사명", 20.4}, {"IPGO_COM", 0}, {"입고처", 8},
     {"BRAND", 10},    {"LOT NO", 10}, {"CG_CODE", 0}, {"BL_CODE", 0},   {"BLOCK", 8},    {"  BOX중량 (kg)", 8},
     {"재고 BOX", 8},  {"출고 BOX", 8}, {"  총중량  (kg)", 12}, {"COLOR", 0}, {"PASS_COM", 0},
@@ -54,7 +54,7 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     auto* top = new xPanel(this);
     auto* bottom = new xPanel(this);
     const auto text = [top](const char* name, int width = 0) {
-        cText* b = masters::fnTextBox(top, QString::fromLatin1(name), 0);
+        cText* b = controls::fnTextBox(top, QString::fromLatin1(name), 0);
         if (width) b->setFixedWidth(width);
         return b;
     };
@@ -73,8 +73,8 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     DATSTD_DATE->setFixedWidth(110);
     txtSALE_MAN = text("txtSALE_MAN", 80);
     txtSALE_NAME = text("txtSALE_NAME");
-    txtSALE_AMT = masters::fnNumberBox(top, QStringLiteral("txtSALE_AMT"), 14);
-    TXTSALE_VAT = masters::fnNumberBox(top, QStringLiteral("TXTSALE_VAT"), 14);
+    txtSALE_AMT = controls::fnNumberBox(top, QStringLiteral("txtSALE_AMT"), 14);
+    TXTSALE_VAT = controls::fnNumberBox(top, QStringLiteral("TXTSALE_VAT"), 14);
     TXTBIGO = text("TXTBIGO");
     CBOSALE_CODE = new ComboBox(top);
     CBOSALE_CODE->setObjectName(QStringLiteral("CBOSALE_CODE"));
@@ -88,22 +88,22 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     BTNOPEN->setText(QStringLiteral("판매정보조회"));
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("판매일자"), DATSTD_DATE);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("판매구분"), masters::fnPairBox(top, CBOSALE_CODE, CBOSALE_NAME, 50));
-    masters::sbFormRow(form, 1, 0, QStringLiteral("거 래 처"), masters::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
-    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), masters::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
-    masters::sbFormRow(form, 1, 2, QStringLiteral("판 매 처"), masters::fnPairBox(top, txtSALE_COM, TXTSALE_COM_NAME, 60));
-    masters::sbFormRow(form, 2, 0, QStringLiteral("판매지시자"), masters::fnPairBox(top, txtSALE_MAN, txtSALE_NAME, 80));
-    masters::sbFormRow(form, 2, 1, QStringLiteral("판매금액"), txtSALE_AMT);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("판매부가세"), TXTSALE_VAT);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("비      고"), TXTBIGO, 3);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("판매일자"), DATSTD_DATE);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("판매구분"), controls::fnPairBox(top, CBOSALE_CODE, CBOSALE_NAME, 50));
+    controls::sbFormRow(form, 1, 0, QStringLiteral("거 래 처"), controls::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
+    controls::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), controls::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
+    controls::sbFormRow(form, 1, 2, QStringLiteral("판 매 처"), controls::fnPairBox(top, txtSALE_COM, TXTSALE_COM_NAME, 60));
+    controls::sbFormRow(form, 2, 0, QStringLiteral("판매지시자"), controls::fnPairBox(top, txtSALE_MAN, txtSALE_NAME, 80));
+    controls::sbFormRow(form, 2, 1, QStringLiteral("판매금액"), txtSALE_AMT);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("판매부가세"), TXTSALE_VAT);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("비      고"), TXTBIGO, 3);
     form->addWidget(BTNOPEN, 3, 5);
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    const yarn::StockTotals totals = yarn::fnStockTotals(bottom, "TXTBOX_SUM1");
+    const gridtools::StockTotals totals = gridtools::fnStockTotals(bottom, "TXTBOX_SUM1");
     TXTBOX_SUM1 = totals.stock;
     TXTBOX_SUM = totals.boxes;
     TXTKG_SUM = totals.kg;
@@ -126,7 +126,7 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     outer->addWidget(bottom, 1);
 
     static_assert(std::size(kColumnsI0230) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsI0230);
+    gridtools::sbGridHeads(*SS, kColumnsI0230);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);

@@ -13,6 +13,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
@@ -27,12 +28,11 @@
 #include "data/lookups/lookups.h"
 #include "data/lookups/name_lookup.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/row_marks.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "yarn/grid_heads.h"
 #include "yarn/processing/processing.h"
 #include "yarn/processing/processing_query.h"
 #include "yarn/typed_cells.h"
@@ -43,7 +43,7 @@ const QString kConfirmTitle = QStringLiteral("수정.삭제 확인");
 
 using platform::sbInfoBox;
 
-const yarn::GridHead kColumnsI0237[] = {
+const gridtools::GridHead kColumnsI0237[] = {
     {"처리일자", 9},   {"COM_CODE", 0}, {"업체명", 6},     {"STYLE NO", 10}, {"WS_SERL", 0},     {"원단명", 15.33},
     {"YARN_CODE", 0}, {"원사명", 15},   {"IPGO_COM", 0},  {"입고처", 8},     {"PASS_COM", 0},    {"방직처", 8},
     {"BRAND", 8},     {"LOT NO", 8},   {"CG_CODE", 0},   {"BL_CODE", 0},    {"BLOCK", 6},       {"SALE_COM", 0},
@@ -60,7 +60,7 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     auto* top = new xPanel(this);
     auto* bottom = new xPanel(this);
     const auto text = [top](const char* name, int width = 0) {
-        cText* b = masters::fnTextBox(top, QString::fromLatin1(name), 0);
+        cText* b = controls::fnTextBox(top, QString::fromLatin1(name), 0);
         if (width) b->setFixedWidth(width);
         return b;
     };
@@ -115,21 +115,21 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"),
-                       masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
-                                          masters::fnPairBox(top, cToDate, chkFROM_TO, 110), 130));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("창고명"), CBOCG_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("업체명"), txtCOM_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("선염구분"), CBOYNAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("사종"), txtYARN_GROUP_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("번수"), txtTHICK_NAME);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("판매구분"), CBOSALE_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("판매처"), txtSALE_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("송장번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("BRAND"), TXTBRAND);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"),
+                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
+                                          controls::fnPairBox(top, cToDate, chkFROM_TO, 110), 130));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("창고명"), CBOCG_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("업체명"), txtCOM_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("선염구분"), CBOYNAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("사종"), txtYARN_GROUP_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("번수"), txtTHICK_NAME);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("판매구분"), CBOSALE_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("판매처"), txtSALE_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("BRAND"), TXTBRAND);
     for (QWidget* w : {static_cast<QWidget*>(CBOCG_CODE), static_cast<QWidget*>(CBOYCODE), static_cast<QWidget*>(CBOSALE_CODE)})
         form->addWidget(w, 4, 0);
     for (cText* hidden : {TxtCom_Code, TXTPO_NO, txtYARN_GROUP_CODE, txtTHICK_CODE, TXTLOT_NO1, TXTBRAND1, txtSALE_CODE,
@@ -172,7 +172,7 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     outer->addWidget(bottom, 1);
 
     static_assert(std::size(kColumnsI0237) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsI0237);
+    gridtools::sbGridHeads(*SS, kColumnsI0237);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);

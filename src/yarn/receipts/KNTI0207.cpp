@@ -30,7 +30,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -53,7 +53,7 @@ bool isSample(const QString& styleNo) { return styleNo.trimmed().contains(kSampl
 
 cText* hiddenBox(QWidget* parent, const char* name, int length)
 {
-    cText* b = masters::fnTextBox(parent, QString::fromLatin1(name), length);
+    cText* b = controls::fnTextBox(parent, QString::fromLatin1(name), length);
     b->setVisible(false);
     return b;
 }
@@ -69,7 +69,7 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     auto* SSPanel4 = new xPanel(this);
     SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
     const auto text = [SSPanel4](const char* name, int length, int width = 0) {
-        cText* b = masters::fnTextBox(SSPanel4, QString::fromLatin1(name), length);
+        cText* b = controls::fnTextBox(SSPanel4, QString::fromLatin1(name), length);
         if (width) b->setFixedWidth(width);
         return b;
     };
@@ -116,8 +116,8 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     TXTTRUCK_NO = text("TXTTRUCK_NO", 30);
     TXTARRIVAL_TIME = text("TXTARRIVAL_TIME", 5, 50);
     TXTLEAVING_TIME = text("TXTLEAVING_TIME", 5, 50);
-    TXTTRUCK_FEE = masters::fnNumberBox(SSPanel4, QStringLiteral("TXTTRUCK_FEE"), 12);
-    TXTRCP_CNT = masters::fnNumberBox(SSPanel4, QStringLiteral("TXTRCP_CNT"), 5);
+    TXTTRUCK_FEE = controls::fnNumberBox(SSPanel4, QStringLiteral("TXTTRUCK_FEE"), 12);
+    TXTRCP_CNT = controls::fnNumberBox(SSPanel4, QStringLiteral("TXTRCP_CNT"), 5);
     CHKFEE_GUBUN = new CheckBox(SSPanel4);
     CHKFEE_GUBUN->setObjectName(QStringLiteral("CHKFEE_GUBUN"));
     CHKFEE_GUBUN->setCaption(QStringLiteral("청구"));
@@ -144,23 +144,23 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     auto* form = new QGridLayout(SSPanel4);
     form->setContentsMargins(10, 6, 10, 6);
     form->setVerticalSpacing(4);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("입고번호"),
+    controls::sbFormRow(form, 0, 0, QStringLiteral("입고번호"),
                        pair({TXTIPHA_NO0, new QLabel(QStringLiteral("-"), SSPanel4), TXTIPHA_NO1, btnIpha}));
-    masters::sbFormRow(form, 0, 1, QStringLiteral("업체송장NO"), TXTCUST_PAPER_NO);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("업체명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("업체송장NO"), TXTCUST_PAPER_NO);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("업체명"), txtCust_NAME);
     form->addWidget(BTNOPEN, 0, 6);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("본작업구분"), CBOORDER_GUBUN_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    lTitle10 = masters::sbFormRow(form, 1, 2, QStringLiteral("샘플접수 NO"), TXTWS_STYLE);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("작업자"), pair({TXTWORK_NAME, TXTSTART_TIME, tilde(), TXTEND_TIME}));
-    masters::sbFormRow(form, 2, 0, QStringLiteral("입고처"), TXTIPGO_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("방직명"), TXTPASS_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("입고일자"), DATIPHA_DATE);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("운송료"), pair({TXTTRUCK_FEE, CHKFEE_GUBUN, BTNTRUCK_SAVE}));
-    masters::sbFormRow(form, 3, 0, QStringLiteral("차  량"), CBOTRUCK_NAME);
-    lTitle28 = masters::sbFormRow(form, 3, 1, QStringLiteral("샘플FILE NO"), TXTTRUCK_NO);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("입/출차시간"), pair({TXTARRIVAL_TIME, tilde(), TXTLEAVING_TIME}));
-    masters::sbFormRow(form, 3, 3, QStringLiteral("영수증개수"), pair({TXTRCP_CNT, CHKTAX_GUBUN}));
+    controls::sbFormRow(form, 1, 0, QStringLiteral("본작업구분"), CBOORDER_GUBUN_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    lTitle10 = controls::sbFormRow(form, 1, 2, QStringLiteral("샘플접수 NO"), TXTWS_STYLE);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("작업자"), pair({TXTWORK_NAME, TXTSTART_TIME, tilde(), TXTEND_TIME}));
+    controls::sbFormRow(form, 2, 0, QStringLiteral("입고처"), TXTIPGO_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("방직명"), TXTPASS_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("입고일자"), DATIPHA_DATE);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("운송료"), pair({TXTTRUCK_FEE, CHKFEE_GUBUN, BTNTRUCK_SAVE}));
+    controls::sbFormRow(form, 3, 0, QStringLiteral("차  량"), CBOTRUCK_NAME);
+    lTitle28 = controls::sbFormRow(form, 3, 1, QStringLiteral("샘플FILE NO"), TXTTRUCK_NO);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("입/출차시간"), pair({TXTARRIVAL_TIME, tilde(), TXTLEAVING_TIME}));
+    controls::sbFormRow(form, 3, 3, QStringLiteral("영수증개수"), pair({TXTRCP_CNT, CHKTAX_GUBUN}));
     for (cText* hidden : {TXTIPHA_NO, TxtCust_CODE, TXTPO_NO, TXTWORK_ID, TXTIPGO_COM, TXTPASS_COM, TXTFEE_GUBUN, TXTTAX_GUBUN, txtNOTE})
         form->addWidget(hidden, 4, 0);
     form->addWidget(CBOORDER_GUBUN, 4, 0);

@@ -1,6 +1,6 @@
 #include "yarn/receipts/KNTI0222.h"
 
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,6 +10,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/boxes/date_box.h"
+#include "controls/form_boxes.h"
 #include "controls/keycodes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
@@ -22,7 +23,6 @@
 #include "data/sql_text.h"
 #include "data/feedback.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/receipts/code_lookups.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-const yarn::GridHead kColumnsI0222[] = {
+const gridtools::GridHead kColumnsI0222[] = {
     {"COM_CODE", 0},  {"거래처", 6},     {"PO NO", 0},    {"STYLE NO", 13},   {"사종", 16},        {"YARN CODE", 0},
     {"WS_SERL", 0},   {"원단", 16},      {"LOT NO", 7},   {"BRAND", 7},       {"CG_CODE", 0},      {"BL_CODE", 0},
     {"BLOCK", 6},     {"IPGO_COM", 0},   {"입고처", 7},   {"입고번호", 7},    {"입고일자", 7},     {"SUNYUM", 0},
@@ -75,10 +75,10 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
     periodLayout->addWidget(cFromDate);
     periodLayout->addWidget(new QLabel(QStringLiteral("~"), period));
     periodLayout->addWidget(cToDate);
-    masters::sbFormRow(cond, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(cond, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(cond, 1, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(cond, 1, 1, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(cond, 0, 0, QStringLiteral("조 회 기 간"), period);
+    controls::sbFormRow(cond, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(cond, 1, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(cond, 1, 1, QStringLiteral("LOT NO"), TXTLOT_NO);
 
     auto* xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
@@ -175,7 +175,7 @@ void KNTI0222::sbStyleLookup()
 void KNTI0222::Form_Load()
 {
     mDb = NewSession();
-    yarn::sbGridHeads(*SS, kColumnsI0222);
+    gridtools::sbGridHeads(*SS, kColumnsI0222);
     sbSSCellFloatType(*SS, kNewCnt, {}, 8, 0);
     sbSSCellFloatType(*SS, kNewKg, {}, 8, 2);
     sbSSCellFloatType(*SS, kSumKg, {}, 8, 2);

@@ -20,7 +20,7 @@
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "yarn/receipts/code_lookups.h"
 #include "platform/dialogs.h"
@@ -123,9 +123,9 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
     txtCust_NAME->setIsdicbtn(true);
     DATIPHA_DATE = new dDate(SSPanel2);
     DATIPHA_DATE->setObjectName(QStringLiteral("DATIPHA_DATE"));
-    masters::sbFormRow(cond, 0, 0, QStringLiteral("거래처명"), masters::fnPairBox(SSPanel2, TxtCust_CODE, txtCust_NAME, 60));
+    controls::sbFormRow(cond, 0, 0, QStringLiteral("거래처명"), controls::fnPairBox(SSPanel2, TxtCust_CODE, txtCust_NAME, 60));
     sbCustomerLookups();
-    masters::sbFormRow(cond, 0, 1, QStringLiteral("입 고 일"), DATIPHA_DATE);
+    controls::sbFormRow(cond, 0, 1, QStringLiteral("입 고 일"), DATIPHA_DATE);
 
     auto* SSPanel1 = new xPanel(this);
     auto* linesLayout = new QVBoxLayout(SSPanel1);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/dates.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
@@ -11,7 +12,6 @@
 #include "orders/style_chain.h"
 #include "orders/work_kind.h"
 #include "yarn/receipts/weight_check.h"
-#include "yarn/sql_filter.h"
 
 namespace yarn {
 namespace {
@@ -66,7 +66,7 @@ void weightReport(db::ProcedureContext& ctx)
     const bool sheet = kind != "S" && kind != "U";
     db::DbSession s(ctx.connection().shared_from_this());
 
-    SqlFilter f;
+    data::SqlFilter f;
     f.add(true, QStringLiteral("A.IPHA_DATE <= ?"), {db::textValue(to)});
     f.add(true, QStringLiteral("A.TRANS_YN = 'N'"));
     f.equal(QStringLiteral("A1.COM_CODE"), cust);
@@ -75,7 +75,7 @@ void weightReport(db::ProcedureContext& ctx)
     else f.equal(QStringLiteral("A1.PO_NO"), po);
     f.equal(QStringLiteral("A.IPGO_COM"), source);
     // the checks of the same lines: the same customer, style and date bounds over the check's key
-    SqlFilter t;
+    data::SqlFilter t;
     t.add(true, QStringLiteral("T.IPHA_DATE <= ?"), {db::textValue(to)});
     t.equal(QStringLiteral("T.COM_CODE"), cust);
     if (kind == "U") t.add(true, QStringLiteral("T.PO_NO IN (SELECT M.PO_NO FROM MK_MSTYLE_SUB M WHERE M.COM_CODE = T.COM_CODE AND M.MPO_NO = ?)"),
@@ -154,7 +154,7 @@ void shortage(db::ProcedureContext& ctx)
     const QString to = day ? from : date(ctx, 2, "KNTQ0920_SHORT");
     db::DbSession s(ctx.connection().shared_from_this());
 
-    SqlFilter f;
+    data::SqlFilter f;
     f.add(true, QStringLiteral("A.IPHA_DATE >= ? AND A.IPHA_DATE <= ?"), {db::textValue(from), db::textValue(to)});
     f.add(true, QStringLiteral("A.TRANS_YN = 'N'"));
     // the work kind by the line's style, as every report of the day tells it

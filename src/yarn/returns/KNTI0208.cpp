@@ -27,15 +27,15 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/typed_cells.h"
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const gridtools::GridHead kColumns[] = {
     {"YARN_CODE", 0}, {"원사명", 20},  {"WS_SERL", 0},   {"원단", 22},   {"IPGO_COM", 0}, {"입고처", 9},
     {"PASS_COM", 0},  {"방직명", 9},   {"BRAND", 9},     {"LOT NO", 10}, {"CG_CODE", 0},  {"BL_CODE", 0},
     {"BLOCK", 8},     {"BOX 중량", 8}, {"재고 BOX ", 8}, {"반품 BOX", 8}, {"중량 (kg)", 10},
@@ -122,7 +122,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     auto* bottom = new xPanel(this);
     bottom->setObjectName(QStringLiteral("SSPanel1"));
     const auto text = [top](const char* name, int width = 0) {
-        cText* b = masters::fnTextBox(top, QString::fromLatin1(name), 0);
+        cText* b = controls::fnTextBox(top, QString::fromLatin1(name), 0);
         if (width) b->setFixedWidth(width);
         return b;
     };
@@ -142,13 +142,13 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     TXTORD_NAME = text("TXTORD_NAME");
     TXTNOTE = text("TXTNOTE");
     TXTTRUCK_MAN = text("TXTTRUCK_MAN");
-    TXTTRUCK_FEE = masters::fnNumberBox(top, QStringLiteral("TXTTRUCK_FEE"), 12);
+    TXTTRUCK_FEE = controls::fnNumberBox(top, QStringLiteral("TXTTRUCK_FEE"), 12);
     TXTGOT_NAME = text("TXTGOT_NAME");
     TXTBIGO = text("TXTBIGO");
     CHKFEE_GUBUN = new CheckBox(top);
     CHKFEE_GUBUN->setObjectName(QStringLiteral("CHKFEE_GUBUN"));
     CHKFEE_GUBUN->setCaption(QStringLiteral("청구"));
-    TXTRCP_CNT = masters::fnNumberBox(top, QStringLiteral("TXTRCP_CNT"), 4);
+    TXTRCP_CNT = controls::fnNumberBox(top, QStringLiteral("TXTRCP_CNT"), 4);
     CHKTAX_GUBUN = new CheckBox(top);
     CHKTAX_GUBUN->setObjectName(QStringLiteral("CHKTAX_GUBUN"));
     CHKTAX_GUBUN->setCaption(QStringLiteral("부가세"));
@@ -167,8 +167,8 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("반품일자"), DATBANSONG_DATE);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("반품일자"), DATBANSONG_DATE);
     auto* buttons = new QWidget(top);
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
@@ -176,17 +176,17 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     buttonRow->addWidget(BTNFEE_SAVE);
     buttonRow->addStretch(1);
     form->addWidget(buttons, 0, 4, 1, 2);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("거 래 처"), masters::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
-    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), masters::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
-    lTitle11 = masters::sbFormRow(form, 1, 2, QStringLiteral("샘플 접수 NO"), TXTWS_STYLE);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("반품처"), masters::fnPairBox(top, TXTBANSONG_COM, TXTBANSONG_NAME, 60));
-    masters::sbFormRow(form, 2, 1, QStringLiteral("반품요청자"), TXTREQ_MAN);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("반품지시자"), masters::fnPairBox(top, TXTORD_MAN, TXTORD_NAME, 80));
-    masters::sbFormRow(form, 3, 0, QStringLiteral("반 품 사 유"), TXTNOTE);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("인 수 인"), TXTGOT_NAME);
-    masters::sbFormRow(form, 4, 0, QStringLiteral("운 반 비"), TXTTRUCK_FEE);
-    masters::sbFormRow(form, 4, 1, QStringLiteral("영수증개수"), TXTRCP_CNT);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("거 래 처"), controls::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
+    controls::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), controls::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
+    lTitle11 = controls::sbFormRow(form, 1, 2, QStringLiteral("샘플 접수 NO"), TXTWS_STYLE);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("반품처"), controls::fnPairBox(top, TXTBANSONG_COM, TXTBANSONG_NAME, 60));
+    controls::sbFormRow(form, 2, 1, QStringLiteral("반품요청자"), TXTREQ_MAN);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("반품지시자"), controls::fnPairBox(top, TXTORD_MAN, TXTORD_NAME, 80));
+    controls::sbFormRow(form, 3, 0, QStringLiteral("반 품 사 유"), TXTNOTE);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("인 수 인"), TXTGOT_NAME);
+    controls::sbFormRow(form, 4, 0, QStringLiteral("운 반 비"), TXTTRUCK_FEE);
+    controls::sbFormRow(form, 4, 1, QStringLiteral("영수증개수"), TXTRCP_CNT);
     auto* flags = new QWidget(top);
     auto* flagRow = new QHBoxLayout(flags);
     flagRow->setContentsMargins(0, 0, 0, 0);
@@ -194,12 +194,12 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     flagRow->addWidget(CHKTAX_GUBUN);
     flagRow->addStretch(1);
     form->addWidget(flags, 4, 4, 1, 2);
-    masters::sbFormRow(form, 5, 0, QStringLiteral("비      고"), TXTBIGO, 5);
+    controls::sbFormRow(form, 5, 0, QStringLiteral("비      고"), TXTBIGO, 5);
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    const yarn::StockTotals totals = yarn::fnStockTotals(bottom, "TXTBOX_SUM2");
+    const gridtools::StockTotals totals = gridtools::fnStockTotals(bottom, "TXTBOX_SUM2");
     TXTBOX_SUM2 = totals.stock;
     TXTBOX_SUM = totals.boxes;
     TXTKG_SUM = totals.kg;
@@ -224,7 +224,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     outer->addWidget(bottom, 1);
 
     static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);

@@ -24,16 +24,16 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/returns/return_correction.h"
 #include "yarn/typed_cells.h"
 
 namespace {
 
-const yarn::GridHead kColumnsI0235[] = {
+const gridtools::GridHead kColumnsI0235[] = {
     {"COM_CODE", 0},     {"거래처", 6},      {"STYLE NO", 12},  {"사종", 15},       {"YARN_CODE", 0},
     {"원단", 17},        {"LOT NO", 6},      {"BRAND", 8},      {"CG_CODE", 0},     {"BL_CODE", 0},
     {"BLOCK", 5},        {"IPGO_COM", 0},    {"BANSONG_COM", 0}, {"반품처", 6},      {"송장번호", 7},
@@ -61,12 +61,12 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     cToDate = new dDate(top);
     cToDate->setObjectName(QStringLiteral("cToDate"));
     for (dDate* d : {cFromDate, cToDate}) d->setFixedWidth(110);
-    TxtCust_CODE = masters::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 0);
+    TxtCust_CODE = controls::fnTextBox(top, QStringLiteral("TxtCust_CODE"), 0);
     TxtCust_CODE->setFixedWidth(60);
-    txtCust_NAME = masters::fnTextBox(top, QStringLiteral("txtCust_NAME"), 0);
-    TXTPO_NO = masters::fnTextBox(top, QStringLiteral("TXTPO_NO"), 0);
+    txtCust_NAME = controls::fnTextBox(top, QStringLiteral("txtCust_NAME"), 0);
+    TXTPO_NO = controls::fnTextBox(top, QStringLiteral("TXTPO_NO"), 0);
     TXTPO_NO->setFixedWidth(100);
-    TXTSTYLE_NO = masters::fnTextBox(top, QStringLiteral("TXTSTYLE_NO"), 0);
+    TXTSTYLE_NO = controls::fnTextBox(top, QStringLiteral("TXTSTYLE_NO"), 0);
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
     auto* period = new QWidget(top);
     auto* periodRow = new QHBoxLayout(period);
@@ -77,15 +77,15 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     periodRow->addStretch(1);
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), masters::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), masters::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), controls::fnPairBox(top, TxtCust_CODE, txtCust_NAME, 60));
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), controls::fnPairBox(top, TXTPO_NO, TXTSTYLE_NO, 100));
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    TXTY_BOX = masters::fnNumberBox(bottom, QStringLiteral("TXTY_BOX"), 8);
-    TXTY_KG = masters::fnNumberBox(bottom, QStringLiteral("TXTY_KG"), 12, 2);
+    TXTY_BOX = controls::fnNumberBox(bottom, QStringLiteral("TXTY_BOX"), 8);
+    TXTY_KG = controls::fnNumberBox(bottom, QStringLiteral("TXTY_KG"), 12, 2);
     for (cFloat* f : {TXTY_BOX, TXTY_KG}) {
         f->setEnabled(false);
         f->setFixedWidth(110);
@@ -105,7 +105,7 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     outer->addWidget(bottom, 1);
 
     static_assert(std::size(kColumnsI0235) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsI0235);
+    gridtools::sbGridHeads(*SS, kColumnsI0235);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
         if (c == kBoxKg || c == kOutKg || c == kNewKg) sbSSCellFloatType(*SS, c, {}, 8, 2);

@@ -26,16 +26,16 @@
 #include "app/messages.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/stock/stocktaking.h"
 
 namespace {
 
-const yarn::GridHead kColumns[] = {
+const gridtools::GridHead kColumns[] = {
     {"COM_CODE", 0}, {"거래처", 7},      {"STYLE NO", 17.12}, {"WS_SERL", 0},  {"원단명", 21.75}, {"순번", 0},
     {"원사명", 21.37}, {"IPGO_COM", 0},  {"입고처", 9.33},    {"LOT NO", 11},  {"BRAND", 10.25}, {"CG_CODE", 0},
     {"창고", 7.37},    {"BL_CODE", 0},   {"BLOCK", 7.5},      {"BOX", 6},      {"재고(kg)", 8.25}, {"CG_CODE1", 0},
@@ -63,7 +63,7 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     top->setObjectName(QStringLiteral("xPanel1"));
     auto* bottom = new xPanel(this);
     bottom->setObjectName(QStringLiteral("xPanel2"));
-    const auto text = [top](const char* name) { return masters::fnTextBox(top, QString::fromLatin1(name), 0); };
+    const auto text = [top](const char* name) { return controls::fnTextBox(top, QString::fromLatin1(name), 0); };
     const auto combo = [top](const char* name, bool editable) {
         auto* c = new ComboBox(top);
         c->setObjectName(QString::fromLatin1(name));
@@ -99,15 +99,15 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("기준일자"), DATNOWDATE);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("창  고  명"), cboCG_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), masters::fnPairBox(top, TXTSTYLE_NO, Check1, 160));
-    masters::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
-    form->addWidget(masters::fnPairBox(top, optMain, optSample, 80), 0, 8);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("기준일자"), DATNOWDATE);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("창  고  명"), cboCG_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), controls::fnPairBox(top, TXTSTYLE_NO, Check1, 160));
+    controls::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
+    form->addWidget(controls::fnPairBox(top, optMain, optSample, 80), 0, 8);
     form->addWidget(cboCG_CODE, 2, 0);
     form->addWidget(TxtCust_CODE, 2, 1);
     form->addWidget(TXTPO_NO, 2, 2);
@@ -141,7 +141,7 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     resize(1150, 620);
 
     static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, kBox, {}, 8, 0);
     sbSSCellFloatType(*SS, kKg, {}, 8, 2);

@@ -20,6 +20,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
@@ -27,17 +28,16 @@
 #include "data/feedback.h"
 #include "db/db_session.h"
 #include "gridtools/excel_export.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/stock_subtotals.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "yarn/grid_heads.h"
 #include "yarn/stock/stock_queries.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ0204[] = {
+const gridtools::GridHead kColumnsQ0204[] = {
     {"사종", 20},     {"GRADE", 7.5}, {"입고일", 14.75}, {"원산지", 15},   {"BRAND", 8.58},
     {"LOT", 11},      {"입고량", 9.75}, {"지정량", 9.75},  {"재고량", 10.25}, {"비고", 18.62},
 };
@@ -57,18 +57,18 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     cFromDate = new dDate(top);
     cFromDate->setObjectName(QStringLiteral("cFromDate"));
     cFromDate->setFixedWidth(110);
-    TXTTRANS_TIME = masters::fnTextBox(top, QStringLiteral("TXTTRANS_TIME"), 14);
+    TXTTRANS_TIME = controls::fnTextBox(top, QStringLiteral("TXTTRANS_TIME"), 14);
     CBOYARN_GROUP_NAME = new ComboBox(top);
     CBOYARN_GROUP_NAME->setObjectName(QStringLiteral("CBOYARN_GROUP_NAME"));
-    TXTBRAND = masters::fnTextBox(top, QStringLiteral("TXTBRAND"), 30);
-    TXTLOT_NO = masters::fnTextBox(top, QStringLiteral("TXTLOT_NO"), 30);
+    TXTBRAND = controls::fnTextBox(top, QStringLiteral("TXTBRAND"), 30);
+    TXTLOT_NO = controls::fnTextBox(top, QStringLiteral("TXTLOT_NO"), 30);
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회일자"), cFromDate);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("전송일시"), TXTTRANS_TIME);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("BRAND"), TXTBRAND);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회일자"), cFromDate);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("전송일시"), TXTTRANS_TIME);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("BRAND"), TXTBRAND);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
     auto* info = new QFrame(top);
     info->setObjectName(QStringLiteral("fmeSUM"));
     info->setStyleSheet(QStringLiteral("#fmeSUM { background: rgb(254, 240, 197); }"));
@@ -123,7 +123,7 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
 
     static_assert(std::size(kColumnsQ0204) == kCols);
     for (fpSpread* g : {SS, SS_SUM}) {
-        yarn::sbGridHeads(*g, kColumnsQ0204);
+        gridtools::sbGridHeads(*g, kColumnsQ0204);
         for (int c : {7, 8, 9}) sbSSCellFloatType(*g, c, {}, 8, 2);
         for (int c = 1; c <= kCols; ++c) sbSSColLock(*g, c, std::nullopt);
     }

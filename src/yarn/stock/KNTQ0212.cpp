@@ -10,6 +10,7 @@
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
@@ -17,17 +18,16 @@
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/stock_subtotals.h"
-#include "masters/masters_util.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/stock/stock_settings.h"
 
 namespace {
 
-const yarn::GridHead kBlocks[] = {{"CG_CODE", 0}, {"BL_CODE", 0}, {"블럭명", 8.58}, {"BOX수", 5.5}, {"중량계", 9.08}};
-const yarn::GridHead kBoxes[] = {
+const gridtools::GridHead kBlocks[] = {{"CG_CODE", 0}, {"BL_CODE", 0}, {"블럭명", 8.58}, {"BOX수", 5.5}, {"중량계", 9.08}};
+const gridtools::GridHead kBoxes[] = {
     {"거래처", 6.62}, {"STYLE NO", 17}, {"원사명", 20.87}, {"LOT NO", 11.25}, {"입고처", 6.12}, {"BRAND", 9.75},
     {"중량(Kg)", 8},  {"해솔", 0},      {"잔사", 3.75},    {"장기", 0},       {"입고일", 9.75},
 };
@@ -59,11 +59,11 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
     auto* bottom = new xPanel(this);
     bottom->setObjectName(QStringLiteral("xPanel2"));
     const auto text = [top](const char* name, bool hidden = false) {
-        cText* b = masters::fnConditionText(top, name, hidden);
+        cText* b = controls::fnConditionText(top, name, hidden);
         if (!hidden) b->setIsdicbtn(true);
         return b;
     };
-    const auto combo = [top](const char* name, bool hidden = false) { return masters::fnConditionCombo(top, name, false, hidden); };
+    const auto combo = [top](const char* name, bool hidden = false) { return controls::fnConditionCombo(top, name, false, hidden); };
     CBOCG_NAME = combo("CBOCG_NAME");
     CBOCG_CODE = combo("CBOCG_CODE", true);
     txtCust_NAME = text("txtCust_NAME");
@@ -78,12 +78,12 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
     TXTDIV_CODE = text("TXTDIV_CODE", true);
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("창 고 명"), CBOCG_NAME);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), CBOTEAM_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("영업팀"), CBOTEAM_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
     for (QWidget* w : std::initializer_list<QWidget*>{CBOCG_CODE, TxtCust_CODE, TXTPO_NO, CBOTEAM_CODE, TXTBUY_CODE, TXTDIV_CODE})
         form->addWidget(w, 2, 0);
 
@@ -134,11 +134,11 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
     outer->addWidget(bottom, 1);
     resize(1150, 620);
 
-    yarn::sbGridHeads(*SS, kBlocks);
+    gridtools::sbGridHeads(*SS, kBlocks);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, 4, {}, 8, 0);
     sbSSCellFloatType(*SS, 5, {}, 8, 2);
-    yarn::sbGridHeads(*SS1, kBoxes);
+    gridtools::sbGridHeads(*SS1, kBoxes);
     SS1->setColHeaderRows(1);
     sbSSCellFloatType(*SS1, 7, {}, 8, 2);
     for (int c = 1; c <= 5; ++c) sbSSColLock(*SS, c, std::nullopt);

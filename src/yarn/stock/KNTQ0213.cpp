@@ -10,6 +10,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
@@ -20,17 +21,16 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/stock_subtotals.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/stock/stock_settings.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ0213[] = {
+const gridtools::GridHead kColumnsQ0213[] = {
     {"거래처", 8.75}, {"STYLE NO", 14.83}, {"원 사 명", 14.83}, {"LOT NO", 8.75}, {"입고처", 7.75}, {"BRAND", 10.33},
     {"BLOCK", 8},     {"BOX수", 6.87},     {"중량(Kg)", 8.83},  {"총중량(Kg)", 12.75}, {"구분", 3.5}, {"입고일", 9.75},
 };
@@ -45,11 +45,11 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
     top->setObjectName(QStringLiteral("xPanel1"));
     auto* bottom = new xPanel(this);
     bottom->setObjectName(QStringLiteral("xPanel2"));
-    const auto text = [top](const char* name, bool hidden = false) { return masters::fnConditionText(top, name, hidden); };
+    const auto text = [top](const char* name, bool hidden = false) { return controls::fnConditionText(top, name, hidden); };
     const auto combo = [top](const char* name, bool editable, bool hidden = false) {
-        return masters::fnConditionCombo(top, name, editable, hidden);
+        return controls::fnConditionCombo(top, name, editable, hidden);
     };
-    const auto date = [top](const char* name) { return masters::fnConditionDate(top, name); };
+    const auto date = [top](const char* name) { return controls::fnConditionDate(top, name); };
     txtCust_NAME = text("txtCust_NAME");
     TxtCust_CODE = text("TxtCust_CODE", true);
     CBOTEAM_NAME = combo("CBOTEAM_NAME", false);
@@ -80,24 +80,24 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("영업팀"), CBOTEAM_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("DIVISION"), TXTDIV_NAME);
-    masters::sbFormRow(form, 0, 4, QStringLiteral("원 단 분 류"), CBOTG_NAME);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    lTitle28 = masters::sbFormRow(form, 1, 1, QStringLiteral("샘플스타일"), TxtSmp_Style);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("영업팀"), CBOTEAM_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("DIVISION"), TXTDIV_NAME);
+    controls::sbFormRow(form, 0, 4, QStringLiteral("원 단 분 류"), CBOTG_NAME);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    lTitle28 = controls::sbFormRow(form, 1, 1, QStringLiteral("샘플스타일"), TxtSmp_Style);
     lTitle28->setObjectName(QStringLiteral("lTitle28"));
-    masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
-    auto* period = masters::fnPairBox(top, masters::fnPairBox(top, DATIpgo_Date1, new QLabel(QStringLiteral("~"), top), 110),
-                                      masters::fnPairBox(top, DATIpgo_Date2, new QLabel(QStringLiteral("까지"), top), 110), 130);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("입고일자"), period);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("창 고 명"), CBOCG_NAME);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("기타명칭"), TXTETC);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("선염구분"), CBOLINE_NAME);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("번    수"), CBOTHICK);
-    masters::sbFormRow(form, 3, 3, QStringLiteral("COLOR"), TXTCOLOR);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
+    auto* period = controls::fnPairBox(top, controls::fnPairBox(top, DATIpgo_Date1, new QLabel(QStringLiteral("~"), top), 110),
+                                      controls::fnPairBox(top, DATIpgo_Date2, new QLabel(QStringLiteral("까지"), top), 110), 130);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("입고일자"), period);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("기타명칭"), TXTETC);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("선염구분"), CBOLINE_NAME);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("번    수"), CBOTHICK);
+    controls::sbFormRow(form, 3, 3, QStringLiteral("COLOR"), TXTCOLOR);
     form->addWidget(CHKDATE, 3, 8);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, CBOTEAM_CODE, TXTBUY_CODE, TXTDIV_CODE, CBOTG_CODE, TXTPO_NO, CBOCG_CODE})
         form->addWidget(w, 4, 0);
@@ -116,7 +116,7 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
     resize(1150, 620);
 
     static_assert(std::size(kColumnsQ0213) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsQ0213);
+    gridtools::sbGridHeads(*SS, kColumnsQ0213);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, 8, {}, 8, 0);
     sbSSCellFloatType(*SS, 9, {}, 8, 2);

@@ -1,11 +1,11 @@
 #include "yarn/stock/stock_day.h"
 
 #include "data/dates.h"
+#include "data/sql_filter.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
-#include "yarn/sql_filter.h"
 #include "orders/style_chain.h"
 #include "yarn/stock/stock_as_of.h"
 
@@ -50,7 +50,7 @@ void stockDay(db::ProcedureContext& ctx)
     const QString date = QString::fromStdString(a(1));
     if (!data::fnIsStrictDate(date)) throw db::DbError("KNTQ0920_STOCK: the date is no date");
     db::DbSession session(ctx.connection().shared_from_this());
-    SqlFilter f;
+    data::SqlFilter f;
     // sample work lies under the customer's style numbered "샘플", as the count screen reads it
     if (a(3) == "2") f.add(true, QStringLiteral("S.STYLE_NO = N'샘플'"));
     else if (a(3) == "1") f.add(true, QStringLiteral("(S.STYLE_NO IS NULL OR S.STYLE_NO <> N'샘플')"));

@@ -3,12 +3,12 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/sql/identifiers.h"
 #include "db/value.h"
 #include "orders/style_chain.h"
-#include "yarn/sql_filter.h"
 #include "yarn/stock/stock_settings.h"
 
 namespace yarn {
@@ -21,16 +21,16 @@ const QString kStyleChain = QStringLiteral(
     " LEFT JOIN MK_YARN_IPHA_MAIN G ON G.IPHA_NO = A.IPHA_NO AND G.IPHA_DATE = A.IPGO_DATE AND G.COM_CODE = A.COM_CODE "
     "AND G.PO_NO = A.PO_NO") + orders::fnStyleChainJoins({QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"), QStringLiteral("G.SMP_NO")});
 
-void chainConditions(SqlFilter& f, const QString& team, const QString& buyer, const QString& division)
+void chainConditions(data::SqlFilter& f, const QString& team, const QString& buyer, const QString& division)
 {
     f.equal(orders::kChainTeam, db::trimmedUtf8(team));
     f.equal(orders::kChainBuyer, db::trimmedUtf8(buyer));
     f.equal(orders::kChainDivision, db::trimmedUtf8(division));
 }
 
-SqlFilter boxConditions(const BlockConditions& c)
+data::SqlFilter boxConditions(const BlockConditions& c)
 {
-    SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), db::trimmedUtf8(c.customer));
     f.equal(QStringLiteral("A.PO_NO"), db::trimmedUtf8(c.poNo));
     chainConditions(f, c.team, c.buyer, c.division);
@@ -70,7 +70,7 @@ StockQuery fnStockQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return inputs.value(n - 1).trimmed(); };
     const bool byDate = in(12) == QLatin1String("1");
-    SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("A.CG_CODE"), db::trimmedUtf8(in(1)));
     f.equal(QStringLiteral("A.COM_CODE"), db::trimmedUtf8(in(2)));
     f.equal(QStringLiteral("T.TG_CODE"), db::trimmedUtf8(in(3)));
@@ -124,8 +124,8 @@ void registerStockQueryProcedures(db::Registry& registry) { registry.addProcedur
 
 StockQuery fnBlockListQuery(const BlockConditions& c)
 {
-    const SqlFilter f = boxConditions(c);
-    SqlFilter w;
+    const data::SqlFilter f = boxConditions(c);
+    data::SqlFilter w;
     w.equal(QStringLiteral("A.CG_CODE"), db::trimmedUtf8(c.warehouse));
     StockQuery q;
     // The boxes are counted per block first and the blocks joined to the counts, rather than
@@ -143,7 +143,7 @@ StockQuery fnBlockListQuery(const BlockConditions& c)
 
 StockQuery fnBlockDetailQuery(const BlockConditions& c, const QString& cg, const QString& bl)
 {
-    const SqlFilter f = boxConditions(c);
+    const data::SqlFilter f = boxConditions(c);
     StockQuery q;
     q.sql = QStringLiteral("SELECT B.SNAME, CASE WHEN Z.STYLE_NO = N'샘플' THEN Z.STYLE_NO + ' (' + COALESCE(G.TRUCK_NO, '') + ')' "
                            "ELSE Z.STYLE_NO END AS STYLE_NO, C.YARN_NAME, A.LOT_NO, D.SNAME AS IPGO_NAME, A.BRAND, A.YARN_KG, "
@@ -159,7 +159,7 @@ StockQuery fnBlockDetailQuery(const BlockConditions& c, const QString& cg, const
 
 StockQuery fnBlockKindQuery(const BlockConditions& c, const QString& cg, const QString& bl)
 {
-    const SqlFilter f = boxConditions(c);
+    const data::SqlFilter f = boxConditions(c);
     auto pair = [](const char* grades) {
         return QStringLiteral("COALESCE(SUM(CASE WHEN C.YARN_GRADE IN (%1) AND A.YARN_KG IS NOT NULL THEN 1 ELSE 0 END), 0), "
                               "COALESCE(SUM(CASE WHEN C.YARN_GRADE IN (%1) THEN A.YARN_KG ELSE 0 END), 0)")
@@ -186,7 +186,7 @@ StockQuery fnSnapshotQuery(const QString& step, const QString& key, const QStrin
     else pick = QStringLiteral("SELECT MAX(TRANS_TIME) FROM %1 WHERE SUBSTRING(TRANS_TIME, 1, LEN(?)) = ?").arg(table);
     if (step == QLatin1String("N") || step == QLatin1String("P")) q.params.emplace_back(db::trimmedUtf8(key));
     else if (step != QLatin1String("F") && step != QLatin1String("L")) q.params.insert(q.params.end(), {db::trimmedUtf8(key), db::trimmedUtf8(key)});
-    SqlFilter f;
+    data::SqlFilter f;
     f.add(!kind.trimmed().isEmpty(), QStringLiteral("YARN_NAME = ?"), {db::trimmedUtf8(kind)});
     f.add(!brand.trimmed().isEmpty(), QStringLiteral("YARN_BRAND = ?"), {db::trimmedUtf8(brand)});
     f.add(!lot.trimmed().isEmpty(), QStringLiteral("YARN_LOT = ?"), {db::trimmedUtf8(lot)});

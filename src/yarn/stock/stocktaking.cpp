@@ -2,6 +2,7 @@
 #include "app/language.h"
 #include "data/dates.h"
 #include "data/row_image.h"
+#include "data/sql_filter.h"
 
 #include <cmath>
 
@@ -13,7 +14,6 @@
 #include "db/value.h"
 #include "gridtools/number_text.h"
 #include "yarn/receipts/receipt_save.h"
-#include "yarn/sql_filter.h"
 #include "yarn/stock/stock_as_of.h"
 
 namespace yarn {
@@ -75,7 +75,7 @@ void countRows(db::ProcedureContext& ctx)
                          "AND R.BL_CODE = K.BL_CODE)");
     const QString stored = QStringLiteral("SELECT ") + key
         + QStringLiteral(", BOX_CNT, YARN_KG, 'U' AS CHK FROM MK_REAL_YARN WHERE STD_DATE = ?");
-    SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("X.COM_CODE"), arg(ctx, 1));
     f.equal(QStringLiteral("X.CG_CODE"), arg(ctx, 2));
     f.equal(QStringLiteral("X.PO_NO"), arg(ctx, 3));

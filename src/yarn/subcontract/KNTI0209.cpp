@@ -27,11 +27,11 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/navigator/record_nav.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "samples/receipts/sample_no.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/subcontract/subcon_ship_save.h"
 #include "yarn/take_all.h"
@@ -41,7 +41,7 @@ namespace {
 
 // One stock group a row: the yarn code and the keys the save reads stay out of sight; the shown
 // widths are proportions that every resize scales to the grid's width.
-const yarn::GridHead kColumnsI0209[15] = {
+const gridtools::GridHead kColumnsI0209[15] = {
     {"", 0},                {"원사명", 20.4},    {"IPGO_COM", 0},    {"입고처", 14},         {"BRAND", 14},
     {"LOT NO", 14},         {"CG_CODE", 0},      {"BL_CODE", 0},     {"BLOCK", 14},          {"BOX중량 (kg)", 10, false, false, 9, 2},
     {"재고 BOX", 8, false, false, 9, 0},     {"출고 BOX", 8, false, false, 9, 0},  {"총중량 (kg)", 12, false, false, 9, 2}, {"COLOR", 0},       {"PASS_COM", 0},
@@ -55,7 +55,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     auto* header = new xPanel(this);
     auto* form = new QGridLayout(header);
     form->setContentsMargins(8, 6, 8, 6);
-    auto box = [&](const char* name, int length) { return masters::fnTextBox(header, QLatin1String(name), length); };
+    auto box = [&](const char* name, int length) { return controls::fnTextBox(header, QLatin1String(name), length); };
     TXTPAPER_NO = box("TXTPAPER_NO", 7);
     DATMOVE_DATE = new dDate(header);
     DATMOVE_DATE->setObjectName(QStringLiteral("DATMOVE_DATE"));
@@ -94,29 +94,29 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     BTNOPEN->setObjectName(QStringLiteral("BTNOPEN"));
     BTNOPEN->setCaption(QStringLiteral("출고정보조회"));
     BTNOPEN->Click = [this] { BTNOPEN_Click(); };
-    masters::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("출고일자"), DATMOVE_DATE);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거 래 처"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("출 고 처"), TXTSUB_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("콤보명"), TXTNAME_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("WS_NAME"), TXTWS_NAME);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("샘플접수번호"), TXTSMP_NO);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("출고일자"), DATMOVE_DATE);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("거 래 처"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("출 고 처"), TXTSUB_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("콤보명"), TXTNAME_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("WS_NAME"), TXTWS_NAME);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("샘플접수번호"), TXTSMP_NO);
     form->addWidget(BTNOPEN, 0, 8);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
     form->addWidget(chkFEE, 2, 4);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("인 수 인"), TXTGOT_NAME);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("출 고 사 유"), TXTNOTE);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("출고요청자"), TXTREQ_MAN);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("출고지시자"), TXTORD_NAME);
-    masters::sbFormRow(form, 3, 3, QStringLiteral("비      고"), TXTBIGO);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("인 수 인"), TXTGOT_NAME);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("출 고 사 유"), TXTNOTE);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("출고요청자"), TXTREQ_MAN);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("출고지시자"), TXTORD_NAME);
+    controls::sbFormRow(form, 3, 3, QStringLiteral("비      고"), TXTBIGO);
     form->setColumnStretch(9, 1);
 
     SS = new fpSpread(this);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    yarn::sbGridHeads(*SS, kColumnsI0209);
+    gridtools::sbGridHeads(*SS, kColumnsI0209);
     for (int c = 1; c <= 15; ++c) {
         SS->Col = c;
         SS->Row = -1;
@@ -140,7 +140,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     BTNALL->setCaption(QStringLiteral("전체넘기기"));
     BTNALL->Click = [this] { BTNALL_Click(); };
     BTNALL->resize(BTNALL->sizeHint());
-    const yarn::StockTotals sums = yarn::fnStockTotals(totals, "TXTBOX_SUM1");
+    const gridtools::StockTotals sums = gridtools::fnStockTotals(totals, "TXTBOX_SUM1");
     TXTBOX_SUM1 = sums.stock;
     TXTBOX_SUM = sums.boxes;
     TXTKG_SUM = sums.kg;

@@ -18,19 +18,19 @@
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "data/database_clock.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/conv_lookups.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 #include "yarn/name_lookup.h"
 #include "yarn/subcontract/subcon_rereceipt_save.h"
 
 namespace {
 
 // One record per column: header, width (0: hidden), hidden, centred, number digits and decimals.
-const yarn::GridHead kList[26] = {
+const gridtools::GridHead kList[26] = {
     {"STYLE NO", 10.33}, {"원사명", 16},  {"외주처", 7.62},  {"입고처", 7.5}, {"LOT NO", 5.37},
     {"BOX", 4, false, false, 8, 0},        {"중량(Kg)", 7.75, false, false, 8, 2},
     {"출고일", 8.83}, {"구분", 3.37},   {"PAPER_NO", 0}, {"COM_CODE", 0}, {"SERL", 0},
@@ -38,7 +38,7 @@ const yarn::GridHead kList[26] = {
     {"MILANGE", 0},      {"COLOR", 0},    {"PASS_COM", 0},   {"원단명", 19.25}, {"WS_SERL", 0}, {"PO_NO", 0},
     {"SMP_NO", 0},       {"BODY_GUBUN", 0},
 };
-const yarn::GridHead kLines[8] = {{"CG_CODE", 0},
+const gridtools::GridHead kLines[8] = {{"CG_CODE", 0},
                                   {"BL_CODE", 0},
                                   {"BLOCK", 10},
                                   {"BOX 수", 8, false, false, 5, 0},
@@ -47,9 +47,9 @@ const yarn::GridHead kLines[8] = {{"CG_CODE", 0},
                                   {"OLDBOX", 0, false, false, 5, 0},
                                   {"OLDKG", 0, false, false, 8, 2}};
 
-void columns(fpSpread* ss, std::span<const yarn::GridHead> defs, bool editable)
+void columns(fpSpread* ss, std::span<const gridtools::GridHead> defs, bool editable)
 {
-    yarn::sbGridHeads(*ss, defs);
+    gridtools::sbGridHeads(*ss, defs);
     for (int c = 1; c <= int(defs.size()); ++c) {
         ss->Col = c;
         ss->Row = -1;
@@ -77,7 +77,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     cFromDate->setObjectName(QStringLiteral("cFromDate"));
     cToDate = new dDate(conditions);
     cToDate->setObjectName(QStringLiteral("cToDate"));
-    TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
+    TxtCust_CODE = controls::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
     CBOCG_NAME = new ComboBox(conditions);
     CBOCG_NAME->setObjectName(QStringLiteral("CBOCG_NAME"));
     CBOCG_NAME->setMinimumWidth(120);
@@ -86,20 +86,20 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     CBOCG_CODE->setVisible(false);
     CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };
     CBOCG_CODE->Click = [this] { CBOCG_NAME->setListIndex(CBOCG_CODE->ListIndex()); };
-    TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 30);
-    txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
-    TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
+    TXTSTYLE_NO = controls::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 30);
+    txtCust_NAME = controls::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
+    TXTPO_NO = controls::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
     for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) {
         name->setIsdicbtn(true);
         name->setMinimumWidth(170);
     }
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
     form->addWidget(cToDate, 0, 2);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
-    masters::sbFormRow(form, 0, 4, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 0, 4, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     form->setColumnStretch(10, 1);
 
     auto* body = new QHBoxLayout;
@@ -112,23 +112,23 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     auto* head = new QGridLayout;
     NOWDATE = new dDate(entry);
     NOWDATE->setObjectName(QStringLiteral("NOWDATE"));
-    TXTGOT_NAME = masters::fnTextBox(entry, QStringLiteral("TXTGOT_NAME"), 15);
-    TXTTRUCK_MAN = masters::fnTextBox(entry, QStringLiteral("TXTTRUCK_MAN"), 15);
-    TXTTRUCK_FEE = masters::fnTextBox(entry, QStringLiteral("TXTTRUCK_FEE"), 12);
-    TXTNOTE = masters::fnTextBox(entry, QStringLiteral("TXTNOTE"), 50);
-    TXTSUB_PROD_NO = masters::fnTextBox(entry, QStringLiteral("TXTSUB_PROD_NO"), 20);
-    TXTFEE_GUBUN = masters::fnTextBox(entry, QStringLiteral("TXTFEE_GUBUN"), 1);
+    TXTGOT_NAME = controls::fnTextBox(entry, QStringLiteral("TXTGOT_NAME"), 15);
+    TXTTRUCK_MAN = controls::fnTextBox(entry, QStringLiteral("TXTTRUCK_MAN"), 15);
+    TXTTRUCK_FEE = controls::fnTextBox(entry, QStringLiteral("TXTTRUCK_FEE"), 12);
+    TXTNOTE = controls::fnTextBox(entry, QStringLiteral("TXTNOTE"), 50);
+    TXTSUB_PROD_NO = controls::fnTextBox(entry, QStringLiteral("TXTSUB_PROD_NO"), 20);
+    TXTFEE_GUBUN = controls::fnTextBox(entry, QStringLiteral("TXTFEE_GUBUN"), 1);
     TXTFEE_GUBUN->hide();
     chkFEE = new CheckBox(entry);
     chkFEE->setCaption(QStringLiteral("청구"));
     chkFEE->Click = [this] { TXTFEE_GUBUN->setText(chkFEE->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N")); };
-    masters::sbFormRow(head, 0, 0, QStringLiteral("반입일자"), NOWDATE);
-    masters::sbFormRow(head, 1, 0, QStringLiteral("인 수 인"), TXTGOT_NAME);
-    masters::sbFormRow(head, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
-    masters::sbFormRow(head, 3, 0, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
+    controls::sbFormRow(head, 0, 0, QStringLiteral("반입일자"), NOWDATE);
+    controls::sbFormRow(head, 1, 0, QStringLiteral("인 수 인"), TXTGOT_NAME);
+    controls::sbFormRow(head, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
+    controls::sbFormRow(head, 3, 0, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
     head->addWidget(chkFEE, 3, 2);
-    masters::sbFormRow(head, 4, 0, QStringLiteral("거래처송장NO"), TXTSUB_PROD_NO);
-    masters::sbFormRow(head, 5, 0, QStringLiteral("비     고"), TXTNOTE);
+    controls::sbFormRow(head, 4, 0, QStringLiteral("거래처송장NO"), TXTSUB_PROD_NO);
+    controls::sbFormRow(head, 5, 0, QStringLiteral("비     고"), TXTNOTE);
     entryBox->addLayout(head);
     SS2 = new fpSpread(entry);
     SS2->setObjectName(QStringLiteral("SS2"));

@@ -8,6 +8,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "controls/form_boxes.h"
 #include "data/feedback.h"
 #include "controls/resize_watch.h"
 #include "app/shell/error_box.h"
@@ -27,7 +28,6 @@
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/navigator/nav_widths.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/conversions/conv_lookups.h"
@@ -52,7 +52,7 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     cFromDate->setObjectName(QStringLiteral("cFromDate"));
     cToDate = new dDate(conditions);
     cToDate->setObjectName(QStringLiteral("cToDate"));
-    auto box = [&](const char* name, int length) { return masters::fnTextBox(conditions, QLatin1String(name), length); };
+    auto box = [&](const char* name, int length) { return controls::fnTextBox(conditions, QLatin1String(name), length); };
     TxtCust_CODE = box("TxtCust_CODE", 4);
     TXTPO_NO = box("TXTPO_NO", 10);
     txtCust_NAME = box("txtCust_NAME", 0);
@@ -98,15 +98,15 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     periodRow->addWidget(cFromDate);
     periodRow->addWidget(new QLabel(QStringLiteral("~"), period));
     periodRow->addWidget(cToDate);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거 래 처"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("출고처명"), TXTOUT_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거 래 처"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("출고처명"), TXTOUT_NAME);
     auto* levels = new QWidget(conditions);
     auto* levelRow = new QHBoxLayout(levels);
     levelRow->setContentsMargins(0, 0, 0, 0);

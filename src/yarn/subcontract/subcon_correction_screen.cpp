@@ -10,6 +10,7 @@
 #include "app/globals.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
@@ -21,7 +22,6 @@
 #include "db/db_session.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/name_lookup.h"
@@ -73,10 +73,10 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     cFromDate->setObjectName(QStringLiteral("cFromDate"));
     cToDate = new dDate(conditions);
     cToDate->setObjectName(QStringLiteral("cToDate"));
-    TxtCust_CODE = masters::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
-    TXTPO_NO = masters::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
-    txtCust_NAME = masters::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
-    TXTSTYLE_NO = masters::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 0);
+    TxtCust_CODE = controls::fnTextBox(conditions, QStringLiteral("TxtCust_CODE"), 4);
+    TXTPO_NO = controls::fnTextBox(conditions, QStringLiteral("TXTPO_NO"), 10);
+    txtCust_NAME = controls::fnTextBox(conditions, QStringLiteral("txtCust_NAME"), 0);
+    TXTSTYLE_NO = controls::fnTextBox(conditions, QStringLiteral("TXTSTYLE_NO"), 0);
     for (cText* name : {txtCust_NAME, TXTSTYLE_NO}) name->setIsdicbtn(true);
     // The user sees and types the names; the codes the query filters on are kept out of sight.
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);

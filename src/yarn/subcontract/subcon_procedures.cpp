@@ -1,14 +1,14 @@
 #include "yarn/subcontract/subcon_procedures.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
-#include "yarn/sql_filter.h"
 
 namespace yarn {
 
 namespace {
 
-using Filter = SqlFilter;
+using Filter = data::SqlFilter;
 
 std::string subconArg(const db::ProcedureContext& ctx, std::size_t i) { return QString::fromStdString(ctx.arg(i)).trimmed().toStdString(); }
 

@@ -47,7 +47,7 @@ private:
         std::vector<std::string> values(16);
         for (const auto& [position, value] : given) values[std::size_t(position - 1)] = value;
         const reports::StatementConditions c = reports::fnStatementConditions(values, 0);
-        const yarn::SqlFilter f = reports::fnStatementFilter(c, keys, "2031/03/14");
+        const data::SqlFilter f = reports::fnStatementFilter(c, keys, "2031/03/14");
         return boundRows(select + reports::fnStatementJoins(keys) + QStringLiteral(" WHERE 1 = 1") + f.sql + order, f.params);
     }
 };

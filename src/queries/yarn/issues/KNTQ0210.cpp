@@ -14,14 +14,14 @@
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ0210[] = {
+const gridtools::GridHead kColumnsQ0210[] = {
     {"송장번호", 10.83},
     {"거래처", 11.5},
     {"STYLE NO", 11.58},
@@ -71,24 +71,24 @@ KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("�
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     auto* period = fnPeriodBox(cFromDate, cToDate);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("창 고 명"), CBOCG_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("송장 번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("번    수"), CBOTHICK);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(form, 1, 4, QStringLiteral("BRAND"), TXTBRAND);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("영업팀"), CBOTEAM_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("송장 번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("번    수"), CBOTHICK);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 1, 4, QStringLiteral("BRAND"), TXTBRAND);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("영업팀"), CBOTEAM_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
     for (QWidget* w : std::initializer_list<QWidget*>{CBOCG_CODE, TxtCust_CODE, TXTPO_NO, TXTPAPER_NO1, CBOYARN_GROUP_NAME1, CBOTHICK1,
                                                       TXTBRAND1, CBOTEAM_CODE, TXTBUY_CODE, txtDIV_CODE})
         form->addWidget(w, 3, 0);
 
     static_assert(std::size(kColumnsQ0210) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsQ0210);
+    gridtools::sbGridHeads(*SS, kColumnsQ0210);
     SS->setColHeaderRows(1);
     // The figures keep their number cells' alignment; the style and the yarn name left, the rest centred.
     SS->Row = -1;

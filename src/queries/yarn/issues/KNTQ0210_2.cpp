@@ -19,7 +19,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/progress_box.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "queries/common/conditions.h"
@@ -118,24 +118,24 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     auto* period = fnPeriodBox(cFromDate, cToDate);
-    auto* groupThick = masters::fnPairBox(top, txtYARN_GROUP, txtthick, 110);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), period);
+    auto* groupThick = controls::fnPairBox(top, txtYARN_GROUP, txtthick, 110);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), period);
     form->addWidget(chkFROM_TO, 0, 2, 1, 2);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("원단분류"), CBOTG_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCOM_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    lblSMP_STYLE = masters::sbFormRow(form, 1, 2, QStringLiteral("샘플 FILE_NO"), TXTSMP_STYLE);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("원단분류"), CBOTG_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("거래처명"), txtCOM_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    lblSMP_STYLE = controls::sbFormRow(form, 1, 2, QStringLiteral("샘플 FILE_NO"), TXTSMP_STYLE);
     lblSMP_STYLE->setObjectName(QStringLiteral("lblSMP_STYLE"));
-    masters::sbFormRow(form, 1, 3, QStringLiteral("COLOR"), TXTCOLOR);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOYNAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("원단명"), TXTWS_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("사종/번수"), groupThick);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("MELANGE"), TXTMI);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("영업팀"), CBOTEAM_NAME);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
-    masters::sbFormRow(form, 3, 3, QStringLiteral("기타명칭"), TXTETC);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("COLOR"), TXTCOLOR);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOYNAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("원단명"), TXTWS_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("사종/번수"), groupThick);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("MELANGE"), TXTMI);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("영업팀"), CBOTEAM_NAME);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("DIVISION"), TXTDIV_NAME);
+    controls::sbFormRow(form, 3, 3, QStringLiteral("기타명칭"), TXTETC);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTLOT_NO1, TxtCom_Code, TXTPO_NO, txtSMP_STYLE1, txtCOLOR1, TXTWS_SERL,
                                                       txtYARN_GROUP1, txtTHICK1, CBOTG_CODE, CBOYCODE, CBOTEAM_CODE, TXTBUY_CODE,
                                                       TXTDIV_CODE})

@@ -9,6 +9,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -18,23 +19,22 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "app/globals.h"
 #include "app/shell/form_title.h"
-#include "yarn/grid_heads.h"
 
 namespace {
 
 // Widths in the grid's units; "콤보명" has the grid's default width.
-const yarn::GridHead kColumnsQ0211[] = {
+const gridtools::GridHead kColumnsQ0211[] = {
     {"투입일자", 8.83}, {"거래처", 7.62}, {"STYLE NO", 17.5}, {"호기", 4.87}, {"콤보명", 9},   {"원사명", 19.5}, {"LOT NO", 6.75},
     {"입고처", 7.12},   {"BRAND", 7.37},  {"BOX수", 5.62},    {"BOX중량", 8.33}, {"BLOCK", 6.12}, {"등록자", 8.08},
 };
 // The totals grid: its second and third columns stand under "BOX수" and "BOX중량".
-const yarn::GridHead kTotals[] = {{"", 88.62}, {"BOX수", 5.62}, {"BOX중량", 8.33}, {"", 6.12}, {"", 8.25}};
+const gridtools::GridHead kTotals[] = {{"", 88.62}, {"BOX수", 5.62}, {"BOX중량", 8.33}, {"", 6.12}, {"", 8.25}};
 
 constexpr int kBoxField = 9, kKgField = 10;
 
@@ -96,23 +96,23 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     auto* period = fnPeriodBox(cFromDate, cToDate);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("생  산  과"), CBOTEAM_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("호    기"), CBOMACH_NAME);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("원 단 분 류"), CBOTG_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("영업팀"), CBOsTEAM_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("송장번호"), TXTPAPER_NO);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(form, 1, 4, QStringLiteral("창 고 명"), CBOCG_NAME);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOLINE_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("번    수"), CBOTHICK);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
-    masters::sbFormRow(form, 2, 4, QStringLiteral("BRAND"), TXTBRAND);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO, 3);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 3, 3, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("생  산  과"), CBOTEAM_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("호    기"), CBOMACH_NAME);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("원 단 분 류"), CBOTG_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("영업팀"), CBOsTEAM_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("송장번호"), TXTPAPER_NO);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 1, 4, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOLINE_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("번    수"), CBOTHICK);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
+    controls::sbFormRow(form, 2, 4, QStringLiteral("BRAND"), TXTBRAND);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("STYLE NO"), TXTSTYLE_NO, 3);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 3, 3, QStringLiteral("DIVISION"), txtDIV_NAME);
     // The sum levels and the query's information, from left to right.
     auto* levels = new QWidget(top);
     auto* levelRow = new QHBoxLayout(levels);
@@ -146,7 +146,7 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
     for (auto it = tabs.begin(); it + 1 != tabs.end(); ++it) QWidget::setTabOrder(*it, *(it + 1));
 
     static_assert(std::size(kColumnsQ0211) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsQ0211);
+    gridtools::sbGridHeads(*SS, kColumnsQ0211);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, kBoxField + 1, {}, 8, 0);
     sbSSCellFloatType(*SS, kKgField + 1, {}, 8, 2);
@@ -158,7 +158,7 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
     }
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
 
-    yarn::sbGridHeads(*SS_SUM, kTotals);
+    gridtools::sbGridHeads(*SS_SUM, kTotals);
     // One row under the grid, read by its row header; the grid's own headers name its columns.
     SS_SUM->setDisplayColHeaders(false);
     SS_SUM->setMaxRows(1);

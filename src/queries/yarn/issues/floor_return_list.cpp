@@ -1,10 +1,10 @@
 #include "queries/yarn/issues/floor_return_list.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/value.h"
 #include "orders/style_chain.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
@@ -22,7 +22,7 @@ void procedure(db::ProcedureContext& ctx)
 FloorReturnQuery fnFloorReturnQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.PO_NO"), in(4));
     f.equal(QStringLiteral("A.PAPER_NO"), in(5));

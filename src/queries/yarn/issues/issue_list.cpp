@@ -1,10 +1,10 @@
 #include "queries/yarn/issues/issue_list.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/value.h"
 #include "orders/style_chain.h"
-#include "yarn/sql_filter.h"
 #include "yarn/stock/stock_queries.h"
 
 namespace queries {
@@ -25,7 +25,7 @@ void issueListProcedure(db::ProcedureContext& ctx)
 IssueListQuery fnIssueListQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("L.COM_CODE"), in(3));
     f.equal(QStringLiteral("M.FT_CODE"), in(4));
     f.equal(QStringLiteral("L.MACH_CODE"), in(5));

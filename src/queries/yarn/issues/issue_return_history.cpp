@@ -11,9 +11,9 @@ constexpr int kIssueHistoryInputs = 16;
 
 // The issue paper keeps its worksheet serial as text, the return paper as a number. The serial
 // counted wide: a number past 16 bits is still a serial; "0" or no whole number is all.
-yarn::SqlFilter sideFilter(const QStringList& inputs, bool textSerial)
+data::SqlFilter sideFilter(const QStringList& inputs, bool textSerial)
 {
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("L.LOT_NO"), fnHistoryInput(inputs, 9));
     bool whole = false;
     const qlonglong serial = QString::fromStdString(fnHistoryInput(inputs, 16)).toLongLong(&whole);

@@ -1,6 +1,6 @@
 #include "queries/yarn/progress/yarn_progress.h"
 
-#include "yarn/sql_filter.h"
+#include "data/sql_filter.h"
 
 namespace queries {
 
@@ -71,7 +71,7 @@ YarnProgressQuery fnYarnProgressQuery(const YarnProgressConditions& c)
         "WHERE ''=''");
     p.emplace_back(lot);
 
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     const auto open = [](const QString& s) { return s.trimmed().toStdString(); };
     f.equal(QStringLiteral("R.COM_CODE"), open(c.customer));
     f.equal(QStringLiteral("Y.YARN_GRADE"), open(c.grade));

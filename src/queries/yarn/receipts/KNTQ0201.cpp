@@ -11,6 +11,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -20,16 +21,15 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "gridtools/grid_heads.h"
 #include "gridtools/number_text.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
 #include "platform/clock.h"
 #include "queries/common/conditions.h"
-#include "yarn/grid_heads.h"
 
 namespace {
 
-const yarn::GridHead kColumnsQ0201[] = {
+const gridtools::GridHead kColumnsQ0201[] = {
     {"입고일자", 10}, {"거래처", 10}, {"STYLE_NO", 19.62}, {"원사명", 25.37}, {"LOT_NO", 12.83},
     {"입고처", 11.58}, {"BRAND", 9.08}, {"BOX 수", 7.37},  {"중량(Kg)", 9.33},
 };
@@ -49,12 +49,12 @@ KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("�
     // Print is this screen's own: offered as the rights allow it.
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_PRINT, BTN_EXIT});
     QWidget* top = xPanel1;
-    cFromDate = masters::fnConditionDate(top, "cFromDate");
-    cToDate = masters::fnConditionDate(top, "cToDate");
-    txtCust_NAME = masters::fnConditionText(top, "txtCust_NAME");
-    TxtCust_CODE = masters::fnConditionText(top, "TxtCust_CODE", true);
-    TXTSTYLE_NO = masters::fnConditionText(top, "TXTSTYLE_NO");
-    TXTSTYLE_NO1 = masters::fnConditionText(top, "TXTSTYLE_NO1", true);
+    cFromDate = controls::fnConditionDate(top, "cFromDate");
+    cToDate = controls::fnConditionDate(top, "cToDate");
+    txtCust_NAME = controls::fnConditionText(top, "txtCust_NAME");
+    TxtCust_CODE = controls::fnConditionText(top, "TxtCust_CODE", true);
+    TXTSTYLE_NO = controls::fnConditionText(top, "TXTSTYLE_NO");
+    TXTSTYLE_NO1 = controls::fnConditionText(top, "TXTSTYLE_NO1", true);
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
     auto* kinds = new SSPanel(top);
     kinds->setObjectName(QStringLiteral("SSPanel4"));
@@ -65,15 +65,15 @@ KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("�
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 6, 12, 6);
-    auto* period = masters::fnPairBox(top, masters::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate, 130);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    auto* period = controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate, 130);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     form->addWidget(kinds, 0, 6);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, TXTSTYLE_NO1}) form->addWidget(w, 1, 0);
 
     static_assert(std::size(kColumnsQ0201) == kCols);
-    yarn::sbGridHeads(*SS, kColumnsQ0201);
+    gridtools::sbGridHeads(*SS, kColumnsQ0201);
     SS->setColHeaderRows(1);
     SS->Row = -1;
     for (int c = 1; c <= kCols; ++c) {

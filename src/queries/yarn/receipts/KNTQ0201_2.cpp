@@ -28,10 +28,10 @@
 #include "db/db_session.h"
 #include "gridtools/number_text.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace {
 
@@ -156,18 +156,18 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     auto* period = fnPeriodBox(cFromDate, cToDate);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("번    수"), CBOTHICK);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("영업팀"), cboTEAM_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), period);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("번    수"), CBOTHICK);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("영업팀"), cboTEAM_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
     form->addWidget(kinds, 3, 0, 1, 2);
     form->addWidget(sorts, 3, 2, 1, 3);
     form->addWidget(levels, 4, 0, 1, 8);
@@ -177,9 +177,9 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
 
     // The result grid and the totals under it.
     for (fpSpread* g : {SS, SS_SUM}) {
-        std::vector<yarn::GridHead> heads;
+        std::vector<gridtools::GridHead> heads;
         for (const ColumnQ02012& c : kColumnsQ02012) heads.push_back({g == SS ? c.caption : c.totalCaption, c.width});
-        yarn::sbGridHeads(*g, heads);
+        gridtools::sbGridHeads(*g, heads);
         g->setColHeaderRows(1);
         sbSSCellFloatType(*g, kBoxesQ02012 + 1, {}, 8, 0);
         sbSSCellFloatType(*g, kKgQ02012 + 1, {}, 8, 2);

@@ -23,17 +23,17 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "queries/common/period_question.h"
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 namespace {
 
 // The grid's one declaration: a figure's digits and decimals beside its caption (the boxes whole,
 // the kilograms two places), each figure summed by the levels and the totals.
-const yarn::GridHead kColumns[] = {
+const gridtools::GridHead kColumns[] = {
     {"반송일자", 10},
     {"거래처", controls::kDefaultColWidth},
     {"STYLE NO", 17.37},
@@ -47,7 +47,7 @@ const yarn::GridHead kColumns[] = {
 };
 // The totals grid's last two columns stand under the grid's last two: a grid column c is the
 // totals' c + kSumShiftQ0202.
-const yarn::GridHead kSumColumns[] = {
+const gridtools::GridHead kSumColumns[] = {
     {"입고일자", 9},
     {"거래처", controls::kDefaultColWidth},
     {"STYLE NO", 16.12},
@@ -124,24 +124,24 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("�
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     auto* period = fnPeriodBox(cFromDate, cToDate);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("창 고 명"), CBOCG_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
-    masters::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
-    masters::sbFormRow(form, 2, 0, QStringLiteral("영업팀"), cboTEAM_NAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), period);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("영업팀"), cboTEAM_NAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
     form->addWidget(levels, 3, 0, 1, 6);
     for (QWidget* w : std::initializer_list<QWidget*>{CBOCG_CODE, TxtCust_CODE, TXTPO_NO, CBOYARN_GROUP_NAME1, CBOTHICK1, TXTLOT_NO1,
                                                       TXTBRAND1, cboTEAM_CODE, TXTBUY_CODE, txtDIV_CODE})
         form->addWidget(w, 4, 0);
 
     static_assert(std::size(kColumns) == kCols);
-    yarn::sbGridHeads(*SS, kColumns);
+    gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     SS->Row = -1;
     for (int c = 1; c <= kCols; ++c) {
@@ -151,7 +151,7 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("�
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c, std::nullopt);
 
     static_assert(std::size(kSumColumns) == kSumCols);
-    yarn::sbGridHeads(*SS_SUM, kSumColumns);
+    gridtools::sbGridHeads(*SS_SUM, kSumColumns);
     SS_SUM->setMaxRows(1);
     SS_SUM->setDisplayColHeaders(false);
     SS_SUM->setDisplayRowHeaders(true);

@@ -26,7 +26,7 @@
 #include "gridtools/excel_export.h"
 #include "gridtools/number_text.h"
 #include "gridtools/subtotals.h"
-#include "masters/masters_util.h"
+#include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 
@@ -164,24 +164,24 @@ KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("�
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     auto* period = fnPeriodBox(cFromDate, cToDate);
-    masters::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
-    masters::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
-    masters::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    masters::sbFormRow(form, 1, 0, QStringLiteral("원단분류"), cboTG_Gubun1);
-    masters::sbFormRow(form, 1, 1, QStringLiteral("사      종"), TXTCM);
-    masters::sbFormRow(form, 1, 2, QStringLiteral("번      수"), TXTNUM);
-    lTitle28 = masters::sbFormRow(form, 1, 3, QStringLiteral("샘플스타일"), TxtSmp_Style);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 1, 0, QStringLiteral("원단분류"), cboTG_Gubun1);
+    controls::sbFormRow(form, 1, 1, QStringLiteral("사      종"), TXTCM);
+    controls::sbFormRow(form, 1, 2, QStringLiteral("번      수"), TXTNUM);
+    lTitle28 = controls::sbFormRow(form, 1, 3, QStringLiteral("샘플스타일"), TxtSmp_Style);
     lTitle28->setObjectName(QStringLiteral("lTitle28"));
-    masters::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOYNAME);
-    masters::sbFormRow(form, 2, 1, QStringLiteral("COLOR"), TXTCOLOR);
-    masters::sbFormRow(form, 2, 2, QStringLiteral("MILANGE"), TXTMI);
-    masters::sbFormRow(form, 2, 3, QStringLiteral("기타명칭"), TXTETC);
-    masters::sbFormRow(form, 3, 0, QStringLiteral("영업팀"), cboTEAM_NAME);
-    masters::sbFormRow(form, 3, 1, QStringLiteral("바이어"), TXTBUY_NAME);
-    masters::sbFormRow(form, 3, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
-    masters::sbFormRow(form, 3, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 2, 0, QStringLiteral("선염구분"), CBOYNAME);
+    controls::sbFormRow(form, 2, 1, QStringLiteral("COLOR"), TXTCOLOR);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("MILANGE"), TXTMI);
+    controls::sbFormRow(form, 2, 3, QStringLiteral("기타명칭"), TXTETC);
+    controls::sbFormRow(form, 3, 0, QStringLiteral("영업팀"), cboTEAM_NAME);
+    controls::sbFormRow(form, 3, 1, QStringLiteral("바이어"), TXTBUY_NAME);
+    controls::sbFormRow(form, 3, 2, QStringLiteral("DIVISION"), txtDIV_NAME);
+    controls::sbFormRow(form, 3, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
     form->addWidget(layouts, 4, 0, 1, 2);
-    masters::sbFormRow(form, 4, 1, QStringLiteral("거래처담당자"), TXTCHARGE_MAN);
+    controls::sbFormRow(form, 4, 1, QStringLiteral("거래처담당자"), TXTCHARGE_MAN);
     form->addWidget(works, 4, 4, 1, 2);
     form->addWidget(CMD_EXCEL, 4, 7);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, TXTPO_NO, cboTG_Gubun, CBOYCODE, cboTEAM_CODE, TXTBUY_CODE,

@@ -1,11 +1,11 @@
 #include "queries/yarn/receipts/receipt_list.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/value.h"
 #include "orders/style_chain.h"
 #include "orders/work_kind.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
@@ -23,7 +23,7 @@ void receiptListProcedure(db::ProcedureContext& ctx)
 ReceiptListQuery fnReceiptListQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.PO_NO"), in(4));
     const QString kind = orders::fnWorkKindOfRowSql(in(5), QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"));

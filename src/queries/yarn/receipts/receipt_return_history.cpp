@@ -12,9 +12,9 @@ constexpr int kReceiptHistoryInputs = 18;
 
 // The lot from its beginning, the style's contact and the work kind ("1" main work, "2" samples,
 // else all; by the style, orders/work_kind.h).
-yarn::SqlFilter sideFilter(const QStringList& inputs)
+data::SqlFilter sideFilter(const QStringList& inputs)
 {
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.prefix(QStringLiteral("L.LOT_NO"), fnHistoryInput(inputs, 9));
     f.equal(QStringLiteral("JX.CUST_EMP"), fnHistoryInput(inputs, 16));
     const QString work = orders::fnWorkKindOfRowSql(fnHistoryInput(inputs, 18), QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"));

@@ -1,11 +1,11 @@
 #include "queries/yarn/receipts/return_list.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/value.h"
 #include "orders/style_chain.h"
 #include "orders/work_kind.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 namespace {
@@ -30,7 +30,7 @@ void procedure(db::ProcedureContext& ctx)
 ListQuery fnReturnListQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("A.PO_NO"), in(4));
     f.equal(QStringLiteral("B.CG_CODE"), in(5));
@@ -66,7 +66,7 @@ ListQuery fnReturnListQuery(const QStringList& inputs)
 ListQuery fnReceiptDayListQuery(const QStringList& inputs)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("A.COM_CODE"), in(3));
     f.equal(QStringLiteral("S.STYLE_NO"), in(4));
     const QString kind = orders::fnWorkKindOnStyleSql(in(5), QStringLiteral("S"));

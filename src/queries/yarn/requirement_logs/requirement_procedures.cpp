@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/result_set.h"
 #include "db/sql/identifiers.h"
@@ -14,7 +15,6 @@
 #include "yarn/day_figures.h"
 #include "yarn/issues/issue_need.h"
 #include "yarn/receipts/yarn_need.h"
-#include "yarn/sql_filter.h"
 
 namespace queries {
 
@@ -59,7 +59,7 @@ struct Builder {
         sql += text;
         for (const std::string& v : values) params.emplace_back(v);
     }
-    void add(const yarn::SqlFilter& f)
+    void add(const data::SqlFilter& f)
     {
         sql += f.sql;
         params.insert(params.end(), f.params.begin(), f.params.end());
@@ -67,7 +67,7 @@ struct Builder {
 };
 
 // The yarn conditions, on the yarn code under alias Y.
-void yarnFilter(yarn::SqlFilter& f, const std::string& grade, const std::string& group, const std::string& thick,
+void yarnFilter(data::SqlFilter& f, const std::string& grade, const std::string& group, const std::string& thick,
                 const std::string& color, const std::string& melange, const std::string& other)
 {
     f.equal(QStringLiteral("Y.YARN_GRADE"), grade);
@@ -79,7 +79,7 @@ void yarnFilter(yarn::SqlFilter& f, const std::string& grade, const std::string&
 }
 
 // The style under J open on the day, in the progress asked for.
-void styleFilter(yarn::SqlFilter& f, const std::string& day, const QString& progress)
+void styleFilter(data::SqlFilter& f, const std::string& day, const QString& progress)
 {
     f.add(true, orders::fnStyleOpenOn(QStringLiteral("J")), {day});
     const QString p = orders::fnStyleProgressAt(QStringLiteral("J"), progress.trimmed());
@@ -123,12 +123,12 @@ void workTables(RequirementLogQuery& q, const QStringList& tables)
 // leave, narrowed before they are grouped, into kCombos keyed by combination.
 // The customer, style and worksheet the conditions name, and the conditions on the style
 // itself, as a narrowing on alias A; `worksheetAsText`: A keeps its worksheet as text.
-yarn::SqlFilter styleNarrowing(const std::string& day, const std::string& com, const std::string& po, const QString& progress,
+data::SqlFilter styleNarrowing(const std::string& day, const std::string& com, const std::string& po, const QString& progress,
                                const std::string& worksheet, bool worksheetAsText)
 {
-    yarn::SqlFilter styles;
+    data::SqlFilter styles;
     styleFilter(styles, day, progress);
-    yarn::SqlFilter narrow;
+    data::SqlFilter narrow;
     narrow.equal(QStringLiteral("A.COM_CODE"), com);
     narrow.equal(QStringLiteral("A.PO_NO"), po);
     bool ok = false;
@@ -147,7 +147,7 @@ void combinationStep(RequirementLogQuery& q, const std::string& day, const std::
 {
     Builder b;
     b.add(QStringLiteral("SELECT O.PO_NO, O.COM_CODE, O.WS_SERL, O.NAME_NO, O.ORDER_KG INTO ") + kCombos + QStringLiteral(" FROM "));
-    const yarn::SqlFilter narrow = styleNarrowing(day, com, po, progress, worksheet, false);
+    const data::SqlFilter narrow = styleNarrowing(day, com, po, progress, worksheet, false);
     b.add(QStringLiteral("(") + orders::fnOrderedKgSql(narrow.sql) + QStringLiteral(") O"), {day});
     b.params.insert(b.params.end(), narrow.params.begin(), narrow.params.end());
     b.params.emplace_back(day);
@@ -162,7 +162,7 @@ void issuedCombinationStep(RequirementLogQuery& q, const std::string& day, const
                            const QString& progress, const std::string& worksheet)
 {
     // the issue paper keeps its worksheet as text
-    const yarn::SqlFilter narrow = styleNarrowing(day, com, po, progress, worksheet, true);
+    const data::SqlFilter narrow = styleNarrowing(day, com, po, progress, worksheet, true);
     Builder b;
     b.add(QStringLiteral("INSERT INTO ") + kCombos
               + QStringLiteral(" (PO_NO, COM_CODE, WS_SERL, NAME_NO, ORDER_KG) SELECT DISTINCT A.PO_NO, A.COM_CODE, "
@@ -273,7 +273,7 @@ RequirementLogQuery fnIssueLogQuery(const QStringList& inputs)
                            " AND DL.STEP = (SELECT MAX(R2.STEP) FROM MK_WS_STYLE R2 WHERE R2.PO_NO = O.PO_NO AND R2.COM_CODE = O.COM_CODE"
                            " AND R2.WS_SERL = O.WS_SERL AND R2.ORDER_DATE <= ?) WHERE 1 = 1"),
           {day});
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     // a yarn line that nothing is required of and nothing was issued to has no figure of the log
     f.add(true, QStringLiteral("(ISNULL(N.NEED_KG, 0) <> 0 OR L.PO_NO IS NOT NULL)"));
     yarnFilter(f, in(3), in(6), in(7), in(8), in(14), in(15));
@@ -356,7 +356,7 @@ RequirementLogQuery fnReceiptLogQuery(const QStringList& inputs, bool withTeam, 
               + (withTeam ? QStringLiteral(" LEFT JOIN THU02 TM ON TM.TEAM_CODE = X.TEAM_CODE") : QString())
               + QStringLiteral(" WHERE 1 = 1"),
           {day});
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     yarnFilter(f, in(5), in(6), in(7), in(8), in(12), in(13));
     f.equal(orders::kChainBuyer, in(9));
     f.equal(orders::kChainDivision, in(10));

@@ -87,7 +87,7 @@ void styleConversions(db::ProcedureContext& ctx)
                       " LEFT JOIN TSL154 D1 ON D1.CUST_CODE = S.COM AND D1.DEPT_CODE = Z.DEPT_CODE"
                       " LEFT JOIN TSL155 D2 ON D2.CUST_CODE = S.COM AND D2.DEPT_CODE = Z.DEPT_CODE AND D2.PART_CODE = Z.PART_CODE"
                       " LEFT JOIN THU02 T ON T.TEAM_CODE = X.TEAM_CODE LEFT JOIN MK_BUYER B ON B.BUY_CODE = Z.BUY_CODE WHERE 1 = 1");
-    const yarn::SqlFilter f = fnStatementFilter(c, keys, day.toStdString());
+    const data::SqlFilter f = fnStatementFilter(c, keys, day.toStdString());
     sql += f.sql;
     params.insert(params.end(), f.params.begin(), f.params.end());
     if (!customer.isEmpty()) {

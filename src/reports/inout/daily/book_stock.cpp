@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "data/dates.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
@@ -18,7 +19,6 @@
 #include "production/floor_stock/floor_yarn.h"
 #include "settlement/runs/subcon_run.h"
 #include "settlement/runs/yarn_days.h"
-#include "yarn/sql_filter.h"
 #include "yarn/stock/stock_day.h"
 
 namespace reports {
@@ -60,7 +60,7 @@ BookKept keptOf(db::DbSession& s, const StatementConditions& c, const QString& d
     StatementConditions styleOnly = c;
     styleOnly.yarnGrade = styleOnly.yarnKind = styleOnly.mixRatio = styleOnly.count = styleOnly.colour = {};
     const StatementRowKeys keys{QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), {}, {}, {}, {}};
-    const yarn::SqlFilter sf = fnStatementFilter(styleOnly, keys, day.toStdString());
+    const data::SqlFilter sf = fnStatementFilter(styleOnly, keys, day.toStdString());
     const QString styleSql =
         QStringLiteral("SELECT D.COM_CODE, C.SNAME, Z.DEPT_CODE, DP.DEPT_NAME, Z.PART_CODE, PT.PART_NAME, Z.TEAM_CODE, CT.TEAM_NAME, D.PO_NO, "
                        "Z.STYLE_NO FROM MK_JSTYLE D")
@@ -82,7 +82,7 @@ BookKept keptOf(db::DbSession& s, const StatementConditions& c, const QString& d
     yarnOnly.yarnGrade = c.yarnGrade, yarnOnly.yarnKind = c.yarnKind, yarnOnly.mixRatio = c.mixRatio, yarnOnly.count = c.count,
     yarnOnly.colour = c.colour;
     k.yarnConditions = !(c.yarnGrade.empty() && c.yarnKind.empty() && c.mixRatio.empty() && c.count.empty() && c.colour.empty());
-    const yarn::SqlFilter yf = fnStatementFilter(yarnOnly, {{}, {}, {}, {}, QStringLiteral("SY.YARN_CODE"), {}}, day.toStdString());
+    const data::SqlFilter yf = fnStatementFilter(yarnOnly, {{}, {}, {}, {}, QStringLiteral("SY.YARN_CODE"), {}}, day.toStdString());
     if (!s.OpenResult(QStringLiteral("SELECT SY.YARN_CODE, SY.YARN_NAME, SY.YARN_GROUP_NAME, SY.THICK FROM MK_YARN_CODE SY WHERE 1 = 1") + yf.sql,
                       yf.params))
         throw db::ProcedureError(s.ErrorText().toStdString());
@@ -363,7 +363,7 @@ std::optional<std::vector<BookStockLine>> fnBookStockOfDay(db::DbSession& db, co
         QString place, customer, po, yarn;
         Decimal yarnKg, fabricKg;
     };
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     f.equal(QStringLiteral("B.COM_CODE"), c.customer);
     f.equal(QStringLiteral("B.PO_NO"), c.poNo);
     // A row's kilograms carry at most six places (a roll's two times a share's two and its hundredth);

@@ -57,7 +57,7 @@ void managedStock(db::ProcedureContext& ctx)
 
     // the styles the conditions keep, with their group
     const StatementRowKeys keys{QStringLiteral("S.COM_CODE"), QStringLiteral("S.PO_NO"), {}, {}, {}, {}};
-    const yarn::SqlFilter f = fnStatementFilter(sc, keys, dayText);
+    const data::SqlFilter f = fnStatementFilter(sc, keys, dayText);
     const QString group = grouping == "T" ? QStringLiteral("ISNULL(X.TEAM_CODE, ''), ISNULL(TM.TEAM_NAME, '')")
                                           : QStringLiteral("S.COM_CODE, ISNULL(CU.SNAME, '')");
     const QString styleSql = QStringLiteral("SELECT ") + group

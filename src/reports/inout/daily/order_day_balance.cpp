@@ -137,7 +137,7 @@ void orderDayBalance(db::ProcedureContext& ctx)
     // the progress are their rounds' (the knitters of the allocations, the combinations' status),
     // so a style without one stands only under every scope and every progress.
     {
-        yarn::SqlFilter bare;
+        data::SqlFilter bare;
         bare.equal(QStringLiteral("A.COM_CODE"), sc.customer);
         bare.equal(QStringLiteral("A.PO_NO"), sc.poNo);
         const QString kind = orders::fnWorkKindOfRowSql(sc.workKind, QStringLiteral("A.COM_CODE"), QStringLiteral("A.PO_NO"));
@@ -159,7 +159,7 @@ void orderDayBalance(db::ProcedureContext& ctx)
     }
     sc.scope.clear(), sc.workKind.clear(), sc.customer.clear(), sc.poNo.clear(), sc.progress.clear();
     const StatementRowKeys keys{QStringLiteral("C.COM_CODE"), QStringLiteral("C.PO_NO"), QStringLiteral("C.WS_SERL"), QStringLiteral("C.NAME_NO"), {}, {}};
-    yarn::SqlFilter f = fnStatementFilter(sc, keys, day);
+    data::SqlFilter f = fnStatementFilter(sc, keys, day);
     f.equal(QStringLiteral("WS.TG_CODE"), itemClass);
     const QString group = grouping == "T"   ? QStringLiteral("ISNULL(X.TEAM_CODE, '') AS GRP_CODE, ISNULL(TM.TEAM_NAME, '') AS GRP_NAME")
                           : grouping == "P" ? QStringLiteral("ISNULL(X.EMP_CODE, '') AS GRP_CODE, ISNULL(X.EMP_KNAME, '') AS GRP_NAME")

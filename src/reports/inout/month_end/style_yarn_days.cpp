@@ -4,13 +4,13 @@
 #include <tuple>
 
 #include "data/money.h"
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/registry.h"
 #include "reports/inout/statement_conditions.h"
 #include "settlement/runs/yarn_days.h"
 #include "yarn/period_moves.h"
-#include "yarn/sql_filter.h"
 
 namespace reports {
 
@@ -49,7 +49,7 @@ void styleYarnDays(db::ProcedureContext& ctx)
         l.carried = d.carried, l.stock = d.balance;
     }
 
-    yarn::SqlFilter narrow;
+    data::SqlFilter narrow;
     narrow.equal(QStringLiteral("A.COM_CODE"), customer.toStdString());
     narrow.equal(QStringLiteral("A.PO_NO"), po.toStdString());
     std::vector<db::Value> params;
@@ -76,7 +76,7 @@ void styleYarnDays(db::ProcedureContext& ctx)
 
     // the names of the styles' customers and styles, and of the yarns
     std::map<std::pair<QString, QString>, std::pair<QString, QString>> styles;
-    yarn::SqlFilter sf;
+    data::SqlFilter sf;
     sf.equal(QStringLiteral("D.COM_CODE"), customer.toStdString());
     sf.equal(QStringLiteral("D.PO_NO"), po.toStdString());
     if (!s.OpenResult(QStringLiteral("SELECT D.COM_CODE, D.PO_NO, C.SNAME, D.STYLE_NO FROM MK_JSTYLE D LEFT JOIN TSL15 C ON C.CODE = D.COM_CODE "

@@ -73,7 +73,7 @@ void fabricLedgerProcedure(db::ProcedureContext& ctx)
     const QString grouping = QString::fromStdString(ctx.arg(2 + kStatementConditionCount)).trimmed();
     const QString lines = QString::fromStdString(ctx.arg(3 + kStatementConditionCount)).trimmed().toUpper();
 
-    const yarn::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period.toText().toStdString());
+    const data::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period.toText().toStdString());
     std::vector<db::Value> params = fabric::fnFabricMovesParams(period.fromText(), period.toText());
     params.insert(params.end(), f.params.begin(), f.params.end());
     const QString sql = fnFabricLedgerRowsSql(fabric::fnFabricMovesSql(), fnStatementJoins(kFabricLedgerKeys), f.sql);
@@ -165,7 +165,7 @@ void styleDaysProcedure(db::ProcedureContext& ctx)
     c.dept = fnUnitOrAll(ctx, 4);
     c.part = fnUnitOrAll(ctx, 5);
     c.team = fnUnitOrAll(ctx, 6);
-    const yarn::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period.toText().toStdString());
+    const data::SqlFilter f = fnStatementFilter(c, kFabricLedgerKeys, period.toText().toStdString());
     const QString joins = fnStatementJoins(kFabricLedgerKeys);
 
     // the combination's carried and last stock, then its days

@@ -34,7 +34,7 @@ void realStock(db::ProcedureContext& ctx)
 
     // the counted keys the conditions keep, with their names
     const StatementRowKeys keys{QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), {}, {}, QStringLiteral("D.YARN_CODE"), {}};
-    const yarn::SqlFilter f = fnStatementFilter(c, keys, day.toStdString());
+    const data::SqlFilter f = fnStatementFilter(c, keys, day.toStdString());
     const QString sql =
         QStringLiteral("SELECT D.COM_CODE, D.PO_NO, D.YARN_CODE, C.SNAME, Z.STYLE_NO, SY.YARN_NAME FROM ("
                        "SELECT COM_CODE, PO_NO, YARN_CODE FROM MK_REAL_YARN WHERE STD_DATE = ? "

@@ -142,7 +142,7 @@ void dayMoves(db::ProcedureContext& ctx)
                                                               QStringLiteral("D.YARN_CODE"), {}}
                                            : StatementRowKeys{QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), QStringLiteral("D.WS_SERL"),
                                                               QStringLiteral("D.NAME_NO"), {}, QStringLiteral("D.SUB_COM")};
-    const yarn::SqlFilter f = fnStatementFilter(c, keys, day);
+    const data::SqlFilter f = fnStatementFilter(c, keys, day);
     const QString yarnColumns = yarnSide ? QStringLiteral("D.YARN_CODE, ISNULL(SY.YARN_NAME, '') AS YARN_NAME, ISNULL(SY.YARN_GROUP_NAME, '') "
                                                           "AS YARN_GROUP_NAME, ISNULL(SY.THICK, '') AS THICK")
                                          : QStringLiteral("'' AS YARN_CODE, '' AS YARN_NAME, '' AS YARN_GROUP_NAME, '' AS THICK");

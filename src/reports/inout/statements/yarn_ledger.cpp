@@ -77,7 +77,7 @@ void yarnLedgerOf(db::ProcedureContext& ctx, const StatementPeriod& period, cons
     // the styles the conditions keep (the yarn's own conditions apart, below)
     StatementConditions styleOnly = c;
     styleOnly.yarnGrade = styleOnly.yarnKind = styleOnly.mixRatio = styleOnly.count = styleOnly.colour = {};
-    const yarn::SqlFilter sf = fnStatementFilter(styleOnly, {QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), {}, {}, {}, {}}, lastDay);
+    const data::SqlFilter sf = fnStatementFilter(styleOnly, {QStringLiteral("D.COM_CODE"), QStringLiteral("D.PO_NO"), {}, {}, {}, {}}, lastDay);
     const QString styleSql =
         QStringLiteral("SELECT D.COM_CODE, D.PO_NO, C.SNAME, Z.STYLE_NO, Z.DEPT_CODE, DP.DEPT_NAME, Z.PART_CODE, PT.PART_NAME, Z.TEAM_CODE, "
                        "CT.TEAM_NAME, X.TEAM_CODE, T.TEAM_NAME, W.BUY_CODE, B.BUY_NAME, W.DIV_CODE, W.DIVISION, "
@@ -111,7 +111,7 @@ void yarnLedgerOf(db::ProcedureContext& ctx, const StatementPeriod& period, cons
     StatementConditions yarnOnly;
     yarnOnly.yarnGrade = c.yarnGrade, yarnOnly.yarnKind = c.yarnKind, yarnOnly.mixRatio = c.mixRatio, yarnOnly.count = c.count,
     yarnOnly.colour = c.colour;
-    const yarn::SqlFilter yf = fnStatementFilter(yarnOnly, {{}, {}, {}, {}, QStringLiteral("SY.YARN_CODE"), {}}, lastDay);
+    const data::SqlFilter yf = fnStatementFilter(yarnOnly, {{}, {}, {}, {}, QStringLiteral("SY.YARN_CODE"), {}}, lastDay);
     if (!s.OpenResult(QStringLiteral("SELECT SY.YARN_CODE, SY.YARN_NAME, SY.YARN_GRADE, SY.YARN_GROUP_NAME, SY.THICK, SY.MILANGE, SY.MIX_RATIO, "
                                      "SY.COLOR FROM MK_YARN_CODE SY WHERE 1 = 1")
                           + yf.sql,
@@ -142,7 +142,7 @@ void yarnLedgerOf(db::ProcedureContext& ctx, const StatementPeriod& period, cons
             l.processed = d.processed;
             l.balance = d.balance;
         }
-        yarn::SqlFilter narrow;
+        data::SqlFilter narrow;
         narrow.equal(QStringLiteral("A.COM_CODE"), c.customer);
         narrow.equal(QStringLiteral("A.PO_NO"), c.poNo);
         std::vector<db::Value> params;

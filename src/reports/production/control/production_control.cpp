@@ -1,5 +1,6 @@
 #include "reports/production/control/production_control.h"
 
+#include "data/sql_filter.h"
 #include "db/connection.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -8,7 +9,6 @@
 #include "production/rolls/production_facts.h"
 #include "reports/orders/order_balance.h"
 #include "settlement/settlement_rules.h"
-#include "yarn/sql_filter.h"
 
 #include <map>
 #include <optional>
@@ -124,7 +124,7 @@ ProductionControlSql fnProductionControlSql(const QStringList& inputs, bool orde
                                                             subcontract ? QStringLiteral("ISNULL(S.MADE_KG, 0)") : QStringLiteral("0"));
         const QString dayMade = QStringLiteral("%1 + %2").arg(own ? QStringLiteral("ISNULL(M.DAY_MADE_KG, 0)") : QStringLiteral("0"),
                                                                subcontract ? QStringLiteral("ISNULL(S.DAY_MADE_KG, 0)") : QStringLiteral("0"));
-        yarn::SqlFilter f;
+        data::SqlFilter f;
         f.equal(QStringLiteral("WS.TF_CODE"), in(20));
         f.equal(QStringLiteral("WS.TFS_CODE"), in(21));
         f.equal(QStringLiteral("WS.YARN_GUBUN"), in(22));

@@ -19,7 +19,7 @@
 #include "reports/orders/order_balance.h"
 #include "reports/production/production_conditions.h"
 #include "settlement/settlement_rules.h"
-#include "yarn/sql_filter.h"
+#include "data/sql_filter.h"
 
 namespace reports {
 
@@ -65,7 +65,7 @@ QString machineScope(const QString& section, const QString& department, std::vec
 void narrowed(QString& sql, std::vector<db::Value>& params, std::initializer_list<std::pair<const char*, QString>> values,
               const QString& workKind = {})
 {
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     for (const auto& [column, value] : values) f.equal(QString::fromUtf8(column), value.toStdString());
     const QString kind = orders::fnWorkKindOfRowSql(workKind.toStdString(), QStringLiteral("O.COM_CODE"), QStringLiteral("O.PO_NO"));
     f.add(!kind.isEmpty(), kind);

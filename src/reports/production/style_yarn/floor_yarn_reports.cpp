@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/dates.h"
+#include "data/sql_filter.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -16,7 +17,6 @@
 #include "orders/work_kind.h"
 #include "production/floor_stock/floor_yarn.h"
 #include "settlement/runs/subcon_run.h"
-#include "yarn/sql_filter.h"
 #include "yarn/stock/stock_day.h"
 
 namespace reports {
@@ -138,14 +138,14 @@ public:
 };
 
 // Scope "1" the mill's own places, "2" the subcontractors, anything else all.
-void scopeCondition(yarn::SqlFilter& f, const std::string& scope)
+void scopeCondition(data::SqlFilter& f, const std::string& scope)
 {
     f.add(scope == "1", QStringLiteral("S.PLACE_GUBUN <> '3'"));
     f.add(scope == "2", QStringLiteral("S.PLACE_GUBUN = '3'"));
 }
 
 // The style conditions both sources share: work kind by the style "샘플", progress by IS_OVER.
-void styleConditions(yarn::SqlFilter& f, const std::string& workKind, const std::string& progress)
+void styleConditions(data::SqlFilter& f, const std::string& workKind, const std::string& progress)
 {
     const QString kind = orders::fnWorkKindOnStyleSql(workKind, QStringLiteral("S"));
     f.add(!kind.isEmpty(), kind);
@@ -172,7 +172,7 @@ void yarnStock(db::ProcedureContext& ctx)
     std::optional<SubconHeld> held;
     if (a(2) != "1") held.emplace(ctx.connection(), date);
     const QString subcons = held ? QStringLiteral(" UNION ALL ") + SubconHeld::rows(date) : QString();
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     scopeCondition(f, a(2));
     styleConditions(f, a(3), a(6));
     f.equal(QStringLiteral("S.COM_CODE"), a(4));
@@ -235,7 +235,7 @@ void floorYarn(db::ProcedureContext& ctx)
     std::optional<SubconHeld> held;
     if (a(2) != "1") held.emplace(ctx.connection(), date);
     const QString subcons = held ? QStringLiteral(" UNION ALL ") + SubconHeld::rows(date) : QString();
-    yarn::SqlFilter f;
+    data::SqlFilter f;
     scopeCondition(f, a(2));
     styleConditions(f, a(3), a(7));
     f.equal(QStringLiteral("S.COM_CODE"), a(4));

@@ -13,7 +13,7 @@
 #include "reports/production/production_amounts.h"
 #include "reports/production/production_conditions.h"
 #include "reports/production/rank/work_rank.h"
-#include "yarn/sql_filter.h"
+#include "data/sql_filter.h"
 
 namespace reports {
 
@@ -104,7 +104,7 @@ db::ResultSet fnWorkFigures(db::Connection& c, const WorkFiguresInput& in)
     }
     // a machine's order lines of the period that knitted nothing: their targets all short
     if (!perWorker) {
-        yarn::SqlFilter w;
+        data::SqlFilter w;
         w.equal(QStringLiteral("O.COM_CODE"), cond.customer);
         w.equal(QStringLiteral("O.PO_NO"), cond.poNo);
         w.equal(QStringLiteral("MC.FT_CODE"), cond.section);

@@ -1,6 +1,6 @@
 #pragma once
-// The column heads of the yarn screens' fixed grids, laid out from one table per screen, and the
-// totals under those grids.
+// The column heads of fixed grids, laid out from one table per screen, and the box and kilogram
+// totals under the store's grids.
 #include <span>
 
 #include <QColor>
@@ -10,7 +10,7 @@ class QWidget;
 class Spread;
 class cFloat;
 
-namespace yarn {
+namespace gridtools {
 
 struct GridHead {
     const char* header;
@@ -40,4 +40,4 @@ struct StockTotals {
 };
 StockTotals fnStockTotals(QWidget* parent, const char* stockName);
 
-} // namespace yarn
+} // namespace gridtools

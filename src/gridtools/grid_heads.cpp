@@ -1,14 +1,14 @@
-#include "yarn/grid_heads.h"
+#include "gridtools/grid_heads.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 #include "controls/boxes/float_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
-#include "masters/masters_util.h"
 
-namespace yarn {
+namespace gridtools {
 
 void sbGridHeads(Spread& ss, std::span<const GridHead> heads)
 {
@@ -47,9 +47,9 @@ void sbGridWithTotals(QWidget* panel, Spread* ss, QWidget* strip, cFloat*& box, 
 
 StockTotals fnStockTotals(QWidget* parent, const char* stockName)
 {
-    const StockTotals t{masters::fnNumberBox(parent, QLatin1String(stockName), 8),
-                        masters::fnNumberBox(parent, QStringLiteral("TXTBOX_SUM"), 8),
-                        masters::fnNumberBox(parent, QStringLiteral("TXTKG_SUM"), 12, 2)};
+    const StockTotals t{controls::fnNumberBox(parent, QLatin1String(stockName), 8),
+                        controls::fnNumberBox(parent, QStringLiteral("TXTBOX_SUM"), 8),
+                        controls::fnNumberBox(parent, QStringLiteral("TXTKG_SUM"), 12, 2)};
     for (cFloat* f : {t.stock, t.boxes, t.kg}) {
         f->setEnabled(false);
         f->setFixedWidth(110);
@@ -57,4 +57,4 @@ StockTotals fnStockTotals(QWidget* parent, const char* stockName)
     return t;
 }
 
-} // namespace yarn
+} // namespace gridtools

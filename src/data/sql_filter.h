@@ -1,6 +1,6 @@
 #pragma once
-// Conditions of the yarn procedures that an empty value leaves open; values are bound, never
-// spliced into the text.
+// The optional conditions of a query or procedure: each is added to the text only when its value
+// is given, and its values are bound, never spliced into the text.
 #include <string>
 #include <vector>
 
@@ -8,7 +8,7 @@
 
 #include "db/value.h"
 
-namespace yarn {
+namespace data {
 
 struct SqlFilter {
     QString sql;
@@ -39,4 +39,4 @@ struct SqlFilter {
     }
 };
 
-} // namespace yarn
+} // namespace data
