@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "db/db_session.h"
+#include "queries/production/statement_rows.h"
 #include "queries/fabric/customer_shipments.h"
 #include "queries/fabric/shipment_fixture.h"
 #include "queries/yarn/issues/floor_return_fixture.h"
@@ -51,8 +52,8 @@ struct Redate {
 };
 
 // Moves the dates of `columns` ("TABLE.COLUMN") by `steps`; a date at or after the last step stays.
-void redate(const std::function<bool(const QString&)>& exec, std::initializer_list<const char*> columns,
-            std::initializer_list<Redate> steps)
+void redate(const std::function<bool(const QString&)>& exec, const std::vector<const char*>& columns,
+            const std::vector<Redate>& steps)
 {
     for (const char* tableColumn : columns) {
         const QStringList tc = QString::fromLatin1(tableColumn).split(QLatin1Char('.'));
@@ -64,20 +65,6 @@ void redate(const std::function<bool(const QString&)>& exec, std::initializer_li
     }
 }
 
-Rows statementRows(const QString& sql, const std::vector<db::Value>& params)
-{
-    db::DbSession s(gobjConnHolder->Connection());
-    EXPECT_TRUE(s.OpenResult(sql, params)) << s.ErrorText().toStdString();
-    Rows out;
-    for (; !s.EOF(); s.MoveNext()) {
-        QStringList f;
-        for (int i = 0; i < s.FieldCount(); ++i) f << s.GData(i);
-        out.push_back(f);
-    }
-    s.MClose();
-    return out;
-}
-
 // A builder's statement over the period, its other texts open.
 template <class Builder>
 DaySource built(const char* name, Builder builder, int inputs)
@@ -86,7 +73,7 @@ DaySource built(const char* name, Builder builder, int inputs)
                 QStringList texts{from, to};
                 while (texts.size() < inputs) texts << QString();
                 const auto q = builder(texts);
-                return statementRows(q.sql, q.params);
+                return queriestest::statementRows(gobjConnHolder->Connection(), q.sql, q.params);
             }};
 }
 
@@ -110,21 +97,45 @@ void expectPeriodDays(std::initializer_list<DaySource> sources)
                 << source.name << ", " << p.from << " - " << p.to;
 }
 
-// The yarn fixtures of March 2031: up to 03/02 the first day, 03/04-05 the second, 03/06 the third.
-const std::initializer_list<Redate> kMarchDays{{"2031/03/03", "2026/05/01"}, {"2031/03/06", "2026/12/31"}, {"2031/03/07", "2027/01/01"}};
+// A fixture of `Base` with its documents' dates moved by the steps (the sets inline, so that the
+// fixtures' types have external linkage).
+struct RedatedColumns {
+    std::vector<const char*> columns;  // "TABLE.COLUMN"
+    std::vector<Redate> steps;
+};
 
-class YearEndReceipts : public queriestest::Receipts {
+template <class Base, const RedatedColumns& moved>
+class YearEnd : public Base {
 protected:
     void SetUp() override
     {
-        Receipts::SetUp();
-        if (HasFatalFailure()) return;
-        // 2024/01/02-04, BBB's ST-A closed 2024/02/01: closed after the days still
-        redate([this](const QString& sql) { return exec(sql); },
-               {"MK_YARN_IPHA_MAIN.IPHA_DATE", "MK_YARN_IPHA.IPHA_DATE", "MK_IPGO_LOG.IPGO_DATE", "MK_JSTYLE.OVER_DATE"},
-               {{"2024/01/03", "2026/05/01"}, {"2024/01/04", "2026/12/31"}, {"2024/01/05", "2027/01/01"}, {"2024/12/31", "2027/02/01"}});
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
+        redate([this](const QString& sql) { return this->exec(sql); }, moved.columns, moved.steps);
     }
 };
+
+// The yarn fixtures of March 2031: up to 03/02 the first day, 03/04-05 the second, 03/06 the third.
+const std::vector<Redate> kMarchDays{{"2031/03/03", "2026/05/01"}, {"2031/03/06", "2026/12/31"}, {"2031/03/07", "2027/01/01"}};
+
+// 2024/01/02-04, BBB's ST-A closed 2024/02/01: closed after the days still
+inline const RedatedColumns kReceiptDates{
+    {"MK_YARN_IPHA_MAIN.IPHA_DATE", "MK_YARN_IPHA.IPHA_DATE", "MK_IPGO_LOG.IPGO_DATE", "MK_JSTYLE.OVER_DATE"},
+    {{"2024/01/03", "2026/05/01"}, {"2024/01/04", "2026/12/31"}, {"2024/01/05", "2027/01/01"}, {"2024/12/31", "2027/02/01"}}};
+inline const RedatedColumns kReturnDates{{"MK_BANSONG.BANSONG_DATE", "MK_BANSONG_SUB.BANSONG_DATE", "MK_YARN_IPHA_MAIN.IPHA_DATE",
+                                   "MK_YARN_IPHA.IPHA_DATE", "MK_JANSA.IPGO_DATE", "MK_JANSA_CONTENT.IPGO_DATE", "MK_JSTYLE.OVER_DATE"},
+                                  kMarchDays};
+inline const RedatedColumns kIssueDates{{"MK_INPUT_PAPER.OUT_DATE", "MK_YI_CONTENT.OUT_DATE", "MK_JANSA.IPGO_DATE", "MK_JANSA_CONTENT.IPGO_DATE",
+                                  "MK_JSTYLE.OVER_DATE"},
+                                 kMarchDays};
+// 06/10; 06/15 and 06/20; 06/25 and 07/02
+inline const RedatedColumns kShipmentDates{{"MK_CHULHA_LOT.CHULHA_DATE"},
+                                    {{"2026/06/11", "2026/05/01"}, {"2026/06/21", "2026/12/31"}, {"2026/07/03", "2027/01/01"}}};
+
+using YearEndReceipts = YearEnd<queriestest::Receipts, kReceiptDates>;
+using YearEndReturns = YearEnd<queriestest::ReturnsAndReceipts, kReturnDates>;
+using YearEndIssues = YearEnd<queriestest::IssueLines, kIssueDates>;
+using YearEndShipments = YearEnd<queriestest::ShipmentData, kShipmentDates>;
 
 TEST_F(YearEndReceipts, EveryReceiptSourceShowsTheDaysOfThePeriod)
 {
@@ -135,19 +146,6 @@ TEST_F(YearEndReceipts, EveryReceiptSourceShowsTheDaysOfThePeriod)
     });
 }
 
-class YearEndReturns : public queriestest::ReturnsAndReceipts {
-protected:
-    void SetUp() override
-    {
-        ReturnsAndReceipts::SetUp();
-        if (HasFatalFailure()) return;
-        redate([this](const QString& sql) { return exec(sql); },
-               {"MK_BANSONG.BANSONG_DATE", "MK_BANSONG_SUB.BANSONG_DATE", "MK_YARN_IPHA_MAIN.IPHA_DATE", "MK_YARN_IPHA.IPHA_DATE",
-                "MK_JANSA.IPGO_DATE", "MK_JANSA_CONTENT.IPGO_DATE", "MK_JSTYLE.OVER_DATE"},
-               kMarchDays);
-    }
-};
-
 TEST_F(YearEndReturns, EveryReturnSourceShowsTheDaysOfThePeriod)
 {
     expectPeriodDays({
@@ -157,19 +155,6 @@ TEST_F(YearEndReturns, EveryReturnSourceShowsTheDaysOfThePeriod)
     });
 }
 
-class YearEndIssues : public queriestest::IssueLines {
-protected:
-    void SetUp() override
-    {
-        IssueLines::SetUp();
-        if (HasFatalFailure()) return;
-        redate([this](const QString& sql) { return exec(sql); },
-               {"MK_INPUT_PAPER.OUT_DATE", "MK_YI_CONTENT.OUT_DATE", "MK_JANSA.IPGO_DATE", "MK_JANSA_CONTENT.IPGO_DATE",
-                "MK_JSTYLE.OVER_DATE"},
-               kMarchDays);
-    }
-};
-
 TEST_F(YearEndIssues, EveryIssueSourceShowsTheDaysOfThePeriod)
 {
     expectPeriodDays({
@@ -177,18 +162,6 @@ TEST_F(YearEndIssues, EveryIssueSourceShowsTheDaysOfThePeriod)
         built("KNTQ0210_2 issues beside floor returns", queries::fnIssueReturnQuery, 16),
     });
 }
-
-class YearEndShipments : public queriestest::ShipmentData {
-protected:
-    void SetUp() override
-    {
-        ShipmentData::SetUp();
-        if (HasFatalFailure()) return;
-        // 06/10; 06/15 and 06/20; 06/25 and 07/02
-        redate([this](const QString& sql) { return exec(sql); }, {"MK_CHULHA_LOT.CHULHA_DATE"},
-               {{"2026/06/11", "2026/05/01"}, {"2026/06/21", "2026/12/31"}, {"2026/07/03", "2027/01/01"}});
-    }
-};
 
 TEST_F(YearEndShipments, EveryShipmentSourceShowsTheDaysOfThePeriod)
 {

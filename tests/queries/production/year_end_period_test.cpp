@@ -11,6 +11,7 @@
 #include "db/result_set.h"
 
 #include "db/db_session.h"
+#include "queries/production/statement_rows.h"
 #include "queries/fabric/machine_rolls.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
@@ -49,19 +50,7 @@ const QMap<QString, QString> kMachineOfKey{
 
 using Rows = std::vector<QStringList>;
 
-std::vector<QStringList> statementRows(const Conn& c, const QString& sql, const std::vector<db::Value>& params)
-{
-    db::DbSession s(c);
-    EXPECT_TRUE(s.OpenResult(sql, params)) << s.ErrorText().toStdString();
-    std::vector<QStringList> out;
-    for (; !s.EOF(); s.MoveNext()) {
-        QStringList f;
-        for (int i = 0; i < s.FieldCount(); ++i) f << s.GData(i);
-        out.push_back(f);
-    }
-    s.MClose();
-    return out;
-}
+using queriestest::statementRows;
 
 std::vector<QStringList> resultRows(const db::ResultSet& rs)
 {
