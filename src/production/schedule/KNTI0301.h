@@ -35,6 +35,11 @@ class fpSpread;
 class lTitle;
 class xPanel;
 
+// The condition " WHERE ..." over MK_DAY_ORDER A of the machine's lines on its last order day on
+// or before the date (all its shifts and lines), where the changeover and sample grids find a
+// machine's previous style.
+QString fnKnti0301LastOrderDay(const QString& machine, const QString& date);
+
 class KNTI0301 : public Screen {
     Q_OBJECT
 public:

@@ -314,16 +314,15 @@ void KNTI0301::fnFindMachine(fpSpread& g, int row, bool whole, int codeWidth)
     touch(g, row);
 }
 
-namespace {
-
-// The machine's last order day on or before the date (all its shifts and lines). Its slashed
-// lines only: a dashed line stands beside its slashed twin, and as text every dashed date of the
-// date's year is below the slashed date, so the highest might have been a later day.
-QString lastOrderDay(const QString& machine, const QString& date)
+// Its slashed lines only: a dashed line stands beside its slashed twin, and as text every dashed
+// date of the date's year is below the slashed date, so the highest might have been a later day.
+QString fnKnti0301LastOrderDay(const QString& machine, const QString& date)
 {
     return QStringLiteral(" WHERE A.MACH_CODE = ") + fnSqlStr(machine) + QStringLiteral(" AND A.ORDER_DATE = (SELECT MAX(ORDER_DATE) FROM MK_DAY_ORDER WHERE MACH_CODE = ")
         + fnSqlStr(machine) + QStringLiteral(" AND ORDER_DATE <= ") + fnSqlStr(date) + QStringLiteral(" AND SUBSTRING(ORDER_DATE, 5, 1) = '/') ");
 }
+
+namespace {
 
 const QString kDayOrderJoins = QStringLiteral(
     " FROM MK_DAY_ORDER A INNER JOIN MK_JSTYLE I ON A.PO_NO = I.PO_NO AND A.COM_CODE = I.COM_CODE"
@@ -341,7 +340,7 @@ const QString kDayOrderJoins = QStringLiteral(
 void KNTI0301::sbSS_FindPrevStyle(int row)
 {
     const QString machine = SS->GetText(2, row).trimmed();
-    const QString from = kDayOrderJoins + lastOrderDay(machine, NOWDate->Text().trimmed());
+    const QString from = kDayOrderJoins + fnKnti0301LastOrderDay(machine, NOWDate->Text().trimmed());
     const QString sql = QStringLiteral("SELECT DISTINCT A.COM_CODE, B.SNAME, I.STYLE_NO, C.WS_NAME,") + kChargeBuyer
         + QStringLiteral(" AS CHARGEBUYER, C.TF_CODE, ") + kStructure
         + QStringLiteral(", C.YARN_GUBUN, A.CHIM_SU, A.NAME_NO, G.GUBUN_NAME, A.LOT_NO, A.PO_NO, A.WS_SERL") + from;
@@ -470,7 +469,7 @@ void KNTI0301::sbSS1_FindMachine(int row)
 void KNTI0301::sbSS1_FindPrevStyle(int row)
 {
     const QString machine = SS1->GetText(2, row).trimmed();
-    const QString from = kDayOrderJoins + lastOrderDay(machine, NOWDate->Text().trimmed());
+    const QString from = kDayOrderJoins + fnKnti0301LastOrderDay(machine, NOWDate->Text().trimmed());
     const QString sql = QStringLiteral("SELECT DISTINCT I.STYLE_NO, A.COM_CODE, C.WS_NAME, A.NAME_NO, A.CHIM_SU, C.TF_CODE, ") + kStructure
         + QStringLiteral(", C.YARN_GUBUN, A.PO_NO, A.WS_SERL") + from;
     if (!fnOneRow(*mDb, *SS1, row, sql, {}, {4, 5, 6, 7, 8, 9, 10, 11, 35, 36}))

@@ -11,12 +11,14 @@
 #include "db/result_set.h"
 
 #include "db/db_session.h"
+#include "queries/production/statement_rows.h"
 #include "queries/fabric/machine_rolls.h"
 #include "queries/production/customer_production.h"
 #include "queries/production/production_detail.h"
 #include "production/rolls/production_facts.h"
 #include "reports/production/work/work_figures.h"
 #include "production/rolls/worker_check.h"
+#include "production/schedule/KNTI0301.h"
 #include "queries/production/knitting_data.h"
 #include "queries/production/knitting_data_fixture.h"
 
@@ -46,19 +48,9 @@ const QMap<QString, QString> kMachineOfKey{
     {"22", "M02"},         {"23", "M03"},         {"24", "M04"},         {"M01", "M01"},
     {"M02", "M02"},        {"M03", "M03"},        {"M04", "M04"}};
 
-std::vector<QStringList> statementRows(const Conn& c, const QString& sql, const std::vector<db::Value>& params)
-{
-    db::DbSession s(c);
-    EXPECT_TRUE(s.OpenResult(sql, params)) << s.ErrorText().toStdString();
-    std::vector<QStringList> out;
-    for (; !s.EOF(); s.MoveNext()) {
-        QStringList f;
-        for (int i = 0; i < s.FieldCount(); ++i) f << s.GData(i);
-        out.push_back(f);
-    }
-    s.MClose();
-    return out;
-}
+using Rows = std::vector<QStringList>;
+
+using queriestest::statementRows;
 
 std::vector<QStringList> resultRows(const db::ResultSet& rs)
 {
@@ -195,6 +187,71 @@ TEST_F(YearEndPeriod, EverySourceHoldsTheLinesOfThePeriodAndNoOther)
             EXPECT_EQ(machines(source, QLatin1String(from), QLatin1String(to)), QLatin1String(source.machines[p]))
                 << source.name << ", " << from << " - " << to;
         }
+}
+
+// The machine's last order day before a date over the year end: its slashed lines' highest day on
+// or before the date, never the dashed line of a later day that sorts below the date as text
+// (M04's only line, "2027-05-01").
+TEST_F(YearEndPeriod, TheMachinesLastOrderDayIsOnOrBeforeTheDate)
+{
+    const struct {
+        const char* machine;
+        const char* date;
+        const char* day;  // "" none
+    } cases[] = {
+        {"M03", "2027/01/02", "2027/01/01"}, {"M02", "2027/01/02", "2026/12/31"}, {"M03", "2026/12/31", ""},
+        {"M01", "2026/12/31", "2026/05/01"}, {"M04", "2027/01/02", ""},           {"M04", "2027/12/31", ""},
+    };
+    for (const auto& c : cases) {
+        const Rows rows = statementRows(gobjConnHolder->Connection(),
+                                         QStringLiteral("SELECT DISTINCT A.ORDER_DATE FROM MK_DAY_ORDER A")
+                                             + fnKnti0301LastOrderDay(QLatin1String(c.machine), QLatin1String(c.date)),
+                                         {});
+        EXPECT_EQ(rows.empty() ? QString() : rows.front().value(0).trimmed(), QLatin1String(c.day)) << c.machine << ", " << c.date;
+        EXPECT_LE(rows.size(), 1u) << c.machine << ", " << c.date;
+    }
+}
+
+// The schedule reports' order balance over the year end: the rounds ordered in 2026, the rolls of
+// the lines' three days weighing 1, 2 and 4 kg so that the kilograms of a period name its rolls,
+// and a second combination of P1's cuff whose only line is dashed, "2027-01-05": knitted from the
+// base date to the date by the rolls of the period, lined by the lines up to the date (either
+// form, none after it), on machines by the lines of the date.
+TEST_F(YearEndPeriod, TheOrderBalanceKnitsThePeriodAndLinesUpToTheDate)
+{
+    ASSERT_TRUE(execEach({
+        "UPDATE MK_WS_STYLE SET ORDER_DATE = '2026/01/05'",
+        "UPDATE MK_DAYMAKE SET WEIGHT = 1, BAD_KG = 0 WHERE ROLL_NUM = 'RM01'",
+        "UPDATE MK_DAYMAKE SET WEIGHT = 2, BAD_KG = 0 WHERE ROLL_NUM = 'RM02'",
+        "UPDATE MK_DAYMAKE SET WEIGHT = 4, BAD_KG = 0 WHERE ROLL_NUM = 'RM03'",
+        "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P1', '0002', 2, 2, 'CUFF2')",
+        "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, ALLOC_KG) VALUES ('P1', '0002', 2, 2, 1, '0001', 10)",
+        "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, RPM, UNITCOUNT, ORDER_KG) "
+        "VALUES ('2027-01-05', 'M05', 'D', 9, '0002', 'P1', 2, 2, 20, 80, 10)",
+    }));
+    const struct {
+        const char* base;
+        const char* date;
+        QStringList rows;  // P1 worksheet 2's combinations: name, knitted in the period, machines, state
+    } cases[] = {
+        {"2026/12/04", "2027/01/02", {"1|6||1", "2|0||2"}},
+        {"2026/12/04", "2026/12/31", {"1|2|M02|1", "2|0||2"}},
+        {"2026/05/01", "2026/12/31", {"1|3|M02|1", "2|0||2"}},
+        {"2027/01/01", "2027/01/05", {"1|4||1", "2|0|M05|3"}},
+        {"2026/01/05", "2026/04/30", {"1|0||2", "2|0||2"}},
+    };
+    for (const auto& c : cases) {
+        const Rows rows = statementRows(gobjConnHolder->Connection(),
+                                         QStringLiteral("EXEC KNTQ0930_ORDER_BALANCE '%1', '%2', '', '1', '', '', '', 'P1', 0, '', '1'")
+                                             .arg(QLatin1String(c.base), QLatin1String(c.date)),
+                                         {});
+        QStringList got;
+        for (const QStringList& r : rows)
+            if (r.value(4).trimmed() == QLatin1String("2"))
+                got << QStringList{r.value(6).trimmed(), QString::number(r.value(10).toDouble()), r.value(13).trimmed(), r.value(14).trimmed()}
+                           .join(QLatin1Char('|'));
+        EXPECT_EQ(got, c.rows) << c.base << " - " << c.date;
+    }
 }
 
 } // namespace year_end_period_test
