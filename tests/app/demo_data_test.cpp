@@ -139,6 +139,8 @@ constexpr DemoDateAhead kDemoDatesAhead[] = {
     {"MK_WS_STYLE", "DELI_DATE", 62, nullptr, "the delivery date (납기) of an open order"},
     {"MK_ORD_STATUS", "DELI_DATE", 62, nullptr, "the delivery date of an open order's line"},
     {"MK_SUBCON_SHEET", "DELI_DATE", 62, nullptr, "the delivery date the subcontract knitter is given"},
+    {"MK_TRUCK_ASK", "YYYYMM", 31, nullptr,
+     "a transport fee's closing month: a document after its customer's closing day is billed in the next"},
     {"SMP_REQ", "REQUEST_DATE", 14, nullptr, "the due date a sample's customer asks for (납기요청일)"},
     {"SMP_REQ", "PLAN_DATE", 7, nullptr, "a sample's planned progress date (진행예정일)"},
 };
