@@ -16,6 +16,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "db/schema.h"
+#include "db/test_database.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 
@@ -147,8 +148,9 @@ constexpr DemoDateAhead kDemoDatesAhead[] = {
 
 // A condition true of `column`'s value when it is a date, or a month, after `last`, in each of the
 // ways a date is written (a DATETIME column holds text too: "2026-12-18 10:00:00" from a writer's
-// stamp, "2026/12/18" from a save that wrote a screen's date). On a server the rows a trigger stamps with the database's own clock,
-// which the tests cannot fix, are left out when that clock reads a later day.
+// stamp, "2026/12/18" from a save that wrote a screen's date). On a server the rows a trigger
+// stamps with the database's own clock, which the tests cannot fix, are left out when that clock
+// reads a later day.
 QString demoDateAfter(const QString& column, const QDate& last, bool server)
 {
     QString realDay;
@@ -165,6 +167,40 @@ QString demoDateAfter(const QString& column, const QDate& last, bool server)
                     .arg(column, s, last.toString(QStringLiteral("yyyy'%1'MM").arg(s)));
     }
     return QStringLiteral("((") + ways.join(QStringLiteral(" OR ")) + QStringLiteral(")") + realDay + QStringLiteral(")");
+}
+
+// The condition finds a later day or month however it is written, and nothing else: the day
+// itself to its last second, its month, a number that only begins with digits of a date.
+TEST(DemoDataTest, ItsLaterDateConditionReadsEveryWayADateIsWritten)
+{
+    db::TestDatabase database;
+    std::string opened;
+    const auto connection = database.open(&opened);
+    ASSERT_TRUE(connection) << opened;
+    db::DbSession s(connection);
+    ASSERT_TRUE(s.ExecuteSql(QStringLiteral("CREATE TABLE DEMO_DATES (N INT NOT NULL PRIMARY KEY, D VARCHAR(30), LATER CHAR(1))")));
+    const struct {
+        const char* value;
+        bool later;
+    } values[] = {
+        {"2026/12/18", false}, {"2026/12/18 23:59:59", false}, {"2026-12-18 09:30:00.000", false}, {"2026.12.17", false},
+        {"2026/12", false}, {"2026-11", false}, {"2026121901", false}, {"202701", false}, {"2027년 1월", false},
+        {"N/A", false}, {"2026/12/19", true}, {"2026-12-19 00:00:00", true}, {"2026.12.19", true}, {"2027/01", true},
+        {"2027-01-05 납품", true}, {"2030.01", true},
+    };
+    int n = 0;
+    for (const auto& v : values)
+        ASSERT_TRUE(s.ExecuteSql(QStringLiteral("INSERT INTO DEMO_DATES (N, D, LATER) VALUES (%1, '%2', '%3')")
+                                     .arg(++n)
+                                     .arg(QString::fromUtf8(v.value), v.later ? QStringLiteral("Y") : QStringLiteral("N"))))
+            << s.ErrorText().toStdString();
+    ASSERT_TRUE(s.ExecuteSql(QStringLiteral("INSERT INTO DEMO_DATES (N, D, LATER) VALUES (%1, NULL, 'N')").arg(++n)));
+    ASSERT_TRUE(s.OpenResult(QStringLiteral("SELECT N, D FROM DEMO_DATES WHERE (CASE WHEN %1 THEN 'Y' ELSE 'N' END) <> LATER ORDER BY N")
+                                 .arg(demoDateAfter(QStringLiteral("D"), QDate(2026, 12, 18), false))))
+        << s.ErrorText().toStdString();
+    QStringList wrong;
+    for (; !s.EOF(); s.MoveNext()) wrong << s.GData(1);
+    EXPECT_TRUE(wrong.isEmpty()) << "read the wrong way: " << wrong.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST(DemoDataTest, NoDateLiesAheadOfTheDayItIsMade)
