@@ -104,7 +104,8 @@ QStringList fnDemoOrderVolumeStatements(int volume)
             const bool ended = m >= 4 && seq % 5 != 0;
             const QString overDate = ended ? month.addMonths(3).toString(QStringLiteral("yyyy/MM/'28'")) : QString();
             const QString vat = cust == QLatin1String("0003") ? QStringLiteral("N") : QStringLiteral("Y");
-            const QDate made(month.year(), month.month(), 1 + seq % 27);
+            // Made on one of the month's first 27 days; in the current month on a day up to today.
+            const QDate made(month.year(), month.month(), 1 + seq % (m == 0 ? std::min(27, today.day()) : 27));
             styles << row({q(cust), q(poNo), q(styleNo), q(kCustomerStaff[seq % 6]), q(kSalesStaff[seq % 8]),
                            ended ? QStringLiteral("'Y'") : QStringLiteral("'N'"), q(overDate), q(vat), user,
                            q(made.toString(QStringLiteral("yyyy-MM-dd 10:00:00")))});

@@ -2,15 +2,22 @@
 // round gives kilograms to a subcontract knitter, with that knitter's loss rate for the
 // worksheet's yarns (the worksheet's own rate plus a half point), knitted at 4,500 dong a kilogram
 // (the subcontract run bills the sheet's price in dong); and a renumbered style in every
-// fiftieth, its change recorded by the trigger on the styles under the day it was stamped.
+// fiftieth, its change recorded by the trigger on the styles under the day it was stamped: the
+// 20th of the style's month, or now where that day is still to come.
+#include <QDate>
+
 #include "app/demo_data.h"
 #include "masters/demo_sql.h"
 #include "orders/orders.h"
+#include "platform/clock.h"
 
 QStringList fnDemoSubconStatements()
 {
     using masters::demo::q;
     const QString user = q(kDemoSuperuser);
+    // The first month (of the PO numbers' "YYYYMM") whose 20th is after today.
+    const QDate today = platform::Clock::today();
+    const QDate firstMonthAhead = QDate(today.year(), today.month(), 1).addMonths(today.day() >= 20 ? 1 : 0);
     QStringList sql;
     sql << QStringLiteral(
                "INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL, IS_OVER, OVER_DATE, MACH_CNT, UNIT_PRICE, "
@@ -33,8 +40,9 @@ QStringList fnDemoSubconStatements()
                           "MK_YARN_SUB S WHERE S.PO_NO = MK_YARN.PO_NO AND S.COM_CODE = MK_YARN.COM_CODE AND "
                           "S.WS_SERL = MK_YARN.WS_SERL AND S.YARN_CODE = MK_YARN.YARN_CODE)")
         << QStringLiteral("UPDATE MK_JSTYLE SET STYLE_NO = STYLE_NO + '-R', UP_SCODE = %1, "
-                          "UP_DATE = SUBSTRING(PO_NO, 1, 4) + '-' + SUBSTRING(PO_NO, 5, 2) + '-20 11:00:00.000'\n"
+                          "UP_DATE = CASE WHEN SUBSTRING(PO_NO, 1, 6) < %2 THEN SUBSTRING(PO_NO, 1, 4) + '-' + "
+                          "SUBSTRING(PO_NO, 5, 2) + '-20 11:00:00.000' ELSE GETDATE() END\n"
                           " WHERE CAST(SUBSTRING(PO_NO, 7, 4) AS INT) % 50 = 7 AND STYLE_NO <> '샘플'")
-               .arg(user);
+               .arg(user, q(firstMonthAhead.toString(QStringLiteral("yyyyMM"))));
     return sql;
 }

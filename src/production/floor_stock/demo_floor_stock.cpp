@@ -1,10 +1,12 @@
 #include "production/floor_stock/demo_floor_stock.h"
 
 #include <QDate>
+#include <algorithm>
 
 #include "data/dates.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "platform/clock.h"
 #include "production/floor_stock/floor_stock.h"
 
 namespace production {
@@ -35,7 +37,8 @@ bool fnDemoFloorStock(db::DbSession& db, const QString& user, QString* error)
     for (const QString& month : months) {
         const QDate first = data::fnReadDate(month + QStringLiteral("/01"));
         if (!first.isValid()) continue;
-        const QString date = data::fnDateText(first.addMonths(1).addDays(-1));
+        // Counted on the month's last day; the current month's on today, its end still to come.
+        const QString date = data::fnDateText(std::min(first.addMonths(1).addDays(-1), platform::Clock::today()));
         auto count = [&](bool sub, const QString& place) {
             const QString sql = QStringLiteral("EXEC KNTI0226_DAY_1 ") + fnSqlStr(date) + QStringLiteral(", '', ")
                 + fnSqlStr(sub ? QString() : place) + QStringLiteral(", ") + fnSqlStr(sub ? place : QString())

@@ -163,6 +163,8 @@ bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QStr
         for (QDate month(from.year(), from.month(), 1); month.isValid() && month <= to; month = month.addMonths(1)) {
             QDate day = month;
             if (day.dayOfWeek() == 7) day = day.addDays(1);
+            // What stood is written as it happened: no stop of a day still to come.
+            if (day > platform::Clock::today()) break;
             std::vector<ScheduleRow> rows;
             for (int i = 0; i < machines.size(); ++i) {
                 ScheduleRow r;
@@ -178,6 +180,7 @@ bool fnScheduleDemo(db::DbSession& db, const std::vector<OrderLine>& lines, QStr
             if (!saveDay(db, day.toString(QStringLiteral("yyyy/MM/dd")), QStringLiteral("J"), rows, error)) return false;
             QDate mid = month.addDays(14);
             if (mid.dayOfWeek() == 7) mid = mid.addDays(1);
+            if (mid > platform::Clock::today()) break;
             std::vector<ScheduleRow> stops;
             for (int i = month.month() % 7; i < machines.size(); i += 17) {
                 ScheduleRow r;

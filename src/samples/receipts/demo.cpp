@@ -102,7 +102,9 @@ QStringList fnDemoSampleVolumeStatements(int volume)
                           q(buyer[0]), q(buyer[1]), q(kContacts[seq % 6]), q(QStringLiteral("0%1").arg(1 + seq % 3)),
                           q(kSalesStaff[seq % 8]), q(QStringLiteral("0%1").arg(1 + seq % 3)),
                           q(QStringLiteral("0%1").arg(1 + (seq / 3) % 3)), q(status),
-                          cancelled ? q(day.addDays(5).toString(QStringLiteral("yyyy/MM/dd"))) : QStringLiteral("NULL"),
+                          // cancelled five days after its receipt, or today where that is still to come
+                          cancelled ? q(std::min(day.addDays(5), today).toString(QStringLiteral("yyyy/MM/dd")))
+                                    : QStringLiteral("NULL"),
                           cancelled ? q("고객 요청으로 취소") : QStringLiteral("NULL"), q(seq % 4 == 0 ? "1" : "0"), "0",
                           q(QStringLiteral("SMP-%1-%2").arg(y.mid(2)).arg(seq + 1, 4, 10, QLatin1Char('0'))),
                           q(kSalesStaff[(seq + 3) % 8]), user, stamp});
