@@ -407,7 +407,9 @@ bool writeGrid(db::DbSession& db, const std::vector<db::Value>& k, Spread& ss, i
                           sk, stored))
                 return false;
             const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ? AND YARN_CODE = ?");
-            if (!rate || *rate == 0)
+            // Only an emptied cell takes its share away: a 0 still in the cell at the save is a
+            // share of 0, kept as typed (the grid shows it empty again once read back).
+            if (!rate)
                 ok = !stored || db.ExecuteSql(QStringLiteral("DELETE FROM MK_WS_PATTERN_SUB") + where, sk);
             else if (stored)
                 ok = db.ExecuteSql(QStringLiteral("UPDATE MK_WS_PATTERN_SUB SET YARN_CODE_RATE = ?, UP_SCODE = ?, UP_DATE = GETDATE()") + where,

@@ -1,6 +1,6 @@
 // A worksheet's header and cross table written and read back: serials, the share rows inserted,
-// updated and deleted on an empty cell, the refusals of bad input before anything is written, one
-// transaction (a failure mid-save leaves nothing), the delete and the grid's size.
+// updated, kept at 0 and deleted on an empty cell, the refusals of bad input before anything is
+// written, one transaction (a failure mid-save leaves nothing), the delete and the grid's size.
 #include "orders/orders_fixture.h"
 
 #include <QElapsedTimer>
@@ -75,6 +75,15 @@ TEST_F(WorksheetStore, SharesInsertedUpdatedAndDeletedOnEmpty)
     fill(2, 2);
     ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
     ss.SetText(kFirstComboCol, kFirstYarnRow, "100");
+    ss.SetText(kFirstComboCol, kFirstYarnRow + 1, "0");
+    ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
+    EXPECT_EQ(one("SELECT YARN_CODE_RATE FROM MK_WS_PATTERN_SUB WHERE NAME_NO = 1 AND YARN_CODE = '10001'"), "0")
+        << "a 0 still in the cell is a share of 0, not a deletion";
+    {
+        Spread zero;
+        ASSERT_TRUE(fnLoadWorksheetGrid(db, key, zero));
+        EXPECT_EQ(zero.GetText(kFirstComboCol, kFirstYarnRow + 1), "") << "a share of 0 shows empty";
+    }
     ss.SetText(kFirstComboCol, kFirstYarnRow + 1, "");
     ss.SetText(kFirstComboCol + 1, 2, "NAVY");
     ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
