@@ -290,22 +290,20 @@ void KNTI01072::FltMagam_FD_LostFocus()
     });
 }
 
+// Refused are only the terms a reader would take for others: a start day outside 1..31 under the
+// previous month (every settlement and report period reads such a day as the calendar month), a
+// month count that is no number (the receivables' due date would read it as 0 months) and an
+// account that is not the bank's (it names no account; every code is looked up again at save).
+// The end day, the payment day and a start day under the current month are stored as typed: none
+// is read otherwise (the end day by nobody, a payment day past the month's length as its last day).
 bool KNTI01072::fnBusinessRule()
 {
-    const auto outside = [](cFloat* box, int low) {
-        const double v = box->Value();
-        return v < low || v > 31 || v != int(v);
-    };
     const bool previousMonth = TxtMagam_FGU->Text().trimmed() != QLatin1String("1");
-    if (outside(FltMagam_FD, previousMonth ? 1 : 0))
-        return refuse(previousMonth ? fnWorkText({"마감시작일은 1일부터 31일까지 입력하십시오.", "Hãy nhập ngày bắt đầu chốt sổ từ ngày 1 đến ngày 31."})
-                                    : fnWorkText({"마감시작일은 31일을 넘을 수 없습니다.", "Ngày bắt đầu chốt sổ không được quá ngày 31."}),
+    const double startDay = FltMagam_FD->Value();
+    if (previousMonth && (startDay < 1 || startDay > 31 || startDay != int(startDay)))
+        return refuse(fnWorkText({"마감시작일은 1일부터 31일까지 입력하십시오.", "Hãy nhập ngày bắt đầu chốt sổ từ ngày 1 đến ngày 31."}),
                       FltMagam_FD),
                false;
-    if (outside(FltMagam_TD, 0))
-        return refuse(fnWorkText({"마감종료일은 31일을 넘을 수 없습니다.", "Ngày kết thúc chốt sổ không được quá ngày 31."}), FltMagam_TD), false;
-    if (outside(FltGeul_D, 0))
-        return refuse(fnWorkText({"결제일은 31일을 넘을 수 없습니다.", "Ngày thanh toán không được quá ngày 31."}), FltGeul_D), false;
     bool whole = true;
     if (const QString months = TxtGeul_DGU->Text().trimmed(); !months.isEmpty()) months.toUInt(&whole);
     if (!whole) return refuse(fnWorkText({"결제일의 개월수는 숫자로 입력하십시오.", "Hãy nhập số tháng của ngày thanh toán bằng số."}), TxtGeul_DGU), false;

@@ -88,9 +88,6 @@ TEST_F(Terms, BadInputIsRefusedBeforeAnythingIsStored)
     const Case cases[] = {
         {"0", "0", "0", "10", "1", "마감시작일은 1일부터 31일까지 입력하십시오."},
         {"0", "32", "0", "10", "1", "마감시작일은 1일부터 31일까지 입력하십시오."},
-        {"1", "40", "0", "10", "1", "마감시작일은 31일을 넘을 수 없습니다."},
-        {"1", "1", "45", "10", "1", "마감종료일은 31일을 넘을 수 없습니다."},
-        {"1", "1", "31", "35", "1", "결제일은 31일을 넘을 수 없습니다."},
         {"1", "1", "31", "10", "한", "결제일의 개월수는 숫자로 입력하십시오."},
     };
     for (const Case& c : cases) {
@@ -108,6 +105,34 @@ TEST_F(Terms, BadInputIsRefusedBeforeAnythingIsStored)
     s->Data_Save();
     EXPECT_EQ(boxes(), QStringList{"입력오류|입금 은행의 계좌가 아닙니다."}) << "another bank's account";
     EXPECT_EQ(count("TSL151"), 0);
+}
+
+// What no reader takes for other terms is stored as typed: a start day under the current month
+// (read by no period), the end day (read by nobody) and a payment day past 31 (the due date takes
+// the month's last day for it).
+TEST_F(Terms, DaysNoReaderMistakesAreStoredAsTyped)
+{
+    auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+    const struct {
+        const char *type, *fd, *td, *day, *stored;
+    } cases[] = {
+        {"1", "40", "0", "10", "1|40|0|10"},
+        {"1", "1", "45", "10", "1|1|45|10"},
+        {"0", "15", "45", "35", "0|15|45|35"},
+    };
+    const char* question = "자료를 입력하시겠습니까?"; // the first save inserts, the others update
+    for (const auto& c : cases) {
+        s->TxtMagam_FGU->setText(c.type);
+        s->FltMagam_FD->setText(c.fd);
+        s->FltMagam_TD->setText(c.td);
+        s->FltGeul_D->setText(c.day);
+        dialogs.answerMessage(ID_OK, question);
+        s->Data_Save();
+        const QStringList shown = boxes();
+        EXPECT_TRUE(shown.size() == 1 && shown[0].endsWith(question)) << "the question alone: " << shown.join(", ").toStdString();
+        EXPECT_EQ(rows("SELECT MAGAM_FGU, MAGAM_FD, MAGAM_TD, GEUL_D FROM TSL151"), QStringList{c.stored});
+        question = "자료를 수정하시겠습니까?";
+    }
 }
 
 TEST_F(Terms, StoredValuesOutsideTheChoicesShowTheFirstChoice)
@@ -143,12 +168,6 @@ TEST_F(Terms, ItsOwnRefusalsSpeakTheWorkLanguage)
     } cases[] = {
         {"a start day below 1", "0", "0", "0", "10", "1", "", "마감시작일은 1일부터 31일까지 입력하십시오.",
          "Hãy nhập ngày bắt đầu chốt sổ từ ngày 1 đến ngày 31."},
-        {"a start day past 31", "1", "40", "0", "10", "1", "", "마감시작일은 31일을 넘을 수 없습니다.",
-         "Ngày bắt đầu chốt sổ không được quá ngày 31."},
-        {"an end day past 31", "1", "1", "45", "10", "1", "", "마감종료일은 31일을 넘을 수 없습니다.",
-         "Ngày kết thúc chốt sổ không được quá ngày 31."},
-        {"a payment day past 31", "1", "1", "31", "35", "1", "", "결제일은 31일을 넘을 수 없습니다.",
-         "Ngày thanh toán không được quá ngày 31."},
         {"months no number", "1", "1", "31", "10", "한", "", "결제일의 개월수는 숫자로 입력하십시오.",
          "Hãy nhập số tháng của ngày thanh toán bằng số."},
         {"another bank's account", "1", "1", "31", "10", "1", "700-000-2222", "입금 은행의 계좌가 아닙니다.",
