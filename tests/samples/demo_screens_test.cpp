@@ -507,6 +507,44 @@ TEST_F(SampleDemo, StatusAndReceiptMethodShowAndKeepTheirCodesInEitherLanguage)
     }
 }
 
+// F2 over something typed asks first, as the moves do: Cancel keeps the typing, No reads the
+// receipt over it; the receipt number typed to look for is no input to keep.
+TEST_F(SampleDemo, QueryOverTypedInputAsksFirst)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text();
+    const QString stored = one("SELECT Style_No FROM SMP_MAIN WHERE SMP_NO = '" + no + "'");
+    const auto typeFileNo = [s] {
+        s->TXTSTYLE_NO->setFocus();
+        s->TXTSTYLE_NO->selectAll();
+        QTest::keyClicks(s->TXTSTYLE_NO, "TYPED-FILE");
+    };
+    const QString question = "입력 내용 확인|[" + s->Caption() + "]\n";
+    typeFileNo();
+    boxes();
+    dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_F2);
+    EXPECT_EQ(boxes().join('/').section('/', 0, 0).left(question.size()), question);
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "TYPED-FILE") << "Cancel stays with the typing";
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_F2);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), stored) << "No reads the receipt over it";
+
+    // A new receipt: the number typed is where to go, asked about by nothing.
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    s->TXTSMP_NO->setFocus();
+    QTest::keyClicks(s->TXTSMP_NO, no);
+    boxes();
+    QTest::keyClick(s->TXTSMP_NO, Qt::Key_F2);
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(s->mode, "조회");
+    EXPECT_EQ(s->TXTSMP_NO->Text(), no);
+}
+
 // The receipt finder writes every box of the row chosen (a second fabric of a receipt shows that
 // fabric); a choice in the headquarters' finder after Enter moves the focus to the division once.
 TEST_F(SampleDemo, FindersFillTheScreenAndTheFocusMovesOnce)

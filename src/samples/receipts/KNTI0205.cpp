@@ -776,8 +776,17 @@ QString KNTI0205::fnHeaderQueryText(const QString& kind) const
         + where + QStringLiteral("\norder by SMP_MAIN.SMP_NO");
 }
 
+// F2 reads the receipt over whatever is typed, so it asks first as the moves do; the number, body
+// part and serial typed only say which receipt and fabric to read.
+void KNTI0205::Data_Query()
+{
+    if (!fnConfirmUnsavedBesides({TXTSMP_NO, CBOBODY_GUBUN, CBOBODY_NAME, TXTSERL})) return;
+    sbDataQuery(QStringLiteral("V"));
+}
+
 void KNTI0205::sbDataQuery(const QString& kind)
 {
+    // Kind "V" is also the re-read after a save, a finder's choice or a delete, which have asked already.
     if (kind != QLatin1String("V") && !fnConfirmUnsaved()) return;
     if (!mDb->OpenResult(fnHeaderQueryText(kind))) {
         Unload();
