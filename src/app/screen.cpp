@@ -146,6 +146,17 @@ bool Screen::fnConfirmUnsaved()
     return !fnHasUnsavedInput();
 }
 
+bool Screen::fnConfirmUnsavedBesides(const std::vector<QWidget*>& keyBoxes)
+{
+    std::vector<QWidget*> typed;
+    for (QWidget* k : keyBoxes)
+        if (k && controls::isUserEdited(k)) typed.push_back(k);
+    for (QWidget* k : typed) controls::setUserEdited(k, false);
+    if (fnConfirmUnsaved()) return true;
+    for (QWidget* k : typed) controls::setUserEdited(k, true);
+    return false;
+}
+
 void Screen::setDateMessage(const QString& text, const QString& title)
 {
     dateMessage_ = text;

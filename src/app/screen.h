@@ -123,6 +123,9 @@ public:
     // a user without the save right it offers only to drop the input (OK) or to stay (Cancel). True when the action may go on:
     // nothing was unsaved, it was saved, or the user let it go.
     bool fnConfirmUnsaved();
+    // The same before a query: what was typed into the boxes that say which record to read is
+    // where to go, no input to keep; those boxes still count as typed when the user stays.
+    bool fnConfirmUnsavedBesides(const std::vector<QWidget*>& keyBoxes);
     // The question's Save; screens with more than one save run the ones the input needs.
     virtual void sbSaveUnsaved() { Data_Save(); }
     // Whether the screen could save there: the screen offers the toolbar's Save, or saves with

@@ -472,6 +472,79 @@ TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)
     EXPECT_EQ(s->TXTSMP_NO->Text(), no);
 }
 
+// The status and receipt-method lists name their items in the screen's language; a stored receipt
+// shows its own status and method in either, and a save of another box keeps both codes.
+TEST_F(SampleDemo, StatusAndReceiptMethodShowAndKeepTheirCodesInEitherLanguage)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text();
+    ASSERT_TRUE(exec("UPDATE SMP_MAIN SET SMP_STATUS = '01', RECEIPT_METHOD = '02' WHERE SMP_NO = '" + no + "'"));
+    const struct {
+        const char* language;
+        int check;
+        const char *status, *method;
+    } cases[] = {{"Korean", 0, "진행중", "직접방문"}, {"Vietnamese", 1, "Dang tien hanh", "Truc tiep"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        s->Chk_lang->setValue(c.check);
+        s->Chk_lang->Click();
+        gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+        ASSERT_EQ(s->TXTSMP_NO->Text(), no);
+        EXPECT_EQ(s->CBOSMP_STATUS1->Text() + "|" + s->CBORECEIPT_METHOD1->Text(),
+                  QString::fromUtf8(c.status) + "|" + QString::fromUtf8(c.method));
+        s->TxtCHARGE_MAN->setFocus();
+        s->TxtCHARGE_MAN->selectAll();
+        QTest::keyClicks(s->TxtCHARGE_MAN, c.language);
+        dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+        EXPECT_EQ(one("SELECT CHARGE_MAN FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"), c.language)
+            << boxes().join('\n').toStdString();
+        EXPECT_EQ(one("SELECT SMP_STATUS FROM SMP_MAIN WHERE SMP_NO = '" + no + "'") + "|"
+                      + one("SELECT RECEIPT_METHOD FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"),
+                  "01|02");
+    }
+}
+
+// F2 over something typed asks first, as the moves do: Cancel keeps the typing, No reads the
+// receipt over it; the receipt number typed to look for is no input to keep.
+TEST_F(SampleDemo, QueryOverTypedInputAsksFirst)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text();
+    const QString stored = one("SELECT Style_No FROM SMP_MAIN WHERE SMP_NO = '" + no + "'");
+    const auto typeFileNo = [s] {
+        s->TXTSTYLE_NO->setFocus();
+        s->TXTSTYLE_NO->selectAll();
+        QTest::keyClicks(s->TXTSTYLE_NO, "TYPED-FILE");
+    };
+    const QString question = "입력 내용 확인|[" + s->Caption() + "]\n";
+    typeFileNo();
+    boxes();
+    dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_F2);
+    EXPECT_EQ(boxes().join('/').section('/', 0, 0).left(question.size()), question);
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "TYPED-FILE") << "Cancel stays with the typing";
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_F2);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), stored) << "No reads the receipt over it";
+
+    // A new receipt: the number typed is where to go, asked about by nothing.
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    s->TXTSMP_NO->setFocus();
+    QTest::keyClicks(s->TXTSMP_NO, no);
+    boxes();
+    QTest::keyClick(s->TXTSMP_NO, Qt::Key_F2);
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(s->mode, "조회");
+    EXPECT_EQ(s->TXTSMP_NO->Text(), no);
+}
+
 // The receipt finder writes every box of the row chosen (a second fabric of a receipt shows that
 // fabric); a choice in the headquarters' finder after Enter moves the focus to the division once.
 TEST_F(SampleDemo, FindersFillTheScreenAndTheFocusMovesOnce)

@@ -135,20 +135,11 @@ void MasterScreen::sbQueryFailed()
 
 bool MasterScreen::fnConfirmLeave()
 {
-    // What was typed into the key boxes says where to go; it is no input to keep.
     std::vector<QWidget*> keys;
     for (const FieldControlInfo& f : mFields)
-        if (fnHasFlag(f.Flags, FLD_KEY) && f.Ctrl && controls::isUserEdited(f.Ctrl))
-            keys.push_back(f.Ctrl);
-    if (P.custCodeBox && controls::isUserEdited(P.custCodeBox))
-        keys.push_back(P.custCodeBox);
-    for (QWidget* k : keys)
-        controls::setUserEdited(k, false);
-    if (fnConfirmUnsaved())
-        return true;
-    for (QWidget* k : keys)
-        controls::setUserEdited(k, true);
-    return false;
+        if (fnHasFlag(f.Flags, FLD_KEY)) keys.push_back(f.Ctrl);
+    keys.push_back(P.custCodeBox);
+    return fnConfirmUnsavedBesides(keys);
 }
 
 bool MasterScreen::fnDataQuery(const QString& kind)

@@ -642,6 +642,11 @@ void KNTI0205::Form_Load()
 void KNTI0205::sbForm_ComboInit()
 {
     const QString name = Chk_lang->Value() ? QStringLiteral("CLASS_NAME1") : QStringLiteral("CLASS_NAME");
+    // A stored receipt selects these two lists by the name its query reads: the name of the list's
+    // own language, or the list shows nothing and the code behind it follows into the next save.
+    for (FieldControlInfo& f : mHeaderFields)
+        if (f.Ctrl == CBOSMP_STATUS1 || f.Ctrl == CBORECEIPT_METHOD1)
+            f.FieldName = f.FieldName.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') + name;
     const QString group = QStringLiteral(" FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '%1' ORDER BY CLASS_CODE");
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ"));
@@ -771,8 +776,17 @@ QString KNTI0205::fnHeaderQueryText(const QString& kind) const
         + where + QStringLiteral("\norder by SMP_MAIN.SMP_NO");
 }
 
+// F2 reads the receipt over whatever is typed, so it asks first as the moves do; the number, body
+// part and serial typed only say which receipt and fabric to read.
+void KNTI0205::Data_Query()
+{
+    if (!fnConfirmUnsavedBesides({TXTSMP_NO, CBOBODY_GUBUN, CBOBODY_NAME, TXTSERL})) return;
+    sbDataQuery(QStringLiteral("V"));
+}
+
 void KNTI0205::sbDataQuery(const QString& kind)
 {
+    // Kind "V" is also the re-read after a save, a finder's choice or a delete, which have asked already.
     if (kind != QLatin1String("V") && !fnConfirmUnsaved()) return;
     if (!mDb->OpenResult(fnHeaderQueryText(kind))) {
         Unload();

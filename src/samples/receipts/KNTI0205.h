@@ -73,7 +73,7 @@ public:
     int statusChanged = 0;    // the status name was changed since the last query or save
     QString rememberedStatus; // the status name after the last query or save
 
-    void Data_Query() override { sbDataQuery(QStringLiteral("V")); }
+    void Data_Query() override;
     void Data_Find() override;
     void Data_Top() override { sbDataQuery(QStringLiteral("F")); }
     void Data_Previous() override { sbDataQuery(QStringLiteral("P")); }
