@@ -118,7 +118,7 @@ private:
     // no round of a combination).
     void sbRoundCell_Load(int col, int row);
     // Whether the user changed a detail box (dates, prices, status) since the round was loaded,
-    // cleared or saved; `clean` forgets those changes.
+    // cleared or saved; sbDetail_MarkClean forgets those changes.
     bool fnDetailEdited() const;
     void sbDetail_MarkClean();
     void sbServerDate();
