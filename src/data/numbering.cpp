@@ -90,7 +90,7 @@ int fnMakeSerial(const QString& date, const QString& machine, const QString& kin
 
 QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& customer)
 {
-    if (styleNo.isEmpty() || customer.isEmpty())
+    if (styleNo.trimmed().isEmpty() || customer.isEmpty())
         return {};
     db::DbSession s(data::fnSharedConnection());
     if (!s.OpenResult(QStringLiteral("select convert(varchar(6), getdate(), 112 ) "), 1, 3))
@@ -100,8 +100,8 @@ QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& cu
     if (mode == QLatin1String("M"))
         return nextPoNo(s, yearMonth);
 
-    const QString sql = QStringLiteral("select PO_NO from mk_jstyle\n where com_code = ") + fnSqlStr(customer)
-        + QStringLiteral(" and style_no = ") + fnSqlStr(styleNo);
+    const QString sql = QStringLiteral("select PO_NO from mk_jstyle\n where com_code = ") + fnSqlStr(customer.trimmed())
+        + QStringLiteral(" and ltrim(rtrim(style_no)) = ") + fnSqlStr(styleNo.trimmed());
     if (!s.OpenResult(sql, 1, 3))
         return {};
     const QString poNo = s.GData(0);

@@ -18,7 +18,8 @@ int fnMakeSerial(const QString& date, const QString& machine, const QString& kin
 // Mode "M" makes the next PO_NO of the server's month ("yyyymm" and a 4-digit serial: the highest
 // plus one) and must run inside the save's transaction, so that the number it reads stays the
 // highest until the style is written. Any other mode finds the PO_NO of the customer's style
-// number. "" when the style number or the customer is empty, when nothing is found, and after a
+// number, blanks around it or around the stored one counting for nothing (as the style save
+// stores it). "" when the style number or the customer is empty, when nothing is found, and after a
 // message when the number cannot be read or the month's serials are used up.
 QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& customer);
 // The next PO_NO of the server's month as mode "M" makes it, read on the style save's own session

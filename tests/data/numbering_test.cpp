@@ -48,6 +48,17 @@ TEST_F(Numbering, PoNumbersOfTheServersMonth)
     EXPECT_EQ(fnGetPoNo("F", "ST-1", ""), "");
 }
 
+TEST_F(Numbering, BlanksAroundAStyleNumberCountForNothing)
+{
+    // A style stored with a blank before it (as saves once kept it) and one stored without.
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE VALUES ('2024040041', '0001', ' CS-2701'), ('2024040042', '0001', 'CS-2702')"));
+    const struct {
+        const char *typed, *customer, *po;
+    } cases[] = {{" CS-2701", "0001", "2024040041"}, {"CS-2701", "0001", "2024040041"}, {"CS-2701  ", " 0001", "2024040041"},
+                 {" CS-2702 ", "0001", "2024040042"}, {"   ", "0001", ""}, {"CS-27", "0001", ""}};
+    for (const auto& c : cases) EXPECT_EQ(fnGetPoNo("F", c.typed, c.customer), c.po) << "'" << c.typed << "'";
+}
+
 TEST_F(Numbering, PoNumberRefusals)
 {
     EXPECT_EQ(fnGetPoNo("M", "ST-1", "0001"), "") << "outside a transaction the number could be taken twice";

@@ -122,14 +122,23 @@ def round_with_allocation(root):
     g.key("Tab")
     g.shot("KNTI0200_rounds_typed")
     g.press(g.need(root, contains="저       장", role="push button"))
-    g.answer(root, "예", "저장")
-    g.answer(root, "확인", "저장")
+    # The round's save asks nothing; only its completion box.
+    g.answer(root, "확인", "저장되었습니다")
     got = g.sql("SELECT SUBCON_COM, ALLOC_KG, CUT_CNT FROM MK_WS_STYLE_SUB S JOIN MK_JSTYLE J ON J.PO_NO = S.PO_NO "
                 "AND J.COM_CODE = S.COM_CODE WHERE J.COM_CODE = ? AND J.STYLE_NO = ? AND S.STEP = 1 AND S.NAME_NO = 1 "
                 "AND S.WS_SERL = 1", r["com"], r["style"])
     g.check("allocation stored", [(a[0].strip(), float(a[1]), float(a[2])) for a in got],
             [(picked()["knitter"], 1200.0, 10.0)])
     g.shot("KNTI0200_rounds")
+    # A price typed and the round cell clicked again: the unsaved-input question first; No lets it go.
+    right_of(root, "단가(US$)", dx=60)
+    g.key("ctrl+a")
+    g.typ("9.75")
+    g.clickxy(round_x, combo_y)
+    g.answer(root, "아니오", "저장하지 않은 입력")
+    price = g.sql("SELECT W.UNIT_PRICE FROM MK_WS_STYLE W JOIN MK_JSTYLE J ON J.PO_NO = W.PO_NO AND J.COM_CODE = W.COM_CODE "
+                  "WHERE J.COM_CODE = ? AND J.STYLE_NO = ? AND W.STEP = 1 AND W.WS_SERL = 1", r["com"], r["style"])
+    g.check("the typed price let go", [float(p[0]) != 9.75 for p in price], [True])
     for tab, name in (("S/# 등록", "KNTI0200_styles"), ("원단분류.침수.폭.콤보.LOSS율. 원사비율 등록", "KNTI0200_worksheet"),
                       ("대표 스타일 등록", "KNTI0200_representative")):
         g.click(g.need(root, name=tab, role="page tab"))

@@ -592,10 +592,12 @@ bool StylePage::Data_Save2(Refusal* why)
             }
             continue;
         }
-        const QString styleNo = cell(kSStyleNo);
+        // Blanks around a style number are no part of it: it is stored, compared and looked up
+        // without them, so a number typed with a leading blank is the one found again.
+        const QString styleNo = cell(kSStyleNo).trimmed();
         if (letter != QLatin1String("U")) {
             // A line added and left empty is no style.
-            bool blank = styleNo.trimmed().isEmpty();
+            bool blank = styleNo.isEmpty();
             for (int c : {kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode}) blank = blank && cell(c).trimmed().isEmpty();
             if (blank) continue;
             for (int c : {kSStyleNo, kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode})
@@ -605,14 +607,14 @@ bool StylePage::Data_Save2(Refusal* why)
                 }
         }
         // A customer's style numbers stay unique, whether a style is added or renumbered.
-        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE COM_CODE = ? AND STYLE_NO = ? AND PO_NO <> ?"),
+        if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE COM_CODE = ? AND LTRIM(RTRIM(STYLE_NO)) = ? AND PO_NO <> ?"),
                            {db::textValue(com), db::textValue(styleNo), db::textValue(letter == QLatin1String("U") ? poNo : QString())})) {
             *why = notSavedWhy(db);
             return false;
         }
         const int same = db.GData(0).toInt();
         db.MClose();
-        if (same > 0 && !styleNo.trimmed().isEmpty()) {
+        if (same > 0 && !styleNo.isEmpty()) {
             *why = {rowNo + QStringLiteral("행의 STYLE_NO ") + styleNo + QStringLiteral(" 이(가) 이미 존재 합니다."), QStringLiteral("STYLE NO 중복"), platform::MB_EXCLAMATION};
             return false;
         }
@@ -642,7 +644,7 @@ bool StylePage::Data_Save2(Refusal* why)
                                     "CUST_EMP = ?, IS_OVER = ?, VAT_YN = ?, OVER_DATE = ?, NOTE = ?, "
                                     "UP_SCODE = ?, UP_DATE = GETDATE() "
                                     "WHERE PO_NO = ? AND COM_CODE = ?"),
-                     {db::textValue(styleNo.trimmed()), db::textValue(styleNo), db::textValue(cell(kSBuyCode).trimmed()), db::textValue(cell(kSBuyCode)),
+                     {db::textValue(styleNo), db::textValue(styleNo), db::textValue(cell(kSBuyCode).trimmed()), db::textValue(cell(kSBuyCode)),
                       db::textValue(cell(kSDivCode).trimmed()), db::textValue(cell(kSDivCode)), db::textValue(cell(kSDeptCode).trimmed()),
                       db::textValue(cell(kSDeptCode)), db::textValue(cell(kSPartCode).trimmed()), db::textValue(cell(kSPartCode)),
                       db::textValue(cell(kSTeamCode).trimmed()), db::textValue(cell(kSTeamCode)), db::textValue(cell(kSEmpCode).trimmed()),

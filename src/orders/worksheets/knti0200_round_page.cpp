@@ -1,5 +1,6 @@
 #include "orders/worksheets/knti0200_round_page.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -23,6 +24,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/typed_number.h"
+#include "controls/user_edit.h"
 #include "controls/boxes/text_box.h"
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
@@ -111,6 +113,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
 
     auto* entry = new xPanel(page_);
     entry->setObjectName(QStringLiteral("xPanel7"));
+    detail_ = entry;
     auto text = [&](const char* name, int length) { return controls::fnTextBox(entry, QString::fromLatin1(name), length); };
     auto date = [&](const char* name) {
         auto* d = new dDate(entry);
@@ -252,6 +255,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     SS21->Change = [this](int col, int) { sbAllocGrid_Sums(col); };
     SS21->KeyUp = [this](int&, int) { sbAllocGrid_Sums(SS21->ActiveCol()); };
     screen.watchInput(SS21);
+    screen.watchInput(detail_);
     SS21->DblClick = [this](int col, int row) { sbAllocGrid_Finder(col, row); };
     SS21->KeyDown = [this](int& key, int) {
         const int col = SS21->ActiveCol(), row = SS21->ActiveRow();
@@ -395,6 +399,19 @@ void RoundPage::sbRound_Clear()
     CBOSTATUS_NAME->setListIndex(0);
     TXTSTAT_DATE->setText(today());
     SS21->markEditsSaved();
+    sbDetail_MarkClean();
+}
+
+bool RoundPage::fnDetailEdited() const
+{
+    const QList<QWidget*> boxes = detail_->findChildren<QWidget*>();
+    return std::any_of(boxes.cbegin(), boxes.cend(), [](const QWidget* w) { return controls::isUserEdited(w); });
+}
+
+void RoundPage::sbDetail_MarkClean()
+{
+    for (QWidget* w : detail_->findChildren<QWidget*>())
+        if (controls::isInputControl(w)) controls::setUserEdited(w, false);
 }
 
 void RoundPage::sbServerDate()
@@ -608,6 +625,14 @@ QColor RoundPage::fnCellColor(int col, int row)
 
 void RoundPage::SS20_Click(int col, int row)
 {
+    // Loading a cell replaces the detail and the allocation lines: what was typed there is asked
+    // about first, as on leaving the screen.
+    if (hasUnsavedInput() && !screen_.fnConfirmUnsaved()) return;
+    sbRoundCell_Load(col, row);
+}
+
+void RoundPage::sbRoundCell_Load(int col, int row)
+{
     sbRound_Clear();
     pickedCol_ = pickedRow_ = 0;
     if (col >= SS20->MaxCols() || col < kRgComboName || row < kRgFirstRow) return;
@@ -772,9 +797,14 @@ void RoundPage::BTNADDSTEP_Click()
     TXTSTAT_DATE->setText(today());
     SS21->setMaxRows(1);
     SS21->ClearRange(1, 1, kAcButton - 1, 1, true);
+    // The first line starts as the mill's own: the knitter every other screen takes for the mill.
+    SS21->SetText(kAcKnitter, 1, QString::fromLatin1(kMillCode));
 }
 
-bool RoundPage::hasUnsavedInput() { return Knti0200Page::hasUnsavedInput() || SS21->HasUserEdits(); }
+bool RoundPage::hasUnsavedInput()
+{
+    return Knti0200Page::hasUnsavedInput() || SS21->HasUserEdits() || fnDetailEdited();
+}
 
 void RoundPage::BTNADDROW_Click()
 {
@@ -835,7 +865,8 @@ void RoundPage::BTNSAVE20_Click()
         fnMsgBox(refusal, platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
         return;
     }
-    if (!fnAsk(e.cell, gsMsgSaveAsk(), QStringLiteral("자료저장"))) return;
+    // The save asks nothing: the button is the clerk's decision (and the unsaved-input question
+    // that saves the round has asked already).
     QString error;
     if (!fnSaveRound(*ctx_.db1, e, gsUserCode, error)) {
         fnMsgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
@@ -843,6 +874,8 @@ void RoundPage::BTNSAVE20_Click()
         return;
     }
     TXTSTEP->setEnabled(false);
+    SS21->markEditsSaved();
+    sbDetail_MarkClean();
     fnMsgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     sbStyleRounds_Query();
     sbRepick(e.cell);
@@ -859,7 +892,7 @@ void RoundPage::sbRepick(const RoundCell& cell)
             row = r;
     if (!col || !row) return;
     SS20->SetActiveCell(col, row);
-    SS20_Click(col, row);
+    sbRoundCell_Load(col, row);
 }
 
 void RoundPage::BTNRATE_SAVE_Click()

@@ -55,6 +55,8 @@ public:
     // The rounds grid to its base layout and the round cleared, while this page is in front: when
     // the customer or style box is entered, before their finders and the name lookup by Enter.
     void sbTabGrid_Refresh();
+    // A click on a round cell: typed round input first gets the unsaved-input question, then the
+    // cell is loaded.
     void SS20_Click(int col, int row);
     // The round and combination of the picked cell into the detail and the allocation grid.
     void sbRound_Query();
@@ -112,6 +114,13 @@ private:
     bool fnPickedCell(RoundCell& cell) const;
     // The cell of the round and combination, picked again after the grid was read again.
     void sbRepick(const RoundCell& cell);
+    // The cell's round loaded into the detail and the allocation grid (none for a cell that is
+    // no round of a combination).
+    void sbRoundCell_Load(int col, int row);
+    // Whether the user changed a detail box (dates, prices, status) since the round was loaded,
+    // cleared or saved; sbDetail_MarkClean forgets those changes.
+    bool fnDetailEdited() const;
+    void sbDetail_MarkClean();
     void sbServerDate();
     // The question before a write, naming a closed or cancelled status.
     bool fnAsk(const RoundCell& cell, const QString& text, const QString& title);
@@ -121,6 +130,7 @@ private:
     void sbCustLookup(bool finder);
 
     int pickedCol_ = 0, pickedRow_ = 0;
+    QWidget* detail_ = nullptr; // the round's detail boxes
     RoundImage read_; // the picked combination as read, for the writers' comparison
 };
 

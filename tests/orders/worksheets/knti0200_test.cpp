@@ -295,6 +295,31 @@ TEST_F(StyleSave, DuplicateStyleNumbersAreRefusedWhole)
     EXPECT_EQ(styles(), "2");
 }
 
+// Blanks around a style number are no part of it: the number is stored without them and a
+// stored one kept with them (as saves once wrote it) is the same number.
+TEST_F(StyleSave, BlanksAroundAStyleNumberAreNoPartOfIt)
+{
+    style("0001", "2031020005", " OLD-1");
+    customer("0001");
+    newRow(1, "OLD-1  ");
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"STYLE NO 중복|1행의 STYLE_NO OLD-1 이(가) 이미 존재 합니다."});
+
+    p->SS12->SetText(kSStyleNo, 1, " TS-5 ");
+    save();
+    boxes();
+    EXPECT_EQ(one("SELECT '[' + STYLE_NO + ']' FROM MK_JSTYLE WHERE PO_NO <> '2031020005'"), "[TS-5]");
+
+    press(BTN_QUERY);
+    const int r = rowOf("TS-5");
+    ASSERT_GT(r, 0);
+    p->SS12->SetText(kSStyleNo, r, " TS-6");
+    p->SS12->SetText(0, r, "U");
+    save();
+    boxes();
+    EXPECT_EQ(one("SELECT '[' + STYLE_NO + ']' FROM MK_JSTYLE WHERE PO_NO <> '2031020005'"), "[TS-6]") << "renumbered";
+}
+
 TEST_F(StyleSave, RenumberingToATakenNumberIsRefused)
 {
     style("0001", "2031020005", "OLD-1");

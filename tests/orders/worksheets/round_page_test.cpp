@@ -1,6 +1,6 @@
 // The order-quantity page driven as a user does: a style's rounds grid, a new round with typed
-// kilograms, a refused delivery date, the save and the page read again, status colours, the
-// question before writing a cancelled round, delete-all and row delete, the change log screen
+// kilograms, a refused delivery date, the save and the page read again, status colours, a
+// cancelled round saved as any other, delete-all and row delete, the change log screen
 // opened from the page, and a status-colour read that fails without closing the screen.
 #include "orders/orders_fixture.h"
 #include "pointer_at_boxes.h"
@@ -67,11 +67,8 @@ public:
         g.SetActiveCell(kAcKg, 1);
         return g;
     }
-    void save(int answer = platform::ID_YES)
-    {
-        dialogs.answerMessage(answer);
-        p->BTNSAVE20_Click();
-    }
+    // The save asks nothing; its completion box is answered as shown.
+    void save() { p->BTNSAVE20_Click(); }
 
     KNTI0200* s = nullptr;
     RoundPage* p = nullptr;
@@ -87,7 +84,7 @@ TEST_F(RoundPageTest, NewRoundTypedRefusedSavedAndReadAgain)
     newRound(3, {{"12.6", "5"}});
     EXPECT_EQ(p->TXTSTEP->Text(), "1");
     EXPECT_TRUE(p->TXTSTEP->isEnabled()) << "the worksheet's first round may be numbered";
-    EXPECT_EQ(p->SS21->GetText(kAcKnitter, 1), "") << "a new round's first line starts without a knitter";
+    EXPECT_EQ(p->SS21->GetText(kAcKnitter, 1), "0001") << "a new round's first line starts as the mill's own";
     EXPECT_EQ(p->DATORDER_DATE->Text(), "2031/03/14");
     EXPECT_EQ(p->TXTORDER_QTY->Text(), "12.6") << "the running total";
 
@@ -99,9 +96,7 @@ TEST_F(RoundPageTest, NewRoundTypedRefusedSavedAndReadAgain)
     p->DATDELI_DATE->setText("2031/04/30");
     p->TXTUNIT_PRICE->setText("3.25");
     save();
-    const QStringList shown = boxes();
-    EXPECT_EQ(shown.value(0), "자료저장|자료를 저장하시겠습니까?");
-    EXPECT_EQ(shown.value(1), "저장완료|자료가 저장되었습니다.");
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."}) << "the save asks nothing";
     EXPECT_EQ(one("SELECT SUBCON_COM + '/' + CONVERT(VARCHAR(10), ALLOC_KG) FROM MK_WS_STYLE_SUB"), "0001/13");
 
     // The page is read again on the saved cell.
@@ -118,7 +113,7 @@ TEST_F(RoundPageTest, NewRoundTypedRefusedSavedAndReadAgain)
     EXPECT_EQ(p->TXTUNIT_PRICE->Text() + "|" + p->DATDELI_DATE->Text(), "3.25|2031/04/30");
 }
 
-TEST_F(RoundPageTest, StatusColoursAndTheQuestionForACancelledRound)
+TEST_F(RoundPageTest, StatusColoursAndACancelledRoundSavedAsAnother)
 {
     newRound(3, {{"100", ""}});
     save();
@@ -133,13 +128,11 @@ TEST_F(RoundPageTest, StatusColoursAndTheQuestionForACancelledRound)
     EXPECT_EQ(p->fnCellColor(kRgFirstRound, 3), QColor(255, 0, 0));
     EXPECT_EQ(p->CBOSTATUS->Text() + "|" + p->CBOSTATUS_NAME->Text(), "C|CANCEL");
 
-    // A cancelled round is written only after a question that says so.
+    // A cancelled round is saved as any other, without a question.
     p->SS21->SetText(kAcKg, 1, "150");
-    save(platform::ID_NO);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith("자료저장|이 차수의 오더진행상태는 'CANCEL' 입니다.")) << shown[0].toStdString();
-    EXPECT_EQ(one("SELECT ALLOC_KG FROM MK_WS_STYLE_SUB"), "100");
+    save();
+    EXPECT_EQ(boxes(), QStringList{"저장완료|자료가 저장되었습니다."});
+    EXPECT_EQ(one("SELECT ALLOC_KG FROM MK_WS_STYLE_SUB"), "150");
 
     const struct {
         int index;
@@ -350,6 +343,51 @@ TEST_F(RoundPageTest, TheRoundHeadersKeepTheirAlignmentAboveTheKilograms)
     };
     for (int row : {1, 2}) EXPECT_NE(align(kRgFirstRound, row), ss::HAlignRight) << row;
     EXPECT_EQ(align(kRgFirstRound, kRgFirstRow), ss::HAlignRight);
+}
+
+} // namespace
+
+namespace {
+
+// A round cell clicked over a typed price: the unsaved-input question first, as on leaving the
+// screen. Cancel stays with the typing, No lets it go and loads the cell, Yes saves the round and
+// then loads the cell.
+TEST_F(RoundPageTest, AClickOnARoundCellAsksAboutTypedInputFirst)
+{
+    keystest::showActive(*gfrmMain);
+    s->setCurrentPage(kRoundPage);
+    newRound(3, {{"100", ""}});
+    save();
+    boxes();
+    const struct {
+        int answer;
+        const char *typed, *combo, *shown, *stored; // the price typed, then the cell and price shown, the price stored
+    } cases[] = {{platform::ID_NO, "1.5", "NAVY", "0", "0"},
+                 {platform::ID_YES, "2.5", "NAVY", "2.5", "2.5"}, // the round's price, shown for each combination
+                 {platform::ID_CANCEL, "3.5", "BLACK", "3.5", "2.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        p->SS20_Click(kRgFirstRound, 3);
+        ASSERT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK");
+        ASSERT_TRUE(boxes().isEmpty()) << "a loaded round with nothing typed is left without a question";
+        p->TXTUNIT_PRICE->setFocus();
+        p->TXTUNIT_PRICE->setText({});
+        keystest::type(c.typed);
+        ASSERT_TRUE(p->hasUnsavedInput());
+        dialogs.answerMessage(c.answer);
+        p->SS20_Click(kRgFirstRound, 4);
+        const QStringList shown = boxes();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown[0].startsWith("입력 내용 확인|")) << shown[0].toStdString();
+        EXPECT_EQ(p->TXTCOMBO_NAME->Text(), c.combo);
+        EXPECT_EQ(p->TXTUNIT_PRICE->Text().toDouble(), QString(c.shown).toDouble());
+        EXPECT_EQ(one("SELECT UNIT_PRICE FROM MK_WS_STYLE").toDouble(), QString(c.stored).toDouble());
+        if (c.answer == platform::ID_YES) {
+            EXPECT_EQ(shown.value(1), "저장완료|자료가 저장되었습니다.");
+            EXPECT_FALSE(p->hasUnsavedInput());
+        }
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 } // namespace
