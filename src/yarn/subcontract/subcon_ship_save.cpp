@@ -172,7 +172,8 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
         s.RollbackTrans();
         return SubconOutcome::refuse(o.title, o.text);
     }
-    const db::Value name = nameOk ? db::Value(nameNo) : db::Value(std::monostate{});
+    db::Value name; // NULL where the typed name number is none
+    if (nameOk) name = db::Value(nameNo);
     if (!writeHeader(s, in, ws, name, *fee)) {
         const QString error = s.ErrorText();
         s.RollbackTrans();
