@@ -1,6 +1,9 @@
 // KNTI0230, the processing slip entry: the style's stock by group, counts typed and set back, the
 // refusal of a slip without a count and a saved slip; a stored slip opened and its header saved;
 // the all-transfer button; the header's name lookups.
+#include <QAbstractButton>
+#include <QLabel>
+
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/keycodes.h"
@@ -155,6 +158,32 @@ TEST_F(SlipEntryScreen, AllTransferAndBack)
     EXPECT_FALSE(s->BTNALL->isEnabled());
     s->BTNALL_Click();
     EXPECT_EQ(s->BTNALL->Caption(), "전체넘기기");
+}
+
+// The page buttons beside the grid: 24 rows a page, none usable while the stock fits in one.
+TEST_F(SlipEntryScreen, PageButtonsBesideTheGrid)
+{
+    const auto enabled = [this] {
+        QString on;
+        for (QAbstractButton* b : s->cmdSS_MOVE) on += b->isEnabled() ? "1" : "0";
+        return on + "|" + s->lblSS_COUNT[0]->text() + "|" + s->lblSS_COUNT[1]->text();
+    };
+    EXPECT_EQ(enabled(), "000000|2|1");
+    for (int n = 10; n <= 40; ++n)
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                 "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES "
+                                 "('20310301001-00%1', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, "
+                                 "'0201', '0301', 'L-%1', 'B', 20.5, '2031/03/01')")
+                             .arg(n)));
+    s->sbStockQuery();
+    ASSERT_EQ(s->SS->MaxRows(), 33);
+    EXPECT_EQ(enabled(), "000111|33|1");
+    s->cmdSS_MOVE[5]->click();
+    EXPECT_EQ(enabled(), "111000|33|10") << "the last page shows rows 10 to 33";
+    s->cmdSS_MOVE[1]->click();
+    EXPECT_EQ(enabled(), "000111|33|1");
+    s->Data_Insert();
+    EXPECT_EQ(enabled(), "000000|1|1");
 }
 
 TEST_F(SlipEntryScreen, NameLookups)
