@@ -113,6 +113,8 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(SS, 0, 0, 1, 5);
+    picSS_BACK = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
+    grid->addWidget(picSS_BACK, 0, 5);
     grid->addWidget(BTNALL, 1, 0, Qt::AlignLeft);
     grid->addWidget(new QLabel(QStringLiteral("합계"), bottom), 1, 1);
     grid->addWidget(TXTBOX_SUM1, 1, 2);
@@ -224,6 +226,7 @@ void KNTI0230::Data_Insert()
     sbCombo_FillPair(*CBOSALE_CODE, *CBOSALE_NAME,
                      QStringLiteral(" SELECT RTRIM(CLASS_CODE) AS SALE_CODE, RTRIM(CLASS_NAME) AS SALE_NAME FROM TCF011 "
                                     "WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '40' ORDER BY CLASS_CODE "));
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
 void KNTI0230::sbStockQuery()
@@ -252,6 +255,7 @@ void KNTI0230::sbStockQuery()
     BTNALL->setEnabled(n > 0);
     msGridPo = TXTPO_NO->Text().trimmed();
     sbTotals();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
 void KNTI0230::SS_CountTyped(int row)
@@ -425,4 +429,5 @@ void KNTI0230::BTNOPEN_Click()
     BTNALL->setEnabled(false);
     sbTotals();
     txtCust_NAME->setFocus();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }

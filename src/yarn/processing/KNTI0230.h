@@ -14,6 +14,7 @@
 //   is refused; a count above the group's stock or not a whole number is refused before the save.
 // - The boxes typed (or taken all) are unsaved input: closing and the reset ask first.
 #include "app/screen.h"
+#include "gridtools/navigator/record_nav.h"
 
 class ComboBox;
 class btnButton;
@@ -53,6 +54,12 @@ public:
     cFloat* TXTKG_SUM;
     btnButton* BTNOPEN;
     btnButton* BTNALL;
+    // The page buttons beside the grid (first, page up, one up, one down, page down, last) and
+    // their labels (the row count, the first row shown).
+    static constexpr int kPage = 24;
+    QWidget* picSS_BACK = nullptr;
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
 
     const QString& ModeText() const { return msMode; }
 

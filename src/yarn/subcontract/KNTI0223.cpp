@@ -10,6 +10,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
@@ -106,7 +107,17 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     SS = new fpSpread(this);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    body->addWidget(SS, 3);
+    // The list with the multi-weight box under it: the box stays off (the list is never read by
+    // weight), shown because the clerks know the screen by it.
+    auto* list = new QVBoxLayout;
+    list->setSpacing(3);
+    list->addWidget(SS, 1);
+    CHKMWEIGHT = new CheckBox(this);
+    CHKMWEIGHT->setObjectName(QStringLiteral("CHKMWEIGHT"));
+    CHKMWEIGHT->setCaption(QStringLiteral("다중량"));
+    CHKMWEIGHT->setEnabled(false);
+    list->addWidget(CHKMWEIGHT, 0, Qt::AlignLeft);
+    body->addLayout(list, 3);
     auto* entry = new xPanel(this);
     auto* entryBox = new QVBoxLayout(entry);
     auto* head = new QGridLayout;
@@ -136,13 +147,34 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     entryBox->addWidget(SS2, 1);
     auto* buttons = new QHBoxLayout;
     BTNADDLINE1 = new CommandButton(entry);
-    BTNADDLINE1->setCaption(QStringLiteral("행 추가"));
+    BTNADDLINE1->setCaption(QStringLiteral("BLOCK 추가"));
     BTNRWSAVE = new CommandButton(entry);
     BTNRWSAVE->setCaption(QStringLiteral("저          장"));
     buttons->addWidget(BTNADDLINE1);
     buttons->addWidget(BTNRWSAVE);
     entryBox->addLayout(buttons);
-    body->addWidget(entry, 2);
+    // The totals of the lines, under the lines panel from its left edge, 3 pixels apart.
+    auto* right = new QVBoxLayout;
+    right->setSpacing(3);
+    right->addWidget(entry, 1);
+    auto* sums = new QHBoxLayout;
+    sums->setSpacing(3);
+    TXTBOX = controls::fnNumberBox(this, QStringLiteral("TXTBOX"), 8);
+    TXTKG = controls::fnNumberBox(this, QStringLiteral("TXTKG"), 12, 2);
+    for (cFloat* f : {TXTBOX, TXTKG}) {
+        f->setEnabled(false);
+        f->setFixedWidth(110);
+    }
+    for (const auto& [caption, box] : {std::pair{"BOX 수", TXTBOX}, std::pair{"중량 (Kg)", TXTKG}}) {
+        auto* title = new lTitle(this);
+        title->setCaption(QString::fromUtf8(caption));
+        title->setMinimumWidth(80);
+        sums->addWidget(title);
+        sums->addWidget(box);
+    }
+    sums->addStretch(1);
+    right->addLayout(sums);
+    body->addLayout(right, 2);
 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);
@@ -164,6 +196,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
         if (col == 4 || col == 5) {
             const double n = value(SS2, 4, row).toDouble(), kg = value(SS2, 5, row).toDouble();
             SS2->SetText(6, row, QString::number(n * kg, 'f', 2));
+            sbLineTotals();
         }
     };
     BTNADDLINE1->Click = [this] { fnTrapped([&] { BTNADDLINE1_Click(); }); };
@@ -200,6 +233,22 @@ void KNTI0223::sbClearEntry()
     TXTFEE_GUBUN->setText(QStringLiteral("N"));
     SS2->setMaxRows(0);
     SS2->setMaxRows(1);
+    TXTBOX->setText({});
+    TXTKG->setText({});
+}
+
+void KNTI0223::sbLineTotals()
+{
+    qint64 boxes = 0, cents = 0;
+    for (int r = 1; r <= SS2->MaxRows(); ++r) {
+        if (SS2->GetText(0, r).trimmed() == QLatin1String("D")) continue;
+        const QString n = value(SS2, 4, r), kg = value(SS2, 5, r);
+        if (n.isEmpty()) continue;
+        boxes += n.toLongLong();
+        if (!kg.isEmpty()) cents += qRound64(n.toDouble() * kg.toDouble() * 100);
+    }
+    TXTBOX->setValue(double(boxes));
+    TXTKG->setValue(double(cents) / 100);
 }
 
 void KNTI0223::Data_Insert()
@@ -217,6 +266,7 @@ void KNTI0223::fnDataQuery(const QString&)
 bool KNTI0223::fnDataSSQuery()
 {
     // The hourglass from the statement to the last row written; the normal pointer before a message.
+    CHKMWEIGHT->setValue(0);
     std::optional<data::WaitCursor> wait(std::in_place);
     QStringList values;
     for (const QString& v : {cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), CBOCG_CODE->Text(), TXTSTYLE_NO->Text()})
@@ -290,6 +340,7 @@ void KNTI0223::sbRowShown(int row)
     }
     mDb->MClose();
     if (r == 0) SS2->setMaxRows(1);
+    sbLineTotals();
 }
 
 void KNTI0223::BTNADDLINE1_Click()

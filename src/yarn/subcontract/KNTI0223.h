@@ -15,6 +15,7 @@
 #include "app/screen.h"
 
 class CheckBox;
+class cFloat;
 class ComboBox;
 class CommandButton;
 class cText;
@@ -46,6 +47,9 @@ public:
     fpSpread* SS2;
     CommandButton* BTNADDLINE1;
     CommandButton* BTNRWSAVE;
+    CheckBox* CHKMWEIGHT; // "다중량": always off and disabled
+    cFloat* TXTBOX;       // the lines' boxes
+    cFloat* TXTKG;        // the lines' kilograms
 
     void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
     void Data_Insert() override;
@@ -64,6 +68,8 @@ public:
 
 private:
     void sbClearEntry();
+    // The boxes and kilograms of the lines not marked deleted.
+    void sbLineTotals();
     db::DbSession* mDb = nullptr;
     int shownRow_ = 0;
 };

@@ -1,6 +1,9 @@
 // KNTI0230, the processing slip entry: the style's stock by group, counts typed and set back, the
 // refusal of a slip without a count and a saved slip; a stored slip opened and its header saved;
 // the all-transfer button; the header's name lookups.
+#include <QAbstractButton>
+#include <QLabel>
+
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/keycodes.h"
@@ -19,13 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '40', '01', '원사판매')"));
-        for (int n = 1; n <= 5; ++n)
-            ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
-                                     "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES "
-                                     "('20310301001-000%1', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, "
-                                     "'%2', '0301', 'L-1', 'B', 20.5, '2031/03/01')")
-                                 .arg(n)
-                                 .arg(n <= 3 ? "0201" : "0202")));
+        for (int n = 1; n <= 5; ++n) ASSERT_TRUE(addBox(QString("000%1").arg(n), "L-1", n <= 3 ? "0201" : "0202"));
         for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', N'한빛', 'Y', 'Y'), "
                                 "('0102', N'한빛', 'Y', 'Y'), ('0103', N'한결', 'Y', 'Y'), ('0104', N'한산', 'Y', 'N'), "
                                 "('0401', N'Buyer One', 'N', 'Y')",
@@ -41,6 +38,15 @@ protected:
         s->txtSALE_COM->setText("0401");
         s->CBOSALE_NAME->setListIndex(0);
         s->sbStockQuery();
+    }
+    // A box of ST-1 received into block A-01: its barcode's serial, lot and supplier.
+    bool addBox(const QString& serial, const QString& lot, const char* supplier)
+    {
+        return exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                            "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES "
+                            "('20310301001-%1', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, "
+                            "'%3', '0301', '%2', 'B', 20.5, '2031/03/01')")
+                        .arg(serial, lot, QString::fromLatin1(supplier)));
     }
     void type(int row, const QString& count)
     {
@@ -155,6 +161,27 @@ TEST_F(SlipEntryScreen, AllTransferAndBack)
     EXPECT_FALSE(s->BTNALL->isEnabled());
     s->BTNALL_Click();
     EXPECT_EQ(s->BTNALL->Caption(), "전체넘기기");
+}
+
+// The page buttons beside the grid: 24 rows a page, none usable while the stock fits in one.
+TEST_F(SlipEntryScreen, PageButtonsBesideTheGrid)
+{
+    const auto enabled = [this] {
+        QString on;
+        for (QAbstractButton* b : s->cmdSS_MOVE) on += b->isEnabled() ? "1" : "0";
+        return on + "|" + s->lblSS_COUNT[0]->text() + "|" + s->lblSS_COUNT[1]->text();
+    };
+    EXPECT_EQ(enabled(), "000000|2|1");
+    for (int n = 10; n <= 40; ++n) ASSERT_TRUE(addBox(QString("00%1").arg(n), QString("L-%1").arg(n), "0201"));
+    s->sbStockQuery();
+    ASSERT_EQ(s->SS->MaxRows(), 33);
+    EXPECT_EQ(enabled(), "000111|33|1");
+    s->cmdSS_MOVE[5]->click();
+    EXPECT_EQ(enabled(), "111000|33|10") << "the last page shows rows 10 to 33";
+    s->cmdSS_MOVE[1]->click();
+    EXPECT_EQ(enabled(), "000111|33|1");
+    s->Data_Insert();
+    EXPECT_EQ(enabled(), "000000|1|1");
 }
 
 TEST_F(SlipEntryScreen, NameLookups)

@@ -294,11 +294,29 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     EXPECT_EQ(q->SS->GetText(10, 2), "000066");
     // A shipped row starts a new re-receipt: nothing of the shipment's header is shown.
     EXPECT_EQ(q->TXTTRUCK_MAN->Text(), "");
+    EXPECT_TRUE(!q->CHKMWEIGHT->isEnabled() && q->CHKMWEIGHT->Value() == 0) << "다중량 stays off";
+    EXPECT_EQ(q->BTNADDLINE1->Caption(), "BLOCK 추가");
+    const auto totals = [q] { return q->TXTBOX->Text() + "|" + q->TXTKG->Text(); };
+    EXPECT_EQ(totals(), "|");
 
-    q->SS2->SetText(3, 1, "B열");
-    q->sbBlockLookup(1);
-    q->SS2->SetText(4, 1, "1");
-    q->SS2->SetText(5, 1, "19.5");
+    // The totals under the lines follow each count and weight typed, a blank count adding nothing.
+    const auto line = [q](int row, const char* boxes, const char* kg) {
+        q->SS2->SetText(3, row, "B열");
+        q->sbBlockLookup(row);
+        q->SS2->SetText(4, row, boxes);
+        q->SS2->Change(4, row);
+        q->SS2->SetText(5, row, kg);
+        q->SS2->Change(5, row);
+    };
+    line(1, "1", "19.5");
+    EXPECT_EQ(totals(), "1|19.50");
+    q->BTNADDLINE1_Click();
+    ASSERT_EQ(q->SS2->MaxRows(), 2);
+    line(2, "2", "20.25");
+    EXPECT_EQ(totals(), "3|60.00");
+    line(2, "", "20.25");
+    EXPECT_EQ(totals(), "1|19.50");
+    q->SS2->setMaxRows(1);
     q->BTNRWSAVE_Click();
     EXPECT_EQ(rows("SELECT PAPER_NO, BL_CODE, BOX_KG FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'"), QStringList({"000066|B-01|19.5"}));
     EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
