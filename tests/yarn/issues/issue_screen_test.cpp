@@ -115,6 +115,22 @@ TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
 }
 
+// The save's checks in their order: the paper number before the boxes chosen and ticked.
+TEST_F(IssueScreen, TheSaveAsksForThePaperNumberBeforeItCountsTheBoxes)
+{
+    s->SS3->Click(1, 1);
+    s->SS4->Click(15, boxRow("0001"));
+    s->SS3->SetText(15, 1, "2"); // a count the ticks do not make
+    boxes();
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList({"송장번호 미입력|송장번호를 입력하지 않았습니다. " + gsMsgNotSaved()}));
+    s->TXTPAPER_NO3->setText("12");
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList({"BOX수 불일치|입력된 BOX수와 선택된 BOX의 수가 일치하지 않아  " + gsMsgNotSaved()}));
+    EXPECT_EQ(s->TXTPAPER_NO3->Text(), "000012") << "the number is built before the boxes are counted";
+    EXPECT_EQ(count("MK_INPUT_PAPER"), 0);
+}
+
 TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)
 {
     struct Case {
