@@ -229,7 +229,6 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
             CBOFT_NAME->setListIndex(CBOFT_CODE->ListIndex());
             if (DATOUT_DATE->Text().trimmed().isEmpty()) return;
             fnDataSSQuery();
-            sbOrderClick(SS->ActiveRow());
         });
     };
     TxtLot_No->KeyDown = [this](int& key, int) {
@@ -355,8 +354,17 @@ void KNTI0211::fnDataSSQuery()
     sbFill(SS, yarn::fnIssueDayOrderSql(CBOFT_CODE->Text(), DATOUT_DATE->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
                                         TxtLot_No->Text()),
            {});
-    msMode = SS->GetText(1, 1).trimmed().isEmpty() ? QStringLiteral("추가") : QStringLiteral("조회");
+    const bool found = !SS->GetText(1, 1).trimmed().isEmpty();
+    msMode = found ? QStringLiteral("조회") : QStringLiteral("추가");
     if (SS->MaxRows() >= 1) SS->SetActiveCell(1, 1);
+    // The lower grids and the save follow the highlighted order of the new list, whichever box
+    // listed it: an order of the list before must not stay shown under another row's highlight.
+    if (found) {
+        sbOrderClick(SS->ActiveRow());
+    } else {
+        sbIssueClear();
+        mOrderRow = 0;
+    }
 }
 
 yarn::IssueOrder KNTI0211::order() const
