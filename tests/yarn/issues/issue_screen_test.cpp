@@ -160,6 +160,25 @@ TEST_F(IssueScreen, TheGridsFollowTheHighlightedOrderOfEveryList)
     EXPECT_EQ(boxes().value(0).section('|', 0, 0), "자료선택") << "no day order to save to";
 }
 
+// The receiver's finder offers every employee in service for a department without a floor team,
+// while Enter looks in the floor teams only: a choice of the finder stands when the box is left,
+// and the save opens no second finder.
+TEST_F(IssueScreen, AReceiverChosenInTheFinderStandsWhenTheBoxIsLeft)
+{
+    dialogs.answerFinderByCode("W1", "인수자 찾기 ");
+    s->TXTGOT_NAME->FindRequest();
+    ASSERT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "W1|김작업");
+    const qsizetype shown = dialogs.shown().size();
+    s->TXTGOT_NAME->LostFocus();
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "W1|김작업");
+    EXPECT_EQ(dialogs.shown().size(), shown) << "no second finder";
+    // A name typed over the choice is looked up again, in the floor teams.
+    s->TXTGOT_NAME->setText("박인계");
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text(), "R2");
+}
+
 // The save's checks in their order: the paper number before the boxes chosen and ticked.
 TEST_F(IssueScreen, TheSaveAsksForThePaperNumberBeforeItCountsTheBoxes)
 {
