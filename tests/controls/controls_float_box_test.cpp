@@ -339,4 +339,38 @@ TEST_F(NumberBoxOnForm, AValueTheProgramSetIsNotTouchedOnLeaving)
     EXPECT_EQ(box->Text(), "250");
 }
 
+// A click into the box selects its value as Tab does: what is typed replaces it. A click in the
+// box that has the focus places the cursor, and a drag selects what it covers.
+TEST_F(NumberBoxOnForm, AClickIntoTheBoxSelectsItsValueAsTabDoes)
+{
+    box->setMaskDecimalPlaces(2);
+    box->setMaskDecimalFixed(true);
+    box->setValue(0);
+    next->setFocus();
+    ASSERT_EQ(box->Text(), "0.00");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "0.00");
+    QTest::keyClicks(box, "25");
+    next->setFocus();
+    EXPECT_EQ(box->Text(), "25.00");
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    EXPECT_EQ(box->selectedText(), "25.00");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    EXPECT_FALSE(box->hasSelectedText()) << "the second click places the cursor";
+
+    box->setValue(1234.5);
+    next->setFocus();
+    const QPoint start(box->width() - 4, box->height() / 2);
+    QTest::mousePress(box, Qt::LeftButton, {}, start);
+    EXPECT_EQ(box->selectedText(), "1,234.50");
+    QMouseEvent drag(QEvent::MouseMove, QPointF(box->width() / 2, box->height() / 2),
+                     box->mapToGlobal(QPointF(box->width() / 2, box->height() / 2)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(box, &drag);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    EXPECT_NE(box->selectedText(), "1,234.50") << "the drag selects from where it began";
+}
+
 } // namespace

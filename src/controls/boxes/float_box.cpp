@@ -1,6 +1,9 @@
 #include "controls/boxes/float_box.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <cmath>
 
@@ -281,4 +284,41 @@ bool cFloat::finishEditing(Qt::FocusReason reason)
     }
     QLineEdit::setText(format(*value));
     return true;
+}
+
+void cFloat::focusInEvent(QFocusEvent* e)
+{
+    // The focus comes before the press that brought it: the press selects, once it has placed
+    // the cursor as every press does.
+    focusByClick_ = e->reason() == Qt::MouseFocusReason;
+    controls::LineBox::focusInEvent(e);
+}
+
+void cFloat::mousePressEvent(QMouseEvent* e)
+{
+    const bool select = focusByClick_ && e->button() == Qt::LeftButton;
+    focusByClick_ = false;
+    controls::LineBox::mousePressEvent(e);
+    clickSelected_ = select;
+    if (select) {
+        pressAt_ = e->position().toPoint();
+        selectAll();
+    }
+}
+
+void cFloat::mouseMoveEvent(QMouseEvent* e)
+{
+    // The hand's tremble during the click keeps the selection; a drag selects what it covers.
+    if (clickSelected_ && (e->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    if (clickSelected_)
+        setCursorPosition(cursorPositionAt(pressAt_)); // the drag selects from where it began
+    clickSelected_ = false;
+    controls::LineBox::mouseMoveEvent(e);
+}
+
+void cFloat::mouseReleaseEvent(QMouseEvent* e)
+{
+    clickSelected_ = false;
+    controls::LineBox::mouseReleaseEvent(e);
 }

@@ -12,7 +12,10 @@
 // text it refuses ("20,5", whose comma is no thousands separator; 0.001 where two decimals are
 // kept; 1000 where 999 is the most) is told with its reason, stays for mending and keeps the
 // focus, and LostFocus does not fire. It is never brought to another number. The digits and
-// decimals limit the length; MaxLength does not.
+// decimals limit the length; MaxLength does not. A click that brings the focus into the box
+// selects its text, as Tab does, so that what is typed replaces the value shown ("0.00" and "25"
+// typed read 25, not 250); a drag from that click selects what it covers, and a click into the
+// box that has the focus places the cursor.
 //
 // Change fires for typed and program changes of the text, KeyDown/KeyUp/LostFocus on user
 // action only.
@@ -51,6 +54,10 @@ public:
 protected:
     void editKey(QKeyEvent* e) override;
     bool finishEditing(Qt::FocusReason reason) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QString format(double value) const;
@@ -67,4 +74,7 @@ private:
     double minValue_ = -1e15;
     double maxValue_ = 1e15;
     mutable bool asTyped_ = false; // the user typed a comma: the text stays as typed
+    bool focusByClick_ = false;    // the focus came with the press being delivered
+    bool clickSelected_ = false;   // that press selected the whole text; no drag yet
+    QPoint pressAt_;
 };

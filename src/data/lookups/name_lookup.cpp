@@ -73,7 +73,9 @@ bool fnResolveName(const NameLookup& lookup)
         l.code->setFocus();
         return false;
     }
-    if (!pairStands(l)) {
+    // A choice of the finder stands, also where Enter looks among other rows than the finder
+    // offers (a receiver of another team): leaving the box must not drop it.
+    if (!pairStands(l) && !(lookup.enterCondition && pairStands(lookup))) {
         fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 2, condition(l), true);
         if (l.code->Text().trimmed().isEmpty())
             openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), l.narrowStay, true);

@@ -4,7 +4,8 @@
 // condition; Enter in the name box, and leaving it, look the typed name up, open the finder
 // narrowed to names beginning with it when none matches, and empty the name box (focus back) when
 // still nothing. A pair the user left as it was (the code's own name still shown) is not looked up
-// again, so a finder's choice among equal names stands. A name the user erases empties the code
+// again, so a finder's choice among equal names stands, and so does one outside the rows Enter
+// looks among (`enterCondition`). A name the user erases empties the code
 // at once (sbNameEmptiesCode), before any Enter, leaving or query.
 #include <QString>
 #include <functional>

@@ -229,7 +229,6 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
             CBOFT_NAME->setListIndex(CBOFT_CODE->ListIndex());
             if (DATOUT_DATE->Text().trimmed().isEmpty()) return;
             fnDataSSQuery();
-            sbOrderClick(SS->ActiveRow());
         });
     };
     TxtLot_No->KeyDown = [this](int& key, int) {
@@ -355,8 +354,17 @@ void KNTI0211::fnDataSSQuery()
     sbFill(SS, yarn::fnIssueDayOrderSql(CBOFT_CODE->Text(), DATOUT_DATE->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
                                         TxtLot_No->Text()),
            {});
-    msMode = SS->GetText(1, 1).trimmed().isEmpty() ? QStringLiteral("추가") : QStringLiteral("조회");
+    const bool found = !SS->GetText(1, 1).trimmed().isEmpty();
+    msMode = found ? QStringLiteral("조회") : QStringLiteral("추가");
     if (SS->MaxRows() >= 1) SS->SetActiveCell(1, 1);
+    // The lower grids and the save follow the highlighted order of the new list, whichever box
+    // listed it: an order of the list before must not stay shown under another row's highlight.
+    if (found) {
+        sbOrderClick(SS->ActiveRow());
+    } else {
+        sbIssueClear();
+        mOrderRow = 0;
+    }
 }
 
 yarn::IssueOrder KNTI0211::order() const
@@ -466,32 +474,28 @@ void KNTI0211::sbSave()
     in.note = TXTNOTE->Text();
     in.user = gsUserCode;
     in.order = mOrderRow > 0 ? order() : yarn::IssueOrder{};
-    long long chosen = 0, ticked = 0;
+    in.chosen = 0;
     for (int s = 1; s <= SS3->MaxRows(); ++s) {
         auto t = [&](int c) { return SS3->GetText(c, s).trimmed(); };
-        chosen += static_cast<long long>(fnSSGetValue(*SS3, 15, s));
+        in.chosen += static_cast<long long>(fnSSGetValue(*SS3, 15, s));
         yarn::IssueGroup g{t(1), t(19), t(4), t(6), t(7), t(9), t(10), t(11), t(18), {}};
         for (int r = 1; r <= SS4->MaxRows(); ++r)
             if (SS4->GetText(15, r).trimmed() == QLatin1String("1") && sameGroup(s, r, false)) g.barcodes << SS4->GetText(1, r).trimmed();
         in.groups.push_back(g);
     }
-    for (int r = 1; r <= SS4->MaxRows(); ++r) ticked += SS4->GetText(15, r).trimmed() == QLatin1String("1") ? 1 : 0;
     if (!in.paperTyped.trimmed().isEmpty() && !date.isEmpty()) {
         TXTPAPER_NO1->setText(date.mid(5, 2));
         TXTPAPER_NO2->setText(date.right(2));
         TXTPAPER_NO3->setText(yarn::fnIssuePaperTail(in.paperTyped));
         TXTPAPER_NO->setText(yarn::fnIssuePaperNo(date, in.paperTyped));
     }
-    if (ticked != chosen && chosen > 0) {
-        dialogs.msgBox(QStringLiteral("입력된 BOX수와 선택된 BOX의 수가 일치하지 않아  ") + gsMsgNotSaved(), platform::MB_OK,
-                       QStringLiteral("BOX수 불일치"));
-        return;
-    }
     const yarn::Outcome o = yarn::fnIssueSave(*mDb, in);
     if (!o.ok) {
+        // The checks are told plainly; another style's paper number with the exclamation mark.
+        const bool duplicate = o.title == QLatin1String(yarn::kIssueDuplicateTitle);
         if (o.title != gsMsgSaveFailTitle() && !o.text.isEmpty())
-            dialogs.msgBox(o.text, platform::MB_OK | platform::MB_EXCLAMATION, o.title);
-        if (o.title == QLatin1String(yarn::kIssueDuplicateTitle) || o.title.isEmpty() || o.title == gsMsgSaveFailTitle())
+            dialogs.msgBox(o.text, duplicate ? platform::MB_OK | platform::MB_EXCLAMATION : platform::MB_OK, o.title);
+        if (duplicate || o.title.isEmpty() || o.title == gsMsgSaveFailTitle())
             dialogs.msgBox(o.title == gsMsgSaveFailTitle() ? o.text : gsMsgNotSaved(), platform::MB_OK, gsMsgSaveFailTitle());
         return;
     }

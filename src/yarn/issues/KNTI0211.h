@@ -55,13 +55,15 @@ public:
     fpSpread* SS3;
     fpSpread* SS4;
     CommandButton* BTNSHOWALL;
-    // "추가" after a reset, a day-order query that found nothing and a day-order click; "조회"
-    // after a query that found orders. Nothing the screen offers acts on it.
+    // "추가" after a reset, a day-order query that found nothing and a day-order click (which
+    // follows a query that found orders); "조회" between the two. Nothing the screen offers acts on
+    // it.
     QString msMode;
 
     void Form_Load() override;
     void Data_Insert() override;
-    // The department's day orders of the date.
+    // The department's day orders of the date; the first of them is loaded into the lower grids
+    // (none found: they are emptied).
     void fnDataSSQuery();
     // Loads the need, progress, stock and boxes of the day order in `row` of SS.
     void sbOrderClick(int row);

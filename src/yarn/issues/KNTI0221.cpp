@@ -357,14 +357,9 @@ void KNTI0221::Data_Insert()
 void KNTI0221::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
-    if (SS->MaxRows() == 1 && SS->GetText(kPaper, 1).trimmed().isEmpty()) {
-        fnDataSSQuery();
-        return;
-    }
     std::vector<yarn::IssueLineEdit> edits;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
-        if (!fnCheckDateWindow(t(kDate), 0, 0, QStringLiteral("수정.취소"))) return;
         yarn::IssueLineEdit e;
         e.paperNo = t(kPaper);
         e.outDate = t(kDate);
@@ -382,7 +377,18 @@ void KNTI0221::Data_Save()
         e.cancel = t(kCancel) == QLatin1String("1");
         e.smpNo = t(kSmpNo);
         e.bodyGubun = SS->GetText(kBody, r);
+        // Row by row, its count and then its date: the blank row of an empty grid is told its
+        // blank count too.
+        if (const yarn::Outcome refusal = yarn::fnIssueBoxRefusal(e); !refusal.ok) {
+            dialogs.msgBox(refusal.text, platform::MB_OK, refusal.title);
+            return;
+        }
+        if (!fnCheckDateWindow(e.outDate, 0, 0, QStringLiteral("수정.취소"))) return;
         edits.push_back(e);
+    }
+    if (SS->MaxRows() == 1 && SS->GetText(kPaper, 1).trimmed().isEmpty()) {
+        fnDataSSQuery();
+        return;
     }
     db::DbSession s(gobjConnHolder->Connection());
     if (const yarn::Outcome refusal = yarn::fnIssueEditsRefusal(s, edits); !refusal.ok) {

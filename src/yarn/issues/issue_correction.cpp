@@ -211,14 +211,20 @@ bool fnIssueLineChanged(const IssueLineEdit& e)
     return e.cancel || countOf(e.box) != countOf(e.storedBox) || e.machine.trimmed() != e.storedMachine.trimmed();
 }
 
+Outcome fnIssueBoxRefusal(const IssueLineEdit& e)
+{
+    // Read strictly ("1e3", "20,5" refused); a fraction is told apart by the whole-number check.
+    const std::optional<double> v = fnStrictNumber(e.box, 9);
+    if (!v || *v < 0)
+        return {false, kInputTitle, QStringLiteral("박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다. ")};
+    return {true, {}, {}};
+}
+
 Outcome fnIssueEditsRefusal(db::DbSession& db, const std::vector<IssueLineEdit>& edits)
 {
     for (const IssueLineEdit& e : edits) {
         const QString box = QString(e.box).remove(QLatin1Char(',')).trimmed();
-        // Read strictly ("1e3", "20,5" refused); a fraction is told apart by the whole-number check below.
-        const std::optional<double> v = fnStrictNumber(e.box, 9);
-        if (!v || *v < 0)
-            return {false, kInputTitle, QStringLiteral("박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다. ")};
+        if (Outcome refusal = fnIssueBoxRefusal(e); !refusal.ok) return refusal;
         if (countOf(box) < 0)
             return {false, kInputTitle, fnWorkText({"박스수는 정수로 입력하여 주십시오. 자료가 저장되지 않았습니다. ", "Hãy nhập số thùng là số nguyên. Dữ liệu chưa được lưu. "})};
         if (e.cancel) continue;

@@ -35,6 +35,8 @@ struct IssueLineEdit {
 // Whether the row asks for a change at all.
 bool fnIssueLineChanged(const IssueLineEdit& e);
 
+// The first check of a row: a box count that is a number of 0 or more (a blank one is none).
+Outcome fnIssueBoxRefusal(const IssueLineEdit& e);
 // Refusals of bad input before anything is written ("" outcome ok): a count that is no whole
 // number of 0 or more, 0 without the delete mark, a machine not in MK_MACHINE.
 Outcome fnIssueEditsRefusal(db::DbSession& db, const std::vector<IssueLineEdit>& edits);

@@ -170,10 +170,17 @@ Outcome fnIssueSave(db::DbSession& s, IssueInput& in)
         return refused(QStringLiteral("입력값 확인"), fnWorkText({"작지 일련번호와 콤보순번은 정수여야 합니다. ", "Số thứ tự lệnh sản xuất và số thứ tự combo phải là số nguyên. "}) + gsMsgNotSaved());
 
     std::vector<Picked> picked;
+    long long ticked = 0;
     for (const IssueGroup& g : in.groups)
-        if (!g.barcodes.isEmpty()) picked.push_back({&g, {}, 0, {}});
-    if (picked.empty())
+        if (!g.barcodes.isEmpty()) {
+            picked.push_back({&g, {}, 0, {}});
+            ticked += g.barcodes.size();
+        }
+    const long long chosen = in.chosen < 0 ? ticked : in.chosen;
+    if (chosen == 0)
         return refused(QStringLiteral("투입원사 미선택"), QStringLiteral("투입할 원사를 선택하지 않았습니다. ") + gsMsgNotSaved());
+    if (ticked != chosen)
+        return refused(QStringLiteral("BOX수 불일치"), QStringLiteral("입력된 BOX수와 선택된 BOX의 수가 일치하지 않아  ") + gsMsgNotSaved());
     for (const Picked& p : picked)
         if (p.group->comCode.trimmed() != o.comCode || p.group->poNo.trimmed() != o.poNo)
             return failed(fnWorkText({"투입 원사가 작업지시의 거래처, 스타일과 다릅니다.", "Sợi cấp khác với khách hàng và style của lệnh sản xuất."}));

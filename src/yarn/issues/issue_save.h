@@ -44,6 +44,8 @@ struct IssueInput {
     QString user;
     IssueOrder order;
     std::vector<IssueGroup> groups; // groups without ticked boxes are passed over
+    // The boxes the stock summary counts as chosen; -1: the boxes ticked in the groups.
+    long long chosen = -1;
     QString paperNo;                // set by the save: the number it wrote under
 };
 
@@ -51,8 +53,9 @@ struct IssueInput {
 inline const char* kIssueDuplicateTitle = "송장번호 중복";
 inline const char* kIssueNoStock = "창고재고가 존재하지 않습니다.";
 
-// Checks the input (refused before any statement: no date, no machine, no paper number, a worksheet
-// serial or combination that is not a whole number, no ticked box), then writes. Each line holds
+// Checks the input (refused before any statement, in this order: no date, no machine, no paper
+// number, a worksheet serial or combination that is not a whole number, no box chosen, the boxes
+// chosen not those ticked), then writes. Each line holds
 // the count and the kilograms of its boxes as they lie in stock when saved. Refused with nothing
 // written when the number and date carry another style's issue, when a group is not of the day
 // order's customer and style, when its line exists already, or when a ticked box is no longer in

@@ -155,6 +155,13 @@ TEST_F(IssueSaveTest, SameStyleJoinsTheHeaderAndEveryRefusalLeavesNothing)
     yarn::IssueInput badName = input({group("A-01", {barcode(2)})}, "8");
     badName.order.nameNo = "x";
     yarn::IssueInput noPaper = input({group("A-01", {barcode(2)})}, " ");
+    // The stock summary counting more boxes than are ticked: told after the paper number.
+    yarn::IssueInput noPaperMiscounted = noPaper;
+    noPaperMiscounted.chosen = 2;
+    yarn::IssueInput miscounted = input({group("A-01", {barcode(2)})}, "9");
+    miscounted.chosen = 2;
+    yarn::IssueInput noneChosen = miscounted;
+    noneChosen.chosen = 0;
     const std::vector<Case> cases = {
         {"another style", input({group("A-01", {barcode(8)}, "효성", "2612000002")}, "7", "2612000002"), "송장번호 중복"},
         {"line exists", input({group("A-01", {barcode(2)})}), gsMsgSaveFailTitle()},
@@ -165,6 +172,9 @@ TEST_F(IssueSaveTest, SameStyleJoinsTheHeaderAndEveryRefusalLeavesNothing)
         {"worksheet not whole", badWs, "입력값 확인"},
         {"combination not a number", badName, "입력값 확인"},
         {"no paper number", noPaper, "송장번호 미입력"},
+        {"no paper number, boxes miscounted", noPaperMiscounted, "송장번호 미입력"},
+        {"boxes miscounted", miscounted, "BOX수 불일치"},
+        {"ticked, none chosen", noneChosen, "투입원사 미선택"},
     };
     const QString before = documents();
     for (Case c : cases) {

@@ -115,6 +115,86 @@ TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
 }
 
+// Whichever box lists the day orders (the department, a style, the lot), the lower grids and the
+// save follow the highlighted row of the new list; a list that finds nothing empties them.
+TEST_F(IssueScreen, TheGridsFollowTheHighlightedOrderOfEveryList)
+{
+    for (const char* sql : {
+             "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE) VALUES ('M002', '2', '10')",
+             "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('3103000009', '0101', 1, 1, 'WHITE')",
+             "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+             "('3103000009', '0101', 1, 1, '10002', 100)",
+             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+             "BODY_GUBUN, LOT_NO) VALUES ('2031/03/14', 'M002', 'D', '1', '0101', '3103000009', 1, 1, '', '', 'L-9')",
+         })
+        ASSERT_TRUE(exec(sql)) << sql;
+    s->Data_Insert();
+    s->TxtCust_CODE->setText({});
+    s->CBOFT_CODE->setListIndex(0);
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    EXPECT_EQ(s->SS1->GetText(2, 1), "BLACK") << "the department's first order, of 0002";
+    EXPECT_EQ(s->SS3->MaxRows(), 2);
+
+    // Then the other customer's style: its one order, highlighted, is the one shown.
+    s->txtCust_NAME->setText("한빛");
+    enter(s->txtCust_NAME);
+    s->TXTSTYLE_NO->setText("ST-1");
+    enter(s->TXTSTYLE_NO);
+    ASSERT_EQ(s->SS->GetText(1, 1) + "|" + s->SS->GetText(1, 2), "M002|");
+    EXPECT_EQ(s->SS1->GetText(2, 1), "WHITE");
+    EXPECT_EQ(s->SS3->GetText(1, 1), "") << "no stock of 0002's order stays";
+    s->TXTPAPER_NO3->setText("12");
+    boxes();
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes().value(0).section('|', 0, 0), "투입원사 미선택");
+
+    // The lot narrows the list to nothing: the grids hold no order.
+    s->TxtLot_No->setText("L-1");
+    int key = vbKeyReturn;
+    s->TxtLot_No->KeyDown(key, 0);
+    EXPECT_EQ(s->SS->GetText(1, 1), "");
+    EXPECT_EQ(s->SS1->GetText(2, 1), "");
+    boxes();
+    s->TXTPAPER_NO3->setText("12");
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes().value(0).section('|', 0, 0), "자료선택") << "no day order to save to";
+}
+
+// The receiver's finder offers every employee in service for a department without a floor team,
+// while Enter looks in the floor teams only: a choice of the finder stands when the box is left,
+// and the save opens no second finder.
+TEST_F(IssueScreen, AReceiverChosenInTheFinderStandsWhenTheBoxIsLeft)
+{
+    dialogs.answerFinderByCode("W1", "인수자 찾기 ");
+    s->TXTGOT_NAME->FindRequest();
+    ASSERT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "W1|김작업");
+    const qsizetype shown = dialogs.shown().size();
+    s->TXTGOT_NAME->LostFocus();
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text(), "W1|김작업");
+    EXPECT_EQ(dialogs.shown().size(), shown) << "no second finder";
+    // A name typed over the choice is looked up again, in the floor teams.
+    s->TXTGOT_NAME->setText("박인계");
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(s->TXTGOT_ID->Text(), "R2");
+}
+
+// The save's checks in their order: the paper number before the boxes chosen and ticked.
+TEST_F(IssueScreen, TheSaveAsksForThePaperNumberBeforeItCountsTheBoxes)
+{
+    s->SS3->Click(1, 1);
+    s->SS4->Click(15, boxRow("0001"));
+    s->SS3->SetText(15, 1, "2"); // a count the ticks do not make
+    boxes();
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList({"송장번호 미입력|송장번호를 입력하지 않았습니다. " + gsMsgNotSaved()}));
+    s->TXTPAPER_NO3->setText("12");
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList({"BOX수 불일치|입력된 BOX수와 선택된 BOX의 수가 일치하지 않아  " + gsMsgNotSaved()}));
+    EXPECT_EQ(s->TXTPAPER_NO3->Text(), "000012") << "the number is built before the boxes are counted";
+    EXPECT_EQ(count("MK_INPUT_PAPER"), 0);
+}
+
 TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)
 {
     struct Case {
@@ -146,7 +226,7 @@ TEST_F(IssueScreen, HeaderLookups)
     enter(s->TXTSTYLE_NO);
     EXPECT_EQ(s->TXTPO_NO->Text(), "3103000001") << "the style of the shown customer, not another's";
     EXPECT_EQ(s->SS->GetText(12, 1), "3103000001");
-    EXPECT_EQ(s->msMode, "조회");
+    EXPECT_EQ(s->msMode, "추가") << "the order listed is loaded";
 
     s->TXTSTYLE_NO->setText("T-");
     dialogs.answerFinderByCode("3103000001", "STYLE 코드 찾기");

@@ -119,6 +119,27 @@ TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
 }
 
+// The save checks every row, its count and then its date, before it looks at the grid being
+// empty: F5 on the reset grid tells its blank row's count, and asks nothing.
+TEST_F(CorrectionScreens, IssueSaveChecksEachRowsCountBeforeItsDate)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    const QString blankCount = "입력값 오류|박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다. ";
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList({blankCount})) << "the reset grid's blank row";
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    // A line of another day with a count that is no number: the count is told, not the date.
+    s->SS->SetText(KNTI0221::kDate, 1, "2031/03/13");
+    s->SS->SetText(KNTI0221::kBox, 1, "-1");
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList({blankCount}));
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 4);
+}
+
 TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_YI_CONTENT (PAPER_NO, OUT_DATE, PO_NO, COM_CODE, MACH_CODE, YARN_CODE, LOT_NO, IPGO_COM, BOX_CNT, "
