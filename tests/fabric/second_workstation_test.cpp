@@ -70,6 +70,7 @@ protected:
         seen = dialogs.shown().size();
         return out;
     }
+    void runInspectionDelete(bool instant);
     platform::ScopedScriptedDialogs dialogs; // outlives the shell, whose screens close last
     std::unique_ptr<ShellHarness> shell;
     int seen = 0;
@@ -86,7 +87,10 @@ struct Writer {
 
 const char* kInspections = "SELECT ROLL_NUM, CHECKER FROM MK_CHECK WHERE CHECK_DATE = '2026/06/15' ORDER BY ROLL_NUM";
 
-TEST_F(SecondWorkstationTest, AnInspectionDeleteOverAnotherWorkstationsChangeIsRefusedAndKeepsIt)
+// The inspection delete's writers, each with the other's change made before the delete, or
+// `instant`: held open and committed while the delete waits for the roll's lock (a roll another
+// session inspects then is not yet stored for the delete to wait on, and is left out).
+void SecondWorkstationTest::runInspectionDelete(bool instant)
 {
     const std::vector<Writer> writers = {
         {"inspection delete, the inspection changed", "M01260614D01",
@@ -99,7 +103,9 @@ TEST_F(SecondWorkstationTest, AnInspectionDeleteOverAnotherWorkstationsChangeIsR
          "M01260614D03|E01"},
     };
     for (const Writer& w : writers) {
-        SCOPED_TRACE(w.name);
+        const QString theirs = QString::fromUtf8(w.otherWrites);
+        if (instant && theirs.startsWith(QLatin1String("INSERT"))) continue;
+        SCOPED_TRACE(std::string(w.name) + (instant ? ", in the instant of the delete" : ""));
         ASSERT_TRUE(shell->exec("DELETE FROM MK_CHECK"));
         ASSERT_TRUE(shell->exec("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, "
                                 "IPT_CODE, INS_DATE, INS_SCODE) VALUES "
@@ -111,10 +117,14 @@ TEST_F(SecondWorkstationTest, AnInspectionDeleteOverAnotherWorkstationsChangeIsR
         s->Check1->setValue(1);
         s->Data_Query();
         s->TxtRollnum->setText(QString::fromLatin1(w.roll));
-        ASSERT_TRUE(shell->execElsewhere(QString::fromUtf8(w.otherWrites)));
         messages();
         answerBox(dialogs, 3); // the delete asked
-        s->Data_del();
+        if (instant) {
+            ASSERT_TRUE(shell->execElsewhereDuring({theirs}, [&] { s->Data_del(); }));
+        } else {
+            ASSERT_TRUE(shell->execElsewhere(theirs));
+            s->Data_del();
+        }
         EXPECT_EQ(messages(), QStringList{kStaleRefusal});
         EXPECT_EQ(rows(kInspections).join(';'), QString::fromLatin1(w.stored));
 
@@ -134,5 +144,9 @@ TEST_F(SecondWorkstationTest, AnInspectionDeleteOverAnotherWorkstationsChangeIsR
         s->Unload();
     }
 }
+
+TEST_F(SecondWorkstationTest, AnInspectionDeleteOverAnotherWorkstationsChangeIsRefusedAndKeepsIt) { runInspectionDelete(false); }
+
+TEST_F(SecondWorkstationTest, AChangeCommittedInTheInstantOfTheDeleteIsRefused) { runInspectionDelete(true); }
 
 } // namespace
