@@ -241,4 +241,47 @@ TEST_F(Knti0722TwoWorkstations, ASaveOverARowAnotherWorkstationSavedSinceIsRefus
     }
 }
 
+// Another workstation's change of the row committed while this save waits for the row's lock:
+// the save then reads it, refuses naming the row, and the other's change stays.
+TEST_F(Knti0722TwoWorkstations, AChangeCommittedInTheInstantOfTheSaveIsRefused)
+{
+    const QString row = "SELECT ORDER_KG, CHULGO_KG, NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, ISNULL(NOTE, ''), ASK_GUBN "
+                        "FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
+    const QString where = " WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
+    const struct {
+        const char* name;
+        QString otherWrites;
+        int col; // what this screen types into the first row, after its listing
+        const char* typed;
+        const char* kept; // the other's value, in `row`'s column; null: the row gone
+        int keptCol;
+    } cases[] = {
+        {"미청구 사유 changed there", "UPDATE MK_NO_ASK SET NOTE = N'A의 사유', UP_SCODE = 'S1001'" + where, KNTI0722::kNoAskKg, "120",
+         "A의 사유", 6},
+        {"the price changed there", "UPDATE MK_NO_ASK SET ASK_UNIT_PRICE = 2.40" + where, KNTI0722::kNote, "B의 사유", "2.4", 3},
+        {"the row deleted there", "DELETE FROM MK_NO_ASK" + where, KNTI0722::kNote, "B의 사유", nullptr, 0},
+    };
+    KNTI0722* s = open();
+    ASSERT_NE(s, nullptr);
+    Spread& g = *s->SS;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20'"));
+        ASSERT_EQ(save(listing()).kind, UnbilledOutcome::Saved);
+        s->Data_Insert();
+        query(s);
+        ASSERT_EQ(g.GetText(KNTI0722::kPoNo, 1), "P1");
+        type(g, c.col, 1, c.typed);
+        messages();
+        ASSERT_TRUE(shell().execElsewhereDuring({c.otherWrites}, [&] { s->Data_Save(); }));
+        EXPECT_EQ(messages(), QStringList({"저장실패|1번째 줄 (ST-100 1차): " + data::fnChangedByOtherText()}));
+        const QStringList stored = rows(row);
+        if (!c.kept) {
+            EXPECT_EQ(stored, QStringList()) << "the row the other deleted is not written again";
+        } else {
+            EXPECT_EQ(stored.value(0).section('|', c.keptCol, c.keptCol), QString::fromUtf8(c.kept));
+        }
+    }
+}
+
 } // namespace
