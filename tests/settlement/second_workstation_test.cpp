@@ -20,6 +20,7 @@ const QString kStaleRefusal = QStringLiteral("저장 실패|다른 사용자가 
 class SecondWorkstationTest : public StatementTest {
 public:
     SecondWorkstationTest() : StatementTest(true) {}
+    void runStyleEnd(bool instant);
 };
 
 // One writer: the stored row it starts from, what the other workstation writes between the read
@@ -31,7 +32,9 @@ struct Writer {
     const char* stored;
 };
 
-TEST_F(SecondWorkstationTest, AStyleEndOverAnotherWorkstationsChangeIsRefusedAndKeepsIt)
+// The style end's writers, each with the other's change made before the click, or `instant`:
+// held open and committed while the click's save waits for the style's lock.
+void SecondWorkstationTest::runStyleEnd(bool instant)
 {
     const std::vector<Writer> writers = {
         {"style end, another workstation ended it in another month", "M_GUBUN = 'N', M_YYMM = NULL",
@@ -46,7 +49,7 @@ TEST_F(SecondWorkstationTest, AStyleEndOverAnotherWorkstationsChangeIsRefusedAnd
     billing("2024/01", "2402000001", 1, 1, "60", "100");
     const QString stored = "SELECT M_GUBUN, COALESCE(M_YYMM, '') FROM MK_JSTYLE WHERE PO_NO = '2402000001'";
     for (const Writer& w : writers) {
-        SCOPED_TRACE(w.name);
+        SCOPED_TRACE(std::string(w.name) + (instant ? ", in the instant of the save" : ""));
         ASSERT_TRUE(exec(QStringLiteral("UPDATE MK_JSTYLE SET %1, UP_SCODE = NULL WHERE PO_NO = '2402000001'").arg(w.before)));
         s->TXTPO_NO->setText({});
         choose("2024/02");
@@ -56,10 +59,15 @@ TEST_F(SecondWorkstationTest, AStyleEndOverAnotherWorkstationsChangeIsRefusedAnd
         s->TXTSTYLE_NO->KeyDown(enter, 0);
         ASSERT_EQ(s->TXTPO_NO->Text(), "2402000001");
         const int shown = s->CHKM_STYLE->Value();
-        ASSERT_TRUE(shell().execElsewhere(QString::fromLatin1(w.otherWrites)));
+        const QString theirs = QString::fromLatin1(w.otherWrites);
+        if (!instant) ASSERT_TRUE(shell().execElsewhere(theirs));
         messages();
         dialogs.answerMessage(platform::ID_YES);
-        s->CHKM_STYLE->click();
+        if (instant) {
+            ASSERT_TRUE(shell().execElsewhereDuring({theirs}, [&] { s->CHKM_STYLE->click(); }));
+        } else {
+            s->CHKM_STYLE->click();
+        }
         const QStringList told = messages();
         if (!w.stored) {
             // The end stored as it was read: the click goes through.
@@ -77,6 +85,10 @@ TEST_F(SecondWorkstationTest, AStyleEndOverAnotherWorkstationsChangeIsRefusedAnd
         EXPECT_EQ(one(stored), "N|");
     }
 }
+
+TEST_F(SecondWorkstationTest, AStyleEndOverAnotherWorkstationsChangeIsRefusedAndKeepsIt) { runStyleEnd(false); }
+
+TEST_F(SecondWorkstationTest, AChangeCommittedInTheInstantOfTheStyleEndIsRefused) { runStyleEnd(true); }
 
 class SecondWorkstationResidual : public residualtest::ResidualMonth {
 public:
