@@ -170,6 +170,19 @@ TEST_F(Knti0722, ConditionsAndTheClosedMonth)
 class Knti0722TwoWorkstations : public Knti0722 {
 public:
     Knti0722TwoWorkstations() : Knti0722(true) {}
+    // The month's rows stored afresh and listed on `s`, P1 first.
+    void storeAndList(KNTI0722* s)
+    {
+        ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20'"));
+        ASSERT_EQ(save(listing()).kind, UnbilledOutcome::Saved);
+        s->Data_Insert();
+        query(s);
+        ASSERT_EQ(s->SS->GetText(KNTI0722::kPoNo, 1), "P1");
+    }
+    // P1's stored row, and the condition that picks it.
+    const QString row = "SELECT ORDER_KG, CHULGO_KG, NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, ISNULL(NOTE, ''), ASK_GUBN "
+                        "FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
+    const QString where = " WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
 };
 
 // Another workstation saved a row after this screen listed it, each time a column this screen's
@@ -177,9 +190,6 @@ public:
 // naming the row, and the other's value stays; listed again, it saves and keeps it.
 TEST_F(Knti0722TwoWorkstations, ASaveOverARowAnotherWorkstationSavedSinceIsRefusedAndKeepsItsColumns)
 {
-    const QString row = "SELECT ORDER_KG, CHULGO_KG, NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, ISNULL(NOTE, ''), ASK_GUBN "
-                        "FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
-    const QString where = " WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
     const struct {
         const char* name;
         std::function<void(db::DbSession&)> otherWrites;
@@ -212,11 +222,7 @@ TEST_F(Knti0722TwoWorkstations, ASaveOverARowAnotherWorkstationSavedSinceIsRefus
     Spread& g = *s->SS;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20'"));
-        ASSERT_EQ(save(listing()).kind, UnbilledOutcome::Saved);
-        s->Data_Insert();
-        query(s);
-        ASSERT_EQ(g.GetText(KNTI0722::kPoNo, 1), "P1");
+        ASSERT_NO_FATAL_FAILURE(storeAndList(s));
         {
             db::DbSession other(shell().openWorkstation());
             c.otherWrites(other);
@@ -245,9 +251,6 @@ TEST_F(Knti0722TwoWorkstations, ASaveOverARowAnotherWorkstationSavedSinceIsRefus
 // the save then reads it, refuses naming the row, and the other's change stays.
 TEST_F(Knti0722TwoWorkstations, AChangeCommittedInTheInstantOfTheSaveIsRefused)
 {
-    const QString row = "SELECT ORDER_KG, CHULGO_KG, NOASK_KG, ASK_UNIT_PRICE, NO_ASK_MONEY, NO_ASK_TAX, ISNULL(NOTE, ''), ASK_GUBN "
-                        "FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
-    const QString where = " WHERE STD_DATE = '2008/03/20' AND PO_NO = 'P1'";
     const struct {
         const char* name;
         QString otherWrites;
@@ -263,15 +266,10 @@ TEST_F(Knti0722TwoWorkstations, AChangeCommittedInTheInstantOfTheSaveIsRefused)
     };
     KNTI0722* s = open();
     ASSERT_NE(s, nullptr);
-    Spread& g = *s->SS;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(exec("DELETE FROM MK_NO_ASK WHERE STD_DATE = '2008/03/20'"));
-        ASSERT_EQ(save(listing()).kind, UnbilledOutcome::Saved);
-        s->Data_Insert();
-        query(s);
-        ASSERT_EQ(g.GetText(KNTI0722::kPoNo, 1), "P1");
-        type(g, c.col, 1, c.typed);
+        ASSERT_NO_FATAL_FAILURE(storeAndList(s));
+        type(*s->SS, c.col, 1, c.typed);
         messages();
         ASSERT_TRUE(shell().execElsewhereDuring({c.otherWrites}, [&] { s->Data_Save(); }));
         EXPECT_EQ(messages(), QStringList({"저장실패|1번째 줄 (ST-100 1차): " + data::fnChangedByOtherText()}));
