@@ -40,6 +40,7 @@ public:
         if (s) s->SetFocus();
         return static_cast<T*>(s);
     }
+    void run(bool instant);
 };
 
 // One writer: the stored rows it starts from, the screen read and the user's edit, the delete, and
@@ -55,7 +56,11 @@ const char* kBuyerTeams = "SELECT B.BUY_CODE, COALESCE(D.DIV_CODE, ''), COALESCE
                           "LEFT JOIN MK_DIVISION D ON D.BUY_CODE = B.BUY_CODE WHERE B.BUY_CODE = 'AD01' ORDER BY D.DIV_CODE";
 const char* kDivisionTeams = "SELECT TEAM_CODE, COALESCE(TEAM_NAME, '') FROM TSL157 WHERE PART_CODE = '002' ORDER BY TEAM_CODE";
 
-TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKeepsIt)
+// The buyer grid's save that deletes a buyer with its teams and the division's delete of ticked
+// teams, each with the other workstation's change made before the delete, or `instant`: held open
+// and committed while the delete waits for the rows' lock (a team another session adds then holds
+// no lock the delete could wait on, and is left out).
+void SecondWorkstationTest::run(bool instant)
 {
     const std::vector<Writer> writers = {
         {"buyer delete, one of its teams renamed", "KNTI0006",
@@ -75,7 +80,9 @@ TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKe
          "001|a;002|b;003|c"},
     };
     for (const Writer& w : writers) {
-        SCOPED_TRACE(w.name);
+        const QString theirs = QString::fromLatin1(w.otherWrites);
+        if (instant && theirs.startsWith(QLatin1String("INSERT"))) continue;
+        SCOPED_TRACE(std::string(w.name) + (instant ? ", in the instant of the delete" : ""));
         ASSERT_TRUE(exec("DELETE FROM MK_DIVISION"));
         ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) SELECT 'AD01', 'ADIDAS' WHERE NOT EXISTS "
                          "(SELECT 1 FROM MK_BUYER WHERE BUY_CODE = 'AD01')"));
@@ -118,9 +125,15 @@ TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKe
             d = load<KNTI01077>("KNTI01077");
         }
         readAndMark();
-        ASSERT_TRUE(shell_->execElsewhere(QString::fromLatin1(w.otherWrites)));
-        boxes();
-        const bool removed = remove();
+        bool removed = false;
+        if (instant) {
+            boxes();
+            ASSERT_TRUE(shell_->execElsewhereDuring({theirs}, [&] { removed = remove(); }));
+        } else {
+            ASSERT_TRUE(shell_->execElsewhere(theirs));
+            boxes();
+            removed = remove();
+        }
         const QString stored = QString::fromLatin1(buyers ? kBuyerTeams : kDivisionTeams);
         if (!w.stored) {
             // A change to rows the delete does not take goes with no refusal.
@@ -146,5 +159,11 @@ TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKe
         (buyers ? static_cast<Screen*>(b) : static_cast<Screen*>(d))->close();
     }
 }
+
+TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKeepsIt) { run(false); }
+
+// The change held open by a session outside the program's turn of writers (psql, the floor's
+// system) and committed in the instant of the delete, while it waits for the rows' lock.
+TEST_F(SecondWorkstationTest, AChangeCommittedInTheInstantOfTheSaveIsRefused) { run(true); }
 
 } // namespace
