@@ -7,7 +7,9 @@
 
 #include "controls/grid/grid.h"
 #include "controls/boxes/text_box.h"
+#include "controls/boxes/combo_box.h"
 #include "customers/buyers_and_brands/KNTI0006.h"
+#include "customers/terms/KNTI0007.h"
 #include "customers/terms/KNTI01077.h"
 
 namespace {
@@ -165,5 +167,46 @@ TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKe
 // The change held open by a session outside the program's turn of writers (psql, the floor's
 // system) and committed in the instant of the delete, while it waits for the rows' lock.
 TEST_F(SecondWorkstationTest, AChangeCommittedInTheInstantOfTheSaveIsRefused) { run(true); }
+
+// The business units' grid save, which compares each ticked row's stored unit with the one read,
+// meets a unit another session sets or deletes and commits while the save waits for that row.
+TEST_F(SecondWorkstationTest, AUnitCommittedInTheInstantOfTheSaveIsRefused)
+{
+    ASSERT_TRUE(shell_->grant(QStringLiteral("KNTI0007")));
+    const struct {
+        const char* name;
+        const char* otherWrites;
+        const char* stored;
+    } cases[] = {
+        {"the unit changed there", "UPDATE MK_DEPT SET DEPT_CODE = '03', DEPT_NAME = 'X' WHERE DIV_CODE = '001'", "001|03"},
+        {"the unit deleted there", "DELETE FROM MK_DEPT WHERE DIV_CODE = '001'", ""},
+    };
+    const char* kUnits = "SELECT DIV_CODE, DEPT_CODE FROM MK_DEPT ORDER BY DIV_CODE";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_DIVISION"));
+        ASSERT_TRUE(exec("DELETE FROM MK_DEPT"));
+        ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('AD01', '001', 'RUNNING'), "
+                         "('AD01', '002', 'ORIGINALS')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_DEPT (COM_CODE, BUY_CODE, DIV_CODE, DEPT_CODE, DEPT_NAME) VALUES "
+                         "('0101', 'AD01', '001', '02', '봉제사업부')"));
+        auto* s = load<KNTI0007>("KNTI0007");
+        s->TxtCust_CODE->setText("0101");
+        s->sbCustomerChosen();
+        s->SS1_Click(2, 1);
+        s->cboDEPT_NAME->setListIndex(1);
+        s->BTNSELECT_ALL_Click();
+        boxes();
+        ASSERT_TRUE(shell_->execElsewhereDuring({QString::fromLatin1(c.otherWrites)}, [&] { s->Data_Save(); }));
+        EXPECT_EQ(boxes(), QStringList{kStaleRefusal});
+        EXPECT_EQ(rows(QString::fromLatin1(kUnits)).join(';'), QString::fromLatin1(c.stored));
+        // Read again, the save goes through.
+        s->Data_Query();
+        s->BTNSELECT_ALL_Click();
+        s->Data_Save();
+        EXPECT_EQ(rows(QString::fromLatin1(kUnits)).join(';'), QStringLiteral("001|01;002|01"));
+        s->close();
+    }
+}
 
 } // namespace
