@@ -7,7 +7,9 @@
 
 #include "controls/grid/grid.h"
 #include "controls/boxes/text_box.h"
+#include "controls/boxes/combo_box.h"
 #include "customers/buyers_and_brands/KNTI0006.h"
+#include "customers/terms/KNTI0007.h"
 #include "customers/terms/KNTI01077.h"
 
 namespace {
@@ -40,6 +42,7 @@ public:
         if (s) s->SetFocus();
         return static_cast<T*>(s);
     }
+    void run(bool instant);
 };
 
 // One writer: the stored rows it starts from, the screen read and the user's edit, the delete, and
@@ -55,7 +58,11 @@ const char* kBuyerTeams = "SELECT B.BUY_CODE, COALESCE(D.DIV_CODE, ''), COALESCE
                           "LEFT JOIN MK_DIVISION D ON D.BUY_CODE = B.BUY_CODE WHERE B.BUY_CODE = 'AD01' ORDER BY D.DIV_CODE";
 const char* kDivisionTeams = "SELECT TEAM_CODE, COALESCE(TEAM_NAME, '') FROM TSL157 WHERE PART_CODE = '002' ORDER BY TEAM_CODE";
 
-TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKeepsIt)
+// The buyer grid's save that deletes a buyer with its teams and the division's delete of ticked
+// teams, each with the other workstation's change made before the delete, or `instant`: held open
+// and committed while the delete waits for the rows' lock (a team another session adds then holds
+// no lock the delete could wait on, and is left out).
+void SecondWorkstationTest::run(bool instant)
 {
     const std::vector<Writer> writers = {
         {"buyer delete, one of its teams renamed", "KNTI0006",
@@ -75,7 +82,9 @@ TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKe
          "001|a;002|b;003|c"},
     };
     for (const Writer& w : writers) {
-        SCOPED_TRACE(w.name);
+        const QString theirs = QString::fromLatin1(w.otherWrites);
+        if (instant && theirs.startsWith(QLatin1String("INSERT"))) continue;
+        SCOPED_TRACE(std::string(w.name) + (instant ? ", in the instant of the delete" : ""));
         ASSERT_TRUE(exec("DELETE FROM MK_DIVISION"));
         ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) SELECT 'AD01', 'ADIDAS' WHERE NOT EXISTS "
                          "(SELECT 1 FROM MK_BUYER WHERE BUY_CODE = 'AD01')"));
@@ -118,9 +127,15 @@ TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKe
             d = load<KNTI01077>("KNTI01077");
         }
         readAndMark();
-        ASSERT_TRUE(shell_->execElsewhere(QString::fromLatin1(w.otherWrites)));
-        boxes();
-        const bool removed = remove();
+        bool removed = false;
+        if (instant) {
+            boxes();
+            ASSERT_TRUE(shell_->execElsewhereDuring({theirs}, [&] { removed = remove(); }));
+        } else {
+            ASSERT_TRUE(shell_->execElsewhere(theirs));
+            boxes();
+            removed = remove();
+        }
         const QString stored = QString::fromLatin1(buyers ? kBuyerTeams : kDivisionTeams);
         if (!w.stored) {
             // A change to rows the delete does not take goes with no refusal.
@@ -144,6 +159,53 @@ TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKe
                 EXPECT_EQ(count("TSL157", "TEAM_CODE = '001'"), 0) << rows(stored).join(';').toStdString();
         }
         (buyers ? static_cast<Screen*>(b) : static_cast<Screen*>(d))->close();
+    }
+}
+
+TEST_F(SecondWorkstationTest, ADeleteOverAnotherWorkstationsChangeIsRefusedAndKeepsIt) { run(false); }
+
+// The change held open by a session outside the program's turn of writers (psql, the floor's
+// system) and committed in the instant of the delete, while it waits for the rows' lock.
+TEST_F(SecondWorkstationTest, AChangeCommittedInTheInstantOfTheSaveIsRefused) { run(true); }
+
+// The business units' grid save, which compares each ticked row's stored unit with the one read,
+// meets a unit another session sets or deletes and commits while the save waits for that row.
+TEST_F(SecondWorkstationTest, AUnitCommittedInTheInstantOfTheSaveIsRefused)
+{
+    ASSERT_TRUE(shell_->grant(QStringLiteral("KNTI0007")));
+    const struct {
+        const char* name;
+        const char* otherWrites;
+        const char* stored;
+    } cases[] = {
+        {"the unit changed there", "UPDATE MK_DEPT SET DEPT_CODE = '03', DEPT_NAME = 'X' WHERE DIV_CODE = '001'", "001|03"},
+        {"the unit deleted there", "DELETE FROM MK_DEPT WHERE DIV_CODE = '001'", ""},
+    };
+    const char* kUnits = "SELECT DIV_CODE, DEPT_CODE FROM MK_DEPT ORDER BY DIV_CODE";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_DIVISION"));
+        ASSERT_TRUE(exec("DELETE FROM MK_DEPT"));
+        ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('AD01', '001', 'RUNNING'), "
+                         "('AD01', '002', 'ORIGINALS')"));
+        ASSERT_TRUE(exec("INSERT INTO MK_DEPT (COM_CODE, BUY_CODE, DIV_CODE, DEPT_CODE, DEPT_NAME) VALUES "
+                         "('0101', 'AD01', '001', '02', '봉제사업부')"));
+        auto* s = load<KNTI0007>("KNTI0007");
+        s->TxtCust_CODE->setText("0101");
+        s->sbCustomerChosen();
+        s->SS1_Click(2, 1);
+        s->cboDEPT_NAME->setListIndex(1);
+        s->BTNSELECT_ALL_Click();
+        boxes();
+        ASSERT_TRUE(shell_->execElsewhereDuring({QString::fromLatin1(c.otherWrites)}, [&] { s->Data_Save(); }));
+        EXPECT_EQ(boxes(), QStringList{kStaleRefusal});
+        EXPECT_EQ(rows(QString::fromLatin1(kUnits)).join(';'), QString::fromLatin1(c.stored));
+        // Read again, the save goes through.
+        s->Data_Query();
+        s->BTNSELECT_ALL_Click();
+        s->Data_Save();
+        EXPECT_EQ(rows(QString::fromLatin1(kUnits)).join(';'), QStringLiteral("001|01;002|01"));
+        s->close();
     }
 }
 

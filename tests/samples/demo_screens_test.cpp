@@ -335,10 +335,22 @@ TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt(), fabrics);
 }
 
-// Another workstation changed the receipt's header, then its fabric, after this screen read them:
-// the save is refused and writes nothing; read again, it saves.
-TEST_F(SampleDemo, ASaveOfAReceiptChangedElsewhereIsRefused)
+class SampleDemoSaves : public SampleDemo {
+public:
+    void run(bool instant);
+};
+
+// Another workstation changed the receipt's header, then its fabric, after this screen read them
+// (or `instant`: held open and committed while the save waits for the rows' lock): the save is
+// refused and writes nothing; read again, it saves.
+void SampleDemoSaves::run(bool instant)
 {
+    if (instant) {
+        // A database the other session reaches too.
+        restartShared(QString::fromLatin1(kDemoUser));
+        QString error;
+        ASSERT_TRUE(fnDemoDataCopy(shell().session(), &error)) << error.toStdString();
+    }
     auto* s = open<KNTI0205>(10, "KNTI0205");
     ASSERT_NE(s, nullptr);
     gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
@@ -351,12 +363,15 @@ TEST_F(SampleDemo, ASaveOfAReceiptChangedElsewhereIsRefused)
     } cases[] = {{"header", "UPDATE SMP_MAIN SET CHARGE_MAN = 'OTHER' WHERE SMP_NO = '" + no + "'"},
                  {"fabric", "UPDATE SMP_REQ SET ORDER_KG = 999" + where}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + (instant ? ", in the instant of the save" : ""));
         gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
-        ASSERT_TRUE(exec(c.otherWrites));
+        if (!instant) ASSERT_TRUE(exec(c.otherWrites));
         s->TXTSTYLE_NO->setText("MINE");
         dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
-        gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+        if (instant)
+            ASSERT_TRUE(shell().execElsewhereDuring({c.otherWrites}, [&] { gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE); }));
+        else
+            gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
         EXPECT_EQ(boxes().last(), "저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.");
         EXPECT_NE(one("SELECT Style_No FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"), "MINE");
     }
@@ -369,6 +384,12 @@ TEST_F(SampleDemo, ASaveOfAReceiptChangedElsewhereIsRefused)
                   + one("SELECT CONVERT(VARCHAR(10), CAST(ORDER_KG AS INT)) FROM SMP_REQ" + where),
               "MINE|OTHER|999");
 }
+
+TEST_F(SampleDemoSaves, ASaveOfAReceiptChangedElsewhereIsRefused) { run(false); }
+
+// The change held open by a session outside the program's turn of writers and committed in the
+// instant of the save, while it waits for the header's or the fabric's lock.
+TEST_F(SampleDemoSaves, AChangeCommittedInTheInstantOfTheSaveIsRefused) { run(true); }
 
 // Another workstation deleted the fabric this screen shows with its yarn information; a save of a
 // header change then is refused and writes nothing, the fabric with its combinations and yarns

@@ -337,10 +337,16 @@ TEST_F(SampleStore, ConcurrentNewReceiptsTakeNumbersOfTheirOwn)
     EXPECT_EQ(count("SMP_REQ"), n);
 }
 
+class SampleStoreTwoWorkstations : public SampleStore {
+public:
+    void run(bool instant);
+};
+
 // A stored fabric's combination grid changed or deleted by another workstation between the load
-// and the save, the fabric's delete or the grid's own combination and yarn deletes: refused with
-// the box, nothing written, the other's change kept; loaded again, each goes through.
-TEST_F(SampleStore, ASaveOrFabricDeleteOverAnotherWorkstationsCombinationsIsRefused)
+// and the save (or `instant`: held open and committed while the write waits for the rows' lock),
+// the fabric's delete or the grid's own combination and yarn deletes: refused with the box,
+// nothing written, the other's change kept; loaded again, each goes through.
+void SampleStoreTwoWorkstations::run(bool instant)
 {
     restartShared();
     db::DbSession mine(gobjConnHolder->Connection());
@@ -413,12 +419,19 @@ TEST_F(SampleStore, ASaveOrFabricDeleteOverAnotherWorkstationsCombinationsIsRefu
             seed();
             ASSERT_TRUE(fnComboGrid_Load(mine, key, grid, &read));
             if (saving) grid.SetText(kComboFirstCol, 2, "RED");
-            {
-                db::DbSession other(shell().openWorkstation());
-                ASSERT_TRUE(other.ExecuteSql(QString::fromUtf8(c.otherWrites))) << other.ErrorText().toStdString();
+            bool done = true;
+            if (instant) {
+                boxes();
+                ASSERT_TRUE(shell().execElsewhereDuring({QString::fromUtf8(c.otherWrites)}, [&] { done = act(a); }));
+            } else {
+                {
+                    db::DbSession other(shell().openWorkstation());
+                    ASSERT_TRUE(other.ExecuteSql(QString::fromUtf8(c.otherWrites))) << other.ErrorText().toStdString();
+                }
+                boxes();
+                done = act(a);
             }
-            boxes();
-            EXPECT_FALSE(act(a));
+            EXPECT_FALSE(done);
             EXPECT_EQ(boxes(), QStringList({refused}));
             EXPECT_EQ(stored(), QString::fromUtf8(c.stored));
             // Loaded again, it goes through.
@@ -432,5 +445,11 @@ TEST_F(SampleStore, ASaveOrFabricDeleteOverAnotherWorkstationsCombinationsIsRefu
             EXPECT_TRUE(act(a)) << boxes().join('\n').toStdString();
         }
 }
+
+TEST_F(SampleStoreTwoWorkstations, ASaveOrFabricDeleteOverAnotherWorkstationsCombinationsIsRefused) { run(false); }
+
+// The change held open by a session outside the program's turn of writers and committed in the
+// instant of the write, while it waits for the rows' lock.
+TEST_F(SampleStoreTwoWorkstations, AChangeCommittedInTheInstantOfTheSaveIsRefused) { run(true); }
 
 } // namespace

@@ -268,10 +268,16 @@ TEST_F(MappingTest, TheSavesRefusalsSpeakTheWorkLanguage)
     }
 }
 
+class MappingTwoWorkstations : public MappingTest {
+public:
+    void run(bool instant);
+};
+
 // Another workstation, on a connection of its own, changes (or deletes) the mapped row between
-// the load and the save: the save is refused naming the row, the other's value kept; loaded
-// again, the save goes through.
-TEST_F(MappingTest, ASaveOverAnotherWorkstationsChangeIsRefusedAndKeepsIt)
+// the load and the save (or `instant`: held open and committed while the save's update waits for
+// the row's lock): the save is refused naming the row, the other's value kept; loaded again, the
+// save goes through.
+void MappingTwoWorkstations::run(bool instant)
 {
     struct Case {
         const char* name;
@@ -309,14 +315,21 @@ TEST_F(MappingTest, ASaveOverAnotherWorkstationsChangeIsRefusedAndKeepsIt)
         return c;
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
+        SCOPED_TRACE(std::string(k.name) + (instant ? ", in the instant of the save" : ""));
         const scm::MappingChoice read = choice(k);
-        {
-            db::DbSession other(shell_->openWorkstation());
-            ASSERT_TRUE(other.ExecuteSql(QString::fromUtf8(k.other))) << other.ErrorText().toStdString();
-        }
         QString error;
-        EXPECT_FALSE(scm::fnMapSave(mill(), {read}, &error));
+        bool saved = true;
+        if (instant) {
+            ASSERT_TRUE(shell_->execElsewhereDuring({QString::fromUtf8(k.other)},
+                                                    [&] { saved = scm::fnMapSave(mill(), {read}, &error); }));
+        } else {
+            {
+                db::DbSession other(shell_->openWorkstation());
+                ASSERT_TRUE(other.ExecuteSql(QString::fromUtf8(k.other))) << other.ErrorText().toStdString();
+            }
+            saved = scm::fnMapSave(mill(), {read}, &error);
+        }
+        EXPECT_FALSE(saved);
         EXPECT_TRUE(error.endsWith(QStringLiteral(": 저장할 자료가 없거나 다른 곳에서 변경되었습니다."))) << error.toStdString();
         EXPECT_EQ(one(QString::fromUtf8(k.query)), QString::fromUtf8(k.kept));
         EXPECT_FALSE(mill().connection()->inTransaction());
@@ -325,6 +338,13 @@ TEST_F(MappingTest, ASaveOverAnotherWorkstationsChangeIsRefusedAndKeepsIt)
         EXPECT_EQ(one(QString::fromUtf8(k.query)), QString::fromUtf8(k.saved));
     }
 }
+
+TEST_F(MappingTwoWorkstations, ASaveOverAnotherWorkstationsChangeIsRefusedAndKeepsIt) { run(false); }
+
+// The change held open by a session outside the program's turn of writers and committed in the
+// instant of the save: the save's update, which carries the values read, waits for the row and
+// then finds it no longer holding them.
+TEST_F(MappingTwoWorkstations, AChangeCommittedInTheInstantOfTheSaveIsRefused) { run(true); }
 
 TEST_F(MappingTest, FailingRowUndoesTheWholeSave)
 {
