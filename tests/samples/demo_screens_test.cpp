@@ -365,7 +365,7 @@ void SampleDemoSaves::run(bool instant)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (instant ? ", in the instant of the save" : ""));
         gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
-        if (!instant) ASSERT_TRUE(exec(c.otherWrites));
+        if (!instant) { ASSERT_TRUE(exec(c.otherWrites)); }
         s->TXTSTYLE_NO->setText("MINE");
         dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
         if (instant)

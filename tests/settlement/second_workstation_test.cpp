@@ -60,7 +60,7 @@ void SecondWorkstationTest::runStyleEnd(bool instant)
         ASSERT_EQ(s->TXTPO_NO->Text(), "2402000001");
         const int shown = s->CHKM_STYLE->Value();
         const QString theirs = QString::fromLatin1(w.otherWrites);
-        if (!instant) ASSERT_TRUE(shell().execElsewhere(theirs));
+        if (!instant) { ASSERT_TRUE(shell().execElsewhere(theirs)); }
         messages();
         dialogs.answerMessage(platform::ID_YES);
         if (instant) {
