@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -81,6 +82,11 @@ QWidget* fnPairBox(QWidget* parent, QWidget* first, QWidget* second, int firstWi
     layout->addWidget(first);
     layout->addWidget(second, 1);
     return holder;
+}
+
+QWidget* fnPeriodBox(QWidget* parent, QWidget* from, QWidget* to)
+{
+    return fnPairBox(parent, fnPairBox(parent, from, new QLabel(QStringLiteral("~"), parent), 110), to, 130);
 }
 
 } // namespace controls

@@ -32,5 +32,8 @@ dDate* fnConditionDate(QWidget* parent, const char* name);
 cFloat* fnNumberBox(QWidget* parent, const QString& name, int digits, int decimals = 0);
 // Two controls side by side in one cell of a form, the first `firstWidth` pixels wide.
 QWidget* fnPairBox(QWidget* parent, QWidget* first, QWidget* second, int firstWidth);
+// A period's boxes in one cell: `from`, "~" and `to` (a to box with its check beside it, where the
+// check switches the period on).
+QWidget* fnPeriodBox(QWidget* parent, QWidget* from, QWidget* to);
 
 } // namespace controls

@@ -453,7 +453,7 @@ void QueryFrame::sbResultCaptions(const std::array<Label*, 3>& labels, const QSt
 
 QWidget* QueryFrame::fnPeriodBox(dDate* from, dDate* to)
 {
-    return controls::fnPairBox(xPanel1, controls::fnPairBox(xPanel1, from, new QLabel(QStringLiteral("~"), xPanel1), 110), to, 130);
+    return controls::fnPeriodBox(xPanel1, from, to);
 }
 
 } // namespace queries

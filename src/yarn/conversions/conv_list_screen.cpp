@@ -66,7 +66,7 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
     for (cText* b : {TxtCust_CODE, TXTPO_NO}) b->setVisible(false);
     controls::sbFormRow(form, 0, 0, QStringLiteral("전 환 기 간"),
-                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate, 130));
+                       controls::fnPeriodBox(top, cFromDate, cToDate));
     controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     controls::sbFormRow(form, 0, 2, QStringLiteral("변경전 STYLE NO"), TXTSTYLE_NO);
     if (internal) {

@@ -64,8 +64,7 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"),
-                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate,
-                                          130));
+                       controls::fnPeriodBox(top, cFromDate, cToDate));
     controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     form->addWidget(TxtCust_CODE, 1, 0);

@@ -89,8 +89,7 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"),
-                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate,
-                                          130));
+                       controls::fnPeriodBox(top, cFromDate, cToDate));
     controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     controls::sbFormRow(form, 0, 2, QStringLiteral("생  산  과"), CBOTEAM_NAME);
     controls::sbFormRow(form, 0, 3, QStringLiteral("호    기"), CBOMACH_NAME);

@@ -74,8 +74,7 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"),
-                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
-                                          cToDate, 130));
+                       controls::fnPeriodBox(top, cFromDate, cToDate));
     controls::sbFormRow(form, 0, 1, QStringLiteral("판매처"), controls::fnPairBox(top, TXTSALE_COM, txtSALE_NAME, 60));
     controls::sbFormRow(form, 1, 0, QStringLiteral("송장번호"), controls::fnPairBox(top, txtPAPER_NO1, TXTPAPER_NO, 100));
     controls::sbFormRow(form, 1, 1, QStringLiteral("판매구분"), controls::fnPairBox(top, CBOSALE_CODE, CBOSALE_NAME, 50));

@@ -116,8 +116,7 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 8, 12, 8);
     controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"),
-                       controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110),
-                                          controls::fnPairBox(top, cToDate, chkFROM_TO, 110), 130));
+                       controls::fnPeriodBox(top, cFromDate, controls::fnPairBox(top, cToDate, chkFROM_TO, 110)));
     controls::sbFormRow(form, 0, 1, QStringLiteral("창고명"), CBOCG_NAME);
     controls::sbFormRow(form, 0, 2, QStringLiteral("업체명"), txtCOM_NAME);
     controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);

@@ -65,7 +65,7 @@ KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("�
 
     auto* form = new QGridLayout(top);
     form->setContentsMargins(12, 6, 12, 6);
-    auto* period = controls::fnPairBox(top, controls::fnPairBox(top, cFromDate, new QLabel(QStringLiteral("~"), top), 110), cToDate, 130);
+    auto* period = controls::fnPeriodBox(top, cFromDate, cToDate);
     controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
     controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
