@@ -111,6 +111,9 @@ bool KNTI0225::sbWeight_Confirm(int col, int row)
     const WeightEntry entry = fnConfirmWeight(text);
     if (entry.refused) {
         SS->SetText(col, row, QString());
+        // The totals the keys of the refused weight wrote go with it, before the box is shown:
+        // its Enter's release goes into the box, and a cell left sends none.
+        sbRollGrid_LineTotal(col, true);
         sbPlainBox(QStringLiteral("절중량이 60KG보다 클 수 없습니다. "), QStringLiteral("절중량 초과"));
         return false;
     }

@@ -251,6 +251,33 @@ TEST_F(RollsTest, TypingWeightsTotalsAndTheCursor)
     EXPECT_TRUE(s->fnHasUnsavedInput()) << "typed rolls are unsaved input";
 }
 
+// A weight above 60 kg refused by its Enter (whose release goes into the box) or by leaving the
+// cell takes the totals its keys wrote with it: the line and the header count what the grid holds.
+TEST_F(RollsTest, ARefusedWeightTakesItsTotalsWithIt)
+{
+    type(3, 1, "235");
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "the cell left");
+        s->SS->SetActiveCell(3, 2);
+        s->SS->SetText(3, 2, "601");
+        int lastKey = '1';
+        s->SS->KeyUp(lastKey, 0);
+        ASSERT_EQ(s->SS->GetText(3, 16), "624.50");
+        if (byEnter) {
+            int key = 13;
+            s->SS->KeyDown(key, 0);
+        } else {
+            bool cancel = false;
+            s->SS_LeaveCell(3, 2, 3, 3, cancel);
+        }
+        EXPECT_EQ(messages(), QStringList{QString::fromUtf8("절중량 초과|절중량이 60KG보다 클 수 없습니다. ")});
+        EXPECT_EQ(s->SS->GetText(3, 2), "");
+        EXPECT_EQ(s->SS->GetText(3, 16), "23.50");
+        EXPECT_EQ(s->TXTTOT_KG->Text().remove(','), "23.50");
+        EXPECT_EQ(s->TXTROLLS->Text(), "1");
+    }
+}
+
 // A weight typed key by key with its point, as a clerk types it ("24.8"): no key is refused and no
 // box comes while it is typed, the line's total follows the keys, Enter keeps the weight and the
 // save stores it. "24." left as it is counts 24.
