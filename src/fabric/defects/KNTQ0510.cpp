@@ -1,5 +1,6 @@
 #include "fabric/defects/KNTQ0510.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -296,6 +297,11 @@ void KNTQ0510::Form_Load()
     ss.SetText(9, 0, QStringLiteral("불량율"));
     ss.SetText(36, 0, QStringLiteral("비  고"));
     sbSSFitColWidthOnResize(ss);
+    // Every refit gives the key column back the room of its widest key (the grid scrolls sideways).
+    ss.ColumnsWidened = [this, refit = ss.ColumnsWidened] {
+        if (refit) refit();
+        sbSS_FitKeyColumn();
+    };
     sbForm_FieldInit();
     fnTrapped([&] { sbForm_ComboInit(); });
     Data_Insert();
@@ -322,6 +328,14 @@ void KNTQ0510::resizeEvent(QResizeEvent* event)
     controls::setTwips(SSPanel2, 45, 45, w - 90, panelTop - 90);
     controls::setTwips(SSPanel1, 45, panelTop, w - 90, std::max(900, h - panelTop - 90));
     controls::setTwips(SS, 90, 225, std::max(300, w - 90 - 180), std::max(450, h - panelTop - 90 - 450));
+    sbSS_FitKeyColumn();
+}
+
+void KNTQ0510::sbSS_FitKeyColumn()
+{
+    if (mWidestKey.isEmpty()) return;
+    const double need = controls::pixelsToColUnits(QFontMetrics(SS->font()).horizontalAdvance(mWidestKey) + 12);
+    if (SS->ColWidth(1) < need) SS->setColWidth(1, need);
 }
 
 void KNTQ0510::sbForm_FieldInit()
@@ -476,7 +490,10 @@ void KNTQ0510::sbCheck_SumQuery()
         return;
     }
     ss.setReDraw(false);
-    // The bulk fill: a year by roll is a million rows.
+    // The bulk fill: a year by roll is a million rows. The widest key is judged by its letters (a
+    // Hangul syllable as wide as two Latin letters), not measured row by row.
+    mWidestKey.clear();
+    int widest = 0;
     mRows = ss.FillRows(1, mDbMain->RecordCount(), [&](std::vector<QString>& fields) {
         if (mDbMain->EOF()) return false;
         fields.assign(kCols, QString());
@@ -484,12 +501,19 @@ void KNTQ0510::sbCheck_SumQuery()
             const QString v = mDbMain->GData(col - 1).trimmed();
             fields[std::size_t(col - 1)] = col <= 5 || col == 36 ? v : cellText(v, col >= 8);
         }
+        int look = 0;
+        for (const QChar ch : fields[0]) look += ch.unicode() >= 0x1100 ? 2 : 1;
+        if (look > widest) {
+            widest = look;
+            mWidestKey = fields[0];
+        }
         mDbMain->MoveNext();
         return true;
     });
     sbSS_Blank(std::max(mRows, kMinRows), false);
     mDbMain->MClose();
     ss.setReDraw(true);
+    sbSS_FitKeyColumn();
     mMode = QStringLiteral("조회");
     sbSS_SumTotal();
 }

@@ -65,6 +65,7 @@ public:
     QString mMode = QStringLiteral("추가");
     int mSortOrder = 0;
     int mRows = 0; // filled rows of the last query
+    QString mWidestKey; // the widest grouping key of the last query, by its look
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -109,6 +110,9 @@ private:
     void sbForm_ComboInit();
     // `rows` rows (emptied first when `empty`) and the total row after them.
     void sbSS_Blank(int rows, bool empty = true);
+    // The grouping key column as wide as its widest key: the fit shares out the room left by the
+    // captions, and the Vietnamese ones leave it none.
+    void sbSS_FitKeyColumn();
     QString fnTeamCondition() const;
     void sbCustomer_Find(const QString& like);
     void sbStyle_Find(const QString& like);

@@ -2,13 +2,17 @@
 // language switch, the refused empty start date, the combos and lookups, and its report.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 
 #include "app/printing/report_call.h"
 #include "app/globals.h"
 #include "app/screen_registry.h"
+#include "app/shell/main_window.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -161,6 +165,28 @@ TEST_F(Kntq0510, ResetAndLanguage)
     s->Chk_lang->setValue(0);
     EXPECT_EQ(s->lTitles[1]->Caption(), "검단일자");
     EXPECT_EQ(ss().GetText(10, 0), "불 량 (Kg)");
+}
+
+// The Vietnamese captions take more room than the grid has: the grouping key (here the dates)
+// keeps the room of its widest key all the same, after the query, a resize and a switch back.
+TEST_F(Kntq0510, TheKeysStayWholeUnderEitherLanguage)
+{
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    s->Chk_lang->setValue(1);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"queried under the Vietnamese captions", [&] { s->Data_Query(); }},
+        {"the screen narrowed", [&] { s->resize(s->width() - 200, s->height()); }},
+        {"back to the Korean captions", [&] { s->Chk_lang->setValue(0); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        QTest::qWait(50);
+        ASSERT_EQ(ss().GetText(1, 1).trimmed().size(), 10) << "a date";
+        EXPECT_GE(ss().ColWidth(1), ss().MaxTextColWidth(1));
+    }
 }
 
 TEST_F(Kntq0510, EmptyStartDateIsRefused)
