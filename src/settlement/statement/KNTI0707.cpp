@@ -226,6 +226,8 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
     SS->Change = SS->EditChange;
     SS1->EditChange = [this](int col, int row) { fnTrapped([&] { sbYarnRecompute(col, row); }); };
     SS1->Change = SS1->EditChange;
+    SS->KeyUp = [this](int& key, int) { sbFiguresBackOnEscape(SS, mBillingBeforeEdit, key); };
+    SS1->KeyUp = [this](int& key, int) { sbFiguresBackOnEscape(SS1, mYarnBeforeEdit, key); };
 }
 
 const StatementGridShape& KNTI0707::fnYarnGridShape() { return yarnShape(); }
@@ -622,6 +624,7 @@ void KNTI0707::sbBillingRecompute(int col, int row)
 {
     // the total row and an empty grid recompute nothing
     if (mbFilling || row < 1 || row > int(mListedBilling.size())) return;
+    sbKeepFiguresBeforeEdit(SS, mBillingBeforeEdit, row, {kAmount, kTax, kMonthEnd});
     if (col == kPrice || col == kAskKg || col == kOffset) {
         const std::optional<settlement::SubconBillingFigures> f =
             settlement::fnSubconBillingFigures(SS->GetText(kPrice, row), SS->GetText(kAskKg, row), SS->GetText(kCarried, row),
@@ -641,6 +644,7 @@ void KNTI0707::sbBillingRecompute(int col, int row)
 void KNTI0707::sbYarnRecompute(int col, int row)
 {
     if (mbFilling || row < 1 || row > int(mListedYarn.size())) return;
+    sbKeepFiguresBeforeEdit(SS1, mYarnBeforeEdit, row, {kYUsed, kYStock});
     if (col == kYAdjust || col == kYSample) {
         const std::optional<settlement::SubconYarnFigures> f =
             settlement::fnSubconYarnFigures(SS1->GetText(kYIn, row), SS1->GetText(kYFabric, row), SS1->GetText(kYLoss, row),
@@ -651,6 +655,26 @@ void KNTI0707::sbYarnRecompute(int col, int row)
         }
     }
     sbMarkRow(SS1, row);
+}
+
+void KNTI0707::sbKeepFiguresBeforeEdit(fpSpread* grid, FiguresBeforeEdit& kept, int row, std::initializer_list<int> cols)
+{
+    if (!grid->EditMode()) { // a committed cell: its figures stand
+        kept = {};
+        return;
+    }
+    if (kept.row == row) return; // kept at the edit's first key
+    kept.row = row;
+    kept.cells.clear();
+    for (int c : cols) kept.cells.emplace_back(c, grid->GetText(c, row));
+}
+
+void KNTI0707::sbFiguresBackOnEscape(fpSpread* grid, FiguresBeforeEdit& kept, int key)
+{
+    if (key != vbKeyEscape || kept.row == 0 || grid->EditMode()) return;
+    for (const auto& [c, text] : kept.cells) grid->SetText(c, kept.row, text);
+    sbMarkRow(grid, kept.row);
+    kept = {};
 }
 
 bool KNTI0707::fnConfirmBillingRow(int row, bool quiet)
