@@ -222,12 +222,22 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
     SS->ButtonClicked = [this](int, int row, int) { fnTrapped([&] { sbBillingConfirm(row); }); };
     SS1->ButtonClicked = [this](int, int row, int) { fnTrapped([&] { sbYarnConfirm(row); }); };
     SS->Click = [this](int col, int row) { sbPanelShow(col, row); };
-    SS->EditChange = [this](int col, int row) { fnTrapped([&] { sbBillingRecompute(col, row); }); };
-    SS->Change = SS->EditChange;
-    SS1->EditChange = [this](int col, int row) { fnTrapped([&] { sbYarnRecompute(col, row); }); };
-    SS1->Change = SS1->EditChange;
-    SS->KeyUp = [this](int& key, int) { sbFiguresBackOnEscape(SS, mBillingBeforeEdit, key); };
-    SS1->KeyUp = [this](int& key, int) { sbFiguresBackOnEscape(SS1, mYarnBeforeEdit, key); };
+    // A change raised while no editor is open is the cell's text going back as its edit is dropped
+    // (Esc): the row's figures go back with it.
+    SS->EditChange = [this](int col, int row) {
+        if (!fnFiguresBack(SS, mBillingBeforeEdit, row)) fnTrapped([&] { sbBillingRecompute(col, row); });
+    };
+    SS->Change = [this](int col, int row) {
+        mBillingBeforeEdit = {};
+        fnTrapped([&] { sbBillingRecompute(col, row); });
+    };
+    SS1->EditChange = [this](int col, int row) {
+        if (!fnFiguresBack(SS1, mYarnBeforeEdit, row)) fnTrapped([&] { sbYarnRecompute(col, row); });
+    };
+    SS1->Change = [this](int col, int row) {
+        mYarnBeforeEdit = {};
+        fnTrapped([&] { sbYarnRecompute(col, row); });
+    };
 }
 
 const StatementGridShape& KNTI0707::fnYarnGridShape() { return yarnShape(); }
@@ -659,22 +669,19 @@ void KNTI0707::sbYarnRecompute(int col, int row)
 
 void KNTI0707::sbKeepFiguresBeforeEdit(fpSpread* grid, FiguresBeforeEdit& kept, int row, std::initializer_list<int> cols)
 {
-    if (!grid->EditMode()) { // a committed cell: its figures stand
-        kept = {};
-        return;
-    }
-    if (kept.row == row) return; // kept at the edit's first key
+    if (!grid->EditMode() || kept.row == row) return; // a committed cell, or kept at the edit's first key
     kept.row = row;
     kept.cells.clear();
     for (int c : cols) kept.cells.emplace_back(c, grid->GetText(c, row));
 }
 
-void KNTI0707::sbFiguresBackOnEscape(fpSpread* grid, FiguresBeforeEdit& kept, int key)
+bool KNTI0707::fnFiguresBack(fpSpread* grid, FiguresBeforeEdit& kept, int row)
 {
-    if (key != vbKeyEscape || kept.row == 0 || grid->EditMode()) return;
+    if (grid->EditMode() || kept.row == 0 || kept.row != row) return false;
     for (const auto& [c, text] : kept.cells) grid->SetText(c, kept.row, text);
     sbMarkRow(grid, kept.row);
     kept = {};
+    return true;
 }
 
 bool KNTI0707::fnConfirmBillingRow(int row, bool quiet)

@@ -106,7 +106,8 @@ private:
         std::vector<std::pair<int, QString>> cells;
     };
     void sbKeepFiguresBeforeEdit(fpSpread* grid, FiguresBeforeEdit& kept, int row, std::initializer_list<int> cols);
-    void sbFiguresBackOnEscape(fpSpread* grid, FiguresBeforeEdit& kept, int key);
+    // True when the row's kept figures were put back (the edit that recomputed them dropped).
+    bool fnFiguresBack(fpSpread* grid, FiguresBeforeEdit& kept, int row);
     FiguresBeforeEdit mBillingBeforeEdit, mYarnBeforeEdit;
 
     // every query, run and confirmation of the screen; the period alone (it is formed inside change
