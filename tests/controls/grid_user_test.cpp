@@ -111,6 +111,27 @@ TEST_F(GridUser, EscapeDropsTheEdit)
     EXPECT_TRUE(log.lines.empty());
 }
 
+// What read the cell at each key reads it once more as Esc gives it back its text, so that a
+// figure recomputed from the dropped text follows the cell back; an editor left untyped says nothing.
+TEST_F(GridUser, EscapeRaisesTheEditChangeOfTheTextGivenBack)
+{
+    QStringList seen;
+    grid.EditChange = [&](int c, int r) { seen << grid.GetText(c, r) + (grid.EditMode() ? "" : " (closed)"); };
+    grid.SetText(1, 1, "keep");
+    grid.SetActiveCell(1, 1);
+    type(grid, "ab");
+    key(grid, Qt::Key_Escape);
+    EXPECT_EQ(seen, QStringList({"a", "ab", "keep (closed)"}));
+    EXPECT_FALSE(grid.EditMode());
+
+    seen.clear();
+    grid.SetActiveCell(1, 2);
+    grid.setEditMode(true);
+    ASSERT_TRUE(grid.EditMode());
+    key(grid, Qt::Key_Escape);
+    EXPECT_EQ(seen, QStringList());
+}
+
 TEST_F(GridUser, AClickOnAnotherRowReportsLeavingBeforeTheClick)
 {
     grid.SetActiveCell(1, 1);

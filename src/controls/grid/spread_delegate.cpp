@@ -459,7 +459,10 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
             });
         if (combo->lineEdit())
             connect(combo->lineEdit(), &QLineEdit::textEdited, self,
-                    [this, col, row] { spread_->editorTextChanged(col, row); });
+                    [this, col, row] {
+                        editorTyped_ = true;
+                        spread_->editorTextChanged(col, row);
+                    });
         editor = combo;
     } else {
         auto* line = new CellLineEdit(spread_, type, parent);
@@ -480,7 +483,10 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
                 line->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
             }
         }
-        connect(line, &QLineEdit::textEdited, this, [this, col, row] { spread_->editorTextChanged(col, row); });
+        connect(line, &QLineEdit::textEdited, this, [this, col, row] {
+            editorTyped_ = true;
+            spread_->editorTextChanged(col, row);
+        });
         editor = line;
     }
     editor->setFont(look.font);
@@ -490,6 +496,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     editor->setPalette(pal);
     editor->setAutoFillBackground(true);
     editor_ = editor;
+    editorTyped_ = false;
     editorIndex_ = index;
     editorFilled_ = false;
     return editor;
@@ -631,8 +638,14 @@ void SpreadDelegate::cancelEdit()
     if (!editor_)
         return;
     QWidget* ed = editor_;
+    const bool typed = std::exchange(editorTyped_, false);
+    const int col = editorIndex_.column(), row = editorIndex_.row() + 1;
     editor_ = nullptr;
     emit closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+    // The cell's text goes back to what it held: what read it as it was typed (a row's amount
+    // recomputed at each key) reads it once more, so that nothing keeps a figure of the dropped text.
+    if (typed && col >= 0)
+        spread_->editorTextChanged(col, row);
 }
 
 void SpreadDelegate::editorClosed(QWidget* editor)

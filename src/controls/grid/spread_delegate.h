@@ -109,6 +109,7 @@ private:
     mutable QPersistentModelIndex editorIndex_;
     mutable QString editorStart_;
     mutable bool editorFilled_ = false; // the open editor has had its cell's text
+    mutable bool editorTyped_ = false; // the open editor's text was typed in (EditChange raised)
     bool startEmpty_ = false;
     int keyDepth_ = 0; // keys typed in an editor being handled
     mutable QList<QPointer<QWidget>> closedDuringKey_;

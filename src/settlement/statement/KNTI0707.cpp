@@ -222,10 +222,22 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
     SS->ButtonClicked = [this](int, int row, int) { fnTrapped([&] { sbBillingConfirm(row); }); };
     SS1->ButtonClicked = [this](int, int row, int) { fnTrapped([&] { sbYarnConfirm(row); }); };
     SS->Click = [this](int col, int row) { sbPanelShow(col, row); };
-    SS->EditChange = [this](int col, int row) { fnTrapped([&] { sbBillingRecompute(col, row); }); };
-    SS->Change = SS->EditChange;
-    SS1->EditChange = [this](int col, int row) { fnTrapped([&] { sbYarnRecompute(col, row); }); };
-    SS1->Change = SS1->EditChange;
+    // A change raised while no editor is open is the cell's text going back as its edit is dropped
+    // (Esc): the row's figures go back with it.
+    SS->EditChange = [this](int col, int row) {
+        if (!fnFiguresBack(SS, mBillingBeforeEdit, row)) fnTrapped([&] { sbBillingRecompute(col, row); });
+    };
+    SS->Change = [this](int col, int row) {
+        mBillingBeforeEdit = {};
+        fnTrapped([&] { sbBillingRecompute(col, row); });
+    };
+    SS1->EditChange = [this](int col, int row) {
+        if (!fnFiguresBack(SS1, mYarnBeforeEdit, row)) fnTrapped([&] { sbYarnRecompute(col, row); });
+    };
+    SS1->Change = [this](int col, int row) {
+        mYarnBeforeEdit = {};
+        fnTrapped([&] { sbYarnRecompute(col, row); });
+    };
 }
 
 const StatementGridShape& KNTI0707::fnYarnGridShape() { return yarnShape(); }
@@ -622,6 +634,7 @@ void KNTI0707::sbBillingRecompute(int col, int row)
 {
     // the total row and an empty grid recompute nothing
     if (mbFilling || row < 1 || row > int(mListedBilling.size())) return;
+    sbKeepFiguresBeforeEdit(SS, mBillingBeforeEdit, row, {kAmount, kTax, kMonthEnd});
     if (col == kPrice || col == kAskKg || col == kOffset) {
         const std::optional<settlement::SubconBillingFigures> f =
             settlement::fnSubconBillingFigures(SS->GetText(kPrice, row), SS->GetText(kAskKg, row), SS->GetText(kCarried, row),
@@ -641,6 +654,7 @@ void KNTI0707::sbBillingRecompute(int col, int row)
 void KNTI0707::sbYarnRecompute(int col, int row)
 {
     if (mbFilling || row < 1 || row > int(mListedYarn.size())) return;
+    sbKeepFiguresBeforeEdit(SS1, mYarnBeforeEdit, row, {kYUsed, kYStock});
     if (col == kYAdjust || col == kYSample) {
         const std::optional<settlement::SubconYarnFigures> f =
             settlement::fnSubconYarnFigures(SS1->GetText(kYIn, row), SS1->GetText(kYFabric, row), SS1->GetText(kYLoss, row),
@@ -651,6 +665,23 @@ void KNTI0707::sbYarnRecompute(int col, int row)
         }
     }
     sbMarkRow(SS1, row);
+}
+
+void KNTI0707::sbKeepFiguresBeforeEdit(fpSpread* grid, FiguresBeforeEdit& kept, int row, std::initializer_list<int> cols)
+{
+    if (!grid->EditMode() || kept.row == row) return; // a committed cell, or kept at the edit's first key
+    kept.row = row;
+    kept.cells.clear();
+    for (int c : cols) kept.cells.emplace_back(c, grid->GetText(c, row));
+}
+
+bool KNTI0707::fnFiguresBack(fpSpread* grid, FiguresBeforeEdit& kept, int row)
+{
+    if (grid->EditMode() || kept.row == 0 || kept.row != row) return false;
+    for (const auto& [c, text] : kept.cells) grid->SetText(c, kept.row, text);
+    sbMarkRow(grid, kept.row);
+    kept = {};
+    return true;
 }
 
 bool KNTI0707::fnConfirmBillingRow(int row, bool quiet)

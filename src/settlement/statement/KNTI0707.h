@@ -99,6 +99,16 @@ private:
     void sbMarkRow(fpSpread* grid, int row);
     bool fnBillingRowEdited(int row) const;
     bool fnYarnRowEdited(int row) const;
+    // The figures a typed row showed before its open edit recomputed them, put back when Esc drops
+    // the edit (the cell returns to its text, its figures with it).
+    struct FiguresBeforeEdit {
+        int row = 0;
+        std::vector<std::pair<int, QString>> cells;
+    };
+    void sbKeepFiguresBeforeEdit(fpSpread* grid, FiguresBeforeEdit& kept, int row, std::initializer_list<int> cols);
+    // True when the row's kept figures were put back (the edit that recomputed them dropped).
+    bool fnFiguresBack(fpSpread* grid, FiguresBeforeEdit& kept, int row);
+    FiguresBeforeEdit mBillingBeforeEdit, mYarnBeforeEdit;
 
     // every query, run and confirmation of the screen; the period alone (it is formed inside change
     // events raised while a result of the first may be open)

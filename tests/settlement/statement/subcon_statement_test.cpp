@@ -7,6 +7,7 @@
 #include "controls/buttons.h"
 #include "controls/labels.h"
 #include "controls/grid/grid_types.h"
+#include "controls/grid_test_util.h"
 #include "settlement/statement/KNTI0707.h"
 #include "settlement/statement/subcon_queries.h"
 #include "data/money.h"
@@ -432,6 +433,45 @@ TEST_F(SubconStatementEdits, ConfirmationsWriteTheQueriedRunRow)
     s->sbBillingConfirm(2);
     s->sbYarnConfirm(2);
     EXPECT_EQ(messages(), QStringList());
+}
+
+// A kilogram typed and dropped with Esc: the cell returns to its figure, and so do the amount, the
+// VAT and the stock the typing recomputed, so that a confirmation writes no VAT of a figure the
+// row no longer shows.
+TEST_F(SubconStatementEdits, EscapeDropsTheTypedFiguresWithTheCell)
+{
+    struct Case {
+        fpSpread* grid;
+        int typedCol;
+        std::vector<int> figures;
+    };
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    for (const Case& c : {Case{s->SS, KNTI0707::kAskKg, {KNTI0707::kAskKg, KNTI0707::kAmount, KNTI0707::kTax, KNTI0707::kMonthEnd}},
+                          Case{s->SS1, KNTI0707::kYAdjust, {KNTI0707::kYAdjust, KNTI0707::kYUsed, KNTI0707::kYStock}}}) {
+        fpSpread& g = *c.grid;
+        QStringList before;
+        for (int col : c.figures) before << n(&g, col, 1);
+        g.setFocus();
+        g.SetActiveCell(c.typedCol, 1);
+        gridtest::type(g, "5");
+        ASSERT_TRUE(g.EditMode());
+        QStringList typed;
+        for (int col : c.figures) typed << n(&g, col, 1);
+        EXPECT_NE(typed, before) << "typing recomputes the row";
+        gridtest::key(g, Qt::Key_Escape);
+        QStringList after;
+        for (int col : c.figures) after << n(&g, col, 1);
+        EXPECT_EQ(after, before) << g.objectName().toStdString();
+        EXPECT_EQ(g.GetText(0, 1), "") << "nothing left typed in the row";
+    }
+    // a figure committed stays with its recomputed row
+    s->SS->SetActiveCell(KNTI0707::kAskKg, 1);
+    gridtest::type(*s->SS, "100");
+    gridtest::key(*s->SS, Qt::Key_Return);
+    gridtest::key(*s->SS, Qt::Key_Escape);
+    EXPECT_EQ(QStringList({n(s->SS, KNTI0707::kAmount, 1), n(s->SS, KNTI0707::kTax, 1)}), QStringList({"2500000.00", "250000.00"}));
+    EXPECT_EQ(s->SS->GetText(0, 1), "U");
 }
 
 TEST_F(SubconStatementEdits, AConfirmationAsksAboutTheOtherRowsFirst)
