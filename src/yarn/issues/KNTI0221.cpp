@@ -132,12 +132,12 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
         if (row < 1 || yarn::fnTypedCellReads(*SS, col, row)) sbSS_BoxTotal();
     };
     SS->DblClick = [this](int col, int row) {
-        if (row >= 1 && (col == kMach || col == kMachName)) sbMachineFinder(row);
+        if (row >= 1 && (col == kMach || col == kMachName)) sbMachineFinder(row, QStringLiteral("호기 검색"));
     };
     SS->KeyDown = [this](int& key, int) {
         if ((key == vbKeyF9 || key == vbKeyReturn) && SS->ActiveRow() >= 1
             && (SS->ActiveCol() == kMach || SS->ActiveCol() == kMachName))
-            sbMachineFinder(SS->ActiveRow());
+            sbMachineFinder(SS->ActiveRow(), QStringLiteral("호기코드검색"));
     };
 
     CBOTEAM_NAME->Click = [this] {
@@ -298,9 +298,9 @@ void KNTI0221::sbSS_BoxTotal()
     TXTY_BOX->setText(QString::number(boxes));
 }
 
-void KNTI0221::sbMachineFinder(int row)
+void KNTI0221::sbMachineFinder(int row, const QString& title)
 {
-    fnCodeFind_Dic(*SS, QStringLiteral("호기 검색"), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
+    fnCodeFind_Dic(*SS, title, QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
                    QStringLiteral("LTRIM(RTRIM(MACH_NAME))"), QStringLiteral("USE_YN = 'Y'"), QStringLiteral("A"), kMach, row,
                    QStringLiteral("호기코드"), 10, QStringLiteral("호기명"), 20, kMachName, true);
     SS->SetText(0, row, QStringLiteral("U"));

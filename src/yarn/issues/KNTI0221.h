@@ -67,7 +67,8 @@ public:
     void sbSS_MoveStatus();
 
 private:
-    void sbMachineFinder(int row);
+    // The machine finder on a row, titled as the way it was opened (a double-click, or F9 and Enter).
+    void sbMachineFinder(int row, const QString& title);
     void sbYarnLists();
     void sbConditionLookups();
     // The paper finder's conditions: the period, customer, style and machine chosen ("" = none).

@@ -119,6 +119,43 @@ TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
 }
 
+// The machine finder of a line: titled "호기 검색" on a double-click and "호기코드검색" on F9 or
+// Enter, on the machine code and the machine name alike; closed without a choice it still marks
+// the line, and the machine stays.
+TEST_F(CorrectionScreens, IssueLineMachineFinderByEachWay)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    const QString machine = s->SS->GetText(KNTI0221::kMach, 1);
+    const struct {
+        int col, key; // key 0: a double-click
+        const char* title;
+    } cases[] = {
+        {KNTI0221::kMach, 0, "호기 검색"},          {KNTI0221::kMachName, 0, "호기 검색"},
+        {KNTI0221::kMach, vbKeyF9, "호기코드검색"}, {KNTI0221::kMachName, vbKeyReturn, "호기코드검색"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        s->SS->SetText(0, 1, "");
+        const int from = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt);
+        if (c.key == 0) {
+            s->SS->DblClick(c.col, 1);
+        } else {
+            s->SS->SetActiveCell(c.col, 1);
+            int key = c.key;
+            s->SS->KeyDown(key, 0);
+        }
+        ASSERT_EQ(int(dialogs.shown().size()), from + 1);
+        EXPECT_EQ(dialogs.shown().last().title, c.title);
+        EXPECT_EQ(s->SS->GetText(0, 1), "U");
+        EXPECT_EQ(s->SS->GetText(KNTI0221::kMach, 1), machine);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+}
+
 // The save checks every row, its count and then its date, before it looks at the grid being
 // empty: F5 on the reset grid tells its blank row's count, and asks nothing.
 TEST_F(CorrectionScreens, IssueSaveChecksEachRowsCountBeforeItsDate)
