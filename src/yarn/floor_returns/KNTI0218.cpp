@@ -149,6 +149,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     // A return line is added by Enter on the weight of the last line alone (SS1_Enter), not by
     // the grid's own Enter on the last row as well.
     SS1->setEnterMaxRowsAdd(false);
+    // No row buttons under the grids: the save writes every line the grid holds, so a line the
+    // delete button only marked would be saved all the same. A line is taken back by a new return.
+    for (sSpread* g : {SS, SS1}) g->setToolBarVisible(false);
     SS1->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn && SS1_Enter()) key = 0;
     };

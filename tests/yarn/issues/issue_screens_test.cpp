@@ -568,6 +568,9 @@ TEST_F(FloorReturnScreen, EnterOnTheLastWeightAddsOneReturnLine)
     EXPECT_EQ(s->SS1->ActiveCol(), KNTI0218::kBox);
     s->SS->AddRow();
     EXPECT_EQ(gridRows(*s->SS, 3).value(1), "I|000001|10001|CD 30/1");
+    // Neither grid offers its row buttons: a line the delete button marked would be saved.
+    EXPECT_FALSE(s->SS->ToolBarVisible());
+    EXPECT_FALSE(s->SS1->ToolBarVisible());
 }
 
 // More boxes back than were issued, typed key by key: the message comes after the key, not inside
