@@ -544,7 +544,7 @@ void KNTI0218::Data_Save()
                                                     gsUserCode, &paper, mRead);
     if (!o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);
-        if (o.title != QLatin1String("저장 오류")) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
+        if (o.title != QStringLiteral("저장 오류")) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
         return;
     }
     dialogs.msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());

@@ -397,7 +397,7 @@ void KNTI0221::Data_Save()
     if (dialogs.msgBox(gsMsgSaveAsk(), platform::MB_YESNO, QStringLiteral("자료저장")) != platform::ID_YES) return;
     const yarn::Outcome o = yarn::fnSaveIssueEdits(s, edits, gsUserCode);
     if (!o.ok) {
-        dialogs.msgBox(o.text, o.title == QLatin1String("저장에러") ? platform::MB_CRITICAL : platform::MB_OK, o.title);
+        dialogs.msgBox(o.text, o.title == QStringLiteral("저장에러") ? platform::MB_CRITICAL : platform::MB_OK, o.title);
         return;
     }
     dialogs.msgBox(o.text, platform::MB_OK, o.title);

@@ -119,6 +119,26 @@ TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
 }
 
+// A line another workstation changed since the query: the save's failure box under "저장에러"
+// carries the critical icon, and nothing is written.
+TEST_F(CorrectionScreens, IssueLineChangedElsewhereFailsWithTheCriticalBox)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->GetText(KNTI0221::kBox, 1), "4");
+    ASSERT_TRUE(exec("UPDATE MK_YI_CONTENT SET BOX_CNT = 3"));
+    s->SS->SetText(KNTI0221::kBox, 1, "2");
+    dialogs.answerMessage(ID_YES, "저장");
+    const qsizetype from = dialogs.shown().size();
+    press(BTN_SAVE);
+    ASSERT_GT(dialogs.shown().size(), from + 1);
+    const platform::ShownDialog& failed = dialogs.shown().last();
+    EXPECT_EQ(failed.title, "저장에러");
+    EXPECT_TRUE(failed.flags & platform::MB_CRITICAL);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 4);
+}
+
 // The machine finder of a line: titled "호기 검색" on a double-click and "호기코드검색" on F9 or
 // Enter, on the machine code and the machine name alike; closed without a choice it still marks
 // the line, and the machine stays.
