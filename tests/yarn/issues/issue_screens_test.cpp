@@ -790,9 +790,22 @@ TEST_F(CorrectionScreens, IssueCorrectionYarnListsRenewedOnEntering)
     s->CBOYARN_GROUP_NAME->GotFocus();
     EXPECT_EQ(items(s->CBOYARN_GROUP_NAME), QStringList({"", "CD"}));
     s->CBOYARN_GROUP_NAME->setText("CD");
-    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES ('10002', 'CD 40/1', 'CD', '40')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES ('10002', 'CD 40/1', 'CD', '40'), "
+                     "('10003', 'CD 50/1', 'CD', '50')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('P2', '0102', '10002')"));
     s->CBOTHICK->GotFocus();
-    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30", "40"}));
+    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30", "40"})) << "the counts of yarns a style uses";
+    // A customer narrows both lists to the yarns of its styles.
+    s->TxtCust_CODE->setText("0101");
+    s->CBOTHICK->GotFocus();
+    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30"}));
+    // No kind chosen: entering the counts tells the clerk and sends him back, the counts kept.
+    s->CBOYARN_GROUP_NAME->setText("");
+    const qsizetype from = dialogs.shown().size();
+    s->CBOTHICK->GotFocus();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    EXPECT_EQ(dialogs.shown().last().title + "|" + dialogs.shown().last().text, "사종누락|사종을 선택하여주십시오.");
+    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30"}));
 }
 
 } // namespace
