@@ -14,6 +14,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/typed_number.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/bound_controls.h"
@@ -119,8 +120,11 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(head);
-    outer->addWidget(upper, 2);
-    outer->addWidget(lower, 3);
+    // The header and the issue lines keep their height; the return lines take what the window
+    // gains or loses.
+    upper->setFixedHeight(controls::twipsToPixels(4500));
+    outer->addWidget(upper);
+    outer->addWidget(lower, 1);
 
     gridtools::sbGridHeads(*SS, kIssueColumns);
     SS->setColHeaderRows(1);

@@ -3,6 +3,8 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
+#include <QApplication>
+#include <QMdiSubWindow>
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
@@ -455,6 +457,24 @@ public:
 
 // Every check comes before the question: a save refused shows its one message, asks nothing and
 // writes nothing; the header's missing values in their order, then the lines.
+// A taller or shorter window changes the return lines' grid alone: the header and the issue
+// lines keep their height.
+TEST_F(FloorReturnScreen, OnlyTheReturnLinesFollowTheWindowsHeight)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->resize(1600, 1000);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    QWidget* window = s->subWindow() ? static_cast<QWidget*>(s->subWindow()) : static_cast<QWidget*>(s);
+    window->resize(1200, 650);
+    QApplication::processEvents();
+    const int issues = s->SS->height(), returns = s->SS1->height();
+    window->resize(1200, 850);
+    QApplication::processEvents();
+    EXPECT_EQ(s->SS->height(), issues);
+    EXPECT_EQ(s->SS1->height(), returns + 200);
+}
+
 TEST_F(FloorReturnScreen, ARefusedSaveShowsOneMessageAndAsksNothing)
 {
     auto* s = open<KNTI0218>("KNTI0218");
