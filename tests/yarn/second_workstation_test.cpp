@@ -3,6 +3,7 @@
 // refused with the box, writing nothing, the other's change kept; read again, it goes through.
 #include <functional>
 
+#include "controls/buttons.h"
 #include "app/messages.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -182,6 +183,31 @@ public:
         ASSERT_FALSE(s.TXTMACH_CODE->Text().isEmpty());
     }
 };
+
+// The open button's finder lists a saved return whole: its paper number, customer, style,
+// partner and date, then the people, the freight and its marks, the receipts and the VAT mark,
+// in that order and at their widths (the codes fetched, not shown).
+TEST_F(DocumentTwoWorkstations, AReturnsOpenFinderShowsEveryHeaderColumn)
+{
+    auto* s = open<KNTI0208>("KNTI0208");
+    ASSERT_TRUE(s);
+    seedAll({"DELETE FROM MK_BANSONG",
+             "INSERT INTO MK_BANSONG (PAPER_NO, BANSONG_DATE, PO_NO, COM_CODE, BANSONG_COM, REQ_MAN, TRUCK_MAN, TRUCK_FEE, GOT_NAME, "
+             "FEE_GUBUN, RCP_CNT, TAX_GUBUN, INS_SCODE) VALUES ('000012', '2031/03/14', '3103000001', '0101', '0201', N'김요청', "
+             "N'박운송', 1000, N'이인수', 'Y', 2, 'N', 'TESTER')"});
+    s->TXTPAPER_NO->setText("000012");
+    s->DATBANSONG_DATE->setText("2031/03/14");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    s->BTNOPEN->Click();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    const platform::ShownDialog& d = dialogs.shown().last();
+    QStringList heads;
+    for (const auto& c : d.columns) heads << c.caption + " " + QString::number(c.width);
+    EXPECT_EQ(heads.join("|"), "송장번호 11|거래처명 8|STYLE NO 15|반품일 8|반품요청자 10|반품지시자 10|운송인 8|운송료 10|인수인 8|"
+                               "운반비청구 4|영수증개수 10|부가세 4");
+    ASSERT_EQ(d.rows.size(), 1);
+    EXPECT_EQ(QStringList({d.rows[0].value(4), d.rows[0].value(6), d.rows[0].value(8), d.rows[0].value(9)}).join("|"), "김요청|박운송|이인수|Y");
+}
 
 TEST_F(DocumentTwoWorkstations, AReturnsFreightSaveOverAnotherWorkstationsChangeIsRefused)
 {

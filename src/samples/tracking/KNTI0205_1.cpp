@@ -26,6 +26,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/find_box.h"
+#include "gridtools/navigator/nav_icons.h"
 #include "gridtools/progress_box.h"
 #include "platform/dialogs.h"
 
@@ -129,7 +130,11 @@ KNTI0205_1::KNTI0205_1() : Screen(QStringLiteral("KNTI0205_1"))
     cond.build(xPanel1, false);
     cmdSS_FND = new CommandButton(xPanel1);
     cmdSS_FND->setObjectName(QStringLiteral("cmdSS_FND"));
-    cmdSS_FND->setCaption(QStringLiteral("찾기"));
+    // A face without a caption, as the grids' own find buttons have; its name tells it to the
+    // accessibility tools and the tip to the clerk.
+    cmdSS_FND->setIcon(fnSSNav_Icon(QStringLiteral("FND")));
+    cmdSS_FND->setAccessibleName(QStringLiteral("찾기"));
+    cmdSS_FND->setToolTip(QStringLiteral("찾기"));
     cond.layout->addWidget(cmdSS_FND, 0, 8);
     auto* xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));

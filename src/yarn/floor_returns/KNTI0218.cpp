@@ -14,6 +14,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/typed_number.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/bound_controls.h"
@@ -119,8 +120,11 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(head);
-    outer->addWidget(upper, 2);
-    outer->addWidget(lower, 3);
+    // The header and the issue lines keep their height; the return lines take what the window
+    // gains or loses.
+    upper->setFixedHeight(controls::twipsToPixels(4500));
+    outer->addWidget(upper);
+    outer->addWidget(lower, 1);
 
     gridtools::sbGridHeads(*SS, kIssueColumns);
     SS->setColHeaderRows(1);
@@ -149,6 +153,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     // A return line is added by Enter on the weight of the last line alone (SS1_Enter), not by
     // the grid's own Enter on the last row as well.
     SS1->setEnterMaxRowsAdd(false);
+    // No row buttons under the grids: the save writes every line the grid holds, so a line the
+    // delete button only marked would be saved all the same. A line is taken back by a new return.
+    for (sSpread* g : {SS, SS1}) g->setToolBarVisible(false);
     SS1->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn && SS1_Enter()) key = 0;
     };
@@ -541,7 +548,7 @@ void KNTI0218::Data_Save()
                                                     gsUserCode, &paper, mRead);
     if (!o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);
-        if (o.title != QLatin1String("저장 오류")) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
+        if (o.title != QStringLiteral("저장 오류")) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
         return;
     }
     dialogs.msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());

@@ -225,7 +225,7 @@ void KNTI0234::Data_Save()
     db::DbSession s(gobjConnHolder->Connection());
     const yarn::Outcome o = yarn::fnSaveFloorReturnEdits(s, edits);
     if (!o.ok) {
-        dialogs.msgBox(o.text, o.title == QLatin1String("저장에러") ? platform::MB_CRITICAL : platform::MB_OK, o.title);
+        dialogs.msgBox(o.text, o.title == QStringLiteral("저장에러") ? platform::MB_CRITICAL : platform::MB_OK, o.title);
         return;
     }
     dialogs.msgBox(o.text, platform::MB_OK, o.title);

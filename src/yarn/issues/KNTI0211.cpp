@@ -464,6 +464,7 @@ void KNTI0211::sbSave()
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return;
     if (CBOFT_CODE->Text().trimmed().isEmpty()) {
         dialogs.msgBox(QStringLiteral("생산과을 선택하지 않았습니다. ") + gsMsgNotSaved(), platform::MB_OK, QStringLiteral("생산과 미선택"));
+        CBOFT_NAME->setFocus();
         return;
     }
     yarn::IssueInput in;
@@ -492,11 +493,14 @@ void KNTI0211::sbSave()
     const yarn::Outcome o = yarn::fnIssueSave(*mDb, in);
     if (!o.ok) {
         // The checks are told plainly; another style's paper number with the exclamation mark.
-        const bool duplicate = o.title == QLatin1String(yarn::kIssueDuplicateTitle);
+        const bool duplicate = o.title == QString::fromUtf8(yarn::kIssueDuplicateTitle);
         if (o.title != gsMsgSaveFailTitle() && !o.text.isEmpty())
             dialogs.msgBox(o.text, duplicate ? platform::MB_OK | platform::MB_EXCLAMATION : platform::MB_OK, o.title);
         if (duplicate || o.title.isEmpty() || o.title == gsMsgSaveFailTitle())
             dialogs.msgBox(o.title == gsMsgSaveFailTitle() ? o.text : gsMsgNotSaved(), platform::MB_OK, gsMsgSaveFailTitle());
+        // A missing date or day order sends the clerk back to the date, a missing number to it.
+        if (o.title == QStringLiteral("투입일자 미입력") || o.title == QStringLiteral("자료선택")) DATOUT_DATE->setFocus();
+        else if (o.title == QStringLiteral("송장번호 미입력")) TXTPAPER_NO3->setFocus();
         return;
     }
     sbMarkSaved();

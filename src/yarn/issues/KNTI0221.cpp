@@ -132,12 +132,12 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
         if (row < 1 || yarn::fnTypedCellReads(*SS, col, row)) sbSS_BoxTotal();
     };
     SS->DblClick = [this](int col, int row) {
-        if (row >= 1 && (col == kMach || col == kMachName)) sbMachineFinder(row);
+        if (row >= 1 && (col == kMach || col == kMachName)) sbMachineFinder(row, QStringLiteral("호기 검색"));
     };
     SS->KeyDown = [this](int& key, int) {
         if ((key == vbKeyF9 || key == vbKeyReturn) && SS->ActiveRow() >= 1
             && (SS->ActiveCol() == kMach || SS->ActiveCol() == kMachName))
-            sbMachineFinder(SS->ActiveRow());
+            sbMachineFinder(SS->ActiveRow(), QStringLiteral("호기코드검색"));
     };
 
     CBOTEAM_NAME->Click = [this] {
@@ -149,12 +149,12 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     };
     CBOMACH_NAME->Click = [this] { CBOMACH_CODE->setListIndex(CBOMACH_NAME->ListIndex()); };
     CBOTG_NAME->Click = [this] { CBOTG_CODE->setListIndex(CBOTG_NAME->ListIndex()); };
-    CBOLINE_NAME->Click = [this] { sbYarnLists(); };
-    CBOYARN_GROUP_NAME->Click = [this] { sbYarnLists(); };
+    CBOLINE_NAME->Click = [this] { fnTrapped([&] { sbYarnGroups(); }); };
+    CBOYARN_GROUP_NAME->Click = [this] { fnTrapped([&] { sbThicknesses(); }); };
     // The kinds and counts are read again whenever their list is entered: a yarn added to the master
     // since is offered.
-    CBOYARN_GROUP_NAME->GotFocus = [this] { fnTrapped([&] { sbYarnLists(); }); };
-    CBOTHICK->GotFocus = [this] { fnTrapped([&] { sbYarnLists(); }); };
+    CBOYARN_GROUP_NAME->GotFocus = [this] { fnTrapped([&] { sbYarnGroups(); }); };
+    CBOTHICK->GotFocus = [this] { fnTrapped([&] { sbThicknesses(); }); };
 
     sbConditionLookups();
 }
@@ -246,32 +246,51 @@ void KNTI0221::Form_Load()
     sbForm_Default();
 }
 
-void KNTI0221::sbYarnLists()
+QString KNTI0221::fnYarnListWhere() const
 {
-    // The yarn kinds of the chosen line kind's yarns, and the counts of the chosen kind.
-    QString from, to;
+    // The yarns of the line kind's range that a style uses, of the chosen customer and style.
     QString where = QStringLiteral("1 = 1");
+    QString from, to;
     if (yarn::fnLineKindRange(CBOLINE_NAME->Text(), &from, &to))
-        where += QStringLiteral(" AND YARN_CODE >= ") + fnSqlStr(from) + QStringLiteral(" AND YARN_CODE <= ") + fnSqlStr(to);
-    const QString group = CBOYARN_GROUP_NAME->Text().trimmed();
+        where += QStringLiteral(" AND A.YARN_CODE >= ") + fnSqlStr(from) + QStringLiteral(" AND A.YARN_CODE <= ") + fnSqlStr(to);
+    if (!TxtCust_CODE->Text().trimmed().isEmpty()) where += QStringLiteral(" AND B.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
+    if (!TXTPO_NO->Text().trimmed().isEmpty()) where += QStringLiteral(" AND B.PO_NO = ") + fnSqlStr(TXTPO_NO->Text().trimmed());
+    return QStringLiteral(" FROM MK_YARN_CODE A JOIN MK_SYARN B ON B.YARN_CODE = A.YARN_CODE WHERE ") + where;
+}
+
+void KNTI0221::sbYarnGroups()
+{
+    // The yarn kinds again on entering their list (the group chosen stays, so a list entered
+    // twice keeps the condition the clerk set).
+    const QString keep = CBOYARN_GROUP_NAME->Text().trimmed();
     CBOYARN_GROUP_NAME->Click = nullptr;
-    const QString keep = group;
     CBOYARN_GROUP_NAME->Clear();
     CBOYARN_GROUP_NAME->AddItem({});
     db::DbSession s(gobjConnHolder->Connection());
-    if (s.OpenResult(QStringLiteral("SELECT DISTINCT YARN_GROUP_NAME FROM MK_YARN_CODE WHERE ") + where
-                     + QStringLiteral(" AND ISNULL(YARN_GROUP_NAME, '') <> '' ORDER BY 1")))
+    if (s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(A.YARN_GROUP_NAME)") + fnYarnListWhere()
+                     + QStringLiteral(" AND ISNULL(A.YARN_GROUP_NAME, '') <> '' ORDER BY 1")))
         for (; !s.EOF(); s.MoveNext()) CBOYARN_GROUP_NAME->AddItem(s.GData(0).trimmed());
     s.MClose();
     CBOYARN_GROUP_NAME->setText(keep);
+    CBOYARN_GROUP_NAME->Click = [this] { fnTrapped([&] { sbThicknesses(); }); };
+}
+
+void KNTI0221::sbThicknesses()
+{
+    const QString group = CBOYARN_GROUP_NAME->Text().trimmed();
+    if (group.isEmpty()) {
+        // No count without its yarn kind: the clerk is sent back to the kind, the counts kept.
+        platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오."), platform::MB_OK, QStringLiteral("사종누락"));
+        CBOYARN_GROUP_NAME->setFocus();
+        return;
+    }
     CBOTHICK->Clear();
     CBOTHICK->AddItem({});
-    if (!keep.isEmpty() && s.OpenResult(QStringLiteral("SELECT DISTINCT THICK FROM MK_YARN_CODE WHERE ") + where
-                                        + QStringLiteral(" AND YARN_GROUP_NAME = ") + fnSqlStr(keep)
-                                        + QStringLiteral(" AND ISNULL(THICK, '') <> '' ORDER BY 1")))
+    db::DbSession s(gobjConnHolder->Connection());
+    if (s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(A.THICK)") + fnYarnListWhere() + QStringLiteral(" AND A.YARN_GROUP_NAME = ")
+                     + fnSqlStr(group) + QStringLiteral(" AND ISNULL(A.THICK, '') <> '' ORDER BY 1")))
         for (; !s.EOF(); s.MoveNext()) CBOTHICK->AddItem(s.GData(0).trimmed());
     s.MClose();
-    CBOYARN_GROUP_NAME->Click = [this] { sbYarnLists(); };
 }
 
 void KNTI0221::sbForm_Default()
@@ -298,9 +317,9 @@ void KNTI0221::sbSS_BoxTotal()
     TXTY_BOX->setText(QString::number(boxes));
 }
 
-void KNTI0221::sbMachineFinder(int row)
+void KNTI0221::sbMachineFinder(int row, const QString& title)
 {
-    fnCodeFind_Dic(*SS, QStringLiteral("호기 검색"), QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
+    fnCodeFind_Dic(*SS, title, QStringLiteral("MK_MACHINE"), QStringLiteral("MACH_CODE"),
                    QStringLiteral("LTRIM(RTRIM(MACH_NAME))"), QStringLiteral("USE_YN = 'Y'"), QStringLiteral("A"), kMach, row,
                    QStringLiteral("호기코드"), 10, QStringLiteral("호기명"), 20, kMachName, true);
     SS->SetText(0, row, QStringLiteral("U"));
@@ -397,7 +416,7 @@ void KNTI0221::Data_Save()
     if (dialogs.msgBox(gsMsgSaveAsk(), platform::MB_YESNO, QStringLiteral("자료저장")) != platform::ID_YES) return;
     const yarn::Outcome o = yarn::fnSaveIssueEdits(s, edits, gsUserCode);
     if (!o.ok) {
-        dialogs.msgBox(o.text, o.title == QLatin1String("저장에러") ? platform::MB_CRITICAL : platform::MB_OK, o.title);
+        dialogs.msgBox(o.text, o.title == QStringLiteral("저장에러") ? platform::MB_CRITICAL : platform::MB_OK, o.title);
         return;
     }
     dialogs.msgBox(o.text, platform::MB_OK, o.title);

@@ -67,8 +67,13 @@ public:
     void sbSS_MoveStatus();
 
 private:
-    void sbMachineFinder(int row);
-    void sbYarnLists();
+    // The machine finder on a row, titled as the way it was opened (a double-click, or F9 and Enter).
+    void sbMachineFinder(int row, const QString& title);
+    // The yarn kinds of the used yarns of the line kind, customer and style; the counts of the kind
+    // chosen (none chosen: the clerk is told and sent back to it).
+    QString fnYarnListWhere() const;
+    void sbYarnGroups();
+    void sbThicknesses();
     void sbConditionLookups();
     // The paper finder's conditions: the period, customer, style and machine chosen ("" = none).
     QString fnIssuedWhere(const QString& alias) const;

@@ -152,7 +152,10 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     controls::sbFormRow(form, 1, 0, QStringLiteral("본작업구분"), CBOORDER_GUBUN_NAME);
     controls::sbFormRow(form, 1, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     lTitle10 = controls::sbFormRow(form, 1, 2, QStringLiteral("샘플접수 NO"), TXTWS_STYLE);
-    controls::sbFormRow(form, 1, 3, QStringLiteral("작업자"), pair({TXTWORK_NAME, TXTSTART_TIME, tilde(), TXTEND_TIME}));
+    auto* lblWorkTime = new lTitle(SSPanel4);
+    lblWorkTime->setCaption(QStringLiteral("작업시간"));
+    controls::sbFormRow(form, 1, 3, QStringLiteral("작업자"),
+                        pair({TXTWORK_NAME, lblWorkTime, TXTSTART_TIME, tilde(), TXTEND_TIME}));
     controls::sbFormRow(form, 2, 0, QStringLiteral("입고처"), TXTIPGO_NAME);
     controls::sbFormRow(form, 2, 1, QStringLiteral("방직명"), TXTPASS_NAME);
     controls::sbFormRow(form, 2, 2, QStringLiteral("입고일자"), DATIPHA_DATE);

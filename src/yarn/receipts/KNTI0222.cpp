@@ -23,6 +23,7 @@
 #include "data/sql_text.h"
 #include "data/feedback.h"
 #include "db/db_session.h"
+#include "gridtools/progress_box.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/receipts/code_lookups.h"
@@ -91,7 +92,11 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
     // block the save).
     SS->setEnterMaxRowsAdd(false);
     SS->setInsertRowsAdd(false);
-    list->addWidget(SS, 1);
+    auto* lines = new QHBoxLayout;
+    lines->addWidget(SS, 1);
+    picSS_BACK = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, xPanel2);
+    lines->addWidget(picSS_BACK);
+    list->addLayout(lines, 1);
     cond->addWidget(TxtCust_CODE, 2, 0);
     cond->addWidget(TXTPO_NO, 2, 0);
     auto* totals = new QHBoxLayout;
@@ -215,9 +220,20 @@ void KNTI0222::sbForm_Default()
     TXTY_KG->setText(QStringLiteral("0.00"));
     SS->setMaxRows(0);
     SS->setMaxRows(1);
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
-void KNTI0222::Data_Insert() { sbForm_Default(); }
+void KNTI0222::Data_Insert()
+{
+    if (msMode == QStringLiteral("조회")) {
+        const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
+                                            "초기화를 원하시면 예 버튼을 누르십시오.");
+        if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
+    }
+    sbForm_Default();
+    fnForm_CheckAuth();
+    msMode = QStringLiteral("추가");
+}
 
 void KNTI0222::Data_Query()
 {
@@ -257,6 +273,8 @@ void KNTI0222::fnDataSSQuery()
     SS->setReDraw(true);
     sbSS_TotalRecalc();
     sbSSFitColWidth(*SS);
+    if (!lines.empty()) msMode = QStringLiteral("조회");
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
 void KNTI0222::sbSS_TotalRecalc()

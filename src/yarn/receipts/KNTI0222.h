@@ -6,6 +6,7 @@
 // Its own decisions: values that are no numbers are refused before the date check and the
 // question.
 #include "app/screen.h"
+#include "gridtools/navigator/record_nav.h"
 
 class dDate;
 class cText;
@@ -19,6 +20,11 @@ public:
     dDate *cFromDate, *cToDate;
     cText *TxtCust_CODE, *txtCust_NAME, *TXTSTYLE_NO, *TXTPO_NO, *TXTLOT_NO, *TXTY_BOX, *TXTY_KG;
     sSpread* SS;
+    static constexpr int kPage = 30; // the navigator's page of rows
+    QWidget* picSS_BACK;
+    RecordNavButtons cmdSS_MOVE{};
+    RecordNavLabels lblSS_COUNT{};
+    QString msMode; // "조회" once a query found lines, "추가" after a reset
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -309,11 +309,22 @@ void KNTI02281::sbSS1_RowRecalc(int mode, int row)
 void KNTI02281::Data_Save()
 {
     platform::Dialogs& dialogs = platform::Dialogs::current();
+    // Every refusal before the question: the customer, the date, then the sample's rows.
     if (TxtCust_CODE->Text().trimmed().isEmpty()) {
         dialogs.msgBox(QStringLiteral("거래처가 누락되었습니다. "), platform::MB_OK, QStringLiteral("거래처 누락"));
+        txtCust_NAME->setFocus();
+        return;
+    }
+    if (DATIPHA_DATE->Text().trimmed().isEmpty()) {
+        dialogs.msgBox(QStringLiteral("입고일자가 누락되었습니다. "), platform::MB_OK, QStringLiteral("일자 누락"));
+        DATIPHA_DATE->setFocus();
         return;
     }
     if (chosen_ < 0 || mDb == nullptr) return;
+    if (const yarn::ShortOutcome refused = yarn::fnShortRefusal(sampleRows()); !refused.ok()) {
+        dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
+        return;
+    }
     const QString ask = stored_ ? QStringLiteral("자료를 수정하시겠습니까?") : QStringLiteral("자료를 입력하시겠습니까?");
     if (dialogs.msgBox(ask, platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료입력")) != platform::ID_YES) return;
     const yarn::ShortOutcome out = yarn::fnShortSave(*mDb, lines_[size_t(chosen_)].line, sampleRows(), stored_, gsUserCode, read_);

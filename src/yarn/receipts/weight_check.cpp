@@ -157,18 +157,24 @@ ShortTotals fnShortTotalsOf(double boxKg, double realKg, int samples, long long 
     return t;
 }
 
-ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::vector<ShortBox>& boxes, bool stored,
-                         const QString& user, const data::KeptImage& read)
+ShortOutcome fnShortRefusal(const std::vector<ShortBox>& boxes, std::vector<std::pair<double, double>>* weights)
 {
     if (boxes.empty()) return {QStringLiteral("에러"), fnWorkText({"저장할 박스가 없습니다. ", "Không có thùng nào để lưu. "})};
-    std::vector<std::pair<double, double>> weights;
     for (size_t i = 0; i < boxes.size(); ++i) {
         double box = 0, real = 0;
         if (!typedWeight(boxes[i].boxKg, &box) || !typedWeight(boxes[i].realKg, &real) || box < 0 || real < 0)
             return {QStringLiteral("에러"), fnWorkText({"중량을 숫자로 입력하십시오. (%1번째 행)", "Hãy nhập trọng lượng bằng số. (dòng %1)"}).arg(i + 1)};
         if (kg2(real - box) > 0) return {QStringLiteral("에러"), QStringLiteral("미달량은 0보다 작아야 합니다. ")};
-        weights.emplace_back(kg2(box), kg2(real));
+        if (weights) weights->emplace_back(kg2(box), kg2(real));
     }
+    return {};
+}
+
+ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::vector<ShortBox>& boxes, bool stored,
+                         const QString& user, const data::KeptImage& read)
+{
+    std::vector<std::pair<double, double>> weights;
+    if (ShortOutcome refused = fnShortRefusal(boxes, &weights); !refused.ok()) return refused;
     if (!db.BeginTrans()) return {QStringLiteral("저장실패"), db.ErrorText()};
     if (ShortOutcome changed = checkUnchanged(db, line, read); !changed.ok()) return changed;
     for (size_t i = 0; i < boxes.size(); ++i) {

@@ -57,6 +57,9 @@ struct ShortOutcome {
     QString title, text;
     bool ok() const { return text.isEmpty(); }
 };
+// Why the sample's rows cannot be stored (no box, a weight that is no number, a positive
+// shortfall), or an empty outcome; the weights read, rounded to the hundredth, when asked for.
+ShortOutcome fnShortRefusal(const std::vector<ShortBox>& boxes, std::vector<std::pair<double, double>>* weights = nullptr);
 // Stores the check: inserted for a fresh sample (SEQ 1.. from the first row), updated by SEQ
 // for a stored one. Weights that are no numbers or a positive shortfall are refused first; so is
 // a check another workstation stored, changed or deleted since `read` was taken ("저장실패" and

@@ -392,8 +392,18 @@ void KNTI0208::sbOpen()
     def("MK_BANSONG.BANSONG_COM", "BANSONG_COM", "C", 0, TXTBANSONG_COM);
     def("C.SNAME", "반품처", "C", 0, TXTBANSONG_NAME);
     def("MK_BANSONG.BANSONG_DATE", "반품일", "C", 8, DATBANSONG_DATE);
+    def("MK_BANSONG.REQ_MAN", "반품요청자", "C", 10, TXTREQ_MAN);
+    def("MK_BANSONG.ORD_MAN", "ORD_MAN", "C", 0, TXTORD_MAN);
+    def("D.EMP_KNAME", "반품지시자", "C", 10, TXTORD_NAME);
+    def("MK_BANSONG.TRUCK_MAN", "운송인", "C", 8, TXTTRUCK_MAN);
+    def("MK_BANSONG.TRUCK_FEE", "운송료", "F", 10, TXTTRUCK_FEE);
+    def("MK_BANSONG.GOT_NAME", "인수인", "C", 8, TXTGOT_NAME);
+    def("MK_BANSONG.FEE_GUBUN", "운반비청구", "C", 4, nullptr); // the two marks come with the header read
+    def("MK_BANSONG.RCP_CNT", "영수증개수", "F", 10, TXTRCP_CNT);
+    def("MK_BANSONG.TAX_GUBUN", "부가세", "C", 4, nullptr);
     QString from = QStringLiteral(" FROM MK_BANSONG LEFT OUTER JOIN TSL15 B ON MK_BANSONG.COM_CODE = B.CODE "
                                   "LEFT OUTER JOIN TSL15 C ON MK_BANSONG.BANSONG_COM = C.CODE "
+                                  "LEFT OUTER JOIN TCFUSER D ON MK_BANSONG.ORD_MAN = D.EMP_CODE "
                                   "LEFT OUTER JOIN MK_JSTYLE E ON E.PO_NO = MK_BANSONG.PO_NO AND E.COM_CODE = MK_BANSONG.COM_CODE "
                                   "WHERE 1 = 1");
     if (!TXTPAPER_NO->Text().trimmed().isEmpty()) from += QStringLiteral(" AND MK_BANSONG.PAPER_NO = ") + sqlText(TXTPAPER_NO);

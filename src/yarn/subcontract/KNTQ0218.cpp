@@ -110,6 +110,10 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     auto* levels = new QWidget(conditions);
     auto* levelRow = new QHBoxLayout(levels);
     levelRow->setContentsMargins(0, 0, 0, 0);
+    cmdSUM = new CommandButton(levels);
+    cmdSUM->setObjectName(QStringLiteral("cmdSUM"));
+    cmdSUM->setCaption(QStringLiteral("소계표시"));
+    levelRow->addWidget(cmdSUM);
     const char* captions[] = {"계 (스타일)", "소계 (업체)", "일계 (입고일자)"};
     for (std::size_t i = 0; i < 3; ++i) {
         chkSUM[i] = new CheckBox(levels);
@@ -118,6 +122,12 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
         levelRow->addWidget(chkSUM[i]);
     }
     form->addWidget(levels, 2, 2, 1, 4);
+    // The levels take effect at the next query; the grid takes the focus.
+    cmdSUM->Click = [this] {
+        const int to = chkSUM[0]->Value() == 1 ? 0 : 1;
+        for (CheckBox* c : chkSUM) c->setValue(to);
+        if (SSNav.SS) SSNav.SS->setFocus();
+    };
     auto* info = new QWidget(conditions);
     auto* infoRow = new QHBoxLayout(info);
     infoRow->setContentsMargins(0, 0, 0, 0);

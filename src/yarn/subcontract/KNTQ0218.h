@@ -17,6 +17,7 @@
 #include "gridtools/navigator/nav_screen.h"
 
 class CheckBox;
+class CommandButton;
 class ComboBox;
 class cText;
 class dDate;
@@ -43,6 +44,7 @@ public:
     cText* TXTBRAND;
     cText* TXTOUT_COM;
     cText* TXTOUT_NAME;
+    CommandButton* cmdSUM; // "소계표시": all three levels on, or all off when the first is on
     std::array<CheckBox*, 3> chkSUM{};
     std::array<Label*, 3> lblSUM{};
     GridNavInfo SSNav;

@@ -416,6 +416,8 @@ void SubconCorrectionScreen::sbNavPlace()
     if (!SSNav.SS) return;
     const int w = std::max(3000, controls::twipsWidth(navHost_));
     controls::setTwips(SS, 0, 0, w - 345 - 30, std::max(1500, controls::twipsHeight(navHost_)));
+    // The shown columns share the grid's width out again, whatever width the window was given.
+    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
     sbSSNav_ArrangeStrip(SSNav);
     sbNavRefresh();
 }

@@ -17,6 +17,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/tab_control.h"
+#include "gridtools/find_box.h"
 #include "number_refusal.h"
 
 #include <QTest>
@@ -725,6 +726,39 @@ TEST_F(Tracking, StageHeadingsShowWhole)
                 << "stage " << stage << ", " << g.GetText(c, 0).toStdString();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The find button: a face without a caption; before a query it only puts the focus on the grid of
+// the page in front, after one it opens the find box on that grid, and a page change moves the
+// open box to the new page's grid.
+TEST_F(Tracking, TheFindButtonFollowsThePageInFront)
+{
+    KNTI0205_1 screen;
+    screen.show();
+    screen.Form_Load();
+    EXPECT_TRUE(screen.cmdSS_FND->text().isEmpty());
+    EXPECT_FALSE(screen.cmdSS_FND->icon().isNull());
+    EXPECT_EQ(screen.cmdSS_FND->accessibleName(), "찾기");
+    FrmSSFind& find = FrmSSFind::instance();
+    screen.SSTab1->setTab(1);
+    screen.cmdSS_FND->Click();
+    EXPECT_FALSE(find.isVisible()) << "no query yet";
+    screen.cond.FromDate->setText("2031/03/01");
+    screen.cond.ToDate->setText("2031/03/31");
+    screen.Data_Query();
+    screen.cmdSS_FND->Click();
+    EXPECT_TRUE(find.isVisible());
+    EXPECT_EQ(find.grid(), screen.SS[1]);
+    screen.SSTab1->setTab(3);
+    screen.SSTab1->Click(3);
+    EXPECT_TRUE(find.isVisible());
+    EXPECT_EQ(find.grid(), screen.SS[3]);
+    screen.cmdSS_FND->Click();
+    EXPECT_FALSE(find.isVisible()) << "a second press closes it";
 }
 
 } // namespace

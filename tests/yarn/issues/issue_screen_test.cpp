@@ -9,6 +9,7 @@
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
+#include "number_refusal.h"
 #include "yarn/issues/KNTI0211.h"
 #include "yarn/issues/issue_lists.h"
 
@@ -193,6 +194,49 @@ TEST_F(IssueScreen, TheSaveAsksForThePaperNumberBeforeItCountsTheBoxes)
     EXPECT_EQ(boxes(), QStringList({"BOX수 불일치|입력된 BOX수와 선택된 BOX의 수가 일치하지 않아  " + gsMsgNotSaved()}));
     EXPECT_EQ(s->TXTPAPER_NO3->Text(), "000012") << "the number is built before the boxes are counted";
     EXPECT_EQ(count("MK_INPUT_PAPER"), 0);
+}
+
+// Each refusal of the save sends the clerk to the box it names: a missing paper number to the
+// number, no department to the department's list, no day order to the date.
+TEST_F(IssueScreen, ARefusedSaveTakesTheClerkToTheBoxItNames)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    const struct {
+        const char* title;
+        std::function<void()> make;
+        QWidget* focus;
+    } cases[] = {
+        {"송장번호 미입력", [&] { s->TXTPAPER_NO3->setText(""); }, s->TXTPAPER_NO3},
+        {"자료선택", [&] { s->SS->SetText(1, s->SS->ActiveRow(), ""); }, s->DATOUT_DATE},
+        {"생산과 미선택", [&] { s->CBOFT_CODE->setListIndex(-1); }, s->CBOFT_NAME},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.make();
+        s->TXTNOTE->setFocus();
+        boxes();
+        s->BTNSAVE->Click();
+        EXPECT_EQ(boxes().value(0).section('|', 0, 0), c.title);
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_TRUE(now == c.focus || (now && c.focus->isAncestorOf(now))) << (now ? now->objectName().toStdString() : "none");
+    }
+}
+
+// A paper number another style's issue carries on that date: the refusal with the exclamation
+// mark, then the failure box, and nothing written.
+TEST_F(IssueScreen, APaperNumberOfAnotherStyleIsRefusedThenTheSaveFails)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_INPUT_PAPER (PAPER_NO, PO_NO, COM_CODE, OUT_DATE) VALUES ('0314000012', '3103000009', '0101', '2031/03/14')"));
+    s->SS3->Click(1, 1);
+    s->SS4->Click(15, boxRow("0001"));
+    s->TXTPAPER_NO3->setText("12");
+    boxes();
+    const qsizetype from = dialogs.shown().size();
+    s->BTNSAVE->Click();
+    EXPECT_EQ(boxes(), QStringList({"송장번호 중복| 송장번호 '0314000012' 는 이미 존재합니다.", gsMsgSaveFailTitle() + "|" + gsMsgNotSaved()}));
+    ASSERT_GT(dialogs.shown().size(), from);
+    EXPECT_TRUE(dialogs.shown()[from].flags & platform::MB_EXCLAMATION);
+    EXPECT_EQ(count("MK_YI_CONTENT"), 0);
 }
 
 TEST(IssueReceiverFilter, FloorTeamOfTheDepartment)

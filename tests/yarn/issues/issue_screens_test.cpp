@@ -3,6 +3,8 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
+#include <QApplication>
+#include <QMdiSubWindow>
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
@@ -117,6 +119,63 @@ TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 0);
     EXPECT_EQ(count("MK_INPUT_PAPER"), 0);
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
+}
+
+// A line another workstation changed since the query: the save's failure box under "저장에러"
+// carries the critical icon, and nothing is written.
+TEST_F(CorrectionScreens, IssueLineChangedElsewhereFailsWithTheCriticalBox)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->GetText(KNTI0221::kBox, 1), "4");
+    ASSERT_TRUE(exec("UPDATE MK_YI_CONTENT SET BOX_CNT = 3"));
+    s->SS->SetText(KNTI0221::kBox, 1, "2");
+    dialogs.answerMessage(ID_YES, "저장");
+    const qsizetype from = dialogs.shown().size();
+    press(BTN_SAVE);
+    ASSERT_GT(dialogs.shown().size(), from + 1);
+    const platform::ShownDialog& failed = dialogs.shown().last();
+    EXPECT_EQ(failed.title, "저장에러");
+    EXPECT_TRUE(failed.flags & platform::MB_CRITICAL);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 4);
+}
+
+// The machine finder of a line: titled "호기 검색" on a double-click and "호기코드검색" on F9 or
+// Enter, on the machine code and the machine name alike; closed without a choice it still marks
+// the line, and the machine stays.
+TEST_F(CorrectionScreens, IssueLineMachineFinderByEachWay)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    const QString machine = s->SS->GetText(KNTI0221::kMach, 1);
+    const struct {
+        int col, key; // key 0: a double-click
+        const char* title;
+    } cases[] = {
+        {KNTI0221::kMach, 0, "호기 검색"},          {KNTI0221::kMachName, 0, "호기 검색"},
+        {KNTI0221::kMach, vbKeyF9, "호기코드검색"}, {KNTI0221::kMachName, vbKeyReturn, "호기코드검색"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        s->SS->SetText(0, 1, "");
+        const int from = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt);
+        if (c.key == 0) {
+            s->SS->DblClick(c.col, 1);
+        } else {
+            s->SS->SetActiveCell(c.col, 1);
+            int key = c.key;
+            s->SS->KeyDown(key, 0);
+        }
+        ASSERT_EQ(int(dialogs.shown().size()), from + 1);
+        EXPECT_EQ(dialogs.shown().last().title, c.title);
+        EXPECT_EQ(s->SS->GetText(0, 1), "U");
+        EXPECT_EQ(s->SS->GetText(KNTI0221::kMach, 1), machine);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
 }
 
 // The save checks every row, its count and then its date, before it looks at the grid being
@@ -398,6 +457,24 @@ public:
 
 // Every check comes before the question: a save refused shows its one message, asks nothing and
 // writes nothing; the header's missing values in their order, then the lines.
+// A taller or shorter window changes the return lines' grid alone: the header and the issue
+// lines keep their height.
+TEST_F(FloorReturnScreen, OnlyTheReturnLinesFollowTheWindowsHeight)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->resize(1600, 1000);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    QWidget* window = s->subWindow() ? static_cast<QWidget*>(s->subWindow()) : static_cast<QWidget*>(s);
+    window->resize(1200, 650);
+    QApplication::processEvents();
+    const int issues = s->SS->height(), returns = s->SS1->height();
+    window->resize(1200, 850);
+    QApplication::processEvents();
+    EXPECT_EQ(s->SS->height(), issues);
+    EXPECT_EQ(s->SS1->height(), returns + 200);
+}
+
 TEST_F(FloorReturnScreen, ARefusedSaveShowsOneMessageAndAsksNothing)
 {
     auto* s = open<KNTI0218>("KNTI0218");
@@ -531,6 +608,9 @@ TEST_F(FloorReturnScreen, EnterOnTheLastWeightAddsOneReturnLine)
     EXPECT_EQ(s->SS1->ActiveCol(), KNTI0218::kBox);
     s->SS->AddRow();
     EXPECT_EQ(gridRows(*s->SS, 3).value(1), "I|000001|10001|CD 30/1");
+    // Neither grid offers its row buttons: a line the delete button marked would be saved.
+    EXPECT_FALSE(s->SS->ToolBarVisible());
+    EXPECT_FALSE(s->SS1->ToolBarVisible());
 }
 
 // More boxes back than were issued, typed key by key: the message comes after the key, not inside
@@ -730,9 +810,22 @@ TEST_F(CorrectionScreens, IssueCorrectionYarnListsRenewedOnEntering)
     s->CBOYARN_GROUP_NAME->GotFocus();
     EXPECT_EQ(items(s->CBOYARN_GROUP_NAME), QStringList({"", "CD"}));
     s->CBOYARN_GROUP_NAME->setText("CD");
-    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES ('10002', 'CD 40/1', 'CD', '40')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES ('10002', 'CD 40/1', 'CD', '40'), "
+                     "('10003', 'CD 50/1', 'CD', '50')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('P2', '0102', '10002')"));
     s->CBOTHICK->GotFocus();
-    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30", "40"}));
+    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30", "40"})) << "the counts of yarns a style uses";
+    // A customer narrows both lists to the yarns of its styles.
+    s->TxtCust_CODE->setText("0101");
+    s->CBOTHICK->GotFocus();
+    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30"}));
+    // No kind chosen: entering the counts tells the clerk and sends him back, the counts kept.
+    s->CBOYARN_GROUP_NAME->setText("");
+    const qsizetype from = dialogs.shown().size();
+    s->CBOTHICK->GotFocus();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    EXPECT_EQ(dialogs.shown().last().title + "|" + dialogs.shown().last().text, "사종누락|사종을 선택하여주십시오.");
+    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30"}));
 }
 
 } // namespace

@@ -474,6 +474,44 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckNamesItsCustomer)
     EXPECT_EQ(w->TxtCust_CODE->Text(), "0101");
 }
 
+// The weight check tells each refusal before its question, in the order the clerk mends them: the
+// customer, the date, then a sample row whose real weight is above its label.
+TEST_F(ReceiptEntryScreen, TheWeightCheckRefusesBeforeItsQuestion)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3|20.5"});
+    q->BTNRWSAVE_Click();
+    ASSERT_EQ(rows("SELECT BOX_SUM FROM MK_YARN_IPHA"), QStringList({"3"}));
+    const QString day = q->DATIPHA_DATE->Text();
+    auto* w = open<KNTI02281>("KNTI02281");
+    w->TxtCust_CODE->setText("0101");
+    w->DATIPHA_DATE->setText(day);
+    w->Data_Query();
+    w->SS_Click(1, 1);
+    ASSERT_EQ(w->SS1->GetText(10, 1), "20.50");
+    w->SS1->SetText(11, 1, "20.60");
+    const struct {
+        const char *what, *customer;
+        bool date;
+        const char *title, *text;
+    } cases[] = {
+        {"a positive shortfall", "0101", true, "에러", "미달량은 0보다 작아야 합니다. "},
+        {"no date", "0101", false, "일자 누락", "입고일자가 누락되었습니다. "},
+        {"no customer", "", false, "거래처 누락", "거래처가 누락되었습니다. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->TxtCust_CODE->setText(c.customer);
+        w->DATIPHA_DATE->setText(c.date ? day : QString());
+        const int from = int(dialogs.shown().size());
+        w->Data_Save();
+        EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+        ASSERT_EQ(int(dialogs.shown().size()), from + 1) << "one box, no question";
+        EXPECT_EQ(dialogs.shown().last().title + "|" + dialogs.shown().last().text, QString(c.title) + "|" + c.text);
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_YARN_SHORT"), QStringList({"0"}));
+}
+
 // The sample grid's three weights are typed: a labelled or real weight gives the shortfall, a
 // typed shortfall the real weight; the column totals follow, the average waits for the next read.
 TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)

@@ -19,6 +19,7 @@
 #include "yarn/receipts/receipt_save.h"
 
 #include "controls/grid_test_util.h"
+#include "gridtools/grid_test_support.h"
 
 namespace {
 
@@ -115,6 +116,32 @@ TEST_F(ReceiptCorrectionScreen, FirstTypedChangeOfALineIsKept)
     screen->Data_Save();
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
     EXPECT_EQ(lines(), QStringList({"A-01|1|20.5", "A-02|2|44"}));
+}
+
+// A reset after a query that found lines asks first, and No keeps the lines and the conditions;
+// a reset after a reset asks nothing. The navigator beside the grid pages 30 rows: with fewer, all
+// six buttons are off, and the labels give the rows and the first row shown.
+TEST_F(ReceiptCorrectionScreen, ResetAsksOnceLinesAreShownAndTheNavigatorPagesThem)
+{
+    std::vector<BoxSeen> seen;
+    screen->Data_Query();
+    ASSERT_EQ(screen->SS->MaxRows(), 2);
+    EXPECT_EQ(screen->lblSS_COUNT[0]->text() + "|" + screen->lblSS_COUNT[1]->text(), "2|1");
+    for (auto* b : screen->cmdSS_MOVE) EXPECT_FALSE(b->isEnabled());
+    screen->TXTLOT_NO->setText("L-77");
+    answerBox(dialogs, 4, &seen);
+    screen->Data_Insert();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "초기화를 확인합니다.");
+    EXPECT_EQ(screen->SS->MaxRows(), 2);
+    EXPECT_EQ(screen->TXTLOT_NO->Text(), "L-77");
+    answerBox(dialogs, 3, &seen);
+    screen->Data_Insert();
+    EXPECT_EQ(screen->SS->MaxRows(), 1);
+    EXPECT_EQ(screen->TXTLOT_NO->Text(), "");
+    screen->Data_Insert();
+    EXPECT_EQ(seen.size(), 2u) << "no question after a reset";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
 }
 
 TEST_F(ReceiptCorrectionScreen, RefusesACountThatIsNoNumber)

@@ -254,6 +254,31 @@ TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
     EXPECT_EQ(q->SS->GetText(SubconCorrectionScreen::kNewKg, 1), "60.00");
 }
 
+// The correction lists share the grid's width out among the shown columns at every size of the
+// window, as the entry screen's grid does (they kept their design widths, a blank band at the right).
+TEST_F(CorrectionScreen, TheListsFillTheirWidth)
+{
+    gfrmMain->resize(1600, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    for (const char* id : {"KNTI0232", "KNTI0233"}) {
+        SubconCorrectionScreen* q = query(id);
+        auto* view = qobject_cast<QTableView*>(q->SS->cellView());
+        ASSERT_NE(view, nullptr);
+        QWidget* window = q->subWindow() ? static_cast<QWidget*>(q->subWindow()) : static_cast<QWidget*>(q);
+        for (const QSize size : {QSize(1500, 800), QSize(1000, 600)}) {
+            window->resize(size);
+            QApplication::processEvents();
+            int shown = 0;
+            for (int c = 1; c <= q->SS->MaxCols(); ++c)
+                if (!view->isColumnHidden(c)) shown += view->horizontalHeader()->sectionSize(c);
+            EXPECT_LE(shown, view->viewport()->width()) << id << " " << size.width();
+            EXPECT_GE(shown, view->viewport()->width() - 32) << id << " " << size.width();
+        }
+        q->Data_Exit();
+    }
+}
+
 TEST_F(CorrectionScreen, RaiseBeyondStockIsRefusedBeforeTheQuestion)
 {
     SubconCorrectionScreen* q = query("KNTI0232");

@@ -76,6 +76,15 @@ TEST_F(ShipmentQuery, RowsWithTheirSubtotals)
     q->chkSUM[1]->setValue(0);
     press(BTN_QUERY);
     EXPECT_EQ(ss.MaxRows(), 7);
+
+    // "소계표시" with the first level off turns all three on, pressed again all three off; the
+    // next query shows them.
+    const auto levels = [q] { return QString("%1%2%3").arg(q->chkSUM[0]->Value()).arg(q->chkSUM[1]->Value()).arg(q->chkSUM[2]->Value()); };
+    q->cmdSUM->Click();
+    EXPECT_EQ(levels(), "111");
+    EXPECT_EQ(ss.MaxRows(), 7) << "the grid waits for the query";
+    q->cmdSUM->Click();
+    EXPECT_EQ(levels(), "000");
 }
 
 TEST_F(ShipmentQuery, LongPeriodAsksFirst)
