@@ -576,7 +576,7 @@ void CorrectionFrame::sbSave()
     }
     if (!o.ok) {
         ok(o.title, o.text);
-        if (yarn_ && o.title == QLatin1String("투입일자 선택")) DATChange_Date->setFocus();
+        if (yarn_ && o.title == QStringLiteral("투입일자 선택")) DATChange_Date->setFocus();
         return;
     }
     sbMarkSaved();

@@ -2,6 +2,7 @@
 // refusals before anything is written, and the history screens' defaults and sort captions.
 #include "settlement/corrections/KNTI0241.h"
 #include "pointer_at_boxes.h"
+#include "number_refusal.h"
 #include "settlement/corrections/KNTI0242.h"
 #include "settlement/corrections/KNTQ0241.h"
 #include "settlement/corrections/KNTQ0242.h"
@@ -91,6 +92,32 @@ TEST_F(CorrectionScreens, QueryAndSaveRefuseIncompleteInput)
     fabricScreen->BTNSAVE->Click();
     EXPECT_EQ(messages(), QStringList({"거래처 선택|거래처를 선택하지 않았습니다. 자료가 저장되지 않았습니다."}));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SERL_COUNTER"), "0");
+}
+
+// A new issue date left empty is refused, and the clerk is taken to the date box from whatever
+// box held the focus when the save was pressed.
+TEST_F(CorrectionScreens, ARefusedNewIssueDateTakesTheClerkToTheDateBox)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    auto* s = open<KNTI0242>("KNTI0242");
+    ASSERT_NE(s, nullptr);
+    s->TxtCust_CODE->setText("0101");
+    s->TXTPO_NO->setText("CS-1");
+    for (ComboBox* c : {s->CBOWS_SERL, s->CBONAME_NO, s->CBOYARN_CODE}) {
+        c->clear();
+        c->AddItem("01");
+        c->setListIndex(0);
+    }
+    s->DATChange_Date->setText("");
+    s->TXTPO_NO->setFocus();
+    dialogs.answerMessage(platform::ID_YES, "계속 하시겠습니까?");
+    s->BTNSAVE->Click();
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].startsWith("투입일자 선택|")) << shown[1].toStdString();
+    QCoreApplication::processEvents();
+    QWidget* now = QApplication::focusWidget();
+    EXPECT_TRUE(now == s->DATChange_Date || (now && s->DATChange_Date->isAncestorOf(now))) << (now ? now->objectName().toStdString() : "none");
 }
 
 TEST_F(CorrectionScreens, HistoryOpensOnTheDefaultsAndSwapsCaptions)
