@@ -237,7 +237,8 @@ QString fnYarnAttrColumn(YarnAttr attr)
     return {};
 }
 
-QString fnYarnFindWhere(const YarnAttrBoxes& b, YarnAttr asked, const std::vector<YarnAttr>& narrowedBy)
+QString fnYarnFindWhere(const YarnAttrBoxes& b, YarnAttr asked, const std::vector<YarnAttr>& narrowedBy,
+                        const std::vector<YarnAttr>& beginsWith)
 {
     const auto box = [&b](YarnAttr a) {
         switch (a) {
@@ -261,6 +262,11 @@ QString fnYarnFindWhere(const YarnAttrBoxes& b, YarnAttr asked, const std::vecto
         const QString v = trimmed(box(a));
         if (a == asked || v.isEmpty()) continue;
         sql += QStringLiteral(" AND A.") + fnYarnAttrColumn(a) + QStringLiteral(" = ") + fnSqlStr(v);
+    }
+    for (YarnAttr a : beginsWith) {
+        const QString v = trimmed(box(a));
+        if (!v.isEmpty())
+            sql += QStringLiteral(" AND A.") + fnYarnAttrColumn(a) + QStringLiteral(" LIKE '") + fnSqlLikeText(v) + QStringLiteral("%'");
     }
     if (!customer.isEmpty()) sql += QStringLiteral(" AND B.COM_CODE = ") + fnSqlStr(customer);
     if (!po.isEmpty()) sql += QStringLiteral(" AND B.PO_NO = ") + fnSqlStr(po);

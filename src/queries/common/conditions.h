@@ -215,8 +215,11 @@ struct YarnAttrBoxes {
 // MK_YARN_CODE (blank ones left out) as the table A, where each box of `narrowedBy` that is not
 // blank narrows the yarn codes to its value, then the customer and the style (the yarns of the
 // customer's styles, or of the one style, in MK_SYARN). The box asked for never narrows its
-// own finder, whatever `narrowedBy` says: the finder is where its value is chosen.
-QString fnYarnFindWhere(const YarnAttrBoxes& boxes, YarnAttr asked, const std::vector<YarnAttr>& narrowedBy);
+// own finder through `narrowedBy`: the finder is where its value is chosen. Each box of
+// `beginsWith` that is not blank, the one asked for too, narrows to the values beginning with
+// its text, for a screen whose finder opens on what was begun in the box.
+QString fnYarnFindWhere(const YarnAttrBoxes& boxes, YarnAttr asked, const std::vector<YarnAttr>& narrowedBy,
+                        const std::vector<YarnAttr>& beginsWith = {});
 // The column of MK_YARN_CODE an attribute is.
 QString fnYarnAttrColumn(YarnAttr attr);
 

@@ -379,17 +379,15 @@ void KNTQ0203::sbYarnFind(YarnAttr asked)
 QString KNTQ0203::fnYarnFindWhere(YarnAttr asked) const
 {
     // The yarn kind lists every kind and the count the counts of its kind; milange, colour and
-    // other name are narrowed by the kind, the count and (through the style yarns) the customer
-    // and style, and by each other as this screen's office reads them: the colour and the other
-    // name by the milange, the milange not by the colour.
+    // other name each the values beginning with the kind and with what its own box holds, of the
+    // count and (through the style yarns) of the customer and style: the other two of the three
+    // narrow none of them, so a colour typed leaves the milange's list whole.
     switch (asked) {
     case YarnAttr::Kind: return queries::fnYarnFindWhere({}, asked, {});
     case YarnAttr::Count: return queries::fnYarnFindWhere({.kind = TXTCM}, asked, {YarnAttr::Kind});
-    case YarnAttr::Milange: return queries::fnYarnFindWhere(yarnBoxes_, asked, {YarnAttr::Kind, YarnAttr::Count, YarnAttr::Other});
+    case YarnAttr::Milange:
     case YarnAttr::Colour:
-        return queries::fnYarnFindWhere(yarnBoxes_, asked, {YarnAttr::Kind, YarnAttr::Count, YarnAttr::Milange, YarnAttr::Other});
-    case YarnAttr::Other:
-        return queries::fnYarnFindWhere(yarnBoxes_, asked, {YarnAttr::Kind, YarnAttr::Count, YarnAttr::Milange, YarnAttr::Colour});
+    case YarnAttr::Other: return queries::fnYarnFindWhere(yarnBoxes_, asked, {YarnAttr::Count}, {YarnAttr::Kind, asked});
     }
     return {};
 }

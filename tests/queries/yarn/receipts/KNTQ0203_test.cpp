@@ -519,10 +519,14 @@ TEST_F(KNTQ0203Screen, YarnAttributeFinders)
         {"the counts of the kind", s->TXTNUM, {{s->TXTCM, "MEL"}, {s->TXTNUM, "99"}}, {"30", "40"}},
         {"the milange not by the colour", s->TXTMI, {{s->TXTCOLOR, "GREEN"}}, {"M1", "M2"}},
         {"the milange by the count", s->TXTMI, {{s->TXTNUM, "40"}}, {"M1"}},
-        {"the colour by the milange", s->TXTCOLOR, {{s->TXTMI, "M1"}}, {"BLUE", "RED"}},
-        {"the colour not by itself", s->TXTCOLOR, {{s->TXTCOLOR, "RED"}}, {"BLUE", "GREEN", "RED"}},
-        {"the other name by the colour", s->TXTETC, {{s->TXTCOLOR, "RED"}}, {"E1"}},
-        {"a quote typed", s->TXTCOLOR, {{s->TXTMI, "M'1"}}, {}},
+        {"the milange by the kind begun", s->TXTMI, {{s->TXTCM, "ME"}}, {"M1"}},
+        {"the colour not by the milange", s->TXTCOLOR, {{s->TXTMI, "M1"}}, {"BLUE", "GREEN", "RED"}},
+        {"the colour by what its box begins", s->TXTCOLOR, {{s->TXTCOLOR, "B"}}, {"BLUE"}},
+        {"the colour by the kind and count", s->TXTCOLOR, {{s->TXTCM, "CTN"}, {s->TXTNUM, "30"}}, {"GREEN"}},
+        {"the other name not by the colour", s->TXTETC, {{s->TXTCOLOR, "RED"}}, {"E1", "E2", "E3"}},
+        {"the other name by its own value", s->TXTETC, {{s->TXTETC, "E2"}}, {"E2"}},
+        {"a quote typed", s->TXTCOLOR, {{s->TXTCOLOR, "R'E"}}, {}},
+        {"a percent sign typed stands for itself", s->TXTMI, {{s->TXTMI, "%"}}, {}},
     };
     for (const auto& c : cases) {
         for (cText* b : {s->TXTCM, s->TXTNUM, s->TXTMI, s->TXTCOLOR, s->TXTETC}) b->setText({});
