@@ -121,6 +121,10 @@ void ListRecordScreen::Data_Save()
     sbMarkSaved();
     fnDataSSQuery();
     fnDataQuery(QStringLiteral("V"));
+    // Records are entered one after the other: the reset question follows every save, its Yes
+    // clearing the form for the next record (the next code proposed), its No keeping the saved
+    // one shown.
+    Data_Insert();
 }
 
 void ListRecordScreen::Data_SSInsert() { msMode = gsModeInsert; }
