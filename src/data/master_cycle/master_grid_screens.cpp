@@ -158,8 +158,11 @@ void ListRecordScreen::sbClearView()
 void ListRecordScreen::sbAfterDelete()
 {
     fnDataSSQuery();
+    // The record is gone: the reset follows without its question (nothing shown is left to
+    // keep), the customer put back and the next code proposed for the next record.
     msMode = gsModeInsert;
-    sbForm_Clear(mFields);
+    sbMarkSaved();
+    Data_Insert();
     deletedBox();
 }
 

@@ -137,6 +137,13 @@ TEST_F(Headquarters, RowClickShowsTheRecordWhichIsUpdatedAndDeleted)
     s->Data_del();
     EXPECT_EQ(count("TSL154", "CUST_CODE = '0101' AND DEPT_CODE = '002'"), 0);
     EXPECT_EQ(count("TSL154"), 2) << "the other customer's headquarters 001 stays";
+    // The form is ready for the next headquarters of the same customer.
+    EXPECT_EQ(s->TxtCust_Code->Text(), "0101");
+    EXPECT_EQ(s->TxtCust_Name->Text(), "한빛");
+    EXPECT_EQ(s->txtdept_Code->Text(), "002") << "the highest code deleted is given again";
+    EXPECT_FALSE(s->txtdept_Code->isEnabled());
+    EXPECT_EQ(s->txtdept_name->Text(), "");
+    EXPECT_EQ(s->ModeText(), "추가");
 }
 
 TEST_F(Headquarters, RowsCannotBeChosenWhileTheCustomerIsBlankAndAllCustomersAreListed)
