@@ -4,6 +4,7 @@
 #include "masters/masters_fixture.h"
 
 #include "app/globals.h"
+#include "gridtools/progress_box.h"
 
 namespace customerstest {
 
@@ -34,6 +35,12 @@ public:
             ASSERT_TRUE(exec(sql)) << sql;
     }
 
+    // The next reset question (the shared message window) answered Yes or No.
+    void answerReset(bool yes)
+    {
+        dialogs.answerWindow([yes](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(yes ? 2 : 3); },
+                             QDialog::Rejected, QStringLiteral("FrmMsgScr"));
+    }
     // The customer master's hand-over, as its buttons make it.
     template <class T>
     T* handOver(const QString& id, const QString& code, const QString& name)

@@ -12,6 +12,7 @@
 #include "controls/boxes/text_box.h"
 #include "data/master_cycle/master_grid_screens.h"
 #include "data/sql_text.h"
+#include "gridtools/progress_box.h"
 
 namespace {
 
@@ -193,8 +194,12 @@ TEST_F(MasterShapesTest, ListAndRecord)
     EXPECT_EQ(s->ModeText(), gsModeQuery);
     s->name.setText("고침");
     dialogs.answerMessage(ID_OK, gsMsg(14));
+    // The reset question after the save, answered No: the saved record stays shown.
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(3); }, QDialog::Rejected,
+                         QStringLiteral("FrmMsgScr"));
     press(BTN_SAVE);
     EXPECT_EQ(s->grid.GetText(2, 2), "고침") << "the list is read again after the save";
+    EXPECT_EQ(s->ModeText(), gsModeQuery);
     s->sbListClick(0);
     EXPECT_EQ(s->code.Text(), "A05") << "the header row chooses nothing";
     dialogs.answerMessage(ID_OK, gsMsg(1));

@@ -380,6 +380,11 @@ void KNTI01071::Data_Save()
 
 void KNTI01071::sbShortNameSearch()
 {
+    // The short name typed is where to go, no input to keep: the question is about the rest, asked
+    // here once; the query that follows finds nothing left to ask about (a Yes there saved the
+    // search text as a new partner).
+    if (!fnConfirmUnsavedBesides({TxtCode, TxtSName})) return;
+    sbForm_MarkClean();
     const int found = fnCodeToName(*TxtCode, *TxtSName, kTable, QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, {}, true);
     if (found == 1) {
         Data_Query();

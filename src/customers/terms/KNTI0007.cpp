@@ -146,6 +146,9 @@ void KNTI0007::sbSS_ColumnInit()
     sbSS_AddColumn(mColumns, *SS, "COM_CODE", "COM_CODE", text, {}, 10, 5, 0, FLD_KEY | FLD_HIDDEN, n);
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     sbSSBlockAlign(*SS, 1, 3, 0, 0);
+    // The grid stands in the panel's layout, which sizes it after the screen's resize: its
+    // columns follow the grid's own size.
+    sbSSFitColWidthOnResize(*SS);
 
     n = 0;
     SS1->setMaxCols(0);
@@ -340,6 +343,5 @@ void KNTI0007::resizeEvent(QResizeEvent* event)
         const int h = controls::fnInnerHeight(this) - 90;
         controls::setTwips(xPanel1, 45, 45, kLeftPanelWidth, h);
         controls::setTwips(xPanel2, kLeftPanelWidth + 90, 45, controls::fnInnerWidth(this) - kLeftPanelWidth - 180, h);
-        sbSSFitColWidth(*SS);
     });
 }

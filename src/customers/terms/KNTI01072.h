@@ -4,9 +4,10 @@
 // customer handed over (and emptied after use). The closing type ("0" 전월, "1" 당월) and the
 // closing start day decide the customer's settlement month (data/settlement_period.h).
 // Decisions of this screen:
-// - A closing start day outside 1 to 31 under "전월", closing days outside 0 to 31, a payment
-//   day outside 0 to 31 and a "months after" that is no whole number are refused before any
-//   statement runs; the begin date must be a whole date (the form save's check).
+// - A closing start day outside 1 to 31 under "전월" and a "months after" that is no whole number
+//   are refused before any statement runs; the end day, the payment day and a start day under
+//   "당월" are stored as typed (docs/areas/customers.md); the begin date must be a whole date (the
+//   form save's check).
 // - The account is looked up among the accounts of the bank in the bank box, also at save time.
 #include "data/master_cycle/registration_screen.h"
 

@@ -121,6 +121,10 @@ void ListRecordScreen::Data_Save()
     sbMarkSaved();
     fnDataSSQuery();
     fnDataQuery(QStringLiteral("V"));
+    // Records are entered one after the other: the reset question follows every save, its Yes
+    // clearing the form for the next record (the next code proposed), its No keeping the saved
+    // one shown.
+    Data_Insert();
 }
 
 void ListRecordScreen::Data_SSInsert() { msMode = gsModeInsert; }
@@ -154,8 +158,11 @@ void ListRecordScreen::sbClearView()
 void ListRecordScreen::sbAfterDelete()
 {
     fnDataSSQuery();
+    // The record is gone: the reset follows without its question (nothing shown is left to
+    // keep), the customer put back and the next code proposed for the next record.
     msMode = gsModeInsert;
-    sbForm_Clear(mFields);
+    sbMarkSaved();
+    Data_Insert();
     deletedBox();
 }
 

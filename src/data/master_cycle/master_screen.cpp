@@ -135,10 +135,13 @@ void MasterScreen::sbQueryFailed()
 
 bool MasterScreen::fnConfirmLeave()
 {
+    // Besides the keys, a display box (a name looked up, never written) typed into is a search
+    // for where to go too, as the customer's name typed for its finder is.
     std::vector<QWidget*> keys;
     for (const FieldControlInfo& f : mFields)
-        if (fnHasFlag(f.Flags, FLD_KEY)) keys.push_back(f.Ctrl);
+        if (fnHasFlag(f.Flags, FLD_KEY) || fnHasFlag(f.Flags, FLD_DISPLAY)) keys.push_back(f.Ctrl);
     keys.push_back(P.custCodeBox);
+    keys.push_back(P.custNameBox);
     return fnConfirmUnsavedBesides(keys);
 }
 

@@ -179,7 +179,8 @@ protected:
     // save or delete is refused (a search that put another code into the box must never make the
     // shown record's data another's). True when refused.
     bool fnRefuseChangedKey();
-    // The unsaved-input question before a query; typing the key to look for is no input to keep.
+    // The unsaved-input question before a query; typing the key to look for (or a name looked up,
+    // which is never written) is no input to keep.
     bool fnConfirmLeave();
     // The lookups marked for it, asked again; true when one refuses the save.
     bool fnRefuseLookups();

@@ -21,6 +21,7 @@ namespace {
 
 using masterstest::MastersTest;
 using platform::ID_CANCEL;
+using platform::ID_NO;
 using platform::ID_OK;
 
 class CustomersTest : public MastersTest {
@@ -268,6 +269,39 @@ TEST_F(CustomersTest, ShortNameSearchAndStaff)
     EXPECT_EQ(s->txtTEL_NO->Text(), "0908-1");
     QTest::keyClicks(s->txtTEL_NO, "77");
     EXPECT_EQ(s->txtTEL_NO->Text(), "0908-1") << "the staff phone is shown, not typed: the save never writes it";
+}
+
+// The short name typed for the search is where to go, no input to keep: the unsaved-input
+// question is asked about the rest only, once, and a Yes to it never stores the search text as a
+// new partner.
+TEST_F(CustomersTest, ShortNameTypedIsNoInputToKeep)
+{
+    partner("0001", "해솔");
+    partner("0002", "DJ Knit");
+    const struct {
+        const char* tradeName; // typed into 상호 besides the short name, "" for none
+        std::optional<int> answer; // to the unsaved-input question, none when it must not come
+        const char* code;          // in the code box afterwards
+    } cases[] = {
+        {"", std::nullopt, "0002"},
+        {"DJ Co", ID_NO, "0002"},
+        {"DJ Co", ID_CANCEL, ""},
+    };
+    auto* s = master();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tradeName);
+        reset(s);
+        boxes();
+        QTest::keyClicks(s->TxtSName, "DJ Knit");
+        if (*c.tradeName) QTest::keyClicks(s->TxtKName, c.tradeName);
+        if (c.answer) dialogs.answerMessage(*c.answer, "저장하지 않은 입력 내용이 있습니다.");
+        int enter = vbKeyReturn;
+        s->TxtSName->KeyDown(enter, 0);
+        EXPECT_EQ(s->TxtCode->Text(), c.code);
+        EXPECT_EQ(boxes().size(), c.answer ? 1 : 0) << "asked once, and only about the rest";
+        EXPECT_EQ(one("SELECT COUNT(*) FROM TSL15"), "2") << "no partner stored by the search";
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
 }
 
 TEST_F(CustomersTest, HandOverWritesTheGlobalsWhateverTheMode)

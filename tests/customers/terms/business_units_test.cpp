@@ -3,6 +3,7 @@
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/grid/grid.h"
 #include "customers/terms/KNTI0007.h"
 #include "number_refusal.h"
 
@@ -108,6 +109,30 @@ TEST_F(BusinessUnits, TheOtherCustomersRefusalSpeaksTheWorkLanguage)
         EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(expected)});
     }
     EXPECT_EQ(count("MK_DEPT", "COM_CODE = '0102'"), 0);
+}
+
+// The teams grid stands in a layout, which sizes it after the screen's own resize: its columns
+// share the width the grid has once laid out, where they kept the share of a grid not laid out
+// yet and cut the team and unit names to a few letters.
+TEST_F(BusinessUnits, TheTeamsColumnsFillTheGridAsLaidOut)
+{
+    Spread& grid = *screen->SS;
+    gfrmMain->show();
+    screen->showMaximized();
+    QCoreApplication::processEvents();
+    grid.resize(120, 300); // the grid before its layout ran
+    QResizeEvent event(screen->size(), screen->size());
+    QCoreApplication::sendEvent(screen, &event);
+    grid.resize(1200, 600); // the layout's size
+    const double room = grid.Width() / 15.0 * 0.124999 - grid.ColWidth(0);
+    double total = 0;
+    for (int c = 1; c <= grid.MaxCols(); ++c) {
+        grid.Col = c;
+        if (grid.ColHidden()) continue;
+        total += grid.ColWidth(c);
+        EXPECT_GE(grid.ColWidth(c), grid.MinColWidth(c)) << "column " << c;
+    }
+    EXPECT_GT(total, 0.8 * room) << total << " of " << room;
 }
 
 } // namespace

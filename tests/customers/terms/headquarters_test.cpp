@@ -34,6 +34,7 @@ TEST_F(Headquarters, CustomerWithoutHeadquartersGetsTheFirstCodeAndKeepsTheHandO
     s->TxtAddr1->setText("HCM ");
     s->TxtAddr2->setText("Q1");
     dialogs.answerMessage(ID_OK);
+    answerReset(false); // the next record is not begun: the saved one stays shown
     s->Data_Save();
     EXPECT_EQ(rows("SELECT DEPT_CODE, DEPT_NAME, POST FROM TSL154 WHERE CUST_CODE = '0101'"),
               QStringList{"001|니트본부|123-456"});
@@ -56,10 +57,35 @@ TEST_F(Headquarters, NewHeadquartersAfterTheListIsInsertedWithTheNextCode)
     addHeadquarters("0101", {"010"}); // another workstation took the proposal meanwhile
     s->txtdept_name->setText("봉제본부");
     dialogs.answerMessage(ID_OK);
+    answerReset(false); // the next record is not begun: the saved one stays shown
     s->Data_Save();
     EXPECT_EQ(one("SELECT DEPT_NAME FROM TSL154 WHERE CUST_CODE = '0101' AND DEPT_CODE = '011'"), "봉제본부");
     EXPECT_EQ(count("TSL154"), 4);
     EXPECT_EQ(s->txtdept_Code->Text(), "011");
+}
+
+// Headquarters are entered one after the other: every save is followed by the reset question,
+// whose Yes clears the form for the next one (the customer kept, the next code proposed) and
+// whose No keeps the saved one shown.
+TEST_F(Headquarters, EverySaveAsksWhetherToBeginTheNext)
+{
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ASSERT_TRUE(exec("DELETE FROM TSL154"));
+        auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+        s->txtdept_name->setText("니트본부");
+        boxes();
+        dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+        answerReset(yes);
+        s->Data_Save();
+        EXPECT_EQ(count("TSL154"), 1);
+        EXPECT_TRUE(dialogs.clean()) << "the question was asked: " << dialogs.problems().toStdString();
+        EXPECT_EQ(s->ModeText(), yes ? "추가" : "조회");
+        EXPECT_EQ(s->txtdept_Code->Text(), yes ? "002" : "001");
+        EXPECT_EQ(s->txtdept_name->Text(), yes ? "" : "니트본부");
+        EXPECT_EQ(s->TxtCust_Code->Text(), "0101");
+        s->Unload();
+    }
 }
 
 TEST_F(Headquarters, FullRangeIsRefusedAndNothingStored)
@@ -102,6 +128,7 @@ TEST_F(Headquarters, RowClickShowsTheRecordWhichIsUpdatedAndDeleted)
     EXPECT_EQ(s->ModeText(), "조회");
     s->txtman->setText("이담당");
     dialogs.answerMessage(ID_OK);
+    answerReset(false); // the next record is not begun: the saved one stays shown
     s->Data_Save();
     EXPECT_EQ(one("SELECT MANAGER FROM TSL154 WHERE CUST_CODE = '0101' AND DEPT_CODE = '002'"), "이담당");
     EXPECT_EQ(count("TSL154"), 3);
@@ -110,6 +137,13 @@ TEST_F(Headquarters, RowClickShowsTheRecordWhichIsUpdatedAndDeleted)
     s->Data_del();
     EXPECT_EQ(count("TSL154", "CUST_CODE = '0101' AND DEPT_CODE = '002'"), 0);
     EXPECT_EQ(count("TSL154"), 2) << "the other customer's headquarters 001 stays";
+    // The form is ready for the next headquarters of the same customer.
+    EXPECT_EQ(s->TxtCust_Code->Text(), "0101");
+    EXPECT_EQ(s->TxtCust_Name->Text(), "한빛");
+    EXPECT_EQ(s->txtdept_Code->Text(), "002") << "the highest code deleted is given again";
+    EXPECT_FALSE(s->txtdept_Code->isEnabled());
+    EXPECT_EQ(s->txtdept_name->Text(), "");
+    EXPECT_EQ(s->ModeText(), "추가");
 }
 
 TEST_F(Headquarters, RowsCannotBeChosenWhileTheCustomerIsBlankAndAllCustomersAreListed)

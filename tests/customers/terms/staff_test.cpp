@@ -35,6 +35,7 @@ TEST_F(Staff, NewPersonAfterTheListIsInsertedWithTheNextNumber)
     s->TxtName->setText("박");
     s->txtdept_code->setText("001");
     dialogs.answerMessage(ID_OK);
+    answerReset(false); // the next record is not begun: the saved one stays shown
     s->Data_Save();
     EXPECT_EQ(rows("SELECT SEQ, NAME, DEPT_CODE FROM TSL156 WHERE SEQ = '0010'"), QStringList{"0010|박|001"});
     EXPECT_EQ(s->SS->MaxRows(), 3);
@@ -97,6 +98,7 @@ TEST_F(Staff, RowClickUpdateAndDeleteThenTheNumberIsGivenAgain)
     EXPECT_EQ(s->ModeText(), "조회");
     s->TxtHTel->setText("090");
     dialogs.answerMessage(ID_OK);
+    answerReset(false); // the next record is not begun: the saved one stays shown
     s->Data_Save();
     EXPECT_EQ(one("SELECT HTEL FROM TSL156 WHERE SEQ = '0002'"), "090");
     dialogs.answerMessage(ID_OK);

@@ -13,6 +13,7 @@ namespace {
 
 using customerstest::ID_CANCEL;
 using customerstest::ID_OK;
+using platform::ID_NO;
 
 class Terms : public customerstest::CustomersTest {};
 
@@ -156,6 +157,35 @@ TEST_F(Terms, DeleteAsksThenShowsTheNextCustomersTerms)
     EXPECT_EQ(count("TSL151"), 1);
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
     EXPECT_EQ(s->ModeText(), "조회");
+}
+
+// A customer's name typed for its finder, or its code typed, is where to go, no input to keep:
+// the query the finder's choice runs asks nothing; what else was typed is still asked about.
+TEST_F(Terms, TheCustomerTypedToLookForIsNoInputToKeep)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU) VALUES ('0102', '1')"));
+    const struct {
+        bool alsoTyped;            // a begin date typed besides the name
+        std::optional<int> answer; // to the unsaved-input question, none when it must not come
+        const char* code;          // the customer shown afterwards
+    } cases[] = {
+        {false, std::nullopt, "0102"},
+        {true, ID_NO, "0102"},
+    };
+    for (const auto& c : cases) {
+        auto* s = open<KNTI01072>("KNTI01072");
+        boxes();
+        QTest::keyClicks(s->txtCust_NAME, "MINH");
+        if (c.alsoTyped) QTest::keyClicks(s->DatBegin_Date, "20190301");
+        dialogs.answerFinderByCode("0102", "거래처 찾기");
+        if (c.answer) dialogs.answerMessage(*c.answer, "저장하지 않은 입력 내용이 있습니다.");
+        int f9 = vbKeyF9;
+        s->txtCust_NAME->KeyDown(f9, 0);
+        EXPECT_EQ(s->TxtCust_CODE->Text(), c.code) << c.alsoTyped;
+        EXPECT_EQ(boxes().size(), c.answer ? 1 : 0) << c.alsoTyped;
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        s->Unload();
+    }
 }
 
 // The terms' own refusals, whole, in each work language: Korean, and Vietnamese when the work

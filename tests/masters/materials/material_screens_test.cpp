@@ -168,6 +168,29 @@ TEST_F(MachinesHeldTest, TheLatestSnapshotWithItsTotals)
     EXPECT_EQ(s->TXTHAVE_QV->Value(), 6);
 }
 
+// A stored row's item, needle count and inch are its key: none of the three can be edited, the
+// item neither by its code nor by the name list the clerk picks from.
+TEST_F(MachinesHeldTest, AStoredRowsKeyCellsAreLocked)
+{
+    const int row = rowOf("2640");
+    for (int col : {1, 2, 3, 4}) {
+        s->SS->Col = col;
+        s->SS->Row = row;
+        EXPECT_TRUE(s->SS->Lock()) << "column " << col;
+    }
+    for (int col : {5, 6, 7}) {
+        s->SS->Col = col;
+        s->SS->Row = row;
+        EXPECT_FALSE(s->SS->Lock()) << "column " << col;
+    }
+    s->SS->setMaxRows(s->SS->MaxRows() + 1); // a row added below is free
+    for (int col : {1, 2, 3, 4}) {
+        s->SS->Col = col;
+        s->SS->Row = s->SS->MaxRows();
+        EXPECT_FALSE(s->SS->Lock()) << "new row, column " << col;
+    }
+}
+
 // Marked rows are deleted; a stored row goes only when neither the mill nor the partner holds a
 // machine of it and no remark is kept.
 TEST_F(MachinesHeldTest, SaveRulesDeleteMarkedRowsAndKeepThePartnersMachines)
