@@ -1018,7 +1018,8 @@ void KNTI0205::Data_Find()
 
 void KNTI0205::sbFabricFind()
 {
-    if (!fnConfirmUnsaved()) return;
+    // The receipt number typed is where the finder looks, no input to keep (as at F2).
+    if (!fnConfirmUnsavedBesides({TXTSMP_NO})) return;
     std::vector<LookupColumnDef> defs;
     int n = 0;
     const auto def = [&](const char* expr, const char* caption, int width, QWidget* target, int order) {
