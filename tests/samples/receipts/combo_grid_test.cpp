@@ -36,11 +36,12 @@ public:
         ss.SetText(kComboFirstCol + c, 2, name);
         for (int i = 0; i < shares.size(); ++i) ss.SetText(kComboFirstCol + c, kComboYarnFirstRow + i, shares[i]);
     }
-    bool write()
+    bool write() { return write(ss); }
+    bool write(Spread& grid)
     {
-        if (!fnComboGrid_Check(ss)) return false;
+        if (!fnComboGrid_Check(grid)) return false;
         EXPECT_TRUE(db.BeginTrans());
-        const bool ok = fnComboGrid_Write(db, key, ss);
+        const bool ok = fnComboGrid_Write(db, key, grid);
         EXPECT_TRUE(ok ? db.CommitTrans() : db.RollbackTrans());
         return ok;
     }
@@ -160,10 +161,7 @@ TEST_F(ComboGrid, RoundTrip)
 
     // A 0 still in a share cell at the save (typed, the cell not left) is a share of 0, no deletion.
     back.SetText(kComboFirstCol + 1, kComboYarnFirstRow + 1, "0");
-    ASSERT_TRUE(fnComboGrid_Check(back));
-    ASSERT_TRUE(db.BeginTrans());
-    ASSERT_TRUE(fnComboGrid_Write(db, key, back));
-    ASSERT_TRUE(db.CommitTrans());
+    ASSERT_TRUE(write(back));
     EXPECT_EQ(count("SMP_PATTERN_SUB"), "5");
     EXPECT_EQ(one("SELECT YARN_CODE_RATE FROM SMP_PATTERN_SUB WHERE NAME_NO = 10 AND YARN_CODE = '10002'"), "0");
     Spread zero;
