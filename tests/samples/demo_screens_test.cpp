@@ -529,7 +529,8 @@ TEST_F(SampleDemo, StatusAndReceiptMethodShowAndKeepTheirCodesInEitherLanguage)
 }
 
 // F2 over something typed asks first, as the moves do: Cancel keeps the typing, No reads the
-// receipt over it; the receipt number typed to look for is no input to keep.
+// receipt over it; the receipt number typed to look for is no input to keep, at F2 or at the
+// fabric finder.
 TEST_F(SampleDemo, QueryOverTypedInputAsksFirst)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");
@@ -564,6 +565,54 @@ TEST_F(SampleDemo, QueryOverTypedInputAsksFirst)
     EXPECT_EQ(boxes(), QStringList());
     EXPECT_EQ(s->mode, "조회");
     EXPECT_EQ(s->TXTSMP_NO->Text(), no);
+
+    // The fabric finder looks among the fabrics of the receipt number typed: that number is where
+    // to look, asked about by nothing either.
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    s->TXTSMP_NO->setFocus();
+    QTest::keyClicks(s->TXTSMP_NO, no);
+    boxes();
+    dialogs.answerFinder(0, "자료찾기");
+    s->btnFIND_WS_NAME->click();
+    EXPECT_EQ(boxes(), QStringList());
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().rows.size(), one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + no + "'").toInt());
+    EXPECT_EQ(s->mode, "조회");
+}
+
+// The reset over a shown receipt asks one question: the unsaved-input question when something was
+// typed (No resets), the reset question when nothing was.
+TEST_F(SampleDemo, ResetAsksOneQuestion)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    const auto windows = [this] {
+        int n = 0;
+        for (const platform::ShownDialog& d : dialogs.shown()) n += d.kind == platform::DialogKind::Window;
+        return n;
+    };
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    ASSERT_EQ(s->mode, "조회");
+    s->TXTSTYLE_NO->setFocus();
+    s->TXTSTYLE_NO->selectAll();
+    QTest::keyClicks(s->TXTSTYLE_NO, "TYPED-FILE");
+    boxes();
+    const int before = windows();
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    EXPECT_EQ(boxes().size(), 1) << "the unsaved-input question";
+    EXPECT_EQ(windows(), before) << "no reset question after it";
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    boxes();
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(windows(), before + 1) << "the reset question alone";
+    EXPECT_EQ(s->mode, "추가");
 }
 
 // The receipt finder writes every box of the row chosen (a second fabric of a receipt shows that

@@ -1120,17 +1120,21 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     auto* option = new QWidget(header);
     auto* optionRow = new QHBoxLayout(option);
     optionRow->setContentsMargins(0, 0, 0, 0);
-    OPTUSE_YN90_0 = new OptionButton(option);
+    auto* useFrame = new Frame(option);
+    useFrame->setCaption(QStringLiteral("관리 구분"));
+    auto* useRow = new QHBoxLayout(useFrame);
+    OPTUSE_YN90_0 = new OptionButton(useFrame);
     OPTUSE_YN90_0->setCaption(QStringLiteral("관리"));
-    OPTUSE_YN90_1 = new OptionButton(option);
+    OPTUSE_YN90_1 = new OptionButton(useFrame);
     OPTUSE_YN90_1->setCaption(QStringLiteral("종료"));
-    optionRow->addWidget(OPTUSE_YN90_0);
-    optionRow->addWidget(OPTUSE_YN90_1);
+    useRow->addWidget(OPTUSE_YN90_0);
+    useRow->addWidget(OPTUSE_YN90_1);
+    optionRow->addWidget(useFrame);
     CHK90 = new CheckBox(header);
     CHK90->setCaption(QStringLiteral("전체"));
     optionRow->addWidget(CHK90);
     BTNADD90 = new btnButton(header);
-    BTNADD90->setCaption(QStringLiteral("추  가"));
+    BTNADD90->setCaption(QStringLiteral("스타일 추가"));
     BTNADD90->Click = [this] { BTNADD90_Click(); };
     auto* grid = new QGridLayout(header);
     grid->setContentsMargins(6, 6, 6, 6);
@@ -1138,7 +1142,7 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     controls::sbFormRow(grid, 0, 0, QStringLiteral("거 래 처"), controls::fnPairBox(header, TxtCUST_Code90, txtCust_NAME90, 60));
     controls::sbFormRow(grid, 0, 1, QStringLiteral("대표 STYLE"), controls::fnPairBox(header, TXTMSTYLE_NO90, TXTMSTYLE_NO901, 200));
     grid->addWidget(option, 0, 4);
-    controls::sbFormRow(grid, 1, 1, QStringLiteral("STYLE"), controls::fnPairBox(header, TXTSTYLE_NO90, TXTSTYLE_NO901, 200));
+    controls::sbFormRow(grid, 1, 1, QStringLiteral("STYLE NO"), controls::fnPairBox(header, TXTSTYLE_NO90, TXTSTYLE_NO901, 200));
     grid->addWidget(BTNADD90, 1, 4);
     // A typed style number stands for its PO_NO only once it is found.
     const auto resolve = [this](cText* styleBox, cText* poBox, bool rep) {

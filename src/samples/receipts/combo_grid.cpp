@@ -309,7 +309,9 @@ bool fnComboGrid_Write(db::DbSession& db, const FabricKey& key, Spread& ss)
             const std::optional<double> rate = fnTypedNumber(text(ss, c, r), kRateScale);
             bool stored = false;
             if (!found(db, QStringLiteral("SELECT YARN_CODE FROM SMP_PATTERN_SUB") + shareWhere, sk, stored)) return false;
-            if (!rate || *rate == 0)
+            // Only an emptied cell takes its share away (leaving a cell of 0 empties it): a 0 still
+            // in the cell at the save is a share of 0, kept as typed; it reads back as an empty cell.
+            if (!rate)
                 ok = !stored || db.ExecuteSql(QStringLiteral("DELETE FROM SMP_PATTERN_SUB") + shareWhere, sk);
             else if (stored)
                 ok = db.ExecuteSql(QStringLiteral("UPDATE SMP_PATTERN_SUB SET YARN_CODE_RATE = ?, UP_SCODE = ?, UP_DATE = GETDATE()")

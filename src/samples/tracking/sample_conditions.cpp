@@ -58,8 +58,7 @@ void SampleConditions::build(QWidget* panel, bool customerTradingOnly)
     TxtTeam_NAME = box(panel, "TxtTeam_NAME");
     TxtTeam_CODE = box(panel, "TxtTeam_CODE", true);
 
-    controls::sbFormRow(layout, 0, 0, QStringLiteral("조 회 기 간"),
-                       controls::fnPairBox(panel, FromDate, ToDate, 100));
+    controls::sbFormRow(layout, 0, 0, QStringLiteral("조 회 기 간"), controls::fnPeriodBox(panel, FromDate, ToDate));
     controls::sbFormRow(layout, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     controls::sbFormRow(layout, 0, 2, QStringLiteral("상  담  자"), TXTTALK_NAME);
     controls::sbFormRow(layout, 0, 3, QStringLiteral("상      태"), CBOSMP_STATUS1);

@@ -1,6 +1,6 @@
 // The combination grid: written and read back (shares pivoted without data in SQL names), the
 // share band (33.33/33.33/33.34 passes; 99.99 and 100.01 fail, also in a combination whose first
-// yarn row is empty), the refused combination numbers and names, an emptied share deleted, and the
+// yarn row is empty), the refused combination numbers and names, an emptied share deleted, a 0 kept, and the
 // two deletes of the grid's buttons.
 #include "samples/samples_fixture.h"
 
@@ -36,11 +36,12 @@ public:
         ss.SetText(kComboFirstCol + c, 2, name);
         for (int i = 0; i < shares.size(); ++i) ss.SetText(kComboFirstCol + c, kComboYarnFirstRow + i, shares[i]);
     }
-    bool write()
+    bool write() { return write(ss); }
+    bool write(Spread& grid)
     {
-        if (!fnComboGrid_Check(ss)) return false;
+        if (!fnComboGrid_Check(grid)) return false;
         EXPECT_TRUE(db.BeginTrans());
-        const bool ok = fnComboGrid_Write(db, key, ss);
+        const bool ok = fnComboGrid_Write(db, key, grid);
         EXPECT_TRUE(ok ? db.CommitTrans() : db.RollbackTrans());
         return ok;
     }
@@ -157,6 +158,15 @@ TEST_F(ComboGrid, RoundTrip)
     ASSERT_TRUE(db.CommitTrans());
     EXPECT_EQ(count("SMP_PATTERN_SUB"), "4");
     EXPECT_EQ(one("SELECT YARN_CODE_RATE FROM SMP_PATTERN_SUB WHERE NAME_NO = 10"), "100");
+
+    // A 0 still in a share cell at the save (typed, the cell not left) is a share of 0, no deletion.
+    back.SetText(kComboFirstCol + 1, kComboYarnFirstRow + 1, "0");
+    ASSERT_TRUE(write(back));
+    EXPECT_EQ(count("SMP_PATTERN_SUB"), "5");
+    EXPECT_EQ(one("SELECT YARN_CODE_RATE FROM SMP_PATTERN_SUB WHERE NAME_NO = 10 AND YARN_CODE = '10002'"), "0");
+    Spread zero;
+    ASSERT_TRUE(fnComboGrid_Load(db, key, zero));
+    EXPECT_EQ(zero.GetText(kComboFirstCol + 1, kComboYarnFirstRow + 1), "") << "a share of 0 shows empty";
 }
 
 TEST_F(ComboGrid, MoreCombinationsAndYarnsThanTheGridShowsGrowIt)
