@@ -185,6 +185,8 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
 
     columns(SS, kList, false);
     columns(SS2, kLines, true);
+    // The block, its count and its weight are typed across: Tab goes on to the next cell.
+    SS2->setProcessTab(true);
     SS->setOperationMode(ss::OpModeRow);
     // The lines follow the active row however it moved.
     SS->LeaveCell = [this](int, int, int, int newRow, bool&) {

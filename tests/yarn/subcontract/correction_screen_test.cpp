@@ -322,6 +322,24 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
 }
 
+// A block line typed across as a clerk does: the count, Tab, the weight, Tab.
+TEST_F(CorrectionScreen, ReReceiptLineTypedAcrossWithTab)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    press(BTN_QUERY);
+    ASSERT_GE(q->SS->MaxRows(), 1);
+    q->show();
+    QApplication::setActiveWindow(q->window());
+    q->SS2->setFocus();
+    q->SS2->SetActiveCell(4, 1);
+    gridtest::type(*q->SS2, "2");
+    gridtest::key(*q->SS2, Qt::Key_Tab);
+    gridtest::type(*q->SS2, "19.5");
+    gridtest::key(*q->SS2, Qt::Key_Tab);
+    EXPECT_EQ(q->SS2->GetText(4, 1) + "|" + q->SS2->GetText(5, 1), "2|19.50");
+    EXPECT_EQ(q->TXTBOX->Text() + "|" + q->TXTKG->Text(), "2|39.00");
+}
+
 // Two combinations of worksheet 1: the first of yarn 10001 (in stock), allocated to the
 // subcontractor twice; the second of another yarn, allocated to another subcontractor.
 void addCombinations(masterstest::MastersTest& t)
