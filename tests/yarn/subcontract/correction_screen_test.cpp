@@ -22,6 +22,7 @@
 
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
+#include "controls/twips.h"
 #include "samples/receipts/sample_no.h"
 #include "yarn/subcontract/KNTI0209.h"
 #include "yarn/subcontract/KNTI0223.h"
@@ -237,9 +238,10 @@ TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
     const struct {
         const char* id;
         QStringList heads; // columns 4, 12, 14, 15, 21
+        int styleTwips;    // the style box's width
     } screens[] = {
-        {"KNTI0232", {"YARN_CODE", "입고처", "출고일자", "BOX중량 (kg)", " 출고 BOX"}},
-        {"KNTI0233", {"SERL", "외주처", "반입일자", "BOX중량(kg)", " 반입 BOX"}},
+        {"KNTI0232", {"YARN_CODE", "입고처", "출고일자", "BOX중량 (kg)", " 출고 BOX"}, 1635},
+        {"KNTI0233", {"SERL", "외주처", "반입일자", "BOX중량(kg)", " 반입 BOX"}, 4995},
     };
     for (const auto& sc : screens) {
         auto* q = open<SubconCorrectionScreen>(sc.id);
@@ -247,6 +249,7 @@ TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
         QStringList heads;
         for (int c : {4, 12, 14, 15, 21}) heads << q->SS->GetText(c, ss::SpreadHeader);
         EXPECT_EQ(heads, sc.heads) << sc.id;
+        EXPECT_NEAR(controls::twipsWidth(q->TXTSTYLE_NO), sc.styleTwips, 15) << sc.id;
         q->Data_Exit();
     }
     SubconCorrectionScreen* q = query("KNTI0232");
