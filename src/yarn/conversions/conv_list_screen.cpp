@@ -276,6 +276,8 @@ bool ConvListScreen::fnDataSSQuery()
     TXTY_BOX->setText(QString::number(boxes));
     TXTY_KG->setText(QString::number(double(cents) / 100, 'f', 2));
     sbSSPage_Refresh();
+    // The rows listed are ticked next: the focus goes to the grid.
+    SS->setFocus();
     return true;
 }
 

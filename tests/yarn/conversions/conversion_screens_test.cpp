@@ -2,6 +2,7 @@
 // and totals, the target panel's lists and sample mode, the saves through the screens, the two
 // conversion lists with their modify and cancel, and the cart move and its cancel. The stock
 // check finds nothing after each.
+#include <QApplication>
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -364,6 +365,29 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     EXPECT_EQ(boxes(), QStringList({"취소 완료|자료를 취소하였습니다."}));
     EXPECT_EQ(order(1), "0101|3103000001|10001|1|A-01");
     EXPECT_EQ(count("MK_SYARN_CONV"), 0);
+}
+
+// A query of either conversion list leaves the focus in the grid, whose rows are ticked next.
+TEST_F(ConversionScreens, ConversionListQueryFocusesTheGrid)
+{
+    auto* own = open<KNTI0215_1>("KNTI0215_1");
+    auto* internal = open<KNTI0214_1>("KNTI0214_1");
+    const struct {
+        const char* id;
+        yarn::ConvListScreen* screen;
+    } cases[] = {{"KNTI0215_1", own}, {"KNTI0214_1", internal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        c.screen->show();
+        QApplication::setActiveWindow(c.screen->window());
+        c.screen->txtCust_NAME->setText("ALPHA");
+        c.screen->sbCustomerEnter();
+        c.screen->TXTSTYLE_NO->setFocus();
+        c.screen->Data_Query();
+        boxes();
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && (f == c.screen->SS || c.screen->SS->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+    }
 }
 
 // The customer and style boxes of the conversion lists, the internal conversion's source and
