@@ -155,6 +155,35 @@ TEST_F(ConversionScreens, CustomerEntryAsAUser)
     EXPECT_EQ(s->TXTBOX_CNT->Text(), "") << "ticks and totals start empty";
 }
 
+// With nothing ticked the customer conversion's total boxes are empty, the internal conversion's
+// and the cart move's labels read 0 and 0.00, after the reset and after a block's boxes are listed.
+TEST_F(ConversionScreens, TotalsWithNothingTicked)
+{
+    const struct {
+        const char* id;
+        const char* shown;  // boxes|kilograms
+        const char* weight; // the kilograms' label
+    } cases[] = {{"KNTI0215", "|", "중량(Kg)"}, {"KNTI0214", "0|0.00", "중량 (㎏)"}, {"KNTI0216", "0|0.00", "중량 (㎏)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::BoxPickerScreen>(c.id);
+        ASSERT_NE(s, nullptr);
+        s->Data_Insert();
+        EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), c.shown);
+        s->txtCust_NAME->setText("ALPHA");
+        s->sbCustomerEnter();
+        ASSERT_GT(s->SS1->MaxRows(), 1);
+        s->BTNSELECT_Click();
+        s->BTNSELECT_Click();
+        s->SS_Click();
+        EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), c.shown) << "a block's boxes listed";
+        QStringList captions;
+        for (const lTitle* t : s->findChildren<lTitle*>()) captions << t->Caption();
+        EXPECT_TRUE(captions.contains(c.weight)) << captions.join(' ').toStdString();
+        s->Data_Exit();
+    }
+}
+
 // The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
 // the normal pointer back after each.
 TEST_F(ConversionScreens, BoxesAreListedUnderTheHourglass)
