@@ -72,6 +72,8 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     if (internal) {
         TXTLOT_NO = controls::fnTextBox(top, QStringLiteral("TXTLOT_NO"), 30);
         controls::sbFormRow(form, 0, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+        txtChg_Date = date("txtChg_Date");
+        controls::sbFormRow(form, 0, 4, QStringLiteral("변경후 전환일자"), txtChg_Date);
     }
     ConvTargetOptions options;
     options.ownCustomer = internal;
@@ -200,6 +202,7 @@ void ConvListScreen::Data_Insert()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
+    if (txtChg_Date) txtChg_Date->setText(today);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     if (TXTLOT_NO) TXTLOT_NO->setText({});
     target->sbClear();
@@ -356,6 +359,10 @@ void ConvListScreen::Data_Save()
     fnTrapped([&] {
         const QList<ListedConv> convs = fnTickedConvs();
         if (!fnDatesOpen(convs)) return;
+        // The new conversion date lies in the entry window too (an empty one the modify refuses).
+        if (txtChg_Date && !txtChg_Date->Text().trimmed().isEmpty()
+            && !fnCheckDateWindow(txtChg_Date->Text().trimmed(), 0, 0, gsMsgSaveWord()))
+            return;
         sbShowOutcome(fnModify(convs), false);
     });
 }

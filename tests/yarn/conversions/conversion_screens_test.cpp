@@ -315,6 +315,56 @@ TEST_F(ConversionScreens, InternalEntryListAndCancel)
     EXPECT_EQ(list->SS->GetText(1, 1), "") << "listed again: nothing left";
 }
 
+// The internal conversion list's modify takes its new conversion date from "변경후 전환일자",
+// today after the reset: an empty date is refused, a date outside the entry window gets the date
+// check's message, and the modify writes the date the box shows.
+TEST_F(ConversionScreens, InternalModifyTakesTheNewConversionDate)
+{
+    auto* s = open<KNTI0214>("KNTI0214");
+    s->CBOCG_NAME->setListIndex(0);
+    s->sbBlockList_Query();
+    s->SS1_Click(1, 1);
+    s->target.TXTCOM_NAME->setText("ALPHA");
+    s->target.sbCustomerEnter();
+    chooseTarget(s->target, "ST-B");
+    dialogs.answerMessage(platform::ID_YES);
+    s->BTNSAVE_Click();
+    ASSERT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
+    const QString today = one("SELECT CHANGE_DATE FROM MK_SCONVERSION_LOG");
+
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    ASSERT_NE(list->txtChg_Date, nullptr);
+    EXPECT_EQ(list->txtChg_Date->Text(), today);
+    QStringList captions;
+    for (const lTitle* t : list->findChildren<lTitle*>()) captions << t->Caption();
+    EXPECT_TRUE(captions.contains("변경후 전환일자"));
+    list->Data_Query();
+    ASSERT_EQ(list->SS->MaxRows(), 1);
+    list->target->TXTCOM_NAME->setText("ALPHA");
+    list->target->sbCustomerEnter();
+    chooseTarget(*list->target, "ST-C");
+    const struct {
+        QString date;
+        QString shown; // the first box: title|text
+    } cases[] = {
+        {"", "일자 누락|변경후 전환일자가 입력되지 않았습니다. " + gsMsgNotSaved()},
+        {QDate::fromString(today, "yyyy/MM/dd").addDays(-1).toString("yyyy/MM/dd"), "날자 오류|과거 데이터는 저장할 수 없습니다.     "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date.toStdString());
+        list->SS->SetText(KNTI0214_1::kTick, 1, "1");
+        list->txtChg_Date->setText(c.date);
+        list->Data_Save();
+        EXPECT_EQ(boxes().value(0), c.shown);
+        EXPECT_EQ(one("SELECT C_PO_NO FROM MK_SCONVERSION_LOG"), "3103000002") << "nothing written";
+    }
+    list->txtChg_Date->setText(today);
+    list->SS->SetText(KNTI0214_1::kTick, 1, "1");
+    list->Data_Save();
+    EXPECT_EQ(boxes().value(0), "저장 완료|" + gsMsgSaved());
+    EXPECT_EQ(one("SELECT CHANGE_DATE || '|' || C_PO_NO FROM MK_SCONVERSION_LOG"), today + "|3103000004");
+}
+
 // A box converted already that day meets the log's key (the box and the date): the second save
 // is refused in the work language, naming the day's conversion of the box and why, and leaves
 // the first conversion as it stood; the driver's words never reach the box.
