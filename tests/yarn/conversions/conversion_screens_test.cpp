@@ -472,6 +472,16 @@ TEST_F(ConversionScreens, ConversionListQueryFocusesTheGrid)
         const QWidget* f = QApplication::focusWidget();
         EXPECT_TRUE(f && (f == c.screen->SS || c.screen->SS->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
     }
+    // The cart move list too, also when the date has no move (after its message).
+    auto* moves = open<KNTI0216_1>("KNTI0216_1");
+    moves->show();
+    QApplication::setActiveWindow(moves->window());
+    moves->TXTCHANGE_DATE->setFocus();
+    moves->Data_Query();
+    boxes();
+    // The wait box had the activation: the focus the window gets back is asked of the window.
+    const QWidget* f = moves->window()->focusWidget();
+    EXPECT_TRUE(f && (f == moves->SSNav.SS || moves->SSNav.SS->isAncestorOf(f))) << (f ? std::string(f->metaObject()->className()) + " " + f->parentWidget()->objectName().toStdString() : "none");
 }
 
 // The customer and style boxes of the conversion lists, the internal conversion's source and
@@ -546,7 +556,14 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(s->SS1->MaxRows(), 3) << "the block listed again without the box";
 
     auto* list = open<KNTI0216_1>("KNTI0216_1");
+    list->show();
+    QApplication::setActiveWindow(list->window());
+    list->TXTCHANGE_DATE->setFocus();
     list->Data_Query();
+    {
+        const QWidget* f = list->window()->focusWidget();
+        EXPECT_TRUE(f && list->SSNav.SS->isAncestorOf(f)) << (f ? std::string(f->metaObject()->className()) + " " + f->parentWidget()->objectName().toStdString() : "none");
+    }
     ASSERT_EQ(list->SSNav.SS->MaxRows(), 1);
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), moved);
     list->SS_Click(KNTI0216_1::kTick, 1);
