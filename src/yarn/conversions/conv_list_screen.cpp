@@ -78,6 +78,7 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     ConvTargetOptions options;
     options.ownCustomer = internal;
     options.styleCaption = QStringLiteral("변경후 STYLE NO");
+    options.customerCaption = QStringLiteral("변경후 거래처명");
     target = std::make_unique<ConvTargetPanel>(top, form, 1, options, [this] { return TxtCust_CODE->Text(); });
     if (internal) target->TXTCOM_NAME->setObjectName(QStringLiteral("txtCust_NAME_C"));
     target->TXTSTYLE_NO->setObjectName(QStringLiteral("TXTSTYLE_NO_C"));

@@ -2,6 +2,8 @@
 // and totals, the target panel's lists and sample mode, the saves through the screens, the two
 // conversion lists with their modify and cancel, and the cart move and its cancel. The stock
 // check finds nothing after each.
+#include <functional>
+
 #include <QApplication>
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -313,6 +315,44 @@ TEST_F(ConversionScreens, InternalEntryListAndCancel)
     EXPECT_EQ(order(6), "0001|3103000009|10001|1|A-01");
     EXPECT_EQ(list->SS->MaxRows(), 1);
     EXPECT_EQ(list->SS->GetText(1, 1), "") << "listed again: nothing left";
+}
+
+// A target left incomplete is refused in the words of its screen: the lists' modify names the
+// target as the one after the change (the internal list throughout), the entry screens do not.
+TEST_F(ConversionScreens, TargetRefusalsInTheWordsOfEachScreen)
+{
+    yarn::ConvTarget full{{"0101", "3103000002", "10001", "1", ""}, "ST-B", "", ""};
+    const struct {
+        const char* field;
+        std::function<void(yarn::ConvTarget&)> empty;
+        const char* entry;
+        const char* customerModify;
+        const char* internalEntry;
+        const char* internalModify;
+    } cases[] = {
+        {"customer", [](yarn::ConvTarget& t) { t.order.comCode.clear(); }, "거래처를 선택하지 않았습니다. ",
+         "거래처를 선택하지 않았습니다. ", "거래처를 선택하지 않았습니다. ", "변경후 거래처를 선택하지 않았습니다. "},
+        {"style", [](yarn::ConvTarget& t) { t.order.poNo.clear(); }, "스타일번호를 선택하지 않았습니다. ",
+         "변경 후 스타일번호를 선택하지 않았습니다. ", "스타일을 선택하지 않았습니다. ", "변경후 스타일을 선택하지 않았습니다. "},
+        {"yarn", [](yarn::ConvTarget& t) { t.order.yarnCode.clear(); }, "원사를 선택하지 않았습니다. ",
+         "원사를 선택하지 않았습니다. ", "원사명을 선택하지 않았습니다. ", "변경후 원사명을 선택하지 않았습니다. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        yarn::ConvTarget t = full;
+        c.empty(t);
+        const auto text = [&](bool internal, bool modify) { return yarn::fnConvTargetCheck(t, internal, modify).text; };
+        EXPECT_EQ(text(false, false), c.entry + gsMsgNotSaved());
+        EXPECT_EQ(text(false, true), c.customerModify + gsMsgNotSaved());
+        EXPECT_EQ(text(true, false), c.internalEntry + gsMsgNotSaved());
+        EXPECT_EQ(text(true, true), c.internalModify + gsMsgNotSaved());
+    }
+    EXPECT_TRUE(yarn::fnConvTargetCheck(full, true, true).ok);
+    // The internal list's after-side customer box is captioned as its clerks know it.
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    QStringList captions;
+    for (const lTitle* l : list->findChildren<lTitle*>()) captions << l->Caption();
+    EXPECT_TRUE(captions.contains("변경후 거래처명")) << captions.join(' ').toStdString();
 }
 
 // The internal conversion list's modify takes its new conversion date from "변경후 전환일자",
