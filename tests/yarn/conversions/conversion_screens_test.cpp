@@ -101,6 +101,21 @@ protected:
     {
         return rows("SELECT COM_CODE, PO_NO, YARN_CODE, WS_SERL, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + marchBox(n) + "'").value(0);
     }
+    // KNTI0214 converts the first listed box of warehouse 01 (box 6, the mill's own) to ALPHA's ST-B.
+    KNTI0214* convertFirstBoxInternally()
+    {
+        auto* s = open<KNTI0214>("KNTI0214");
+        s->CBOCG_NAME->setListIndex(0);
+        s->sbBlockList_Query();
+        s->SS1_Click(1, 1);
+        s->target.TXTCOM_NAME->setText("ALPHA");
+        s->target.sbCustomerEnter();
+        chooseTarget(s->target, "ST-B");
+        dialogs.answerMessage(platform::ID_YES);
+        s->BTNSAVE_Click();
+        EXPECT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
+        return s;
+    }
     static QString totals(const cFloat* count, const cFloat* kg) { return count->Text() + "|" + kg->Text(); }
     // The target panel pointed at a style, its first fabric and its first yarn.
     static void chooseTarget(yarn::ConvTargetPanel& t, const QString& style)
@@ -360,16 +375,7 @@ TEST_F(ConversionScreens, TargetRefusalsInTheWordsOfEachScreen)
 // check's message, and the modify writes the date the box shows.
 TEST_F(ConversionScreens, InternalModifyTakesTheNewConversionDate)
 {
-    auto* s = open<KNTI0214>("KNTI0214");
-    s->CBOCG_NAME->setListIndex(0);
-    s->sbBlockList_Query();
-    s->SS1_Click(1, 1);
-    s->target.TXTCOM_NAME->setText("ALPHA");
-    s->target.sbCustomerEnter();
-    chooseTarget(s->target, "ST-B");
-    dialogs.answerMessage(platform::ID_YES);
-    s->BTNSAVE_Click();
-    ASSERT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
+    convertFirstBoxInternally();
     const QString today = one("SELECT CHANGE_DATE FROM MK_SCONVERSION_LOG");
 
     auto* list = open<KNTI0214_1>("KNTI0214_1");
@@ -410,16 +416,7 @@ TEST_F(ConversionScreens, InternalModifyTakesTheNewConversionDate)
 // the first conversion as it stood; the driver's words never reach the box.
 TEST_F(ConversionScreens, InternalSecondConversionOfADayRefusedInTheWorkLanguage)
 {
-    auto* s = open<KNTI0214>("KNTI0214");
-    s->CBOCG_NAME->setListIndex(0);
-    s->sbBlockList_Query();
-    s->SS1_Click(1, 1);
-    s->target.TXTCOM_NAME->setText("ALPHA");
-    s->target.sbCustomerEnter();
-    chooseTarget(s->target, "ST-B");
-    dialogs.answerMessage(platform::ID_YES);
-    s->BTNSAVE_Click();
-    ASSERT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
+    auto* s = convertFirstBoxInternally();
     const QString converted = order(6);
     ASSERT_EQ(converted, "0101|3103000002|10002|1|A-01");
     const QString log = "SELECT BARCODE, CHANGE_DATE, P_PO_NO, C_PO_NO FROM MK_SCONVERSION_LOG ORDER BY BARCODE, CHANGE_DATE";
