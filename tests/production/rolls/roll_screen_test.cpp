@@ -100,10 +100,7 @@ TEST_F(RollScreen, SpeedThenTabThenCounter)
     boxes();
     const int row = rowOf("01");
     ASSERT_GT(row, 0);
-    s->show();
-    QApplication::setActiveWindow(s->window());
-    s->SS->setFocus();
-    s->SS->SetActiveCell(15, row);
+    gridtest::focusCell(*s, *s->SS, 15, row);
     gridtest::type(*s->SS, "31");
     gridtest::key(*s->SS, Qt::Key_Tab);
     gridtest::type(*s->SS, "975");

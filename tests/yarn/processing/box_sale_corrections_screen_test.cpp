@@ -62,10 +62,7 @@ TEST_F(BoxSaleCorrectionsScreen, WeightThenTabThenVat)
     s->cFromDate->setText("2031/03/01");
     s->Data_Query();
     ASSERT_EQ(s->SS->MaxRows(), 1);
-    s->show();
-    QApplication::setActiveWindow(s->window());
-    s->SS->setFocus();
-    s->SS->SetActiveCell(KNTI0014::kKg, 1);
+    gridtest::focusCell(*s, *s->SS, KNTI0014::kKg, 1);
     gridtest::type(*s->SS, "12.5");
     gridtest::key(*s->SS, Qt::Key_Tab);
     EXPECT_EQ(s->SS->ActiveCol(), KNTI0014::kVat);

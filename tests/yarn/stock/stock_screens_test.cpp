@@ -121,10 +121,7 @@ TEST_F(StockScreens, CountEntryBoxesThenTabThenKilograms)
     s->DATNOWDATE->setText("2031/03/10");
     s->Data_Query();
     ASSERT_GE(s->SS->MaxRows(), 1);
-    s->show();
-    QApplication::setActiveWindow(s->window());
-    s->SS->setFocus();
-    s->SS->SetActiveCell(KNTI0236::kBox, 1);
+    gridtest::focusCell(*s, *s->SS, KNTI0236::kBox, 1);
     gridtest::type(*s->SS, "5");
     gridtest::key(*s->SS, Qt::Key_Tab);
     gridtest::type(*s->SS, "12.5");

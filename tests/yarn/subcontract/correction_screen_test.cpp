@@ -332,10 +332,7 @@ TEST_F(CorrectionScreen, ReReceiptLineTypedAcrossWithTab)
     auto* q = open<KNTI0223>("KNTI0223");
     press(BTN_QUERY);
     ASSERT_GE(q->SS->MaxRows(), 1);
-    q->show();
-    QApplication::setActiveWindow(q->window());
-    q->SS2->setFocus();
-    q->SS2->SetActiveCell(4, 1);
+    gridtest::focusCell(*q, *q->SS2, 4, 1);
     gridtest::type(*q->SS2, "2");
     gridtest::key(*q->SS2, Qt::Key_Tab);
     gridtest::type(*q->SS2, "19.5");
@@ -389,7 +386,9 @@ TEST_F(CorrectionScreen, ReReceiptBlockLinesByKey)
         if (c.finderRows >= 0) dialogs.answerFinder(c.finderRows ? std::optional<int>(0) : std::nullopt, "자료찾기");
         EXPECT_EQ(enterIn(3, 1, c.typed), 0);
         EXPECT_EQ(dialogs.shown().size() - before, c.finderRows >= 0 ? 1u : 0u);
-        if (c.finderRows >= 0 && dialogs.shown().size() > before) EXPECT_EQ(dialogs.shown().back().rows.size(), std::size_t(c.finderRows));
+        if (c.finderRows >= 0 && dialogs.shown().size() > before) {
+            EXPECT_EQ(dialogs.shown().back().rows.size(), std::size_t(c.finderRows));
+        }
         EXPECT_EQ(line(1), c.filled);
         EXPECT_EQ(q->SS2->ActiveCol(), 3);
     }
