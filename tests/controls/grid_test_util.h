@@ -46,6 +46,15 @@ inline void type(Spread& grid, const QString& text)
     }
 }
 
+// A screen shown and active, the focus in its grid on one cell: where a clerk starts typing.
+inline void focusCell(QWidget& screen, Spread& grid, int col, int row)
+{
+    screen.show();
+    QApplication::setActiveWindow(screen.window());
+    grid.setFocus();
+    grid.SetActiveCell(col, row);
+}
+
 inline void showGrid(QWidget& grid)
 {
     grid.resize(640, 360);

@@ -269,6 +269,8 @@ void KNTI0302::Form_Load()
     }
     sbSSColLock(*SS, cWorkId, kLockedColor);
     SS->setProtect(true);
+    // A roll's weight, lot, speed and counter are typed across: Tab goes on to the next cell.
+    SS->setProcessTab(true);
 
     Data_Insert();
 }

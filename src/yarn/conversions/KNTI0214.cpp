@@ -36,7 +36,7 @@ KNTI0214::KNTI0214()
     controls::sbFormRow(targetForm, 0, 0, QStringLiteral("전환일자"), datNOW_DATE);
     BTNSAVE = new btnButton(SSPanel2);
     BTNSAVE->setObjectName(QStringLiteral("BTNSAVE"));
-    BTNSAVE->setCaption(QStringLiteral("저    장"));
+    BTNSAVE->setCaption(QStringLiteral("저  장"));
     targetForm->addWidget(BTNSAVE, 1, 9);
     targetForm->setColumnStretch(8, 1);
     BTNSAVE->Click = [this] { fnTrapped([&] { BTNSAVE_Click(); }); };

@@ -4,7 +4,6 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
-#include "data/database_clock.h"
 #include "yarn/conversions/conversion_list.h"
 
 KNTI0214_1::KNTI0214_1()
@@ -20,7 +19,7 @@ yarn::BoundSql KNTI0214_1::fnListSql() const
 
 yarn::Outcome KNTI0214_1::fnModify(const QList<yarn::ListedConv>& convs)
 {
-    return yarn::fnInternalConvModify(*mDb, {data::fnDatabaseTodayText(), gsUserCode},
+    return yarn::fnInternalConvModify(*mDb, {txtChg_Date->Text().trimmed(), gsUserCode},
                                       target->target(), convs);
 }
 

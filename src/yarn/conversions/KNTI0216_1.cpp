@@ -277,6 +277,8 @@ bool KNTI0216_1::fnDataSSQuery()
     sbSS_SumSelected();
     sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
     sbSSNav_Refresh(SSNav);
+    // The moves listed are ticked next: the focus goes to the grid.
+    ss.setFocus();
     return true;
 }
 

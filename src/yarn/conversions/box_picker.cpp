@@ -132,7 +132,8 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     controls::sbFormRow(lowerForm, 0, 0, QStringLiteral("STYLE NO"), CBOSTYLE_NO);
     controls::sbFormRow(lowerForm, 0, 1, QStringLiteral("LOT NO"), TXTLOT_NO);
     controls::sbFormRow(lowerForm, 0, 3, QStringLiteral("BOX 수"), TXTBOX_CNT);
-    controls::sbFormRow(lowerForm, 0, 4, QStringLiteral("중량(Kg)"), TXTYARN_KG);
+    // The customer conversion's total boxes; the internal conversion's and the cart move's labels.
+    controls::sbFormRow(lowerForm, 0, 4, wide ? QStringLiteral("중량(Kg)") : QStringLiteral("중량 (㎏)"), TXTYARN_KG);
     lowerForm->addWidget(BTNSELECT, 0, 10);
     lowerForm->setColumnStretch(5, 1);
     lowerForm->addWidget(SS1, 1, 0, 1, 11);
@@ -214,8 +215,7 @@ void BoxPickerScreen::Data_Insert()
     sbGridClear(*SS);
     sbGridClear(*SS1);
     TXTLOT_NO->setText({});
-    TXTBOX_CNT->setText({});
-    TXTYARN_KG->setText({});
+    sbTotalsNone();
     BTNSELECT->setCaption(kSelectAll);
     CBOPO_NO->Clear();
     CBOSTYLE_NO->Clear();
@@ -244,11 +244,17 @@ void BoxPickerScreen::sbCustomerFind()
     sbBlockList_Query();
 }
 
+void BoxPickerScreen::sbTotalsNone()
+{
+    // The customer conversion empties its totals; the others show nothing ticked as 0 and 0.00.
+    TXTBOX_CNT->setText(wide_ ? QString() : QStringLiteral("0"));
+    TXTYARN_KG->setText(wide_ ? QString() : QStringLiteral("0.00"));
+}
+
 void BoxPickerScreen::sbBoxesClear(bool styles)
 {
     sbGridClear(*SS1);
-    TXTBOX_CNT->setText({});
-    TXTYARN_KG->setText({});
+    sbTotalsNone();
     BTNSELECT->setCaption(kSelectAll);
     if (!styles) return;
     CBOPO_NO->Clear();

@@ -88,6 +88,8 @@ protected:
 
 private:
     // Empties the box grid, its totals and select-all (`styles`: the style lists too).
+    // The totals with nothing ticked.
+    void sbTotalsNone();
     void sbBoxesClear(bool styles);
     // The boxes of the block grid's active row into the box grid; the error when they cannot be read.
     QString fnBoxQuery(bool withStyle);

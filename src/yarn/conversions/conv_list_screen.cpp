@@ -72,10 +72,13 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     if (internal) {
         TXTLOT_NO = controls::fnTextBox(top, QStringLiteral("TXTLOT_NO"), 30);
         controls::sbFormRow(form, 0, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+        txtChg_Date = date("txtChg_Date");
+        controls::sbFormRow(form, 0, 4, QStringLiteral("변경후 전환일자"), txtChg_Date);
     }
     ConvTargetOptions options;
     options.ownCustomer = internal;
     options.styleCaption = QStringLiteral("변경후 STYLE NO");
+    options.customerCaption = QStringLiteral("변경후 거래처명");
     target = std::make_unique<ConvTargetPanel>(top, form, 1, options, [this] { return TxtCust_CODE->Text(); });
     if (internal) target->TXTCOM_NAME->setObjectName(QStringLiteral("txtCust_NAME_C"));
     target->TXTSTYLE_NO->setObjectName(QStringLiteral("TXTSTYLE_NO_C"));
@@ -200,6 +203,7 @@ void ConvListScreen::Data_Insert()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
+    if (txtChg_Date) txtChg_Date->setText(today);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     if (TXTLOT_NO) TXTLOT_NO->setText({});
     target->sbClear();
@@ -276,6 +280,8 @@ bool ConvListScreen::fnDataSSQuery()
     TXTY_BOX->setText(QString::number(boxes));
     TXTY_KG->setText(QString::number(double(cents) / 100, 'f', 2));
     sbSSPage_Refresh();
+    // The rows listed are ticked next: the focus goes to the grid.
+    SS->setFocus();
     return true;
 }
 
@@ -354,6 +360,10 @@ void ConvListScreen::Data_Save()
     fnTrapped([&] {
         const QList<ListedConv> convs = fnTickedConvs();
         if (!fnDatesOpen(convs)) return;
+        // The new conversion date lies in the entry window too (an empty one the modify refuses).
+        if (txtChg_Date && !txtChg_Date->Text().trimmed().isEmpty()
+            && !fnCheckDateWindow(txtChg_Date->Text().trimmed(), 0, 0, gsMsgSaveWord()))
+            return;
         sbShowOutcome(fnModify(convs), false);
     });
 }

@@ -43,6 +43,7 @@ public:
     cText* TXTSTYLE_NO;
     cText* TXTPO_NO;
     cText* TXTLOT_NO = nullptr; // internal only
+    dDate* txtChg_Date = nullptr; // internal only: the modify's new conversion date (today by default)
     std::unique_ptr<ConvTargetPanel> target;
     btnButton* BTNSELECT_ALL;
     fpSpread* SS;

@@ -82,7 +82,7 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
         TXTCOM_NAME = box("TXTCOM_NAME", 30, true);
         TXTCOM_CODE = box("TXTCOM_CODE", 4, false);
         TXTCOM_NAME->setIsdicbtn(true);
-        controls::sbFormRow(form, row, pair++, QStringLiteral("거 래 처"), TXTCOM_NAME);
+        controls::sbFormRow(form, row, pair++, options.customerCaption, TXTCOM_NAME);
     }
     TXTSTYLE_NO = box("TXTSTYLE_NO", 30, true);
     TXTSTYLE_NO->setIsdicbtn(true);

@@ -39,6 +39,7 @@ struct ConvTargetOptions {
     bool ownCustomer = false;      // a target customer box of its own (internal conversions)
     bool yarnsOfWorksheet = false; // the yarns of the chosen fabric (MK_YARN), else of the style
     QString styleCaption = QStringLiteral("STYLE NO");
+    QString customerCaption = QStringLiteral("거 래 처");
 };
 
 class ConvTargetPanel {

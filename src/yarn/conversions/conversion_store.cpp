@@ -238,15 +238,20 @@ BoxOrder targetOrder(const Row& conv)
 
 } // namespace
 
-Outcome fnConvTargetCheck(const ConvTarget& t, bool internal)
+Outcome fnConvTargetCheck(const ConvTarget& t, bool internal, bool modify)
 {
+    const bool after = internal && modify; // the internal list's modify says "변경후" throughout
     if (t.order.comCode.trimmed().isEmpty())
-        return notSaved(QStringLiteral("거래처 선택"), QStringLiteral("거래처를 선택하지 않았습니다. "));
+        return notSaved(QStringLiteral("거래처 선택"), after ? QStringLiteral("변경후 거래처를 선택하지 않았습니다. ")
+                                                            : QStringLiteral("거래처를 선택하지 않았습니다. "));
     if (t.order.poNo.trimmed().isEmpty())
-        return notSaved(QStringLiteral("스타일 선택"), internal ? QStringLiteral("스타일을 선택하지 않았습니다. ")
-                                                               : QStringLiteral("스타일번호를 선택하지 않았습니다. "));
+        return notSaved(QStringLiteral("스타일 선택"), after      ? QStringLiteral("변경후 스타일을 선택하지 않았습니다. ")
+                                                         : internal ? QStringLiteral("스타일을 선택하지 않았습니다. ")
+                                                         : modify   ? QStringLiteral("변경 후 스타일번호를 선택하지 않았습니다. ")
+                                                                    : QStringLiteral("스타일번호를 선택하지 않았습니다. "));
     if (t.order.yarnCode.trimmed().isEmpty())
-        return internal ? notSaved(QStringLiteral("원사명 선택"), QStringLiteral("원사명을 선택하지 않았습니다. "))
+        return internal ? notSaved(QStringLiteral("원사명 선택"), after ? QStringLiteral("변경후 원사명을 선택하지 않았습니다. ")
+                                                                      : QStringLiteral("원사명을 선택하지 않았습니다. "))
                         : notSaved(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "));
     if (!isWholeNumber(t.order.wsSerl))
         return notSaved(fnWorkText({"작지 선택", "Chọn lệnh sản xuất"}), fnWorkText({"작지(순번)를 선택하지 않았습니다. ", "Chưa chọn lệnh sản xuất (số thứ tự). "}));
@@ -350,7 +355,7 @@ Outcome fnCustomerConvBoxes(db::DbSession& db, const Stamp& stamp, const ConvTar
 
 Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTarget& target, const QList<ListedConv>& convs)
 {
-    if (Outcome o = fnConvTargetCheck(target, false); !o.ok) return o;
+    if (Outcome o = fnConvTargetCheck(target, false, true); !o.ok) return o;
     if (convs.isEmpty()) return noConversion();
     const BoxOrder& to = target.order;
     return steps::inTransaction(db, [&]() -> Outcome {
@@ -514,7 +519,7 @@ Outcome fnInternalConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
 {
     if (stamp.date.trimmed().isEmpty())
         return notSaved(QStringLiteral("일자 누락"), QStringLiteral("변경후 전환일자가 입력되지 않았습니다. "));
-    if (Outcome o = fnConvTargetCheck(target, true); !o.ok) return o;
+    if (Outcome o = fnConvTargetCheck(target, true, true); !o.ok) return o;
     if (convs.isEmpty()) return noConversion();
     const BoxOrder& to = target.order;
     return steps::inTransaction(db, [&]() -> Outcome {

@@ -68,7 +68,8 @@ struct Stamp {
 
 // The refusal of a target panel before any transaction ("" when it may be saved). `internal`:
 // the internal screens' texts.
-Outcome fnConvTargetCheck(const ConvTarget& target, bool internal);
+// `modify`: the lists' modify, whose refusals name the target as the one after the change.
+Outcome fnConvTargetCheck(const ConvTarget& target, bool internal, bool modify = false);
 
 // The conversion receipt number of `date`'s month: "yyyymm" and the serial after the highest of
 // the month's conversion receipts; a full month or a failed read is refused.

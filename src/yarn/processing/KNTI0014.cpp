@@ -129,6 +129,13 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
         if (c != kKg && c != kVat && c != kCancel) sbSSColLockShade(*SS, c, QColor(255, 255, 202));
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };
+    // The weight and the VAT are the row's two typed numbers: Tab in the weight goes on to the VAT,
+    // past the price and the amount the weight works out.
+    SS->KeyDown = [this](int& key, int shift) {
+        if (key != vbKeyTab || shift != 0 || SS->ActiveCol() != kKg || SS->ActiveRow() < 1) return;
+        if (SS->commitTyped()) SS->SetActiveCell(kVat, SS->ActiveRow());
+        key = 0;
+    };
     SS->KeyUp = [this](int&, int) {
         const int row = SS->ActiveRow(), col = SS->ActiveCol();
         if (row >= 1 && (col == kKg || col == kVat) && yarn::fnTypedCellReads(*SS, col, row)) SS_WeightTyped(row);

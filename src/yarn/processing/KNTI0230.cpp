@@ -295,10 +295,20 @@ void KNTI0230::Data_Save()
     const bool opened = msMode == gsModeQuery;
     yarn::Slip slip{opened ? TXTPAPER_NO->Text().trimmed() : QString(), opened ? msOpenedDate : DATSTD_DATE->Text().trimmed(), CBOSALE_CODE->Text(), txtSALE_COM->Text(), txtSALE_AMT->Text(),
                     TXTSALE_VAT->Text(), txtSALE_MAN->Text(), TXTBIGO->Text(), {}};
-    if (!opened && TXTSTYLE_NO->Text().trimmed().isEmpty()) {
-        dialogs.msgBox(QStringLiteral("스타일번호가 선택되지 않았습니다. "), platform::MB_INFORMATION, QStringLiteral("스타일번호 누락"));
-        return;
-    }
+    // The header's refusals first, each under its own title, in the order the clerks know.
+    const std::pair<bool, std::pair<const char*, const char*>> refusals[] = {
+        {!opened && (TXTBOX_SUM->Value() == 0 || TXTKG_SUM->Value() == 0), {"저장할 내용이 없습니다.     ", ""}},
+        {!opened && TXTSTYLE_NO->Text().trimmed().isEmpty(), {"스타일번호가 선택되지 않았습니다. ", "스타일번호 누락"}},
+        {TxtCust_CODE->Text().trimmed().isEmpty(), {"거래처가 선택되지 않았습니다. ", "거래처 누락"}},
+        {DATSTD_DATE->Text().trimmed().isEmpty(), {"판매일자가 입력되지 않았습니다. ", "판매일자 누락"}},
+        {txtSALE_COM->Text().trimmed().isEmpty(), {"판매처가 선택되지 않았습니다. ", "판매처 누락"}},
+        {CBOSALE_CODE->Text().trimmed().isEmpty(), {"판매구분이 선택되지 않았습니다. ", "판매구분 누락"}},
+    };
+    for (const auto& [refused, box] : refusals)
+        if (refused) {
+            dialogs.msgBox(QString::fromUtf8(box.first), platform::MB_INFORMATION, QString::fromUtf8(box.second));
+            return;
+        }
     for (int r = 1; !opened && r <= SS->MaxRows(); ++r) {
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
         if (t(kBoxKg).isEmpty()) continue;

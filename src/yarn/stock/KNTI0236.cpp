@@ -147,6 +147,8 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     sbSSCellFloatType(*SS, kKg, {}, 8, 2);
     for (int c = 1; c <= kCols; ++c)
         if (c != kBrand && c != kCgName && c != kBlName && c != kBox && c != kKg) sbSSColLockShade(*SS, c, kLocked);
+    // The brand, the places and the counts are typed across: Tab goes on to the next cell.
+    SS->setProcessTab(true);
 
     cboCG_NAME->Click = [this] { cboCG_CODE->setListIndex(cboCG_NAME->ListIndex()); };
     const auto reset = [this] {

@@ -12,11 +12,14 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/spread_inhouse.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/feedback.h"
 #include "data/date_window.h"
 #include "data/binding/fills.h"
+#include "data/lookups/finders.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "controls/form_boxes.h"
@@ -26,6 +29,7 @@
 #include "yarn/conversions/conv_lookups.h"
 #include "gridtools/grid_heads.h"
 #include "yarn/name_lookup.h"
+#include "yarn/floor_returns/floor_return.h"
 #include "yarn/subcontract/subcon_rereceipt_save.h"
 
 namespace {
@@ -48,7 +52,7 @@ const gridtools::GridHead kLines[8] = {{"CG_CODE", 0},
                                   {"OLDBOX", 0, false, false, 5, 0},
                                   {"OLDKG", 0, false, false, 8, 2}};
 
-void columns(fpSpread* ss, std::span<const gridtools::GridHead> defs, bool editable)
+void columns(Spread* ss, std::span<const gridtools::GridHead> defs, bool editable)
 {
     gridtools::sbGridHeads(*ss, defs);
     for (int c = 1; c <= int(defs.size()); ++c) {
@@ -59,7 +63,7 @@ void columns(fpSpread* ss, std::span<const gridtools::GridHead> defs, bool edita
 }
 
 // A cell's value as stored (a number without its thousands separators), empty when blank.
-QString value(fpSpread* ss, int col, int row)
+QString value(Spread* ss, int col, int row)
 {
     ss->Col = col;
     ss->Row = row;
@@ -141,7 +145,9 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     controls::sbFormRow(head, 4, 0, QStringLiteral("거래처송장NO"), TXTSUB_PROD_NO);
     controls::sbFormRow(head, 5, 0, QStringLiteral("비     고"), TXTNOTE);
     entryBox->addLayout(head);
-    SS2 = new fpSpread(entry);
+    SS2 = new sSpread(entry);
+    // Enter adds a line only after the last line's total (SS2_Enter).
+    SS2->setEnterMaxRowsAdd(false);
     SS2->setObjectName(QStringLiteral("SS2"));
     sbSSFitColWidthOnResize(*SS2);
     entryBox->addWidget(SS2, 1);
@@ -185,6 +191,8 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
 
     columns(SS, kList, false);
     columns(SS2, kLines, true);
+    // The block, its count and its weight are typed across: Tab goes on to the next cell.
+    SS2->setProcessTab(true);
     SS->setOperationMode(ss::OpModeRow);
     // The lines follow the active row however it moved.
     SS->LeaveCell = [this](int, int, int, int newRow, bool&) {
@@ -199,6 +207,19 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
             sbLineTotals();
         }
     };
+    SS2->KeyDown = [this](int& key, int) {
+        bool taken = false;
+        if (key == vbKeyReturn && fnTrapped([&] { taken = SS2_Enter(); }) && taken) key = 0;
+    };
+    SS2->RowDeleted = [this] { sbLineTotals(); };
+    int n = 0;
+    const auto block = [&](const char* field, const char* expr, const char* caption, int width, int target) {
+        sbDic_AddDef2(blockDic_, QString::fromUtf8(field), QStringLiteral("C"), QString::fromUtf8(caption), width, 0, n, target, 0,
+                      QString::fromUtf8(expr), true);
+    };
+    block("CG_CODE", "", "CG_CODE", 14, 1);
+    block("BL_CODE", "", "BL_CODE", 8, 2);
+    block("CGBL_CODE", " RTRIM(BL_NAME) ", "BLOCK", 14, 3);
     BTNADDLINE1->Click = [this] { fnTrapped([&] { BTNADDLINE1_Click(); }); };
     BTNRWSAVE->Click = [this] { fnTrapped([&] { BTNRWSAVE_Click(); }); };
 }
@@ -306,7 +327,14 @@ void KNTI0223::sbRowShown(int row)
     const data::WaitCursor wait;
     auto t = [&](int c) { return SS->GetText(c, row).trimmed(); };
     if (t(9) == QStringLiteral("출고")) {
+        // A new re-receipt of the shipped line: today, no lines, the header empty but for the
+        // invoice number of the shipment's header.
         sbClearEntry();
+        if (mDb->OpenResult(QStringLiteral("SELECT SUB_PROD_NO FROM MK_F2MOVE WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
+                            {t(10).toStdString(), t(8).toStdString()})
+            && !mDb->EOF())
+            TXTSUB_PROD_NO->setText(mDb->GData(0).trimmed());
+        mDb->MClose();
         return;
     }
     if (mDb->OpenResult(QStringLiteral("SELECT MOVE_DATE, GOT_NAME, TRUCK_MAN, TRUCK_FEE, NOTE, SUB_PROD_NO, FEE_GUBUN FROM MK_F2MOVE "
@@ -352,20 +380,46 @@ void KNTI0223::BTNADDLINE1_Click()
     SS2->SetText(0, last + 1, QStringLiteral("I"));
 }
 
-void KNTI0223::sbBlockLookup(int row)
+bool KNTI0223::SS2_Enter()
+{
+    // The edit ends first, as the grid's own Enter ends it; a number the cell refuses stays in
+    // its editor to be mended.
+    if (!SS2->commitTyped()) return true;
+    const int row = SS2->ActiveRow(), col = SS2->ActiveCol();
+    if (col == 3) {
+        sbBlockLookup(row, true);
+        SS2->SetActiveCell(3, row);
+        return true;
+    }
+    if (col == 6 && row == SS2->MaxRows()) {
+        SS2->AddRow();
+        return true;
+    }
+    return false;
+}
+
+void KNTI0223::sbBlockLookup(int row, bool finder)
 {
     const QString name = SS2->GetText(3, row).trimmed();
     if (name.isEmpty()) return;
-    if (!mDb->OpenResult(QStringLiteral("SELECT B.CG_CODE, B.BL_CODE, RTRIM(B.BL_NAME) FROM MK_BLOCK B JOIN MK_CHANGGO G "
-                                        "ON G.CG_CODE = B.CG_CODE AND G.USE_YN = 'Y' WHERE RTRIM(B.BL_NAME) = ?"),
-                         {name.toStdString()}))
+    const QString inUse = QStringLiteral("CG_CODE IN (SELECT CG_CODE FROM MK_CHANGGO WHERE USE_YN = 'Y') AND ");
+    if (!mDb->OpenResult(QStringLiteral("SELECT CG_CODE, BL_CODE, RTRIM(BL_NAME) FROM MK_BLOCK WHERE ") + inUse
+                         + yarn::fnReturnBlockWhere(name, {}))) {
+        sbErrorBox(mDb->ErrorText());
         return;
-    if (mDb->RecordCount() == 1) {
-        SS2->SetText(1, row, mDb->GData(0));
-        SS2->SetText(2, row, mDb->GData(1));
-        SS2->SetText(3, row, mDb->GData(2));
     }
+    // One block holding the text takes the line, whichever other line holds it too.
+    const bool one = mDb->RecordCount() == 1 && !mDb->GData(0).trimmed().isEmpty();
+    if (one)
+        for (int c = 1; c <= 3; ++c) SS2->SetText(c, row, mDb->GData(c - 1).trimmed());
     mDb->MClose();
+    if (one || !finder) return;
+    QStringList used;
+    for (int r = 1; r <= SS2->MaxRows(); ++r)
+        if (r != row) used << SS2->GetText(3, r);
+    fnCodeFindMulti_Dic(blockDic_, *SS2, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"),
+                        QStringLiteral("FROM MK_BLOCK WHERE ") + inUse + yarn::fnReturnBlockWhere(name, used), QStringLiteral("A"), row,
+                        2, true, QStringLiteral("H"), 1);
 }
 
 void KNTI0223::BTNRWSAVE_Click()

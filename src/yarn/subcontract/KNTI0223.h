@@ -12,7 +12,10 @@
 //   the warehouse is typed as a code; a block is found by its name when the name
 //   matches exactly one block of a warehouse in use.
 // - The block lines typed are unsaved input: closing and the reset ask first.
+#include <vector>
+
 #include "app/screen.h"
+#include "data/binding/descriptors.h"
 
 class CheckBox;
 class cFloat;
@@ -21,6 +24,7 @@ class CommandButton;
 class cText;
 class dDate;
 class fpSpread;
+class sSpread;
 
 class KNTI0223 : public Screen {
     Q_OBJECT
@@ -44,7 +48,7 @@ public:
     cText* TXTSUB_PROD_NO;
     cText* TXTFEE_GUBUN;
     CheckBox* chkFEE;
-    fpSpread* SS2;
+    sSpread* SS2; // its own add and delete buttons; a line marked "D" is neither counted nor saved
     CommandButton* BTNADDLINE1;
     CommandButton* BTNRWSAVE;
     CheckBox* CHKMWEIGHT; // "다중량": always off and disabled
@@ -61,8 +65,12 @@ public:
     int ShownRow() const { return shownRow_; }
     void BTNADDLINE1_Click();
     void BTNRWSAVE_Click();
-    // The block typed into a line's "BLOCK" cell, found by its name.
-    void sbBlockLookup(int row);
+    // The block typed into a line's "BLOCK" cell, found among the blocks of the warehouses in use
+    // whose name holds the text: one such block fills the line; with `finder`, otherwise the
+    // finder opens on them, less the blocks other lines name.
+    void sbBlockLookup(int row, bool finder = false);
+    // Enter in the lines: the block's look-up in "BLOCK", a new line after the last "합계(KG)".
+    bool SS2_Enter();
 
     void Form_Load() override;
 
@@ -72,4 +80,5 @@ private:
     void sbLineTotals();
     db::DbSession* mDb = nullptr;
     int shownRow_ = 0;
+    std::vector<GridLookupColumnDef> blockDic_;
 };

@@ -52,7 +52,7 @@ const SubconCorrectionScreen::Kind& SubconCorrectionScreen::shipments()
 {
     static const Kind k{QStringLiteral("KNTI0232"), QStringLiteral("외주 원사 출고 수정.취소 등록"), QStringLiteral(" 출고 BOX"),
                         &yarn::SubconCorrection::shipment(), 1, QStringLiteral("YARN_CODE"), QStringLiteral("입고처"),
-                        QStringLiteral("출고일자"), QStringLiteral("BOX중량 (kg)")};
+                        QStringLiteral("출고일자"), QStringLiteral("BOX중량 (kg)"), 1635};
     return k;
 }
 
@@ -60,7 +60,7 @@ const SubconCorrectionScreen::Kind& SubconCorrectionScreen::rereceipts()
 {
     static const Kind k{QStringLiteral("KNTI0233"), QStringLiteral("외주 원사 반입 수정.취소 등록"), QStringLiteral(" 반입 BOX"),
                         &yarn::SubconCorrection::rereceipt(), -1, QStringLiteral("SERL"), QStringLiteral("외주처"),
-                        QStringLiteral("반입일자"), QStringLiteral("BOX중량(kg)")};
+                        QStringLiteral("반입일자"), QStringLiteral("BOX중량(kg)"), 4995};
     return k;
 }
 
@@ -97,7 +97,7 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     title(QStringLiteral("거래처명"), 4860);
     controls::setTwips(txtCust_NAME, 6120, 315, 1575, 300);
     title(QStringLiteral("STYLE NO"), 7830);
-    controls::setTwips(TXTSTYLE_NO, 9090, 315, 1635, 300);
+    controls::setTwips(TXTSTYLE_NO, 9090, 315, kind.styleWidth, 300);
     conditions->setFixedHeight(controls::twipsToPixels(750));
 
     auto* gridPanel = new xPanel(this);

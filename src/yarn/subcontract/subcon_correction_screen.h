@@ -28,6 +28,7 @@ public:
         int sign;
         // The screen's own headers where the two differ: the yarn code, the party, the date, the box weight.
         QString yarnHeader, partyHeader, dateHeader, boxKgHeader;
+        int styleWidth; // the style box's width (twips)
     };
     static const Kind& shipments();
     static const Kind& rereceipts();

@@ -93,6 +93,22 @@ TEST_F(RollScreen, TheListAndAMachinesRolls)
               "I 01 D 0002");
 }
 
+// A roll's speed and counter typed across as a clerk does: the RPM, Tab, the count, Tab.
+TEST_F(RollScreen, SpeedThenTabThenCounter)
+{
+    s->sbRollGrid_Load(1, 1);
+    boxes();
+    const int row = rowOf("01");
+    ASSERT_GT(row, 0);
+    gridtest::focusCell(*s, *s->SS, 15, row);
+    gridtest::type(*s->SS, "31");
+    gridtest::key(*s->SS, Qt::Key_Tab);
+    gridtest::type(*s->SS, "975");
+    gridtest::key(*s->SS, Qt::Key_Tab);
+    EXPECT_EQ(s->SS->GetText(15, row) + "|" + s->SS->GetText(16, row), "31.00|975");
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
 TEST_F(RollScreen, TheHandlersAndLookUpsFollowTheStatusRules)
 {
     s->sbRollGrid_Load(1, 1);

@@ -2,6 +2,9 @@
 // and totals, the target panel's lists and sample mode, the saves through the screens, the two
 // conversion lists with their modify and cancel, and the cart move and its cancel. The stock
 // check finds nothing after each.
+#include <functional>
+
+#include <QApplication>
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -98,6 +101,21 @@ protected:
     {
         return rows("SELECT COM_CODE, PO_NO, YARN_CODE, WS_SERL, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + marchBox(n) + "'").value(0);
     }
+    // KNTI0214 converts the first listed box of warehouse 01 (box 6, the mill's own) to ALPHA's ST-B.
+    KNTI0214* convertFirstBoxInternally()
+    {
+        auto* s = open<KNTI0214>("KNTI0214");
+        s->CBOCG_NAME->setListIndex(0);
+        s->sbBlockList_Query();
+        s->SS1_Click(1, 1);
+        s->target.TXTCOM_NAME->setText("ALPHA");
+        s->target.sbCustomerEnter();
+        chooseTarget(s->target, "ST-B");
+        dialogs.answerMessage(platform::ID_YES);
+        s->BTNSAVE_Click();
+        EXPECT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
+        return s;
+    }
     static QString totals(const cFloat* count, const cFloat* kg) { return count->Text() + "|" + kg->Text(); }
     // The target panel pointed at a style, its first fabric and its first yarn.
     static void chooseTarget(yarn::ConvTargetPanel& t, const QString& style)
@@ -152,6 +170,40 @@ TEST_F(ConversionScreens, CustomerEntryAsAUser)
     EXPECT_EQ(order(1), "0101|3103000002|10001|1|A-01");
     EXPECT_EQ(s->SS1->MaxRows(), 3) << "the block listed again";
     EXPECT_EQ(s->TXTBOX_CNT->Text(), "") << "ticks and totals start empty";
+}
+
+// With nothing ticked the customer conversion's total boxes are empty, the internal conversion's
+// and the cart move's labels read 0 and 0.00, after the reset and after a block's boxes are listed;
+// each screen's weight label and save button as its clerks know them.
+TEST_F(ConversionScreens, TotalsWithNothingTicked)
+{
+    const struct {
+        const char* id;
+        const char* shown;  // boxes|kilograms
+        const char* weight; // the kilograms' label
+        const char* save;   // the save button
+    } cases[] = {{"KNTI0215", "|", "중량(Kg)", "저    장"}, {"KNTI0214", "0|0.00", "중량 (㎏)", "저  장"}, {"KNTI0216", "0|0.00", "중량 (㎏)", "저  장"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::BoxPickerScreen>(c.id);
+        ASSERT_NE(s, nullptr);
+        s->Data_Insert();
+        EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), c.shown);
+        s->txtCust_NAME->setText("ALPHA");
+        s->sbCustomerEnter();
+        ASSERT_GT(s->SS1->MaxRows(), 1);
+        s->BTNSELECT_Click();
+        s->BTNSELECT_Click();
+        s->SS_Click();
+        EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), c.shown) << "a block's boxes listed";
+        QStringList captions;
+        for (const lTitle* t : s->findChildren<lTitle*>()) captions << t->Caption();
+        EXPECT_TRUE(captions.contains(c.weight)) << captions.join(' ').toStdString();
+        const auto* save = s->findChild<btnButton*>("BTNSAVE");
+        ASSERT_NE(save, nullptr);
+        EXPECT_EQ(save->Caption(), c.save);
+        s->Data_Exit();
+    }
 }
 
 // The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
@@ -280,21 +332,91 @@ TEST_F(ConversionScreens, InternalEntryListAndCancel)
     EXPECT_EQ(list->SS->GetText(1, 1), "") << "listed again: nothing left";
 }
 
+// A target left incomplete is refused in the words of its screen: the lists' modify names the
+// target as the one after the change (the internal list throughout), the entry screens do not.
+TEST_F(ConversionScreens, TargetRefusalsInTheWordsOfEachScreen)
+{
+    yarn::ConvTarget full{{"0101", "3103000002", "10001", "1", ""}, "ST-B", "", ""};
+    const struct {
+        const char* field;
+        std::function<void(yarn::ConvTarget&)> empty;
+        const char* entry;
+        const char* customerModify;
+        const char* internalEntry;
+        const char* internalModify;
+    } cases[] = {
+        {"customer", [](yarn::ConvTarget& t) { t.order.comCode.clear(); }, "거래처를 선택하지 않았습니다. ",
+         "거래처를 선택하지 않았습니다. ", "거래처를 선택하지 않았습니다. ", "변경후 거래처를 선택하지 않았습니다. "},
+        {"style", [](yarn::ConvTarget& t) { t.order.poNo.clear(); }, "스타일번호를 선택하지 않았습니다. ",
+         "변경 후 스타일번호를 선택하지 않았습니다. ", "스타일을 선택하지 않았습니다. ", "변경후 스타일을 선택하지 않았습니다. "},
+        {"yarn", [](yarn::ConvTarget& t) { t.order.yarnCode.clear(); }, "원사를 선택하지 않았습니다. ",
+         "원사를 선택하지 않았습니다. ", "원사명을 선택하지 않았습니다. ", "변경후 원사명을 선택하지 않았습니다. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        yarn::ConvTarget t = full;
+        c.empty(t);
+        const auto text = [&](bool internal, bool modify) { return yarn::fnConvTargetCheck(t, internal, modify).text; };
+        EXPECT_EQ(text(false, false), c.entry + gsMsgNotSaved());
+        EXPECT_EQ(text(false, true), c.customerModify + gsMsgNotSaved());
+        EXPECT_EQ(text(true, false), c.internalEntry + gsMsgNotSaved());
+        EXPECT_EQ(text(true, true), c.internalModify + gsMsgNotSaved());
+    }
+    EXPECT_TRUE(yarn::fnConvTargetCheck(full, true, true).ok);
+    // The internal list's after-side customer box is captioned as its clerks know it.
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    QStringList captions;
+    for (const lTitle* l : list->findChildren<lTitle*>()) captions << l->Caption();
+    EXPECT_TRUE(captions.contains("변경후 거래처명")) << captions.join(' ').toStdString();
+}
+
+// The internal conversion list's modify takes its new conversion date from "변경후 전환일자",
+// today after the reset: an empty date is refused, a date outside the entry window gets the date
+// check's message, and the modify writes the date the box shows.
+TEST_F(ConversionScreens, InternalModifyTakesTheNewConversionDate)
+{
+    convertFirstBoxInternally();
+    const QString today = one("SELECT CHANGE_DATE FROM MK_SCONVERSION_LOG");
+
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    ASSERT_NE(list->txtChg_Date, nullptr);
+    EXPECT_EQ(list->txtChg_Date->Text(), today);
+    QStringList captions;
+    for (const lTitle* t : list->findChildren<lTitle*>()) captions << t->Caption();
+    EXPECT_TRUE(captions.contains("변경후 전환일자"));
+    list->Data_Query();
+    ASSERT_EQ(list->SS->MaxRows(), 1);
+    list->target->TXTCOM_NAME->setText("ALPHA");
+    list->target->sbCustomerEnter();
+    chooseTarget(*list->target, "ST-C");
+    const struct {
+        QString date;
+        QString shown; // the first box: title|text
+    } cases[] = {
+        {"", "일자 누락|변경후 전환일자가 입력되지 않았습니다. " + gsMsgNotSaved()},
+        {QDate::fromString(today, "yyyy/MM/dd").addDays(-1).toString("yyyy/MM/dd"), "날자 오류|과거 데이터는 저장할 수 없습니다.     "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date.toStdString());
+        list->SS->SetText(KNTI0214_1::kTick, 1, "1");
+        list->txtChg_Date->setText(c.date);
+        list->Data_Save();
+        EXPECT_EQ(boxes().value(0), c.shown);
+        EXPECT_EQ(one("SELECT C_PO_NO FROM MK_SCONVERSION_LOG"), "3103000002") << "nothing written";
+    }
+    list->txtChg_Date->setText(today);
+    list->SS->SetText(KNTI0214_1::kTick, 1, "1");
+    list->Data_Save();
+    EXPECT_EQ(boxes().value(0), "저장 완료|" + gsMsgSaved());
+    EXPECT_EQ(one("SELECT CHANGE_DATE || '|' || C_PO_NO FROM MK_SCONVERSION_LOG"), today + "|3103000004");
+}
+
 // A box converted already that day meets the log's key (the box and the date): the second save
 // is refused in the work language, naming the day's conversion of the box and why, and leaves
 // the first conversion as it stood; the driver's words never reach the box.
 TEST_F(ConversionScreens, InternalSecondConversionOfADayRefusedInTheWorkLanguage)
 {
-    auto* s = open<KNTI0214>("KNTI0214");
-    s->CBOCG_NAME->setListIndex(0);
-    s->sbBlockList_Query();
-    s->SS1_Click(1, 1);
-    s->target.TXTCOM_NAME->setText("ALPHA");
-    s->target.sbCustomerEnter();
-    chooseTarget(s->target, "ST-B");
-    dialogs.answerMessage(platform::ID_YES);
-    s->BTNSAVE_Click();
-    ASSERT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
+    auto* s = convertFirstBoxInternally();
     const QString converted = order(6);
     ASSERT_EQ(converted, "0101|3103000002|10002|1|A-01");
     const QString log = "SELECT BARCODE, CHANGE_DATE, P_PO_NO, C_PO_NO FROM MK_SCONVERSION_LOG ORDER BY BARCODE, CHANGE_DATE";
@@ -364,6 +486,39 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     EXPECT_EQ(boxes(), QStringList({"취소 완료|자료를 취소하였습니다."}));
     EXPECT_EQ(order(1), "0101|3103000001|10001|1|A-01");
     EXPECT_EQ(count("MK_SYARN_CONV"), 0);
+}
+
+// A query of either conversion list leaves the focus in the grid, whose rows are ticked next.
+TEST_F(ConversionScreens, ConversionListQueryFocusesTheGrid)
+{
+    auto* own = open<KNTI0215_1>("KNTI0215_1");
+    auto* internal = open<KNTI0214_1>("KNTI0214_1");
+    const struct {
+        const char* id;
+        yarn::ConvListScreen* screen;
+    } cases[] = {{"KNTI0215_1", own}, {"KNTI0214_1", internal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        c.screen->show();
+        QApplication::setActiveWindow(c.screen->window());
+        c.screen->txtCust_NAME->setText("ALPHA");
+        c.screen->sbCustomerEnter();
+        c.screen->TXTSTYLE_NO->setFocus();
+        c.screen->Data_Query();
+        boxes();
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && (f == c.screen->SS || c.screen->SS->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+    }
+    // The cart move list too, also when the date has no move (after its message).
+    auto* moves = open<KNTI0216_1>("KNTI0216_1");
+    moves->show();
+    QApplication::setActiveWindow(moves->window());
+    moves->TXTCHANGE_DATE->setFocus();
+    moves->Data_Query();
+    boxes();
+    // The wait box had the activation: the focus the window gets back is asked of the window.
+    const QWidget* f = moves->window()->focusWidget();
+    EXPECT_TRUE(f && (f == moves->SSNav.SS || moves->SSNav.SS->isAncestorOf(f))) << (f ? std::string(f->metaObject()->className()) + " " + f->parentWidget()->objectName().toStdString() : "none");
 }
 
 // The customer and style boxes of the conversion lists, the internal conversion's source and
@@ -438,7 +593,14 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(s->SS1->MaxRows(), 3) << "the block listed again without the box";
 
     auto* list = open<KNTI0216_1>("KNTI0216_1");
+    list->show();
+    QApplication::setActiveWindow(list->window());
+    list->TXTCHANGE_DATE->setFocus();
     list->Data_Query();
+    {
+        const QWidget* f = list->window()->focusWidget();
+        EXPECT_TRUE(f && list->SSNav.SS->isAncestorOf(f)) << (f ? std::string(f->metaObject()->className()) + " " + f->parentWidget()->objectName().toStdString() : "none");
+    }
     ASSERT_EQ(list->SSNav.SS->MaxRows(), 1);
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), moved);
     list->SS_Click(KNTI0216_1::kTick, 1);

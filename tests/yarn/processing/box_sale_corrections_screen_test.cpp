@@ -1,7 +1,10 @@
 // KNTI0014, the box sale corrections: a weight with its decimals, the amount rounded once, the
 // cancel mark by its column only, and the save of both; the paper-number and sale-to lookups and
 // the sale-kind lists.
+#include <QApplication>
+
 #include "controls/boxes/combo_box.h"
+#include "controls/grid_test_util.h"
 #include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
@@ -47,6 +50,26 @@ TEST_F(BoxSaleCorrectionsScreen, WeightAndCancel)
     EXPECT_EQ(boxes().value(1), "저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
                                 "[수정] .......... 1 건\r\n[삭제] .......... 1 건");
     EXPECT_EQ(rows("SELECT PAPER_NO, BOX_KG, SALE_AMT, SALE_VAT FROM MK_BOX_SALE"), QStringList({"2031031001|12.5|100000|8000"}));
+}
+
+// A correction typed across as a clerk does: the weight, Tab, the VAT (the price and the amount
+// between them are not typed into).
+TEST_F(BoxSaleCorrectionsScreen, WeightThenTabThenVat)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) VALUES "
+                     "('2031/03/10', '2031031001', 10, 8000, 80000, 8000)"));
+    auto* s = open<KNTI0014>("KNTI0014");
+    s->cFromDate->setText("2031/03/01");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    gridtest::focusCell(*s, *s->SS, KNTI0014::kKg, 1);
+    gridtest::type(*s->SS, "12.5");
+    gridtest::key(*s->SS, Qt::Key_Tab);
+    EXPECT_EQ(s->SS->ActiveCol(), KNTI0014::kVat);
+    gridtest::type(*s->SS, "9000");
+    gridtest::key(*s->SS, Qt::Key_Return);
+    EXPECT_EQ(s->SS->GetText(KNTI0014::kKg, 1) + "|" + s->SS->GetText(KNTI0014::kAmount, 1) + "|" + s->SS->GetText(KNTI0014::kVat, 1),
+              "12.50|100,000|9,000");
 }
 
 TEST_F(BoxSaleCorrectionsScreen, LookupsAndSaleKinds)

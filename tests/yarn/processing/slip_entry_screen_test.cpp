@@ -1,6 +1,8 @@
 // KNTI0230, the processing slip entry: the style's stock by group, counts typed and set back, the
 // refusal of a slip without a count and a saved slip; a stored slip opened and its header saved;
 // the all-transfer button; the header's name lookups.
+#include <functional>
+
 #include <QAbstractButton>
 #include <QLabel>
 
@@ -79,7 +81,7 @@ TEST_F(SlipEntryScreen, CountsSetBackAndSaved)
     type(1, "0");
     EXPECT_EQ(totals(), "5|0|0.00") << "a count set back recomputes the totals";
     s->Data_Save();
-    EXPECT_EQ(boxes(), QStringList({"저장실패|저장할 내용이 없습니다.     "}));
+    EXPECT_EQ(boxes(), QStringList({"|저장할 내용이 없습니다.     "})) << "a box without a title of its own";
     EXPECT_EQ(count("MK_HS_YARN"), 0);
 
     type(1, "2");
@@ -89,6 +91,35 @@ TEST_F(SlipEntryScreen, CountsSetBackAndSaved)
     EXPECT_EQ(rows("SELECT PAPER_NO, IPGO_COM, BOX_CNT, YARN_KG FROM MK_HS_YARN_SUB"), QStringList({"2031031401|0201|3|61.5"}));
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 2);
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0001") << "a new slip follows";
+}
+
+// A header left incomplete is refused before anything else, each box under its own title (the
+// customer cannot be emptied without its style, which is refused first).
+TEST_F(SlipEntryScreen, HeaderRefusalsUnderTheirOwnTitles)
+{
+    type(1, "2");
+    const struct {
+        const char* what;
+        std::function<void()> empty;
+        const char* shown;
+    } cases[] = {
+        {"date", [this] { s->DATSTD_DATE->setText({}); }, "판매일자 누락|판매일자가 입력되지 않았습니다. "},
+        {"sale-to", [this] { s->txtSALE_COM->setText({}); }, "판매처 누락|판매처가 선택되지 않았습니다. "},
+        {"sale kind", [this] { s->CBOSALE_NAME->setListIndex(-1); s->CBOSALE_CODE->setListIndex(-1); }, "판매구분 누락|판매구분이 선택되지 않았습니다. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString date = s->DATSTD_DATE->Text(), saleTo = s->txtSALE_COM->Text();
+        const int kind = s->CBOSALE_CODE->ListIndex();
+        c.empty();
+        s->Data_Save();
+        EXPECT_EQ(boxes(), QStringList({c.shown}));
+        EXPECT_EQ(count("MK_HS_YARN"), 0);
+        s->DATSTD_DATE->setText(date);
+        s->txtSALE_COM->setText(saleTo);
+        s->CBOSALE_CODE->setListIndex(kind);
+        s->CBOSALE_NAME->setListIndex(kind);
+    }
 }
 
 TEST_F(SlipEntryScreen, StoredSlipOpenedAndItsHeaderSaved)

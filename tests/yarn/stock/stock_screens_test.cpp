@@ -2,6 +2,7 @@
 // messages, a re-query with stored rows), the stock query with its subtotal rows, and the block
 // screen with its detail and kind line.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
+#include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
@@ -109,6 +111,22 @@ TEST_F(StockScreens, CountEntryQueriesSavesAndListsTheStoredCounts)
     EXPECT_EQ(boxes(), QStringList({"저장완료|저장하였습니다.     \r\n------------------------------     \r\n[저장] .......... 1 건"}));
     s->Data_Save();
     EXPECT_EQ(boxes(), QStringList({"저장완료|저장할 내용이 없습니다.     "}));
+}
+
+// A count typed across as a clerk does: the boxes, Tab, the kilograms, Tab.
+TEST_F(StockScreens, CountEntryBoxesThenTabThenKilograms)
+{
+    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
+    auto* s = open<KNTI0236>("KNTI0236");
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    ASSERT_GE(s->SS->MaxRows(), 1);
+    gridtest::focusCell(*s, *s->SS, KNTI0236::kBox, 1);
+    gridtest::type(*s->SS, "5");
+    gridtest::key(*s->SS, Qt::Key_Tab);
+    gridtest::type(*s->SS, "12.5");
+    gridtest::key(*s->SS, Qt::Key_Tab);
+    EXPECT_EQ(s->SS->GetText(KNTI0236::kBox, 1) + "|" + s->SS->GetText(KNTI0236::kKg, 1), "5|12.50");
 }
 
 TEST_F(StockScreens, StockQueryListsLotsWithTheirSubtotals)

@@ -14,6 +14,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/spread_inhouse.h"
 #include "controls/boxes/text_box.h"
 #include "db/db_session.h"
 #include "masters/masters_fixture.h"
@@ -21,6 +22,7 @@
 
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
+#include "controls/twips.h"
 #include "samples/receipts/sample_no.h"
 #include "yarn/subcontract/KNTI0209.h"
 #include "yarn/subcontract/KNTI0223.h"
@@ -236,9 +238,10 @@ TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
     const struct {
         const char* id;
         QStringList heads; // columns 4, 12, 14, 15, 21
+        int styleTwips;    // the style box's width
     } screens[] = {
-        {"KNTI0232", {"YARN_CODE", "입고처", "출고일자", "BOX중량 (kg)", " 출고 BOX"}},
-        {"KNTI0233", {"SERL", "외주처", "반입일자", "BOX중량(kg)", " 반입 BOX"}},
+        {"KNTI0232", {"YARN_CODE", "입고처", "출고일자", "BOX중량 (kg)", " 출고 BOX"}, 1635},
+        {"KNTI0233", {"SERL", "외주처", "반입일자", "BOX중량(kg)", " 반입 BOX"}, 4995},
     };
     for (const auto& sc : screens) {
         auto* q = open<SubconCorrectionScreen>(sc.id);
@@ -246,6 +249,7 @@ TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
         QStringList heads;
         for (int c : {4, 12, 14, 15, 21}) heads << q->SS->GetText(c, ss::SpreadHeader);
         EXPECT_EQ(heads, sc.heads) << sc.id;
+        EXPECT_NEAR(controls::twipsWidth(q->TXTSTYLE_NO), sc.styleTwips, 15) << sc.id;
         q->Data_Exit();
     }
     SubconCorrectionScreen* q = query("KNTI0232");
@@ -345,6 +349,97 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     q->BTNRWSAVE_Click();
     EXPECT_EQ(rows("SELECT PAPER_NO, BL_CODE, BOX_KG FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'"), QStringList({"000066|B-01|19.5"}));
     EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
+}
+
+// A block line typed across as a clerk does: the count, Tab, the weight, Tab.
+TEST_F(CorrectionScreen, ReReceiptLineTypedAcrossWithTab)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    press(BTN_QUERY);
+    ASSERT_GE(q->SS->MaxRows(), 1);
+    gridtest::focusCell(*q, *q->SS2, 4, 1);
+    gridtest::type(*q->SS2, "2");
+    gridtest::key(*q->SS2, Qt::Key_Tab);
+    gridtest::type(*q->SS2, "19.5");
+    gridtest::key(*q->SS2, Qt::Key_Tab);
+    EXPECT_EQ(q->SS2->GetText(4, 1) + "|" + q->SS2->GetText(5, 1), "2|19.50");
+    EXPECT_EQ(q->TXTBOX->Text() + "|" + q->TXTKG->Text(), "2|39.00");
+}
+
+// The block lines by key: a block found by a part of its name among the warehouses in use (one
+// fills the line, several open the finder without the blocks other lines name), Enter after the
+// last line's total adds a line, the delete button's "D" leaves the totals; a shipped row shows
+// the invoice number of its shipment.
+TEST_F(CorrectionScreen, ReReceiptBlockLinesByKey)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y'), ('09', '폐창고', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B-01', 'B열'), ('01', 'B-02', 'B열2'), "
+                     "('09', 'Z-01', 'B열9'), ('09', 'Z-02', 'C열')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    ASSERT_TRUE(exec("UPDATE MK_F2MOVE SET SUB_PROD_NO = 'INV-55'"));
+    auto* q = open<KNTI0223>("KNTI0223");
+    q->TXTSUB_PROD_NO->setText("OTHER");
+    press(BTN_QUERY);
+    ASSERT_EQ(q->SS->GetText(9, 1), "출고");
+    EXPECT_EQ(q->TXTSUB_PROD_NO->Text(), "INV-55");
+    q->show();
+    QApplication::setActiveWindow(q->window());
+    q->SS2->setFocus();
+    const auto enterIn = [q](int col, int row, const char* text) {
+        q->SS2->SetActiveCell(col, row);
+        if (text) q->SS2->SetText(col, row, text);
+        int key = vbKeyReturn;
+        q->SS2->KeyDown(key, 0);
+        return key;
+    };
+    const auto line = [q](int row) { return q->SS2->GetText(1, row) + "|" + q->SS2->GetText(2, row) + "|" + q->SS2->GetText(3, row); };
+    struct Case {
+        const char* typed;
+        int finderRows; // -1: no finder
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"열2", -1, "01|B-02|B열2"},  // one block of a warehouse in use holds the text
+        {"C열", 0, "||C열"},          // the only block holding it lies in a warehouse out of use
+        {"B열", 2, "01|B-01|B열"},    // two blocks hold it: the finder, its first row chosen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        q->SS2->SetText(1, 1, {});
+        q->SS2->SetText(2, 1, {});
+        const auto before = dialogs.shown().size();
+        if (c.finderRows >= 0) dialogs.answerFinder(c.finderRows ? std::optional<int>(0) : std::nullopt, "자료찾기");
+        EXPECT_EQ(enterIn(3, 1, c.typed), 0);
+        EXPECT_EQ(dialogs.shown().size() - before, c.finderRows >= 0 ? 1u : 0u);
+        if (c.finderRows >= 0 && dialogs.shown().size() > before) {
+            EXPECT_EQ(dialogs.shown().back().rows.size(), std::size_t(c.finderRows));
+        }
+        EXPECT_EQ(line(1), c.filled);
+        EXPECT_EQ(q->SS2->ActiveCol(), 3);
+    }
+    // A second line: the finder leaves out the block the first line names.
+    q->SS2->SetText(4, 1, "2");
+    q->SS2->SetText(5, 1, "20");
+    q->SS2->Change(5, 1);
+    EXPECT_EQ(enterIn(6, 1, nullptr), 0);
+    ASSERT_EQ(q->SS2->MaxRows(), 2);
+    EXPECT_EQ(q->SS2->GetText(0, 2), "I");
+    dialogs.answerFinder(0, "자료찾기");
+    enterIn(3, 2, "B");
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 1u) << "B열2 alone";
+    EXPECT_EQ(line(2), "01|B-02|B열2");
+    // Enter on the total of a line that is not the last adds nothing.
+    enterIn(6, 1, nullptr);
+    EXPECT_EQ(q->SS2->MaxRows(), 2);
+    q->SS2->SetText(4, 2, "1");
+    q->SS2->SetText(5, 2, "10");
+    q->SS2->Change(5, 2);
+    EXPECT_EQ(q->TXTBOX->Text() + "|" + q->TXTKG->Text(), "3|50.00");
+    q->SS2->SetActiveCell(4, 2);
+    q->SS2->MarkRowsDeleted();
+    EXPECT_EQ(q->SS2->GetText(0, 2), "D");
+    EXPECT_EQ(q->TXTBOX->Text() + "|" + q->TXTKG->Text(), "2|40.00");
 }
 
 // Two combinations of worksheet 1: the first of yarn 10001 (in stock), allocated to the
