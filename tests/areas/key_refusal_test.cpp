@@ -3,12 +3,16 @@
 // record reads as that name and the reason (stored already, or the number taken), never as the
 // driver's words.
 #include <QRegularExpression>
+#include <functional>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "app/area.h"
 #include "app/key_refusal.h"
 #include "app/messages.h"
 #include "app/shell/error_box.h"
+#include "number_refusal.h"
 #include "db/connection.h"
 #include "db/schema.h"
 #include "platform/scripted_dialogs.h"
@@ -105,6 +109,38 @@ TEST_F(KeyRefusals, TheErrorBoxShowsTheRefusalToo)
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].title, gsMsgTitle());
     EXPECT_EQ(dialogs.shown()[0].text, "거래처: 이미 저장되어 있는 자료입니다. 다시 조회하여 확인하거나 다른 값을 선택하여 주십시오.");
+}
+
+// A fault of the program itself, trapped by the standard error box, reads as the standard error
+// text of the work language, never as the words it was thrown with; a text the program throws for
+// the clerk (a runtime error) reads as it stands.
+TEST_F(KeyRefusals, AProgramFaultReadsAsTheStandardErrorText)
+{
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        bool standard;
+    } cases[] = {
+        {"index out of range", [] { throw std::out_of_range("grid column 1 has no column descriptor"); }, true},
+        {"argument of the wrong kind", [] { throw std::invalid_argument("Type mismatch"); }, true},
+        {"a library's own check", [] { (void)std::vector<int>().at(3); }, true},
+        {"no exception at all", [] { throw 42; }, true},
+        {"the program's text", [] { throw std::runtime_error("설치된 기본 프린터가 없습니다."); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool vietnamese : {false, true}) {
+            const numbertest::WorkLanguage language(vietnamese ? "1" : "");
+            platform::ScopedScriptedDialogs dialogs;
+            dialogs.setAnswerOkBoxes(true);
+            EXPECT_FALSE(fnTrapped(c.step));
+            ASSERT_EQ(dialogs.shown().size(), 1);
+            const QString expected = c.standard ? (vietnamese ? "Loi phat sinh trong qua trinh xu ly. Vui long thuc hien lai!"
+                                                              : "처리작업중 에러가 발생했습니다. 다시 처리하십시요!")
+                                                : "설치된 기본 프린터가 없습니다.";
+            EXPECT_EQ(dialogs.shown()[0].text, expected);
+        }
+    }
 }
 
 // On a server: a write the server fails for want of itself (its link ended, short of its memory,

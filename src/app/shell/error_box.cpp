@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QTimer>
+#include <stdexcept>
 
 #include "app/messages.h"
 #include "db/connection.h"
@@ -17,7 +19,17 @@ QString fnTrappedText(const std::exception& e)
 {
     const auto* dbError = dynamic_cast<const db::DbError*>(&e);
     if (dbError || db::isBusy(e)) return db::failureText(e);
+    if (dynamic_cast<const std::logic_error*>(&e)) {
+        qWarning().noquote() << "a fault of the program was trapped:" << QString::fromUtf8(e.what());
+        return gsMsg(24);
+    }
     return QString::fromUtf8(e.what());
+}
+
+QString fnTrappedUnknownText()
+{
+    qWarning().noquote() << "a thrown value that is no exception was trapped";
+    return gsMsg(24);
 }
 
 void sbAfterTheKey(QObject* context, std::function<void()> step)

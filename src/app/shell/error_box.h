@@ -9,8 +9,13 @@ class QObject;
 // A warning box with the error's text under standard message 23.
 void sbErrorBox(const QString& text);
 // The text of a trapped error as the box shows it: a write that met a stored key as the
-// program's refusal (db/key_violation.h), never the driver's text.
+// program's refusal (db/key_violation.h), never the driver's text. A fault of the program itself
+// (a logic error: an index out of range, an argument of the wrong kind) reads as the standard
+// "error while processing" text in the work language; its own words, meant for us and not for
+// the clerk, go to the log.
 QString fnTrappedText(const std::exception& e);
+// The same for a thrown value that is no exception at all.
+QString fnTrappedUnknownText();
 
 // Runs `step`; an exception it throws is shown in the standard error box and the caller goes on
 // with its next step, as every trapped handler of the program does. True when the step finished.
@@ -23,7 +28,7 @@ bool fnTrapped(Step&& step)
     } catch (const std::exception& e) {
         sbErrorBox(fnTrappedText(e));
     } catch (...) {
-        sbErrorBox(QStringLiteral("Unknown error"));
+        sbErrorBox(fnTrappedUnknownText());
     }
     return false;
 }
