@@ -118,6 +118,21 @@ TEST_F(FloorStock, FabricIsThePlacesRollsNotShipped)
     EXPECT_EQ(QStringList({f[5], f[11], f[16], f[17], f[18]}).join(' '), "ST-1 L-A 2 41.5 I") << "positions 17, 18 and 19";
     EXPECT_EQ(rows("EXEC KNTI0226_DAY_1 '2026/12/14', '', '02', '', '2', '1', '1', ''"), QStringList{});
     EXPECT_EQ(rows("EXEC KNTI0226_DAY_1 '2026/12/14', '', '', '0300', '2', '2', '1', ''"), QStringList{});
+    // On the screen the fabric grid shows the result by position, with no message over it.
+    auto* s = open<KNTI0226>("KNTI0226");
+    s->DATNOWDATE->setText("2026/12/14");
+    s->OPTHAE->setValue(true);
+    s->Option_Click(s->OPTHAE);
+    s->CBOFT_NAME->setListIndex(0);
+    s->CBOFT_NAME->Click();
+    s->optYARN_FABRIC[1]->setValue(true);
+    s->Option_Click(s->optYARN_FABRIC[1]);
+    boxes();
+    s->Data_Query();
+    EXPECT_EQ(boxes(), QStringList{});
+    ASSERT_EQ(s->SS1->MaxRows(), 1);
+    EXPECT_EQ(s->SS1->GetText(12, 1), "L-A");
+    EXPECT_EQ(s->TXTY_KG->Value(), 41.5);
 }
 
 TEST_F(FloorStock, TheSaveCountsInsertsUpdatesAndDeletes)
