@@ -128,7 +128,7 @@ void SpreadView::moveToEditableFromEditor(bool forward)
     while (r >= 1 && r <= rows) {
         c += forward ? 1 : -1;
         if (c > cols) {
-            c = 1;
+            c = 0; // the next row, from its first column on
             ++r;
             continue;
         }
