@@ -164,7 +164,7 @@ TEST_F(Knti0250FindTest, ALabelInvoiceComesBackTwoColumnsALine)
     find(3, 0);
     // Only the date's invoices are offered.
     const QStringList rows = finderRows();
-    ASSERT_EQ(rows.size(), 4) << rows.join(" / ") << " (one row a lot line)";
+    ASSERT_EQ(rows.size(), 1) << rows.join(" / ") << " (the invoice once, not once a lot line)";
     for (const QString& r : rows) EXPECT_TRUE(r.contains("2026/06/15")) << r;
     EXPECT_EQ(key(), "2026/06 " + stored);
     EXPECT_EQ(b->mode, gsModeQuery);
