@@ -5,6 +5,7 @@
 #include "app/key_refusal.h"
 #include "app/language.h"
 #include "platform/dialogs.h"
+#include "platform/qt_dialogs.h"
 
 namespace {
 
@@ -58,11 +59,22 @@ void sbMessages_Init(const QString& workGubn)
     for (std::size_t i = 0; i < kMessages.size(); ++i) current()[i] = fnLangText(kMessages[i], workGubn);
     // A box that a screen shows without a title of its own carries the program's title, and
     // every box's buttons speak the work language.
-    platform::setMessageBoxWords({gsMsgTitle(), fnLangText(kButtons[0], workGubn), fnLangText(kButtons[1], workGubn),
-                                  fnLangText(kButtons[2], workGubn), fnLangText(kButtons[3], workGubn),
-                                  fnLangText(TextPair{"처음 %1건만 보입니다. 찾을 내용을 더 입력하십시오.",
-                                                      "Chỉ hiện %1 dòng đầu. Hãy nhập thêm nội dung cần tìm."},
-                                             workGubn)});
+    platform::MessageBoxWords words{gsMsgTitle(), fnLangText(kButtons[0], workGubn), fnLangText(kButtons[1], workGubn),
+                                    fnLangText(kButtons[2], workGubn), fnLangText(kButtons[3], workGubn),
+                                    fnLangText(TextPair{"처음 %1건만 보입니다. 찾을 내용을 더 입력하십시오.",
+                                                        "Chỉ hiện %1 dòng đầu. Hãy nhập thêm nội dung cần tìm."},
+                                               workGubn)};
+    // The file dialogs' buttons and labels, and the one question before a file is written over.
+    const auto word = [&](const TextPair& t) { return fnLangText(t, workGubn); };
+    words.save = word({"저장", "Lưu"});
+    words.open = word({"열기", "Mở"});
+    words.fileName = word({"파일 이름:", "Tên tệp:"});
+    words.fileType = word({"파일 형식:", "Loại tệp:"});
+    words.lookIn = word({"찾는 위치:", "Tìm trong:"});
+    words.replaceFile = word({"파일이 이미 존재합니다. 파일을 덮어쓰시겠습니까?", "Tệp đã tồn tại. Bạn có muốn ghi đè không?"});
+    platform::setMessageBoxWords(words);
+    // The toolkit's own dialogs and menus in the same language, where the system has its words.
+    platform::setToolkitLanguage(fnIsVietnamese(workGubn) ? QStringLiteral("vi") : QStringLiteral("ko"));
     // A write that met a stored key reads as the program's refusal in the same language.
     app::sbKeyRefusal_Init(fnIsVietnamese(workGubn));
 }

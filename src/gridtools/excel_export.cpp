@@ -17,6 +17,11 @@
 #include "platform/dialogs.h"
 #include "platform/output_path.h"
 
+QString fnNoWriteText()
+{
+    return fnWorkText({"파일에 쓸 수 없습니다 (권한 없음).", "Không ghi được tệp (không có quyền)."});
+}
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -50,7 +55,7 @@ QString replaceRefusal(const QFileInfo& file)
 {
     const QString lock = file.dir().filePath(QStringLiteral(".~lock.") + file.fileName() + QLatin1Char('#'));
     if (QFileInfo::exists(lock) || !QFileInfo(file.absolutePath()).isWritable())
-        return QStringLiteral("Permission denied");
+        return fnNoWriteText();
     return {};
 }
 

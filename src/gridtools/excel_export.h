@@ -23,6 +23,10 @@ void fnSSExportExcel(GridNavInfo& nav, const QString& title, bool withHeaders);
 // `text` with every "\", "/", ":", "<", ">" and "|" replaced by `replacement`.
 QString fnFileNameClean(const QString& text, const QString& replacement);
 
+// Why a file cannot be written over (it is open elsewhere, or its folder takes no writing), in the
+// work language.
+QString fnNoWriteText();
+
 // The Excel button of a query screen: its grid as it stands, under its column-header rows, into a
 // workbook the user names, by the same writer and temporary file as above. What differs per screen
 // is data: the name after the date, the empty-grid test and the boxes' texts.

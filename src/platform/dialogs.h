@@ -44,6 +44,11 @@ struct MessageBoxWords {
     QString ok, cancel, yes, no;
     // A finder's note that it shows only its first %1 rows.
     QString finderFirstRows = QStringLiteral("처음 %1건만 보입니다. 찾을 내용을 더 입력하십시오.");
+    // The file dialogs' own words: their buttons and labels.
+    QString save = QStringLiteral("저장"), open = QStringLiteral("열기"), fileName = QStringLiteral("파일 이름:"),
+            fileType = QStringLiteral("파일 형식:"), lookIn = QStringLiteral("찾는 위치:");
+    // The one question before a file is written over: the file dialog asks none of its own.
+    QString replaceFile = QStringLiteral("파일이 이미 존재합니다. 파일을 덮어쓰시겠습니까?");
 };
 void setMessageBoxWords(const MessageBoxWords& words);
 const MessageBoxWords& messageBoxWords();

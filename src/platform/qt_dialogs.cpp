@@ -9,11 +9,13 @@
 #include <QUrl>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace platform {
 
@@ -102,6 +104,19 @@ std::optional<int> QtDialogs::showPagedFinder(const QString& title, const QList<
     return finder.chosenRow();
 }
 
+namespace {
+// The toolkit's file dialog in the work language: its buttons and labels.
+void speakWorkLanguage(QFileDialog& dialog, bool save)
+{
+    const MessageBoxWords& w = messageBoxWords();
+    dialog.setLabelText(QFileDialog::Accept, save ? w.save : w.open);
+    dialog.setLabelText(QFileDialog::Reject, w.cancel);
+    dialog.setLabelText(QFileDialog::FileName, w.fileName);
+    dialog.setLabelText(QFileDialog::FileType, w.fileType);
+    dialog.setLabelText(QFileDialog::LookIn, w.lookIn);
+}
+} // namespace
+
 std::optional<QString> QtDialogs::showSaveFile(const QString& title, const QString& dir, const QString& filter,
                                                const QString& defaultSuffix)
 {
@@ -109,6 +124,9 @@ std::optional<QString> QtDialogs::showSaveFile(const QString& title, const QStri
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
+    // Every caller asks its own question, in the work language, before it writes over a file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    speakWorkLanguage(dialog, true);
     if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -119,6 +137,7 @@ std::optional<QString> QtDialogs::showOpenFile(const QString& title, const QStri
     QFileDialog dialog(owner(), title, dir, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    speakWorkLanguage(dialog, false);
     if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -140,6 +159,24 @@ std::optional<QString> QtDialogs::showPrinter(const QString& title, QPrinter& pr
 }
 
 int QtDialogs::showWindow(QDialog& dialog) { return runModal(dialog); }
+
+void setToolkitLanguage(const QString& language)
+{
+    static QTranslator* installed = nullptr;
+    static QString loaded;
+    if (!QCoreApplication::instance() || language == loaded) return;
+    loaded = language;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        installed = translator.release();
+    }
+}
 
 } // namespace platform
 

@@ -21,4 +21,9 @@ protected:
     bool showDocument(const QString& path) override;
 };
 
+// The toolkit's own words (the buttons and labels of its print, colour and file dialogs, the text
+// boxes' menu) in `language` ("ko", "vi"), from the toolkit's translation where the system has one;
+// a language it has none of keeps the toolkit's words. Nothing before the application exists.
+void setToolkitLanguage(const QString& language);
+
 } // namespace platform

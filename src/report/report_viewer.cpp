@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrinter>
 #include <QScrollArea>
@@ -216,6 +217,12 @@ bool ReportViewer::exportPdf()
     const auto path = platform::Dialogs::current().saveFileName(QStringLiteral("PDF로 저장"), dir + QLatin1Char('/') + name + QStringLiteral(".pdf"),
                                                                 QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!path) return false;
+    // The file dialog asks nothing of its own: the one question is the program's, in the work language.
+    if (QFileInfo::exists(*path)
+        && platform::Dialogs::current().msgBox(platform::messageBoxWords().replaceFile, platform::MB_YESNO | platform::MB_QUESTION,
+                                               QStringLiteral("PDF로 저장"))
+            != platform::ID_YES)
+        return false;
     try {
         renderer_->writePdf(*path);
     } catch (const ReportError& e) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -78,6 +80,26 @@ TEST(MessageBoxWords, TitleAndButtonsInTheWorkLanguage)
     sbMessages_Init({});
     QCoreApplication::setApplicationName(name);
     platform::Dialogs::install(scripted);
+}
+
+// The toolkit's own words (a text box's menu, its print and colour dialogs) follow the work
+// language where the system has the toolkit's translation of it (Korean); Vietnamese, which it
+// has none of, keeps the toolkit's words. The file dialogs' own words are the program's.
+TEST(MessageBoxWords, TheToolkitsOwnWordsFollowTheWorkLanguage)
+{
+    const auto copy = [] { return QCoreApplication::translate("QLineEdit", "&Copy"); };
+    const bool korean = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ko.qm"));
+    sbMessages_Init(QStringLiteral("0"));
+    if (korean) {
+        EXPECT_NE(copy(), "&Copy");
+    }
+    EXPECT_EQ(platform::messageBoxWords().save, "저장");
+    sbMessages_Init(QStringLiteral("1"));
+    EXPECT_EQ(copy(), "&Copy");
+    EXPECT_EQ(platform::messageBoxWords().save, "Lưu");
+    EXPECT_EQ(platform::messageBoxWords().replaceFile, "Tệp đã tồn tại. Bạn có muốn ghi đè không?");
+    sbMessages_Init({});
+    if (!korean) GTEST_SKIP() << "the system has no Korean translation of the toolkit";
 }
 
 } // namespace

@@ -278,6 +278,7 @@ TEST_F(ReportViewerWindow, APdfThatCannotBeWrittenSaysWhy)
     dialogs_.answerWindow([&](QDialog& dialog) {
         report::ReportViewer& v = *dynamic_cast<FrmRptView&>(dialog).CRViewer1;
         dialogs_.answerSave(saved, "PDF");
+        dialogs_.answerMessage(platform::ID_YES, "덮어쓰시겠습니까");
         dialogs_.answerMessage(platform::ID_OK, "File too large");
         const disktest::FileSizeLimit full(4096);
         ASSERT_TRUE(full.set());
@@ -290,11 +291,32 @@ TEST_F(ReportViewerWindow, APdfThatCannotBeWrittenSaysWhy)
     QStringList boxes;
     for (const platform::ShownDialog& d : dialogs_.shown())
         if (d.kind == platform::DialogKind::MessageBox) boxes << d.text;
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("cannot write \"%1\": File too large").arg(saved)});
+    EXPECT_EQ(boxes, (QStringList{platform::messageBoxWords().replaceFile, QStringLiteral("cannot write \"%1\": File too large").arg(saved)}));
     QFile old(saved);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "the old file");
     EXPECT_EQ(QDir(tmp_.path()).entryList({"saved.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"saved.pdf"});
+}
+
+// "PDF로 저장" over a file that is there: one question, the program's in the work language (the
+// file dialog asks none of its own); No leaves the file as it was.
+TEST_F(ReportViewerWindow, APdfOverAFileThereAsksOnceAndNoKeepsIt)
+{
+    const QString saved = tmp_.filePath("there.pdf");
+    ASSERT_TRUE(disktest::plantOldFile(saved));
+    dialogs_.answerWindow([&](QDialog& dialog) {
+        report::ReportViewer& v = *dynamic_cast<FrmRptView&>(dialog).CRViewer1;
+        dialogs_.answerSave(saved, "PDF");
+        dialogs_.answerMessage(platform::ID_NO, "파일이 이미 존재합니다.");
+        EXPECT_FALSE(v.exportPdf());
+    });
+    ReportRequest request{"SAMPLE01"};
+    request.parameter("2024/01/01").parameter("2024/12/31").parameter("");
+    EXPECT_TRUE(fnReport_Preview(request, 200));
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+    QFile old(saved);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the old file");
 }
 
 TEST_F(ReportViewerWindow, WithoutAZoomTheViewersOwn)

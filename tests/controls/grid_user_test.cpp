@@ -636,6 +636,50 @@ TEST_F(GridUser, AGridWithFrozenColumnsIsOneTabStop)
     EXPECT_EQ(stops(), 1);
 }
 
+// Tab out of a cell being typed into, on a grid that leaves Tab to the screen: on to the next cell
+// the clerk can type into (a locked or hidden column passed over, the next row after the row's
+// last), Shift+Tab back; past the last one the screen's next box. A value typed after the Tab
+// never overwrites the one typed before it.
+TEST(GridTabFromEditor, GoesOnToTheNextEditableCell)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* g = new fpSpread;
+    auto* after = new QLineEdit;
+    layout->addWidget(g);
+    layout->addWidget(after);
+    g->setMaxCols(4);
+    g->setMaxRows(2);
+    g->Col = 2;
+    g->Row = -1;
+    g->setLock(true);
+    g->Col = 4;
+    g->setColHidden(true);
+    showGrid(form);
+    g->setFocus();
+    QCoreApplication::processEvents();
+    const auto at = [&] { return std::pair(g->ActiveCol(), g->ActiveRow()); };
+
+    g->SetActiveCell(1, 1);
+    type(*g, "300000");
+    key(*g, Qt::Key_Tab);
+    EXPECT_EQ(at(), std::pair(3, 1)) << "the locked column is passed over";
+    type(*g, "30000");
+    key(*g, Qt::Key_Tab);
+    EXPECT_EQ(at(), std::pair(1, 2)) << "the hidden column is passed over, on to the next row";
+    EXPECT_EQ(g->GetText(1, 1), "300000");
+    EXPECT_EQ(g->GetText(3, 1), "30000");
+    type(*g, "7");
+    key(*g, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(at(), std::pair(3, 1));
+    EXPECT_EQ(g->GetText(1, 2), "7");
+    g->SetActiveCell(3, 2);
+    type(*g, "8");
+    key(*g, Qt::Key_Tab);
+    EXPECT_EQ(g->GetText(3, 2), "8");
+    EXPECT_EQ(QApplication::focusWidget(), after) << "past the last editable cell: the next box";
+}
+
 // A screen that counts the function keys that reach it.
 struct KeyCountingScreen : QWidget {
     int f5 = 0;

@@ -181,6 +181,25 @@ TEST_F(Fills, InHouseGridFillsItselfAndLocksByFlags)
     EXPECT_EQ(grid.GetText(2, 1), "");
 }
 
+TEST_F(Fills, InHouseGridWithoutDescriptorsFillsByPositionWithoutABox)
+{
+    // A grid that shows its result as it comes (no column set-up of its own): the fields by
+    // position, nothing locked, and no message over it.
+    sSpread bare;
+    bare.setMaxCols(3);
+    bare.setMaxRows(1);
+    db::DbSession s(conn());
+    ASSERT_TRUE(s.OpenResult("SELECT 'a', 'b', 'c' UNION ALL SELECT 'd', 'e', 'f'"));
+    sbSS_FillFromResult(s, bare, {});
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(bare.MaxRows(), 2);
+    EXPECT_EQ(bare.GetText(3, 2), "f");
+    bare.BlockMode = false;
+    bare.Col = 1;
+    bare.Row = 1;
+    EXPECT_FALSE(bare.Lock());
+}
+
 TEST_F(Fills, RowFromResultWritesTrimmedFields)
 {
     row("", "", "");

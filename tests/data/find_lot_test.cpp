@@ -50,7 +50,7 @@ TEST_F(FindLot, DoubleClickChoosesTheLot)
     QStringList listed;
     dialogs.answerWindow([&](QDialog& d) {
         FIND_LOT& lot = popup(d);
-        EXPECT_EQ(lot.windowTitle(), "FIND_LOT");
+        EXPECT_EQ(lot.windowTitle(), "LOT 찾기");
         for (int r = 1; r <= lot.SS->MaxRows(); ++r)
             listed << lot.SS->GetText(1, r);
         QTest::mouseDClick(gridtest::viewOf(*lot.SS)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(*lot.SS, 1, 2));
@@ -60,19 +60,28 @@ TEST_F(FindLot, DoubleClickChoosesTheLot)
     EXPECT_EQ(gsFindValue, "L%2");
 }
 
-TEST_F(FindLot, EnterChoosesTheActiveRowAndEscapeDoesNothing)
+// Enter chooses the active row; Esc closes without a choice and leaves the value as it was.
+TEST_F(FindLot, EnterChoosesTheActiveRowAndEscapeClosesWithoutAChoice)
 {
-    dialogs.answerWindow([&](QDialog& d) {
-        FIND_LOT& lot = popup(d);
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
-        lot.SS->SetActiveCell(1, 2);
-        gridtest::viewOf(*lot.SS)->setFocus();
-        QTest::keyClick(&d, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
-        gridtest::key(*lot.SS, Qt::Key_Return);
-    });
-    EXPECT_EQ(fnFindLot(statement()), std::optional<QString>("L%2"));
+    const struct {
+        Qt::Key key;
+        std::optional<QString> chosen;
+        QString value;
+    } cases[] = {{Qt::Key_Return, "L%2", "L%2"}, {Qt::Key_Escape, std::nullopt, "before"}};
+    for (const auto& c : cases) {
+        gsFindValue = "before";
+        dialogs.answerWindow([&](QDialog& d) {
+            FIND_LOT& lot = popup(d);
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            lot.SS->SetActiveCell(1, 2);
+            gridtest::viewOf(*lot.SS)->setFocus();
+            gridtest::key(*lot.SS, c.key);
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(fnFindLot(statement()), c.chosen);
+        EXPECT_EQ(gsFindValue, c.value);
+    }
 }
 
 TEST_F(FindLot, NoLotsShowOneEmptyRow)

@@ -2,6 +2,7 @@
 // each one's answer (fnCodeFindMulti alone answers True after a choice).
 #include "grid_fixture.h"
 
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "app/messages.h"
@@ -61,7 +62,7 @@ TEST(FinderQueries, TextOfBothFinders)
     multi.AddColumn(n, "B.NAME", "명", "C", 0, 0, nullptr, " RTRIM(B.NAME) ", false);
     multi.SortColumn(2, 1);
     multi.SortColumn(0, 2);
-    EXPECT_EQ(multi.query(), "select A.YARN_CODE, SUM(A.YARN_KG) as YARN_KG,  RTRIM(B.NAME)  as NAME   from MK_YARN A\n"
+    EXPECT_EQ(multi.query(), "select distinct A.YARN_CODE, SUM(A.YARN_KG) as YARN_KG,  RTRIM(B.NAME)  as NAME   from MK_YARN A\n"
                              " where 1 = 1\n order by 3, 1");
 }
 
@@ -148,6 +149,25 @@ TEST_F(Finders, MultiColumnFinder)
     codeBox.setText("kept");
     EXPECT_FALSE(fnCodeFindMulti(defs, "자료찾기", "TSL15", "  from TSL15 A\n where 1 = 1", "A", 0, true, "", 0));
     EXPECT_EQ(codeBox.Text(), "kept");
+}
+
+// A multi-column finder over a join lists each row once: a customer joined to its three terms
+// is one row, not three.
+TEST_F(Finders, MultiColumnFinderOverAJoinListsEachRowOnce)
+{
+    ASSERT_TRUE(exec("INSERT INTO TST151 (CUST_CODE, SEQ, PAY_TERM, USE_YN) VALUES ('0001', 1, 'a', '1'), ('0001', 2, 'b', '1'), "
+                     "('0001', 3, 'c', '1')"));
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    sbDic_AddDef(defs, "A.CODE", "C", "코드", 6, 0, n, &codeBox, 1, "", true);
+    sbDic_AddDef(defs, "A.SNAME", "C", "거래처명", 20, 0, n, &nameBox, 0, "", true);
+    dialogs.answerFinder(std::nullopt);
+    fnCodeFindMulti(defs, "자료찾기", "TSL15", "  from TSL15 A LEFT OUTER JOIN TST151 B ON A.CODE = B.CUST_CODE\n where 1 = 1", "A", 0,
+                    true, "", 0);
+    QStringList codes;
+    for (const QStringList& r : lastFinder().rows) codes << r.value(0);
+    EXPECT_EQ(codes.count("0001"), 1) << codes.join(",").toStdString();
+    EXPECT_EQ(codes.size(), int(QSet<QString>(codes.begin(), codes.end()).size()));
 }
 
 TEST_F(Finders, MultiColumnGridFinderEndsOnTheGrid)

@@ -294,7 +294,7 @@ TEST_F(ExcelExport, AFileOpenElsewhereIsNotTouched)
     fnSSExportExcel(nav, "시험", true);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "오류가 발생했습니다.");
-    EXPECT_EQ(seen[0].lines, (QStringList{"Permission denied", "파일이 사용중이면 닫아주십시오."}));
+    EXPECT_EQ(seen[0].lines, (QStringList{"파일에 쓸 수 없습니다 (권한 없음).", "파일이 사용중이면 닫아주십시오."}));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old");
 }

@@ -4,15 +4,18 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -455,6 +458,40 @@ TEST(QtDialogs, NoKeyOfABoxReachesTheScreenBehindIt)
         QTest::keyClick(&screen, Qt::Key_K);
         EXPECT_EQ(screen.keys.join(", ").toStdString(), "K down, K up") << "the next key is the screen's";
     }
+}
+
+// The save dialog over a file that is there asks nothing of its own (its caller asks the one
+// question, in the work language), and its buttons and labels speak the work language.
+TEST(QtDialogs, TheSaveDialogAsksNoQuestionOfItsOwnInTheWorkLanguage)
+{
+    QTemporaryDir dir;
+    const QString there = dir.filePath(QStringLiteral("there.xlsx"));
+    QFile f(there);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QStringList asked;
+    driveModal([&](QDialog& shown) {
+        auto* files = qobject_cast<QFileDialog*>(&shown);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->labelText(QFileDialog::Accept), messageBoxWords().save);
+        EXPECT_EQ(files->labelText(QFileDialog::Reject), messageBoxWords().cancel);
+        EXPECT_EQ(files->labelText(QFileDialog::FileName), messageBoxWords().fileName);
+        EXPECT_EQ(files->labelText(QFileDialog::FileType), messageBoxWords().fileType);
+        // A question of the toolkit's own would open over it: noted and answered, never waited on.
+        QTimer::singleShot(300, &shown, [&asked] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    asked << box->text();
+                    box->done(QMessageBox::Yes);
+                }
+        });
+        files->selectFile(there);
+        QMetaObject::invokeMethod(files, "accept"); // as its Save button does
+    });
+    EXPECT_EQ(Dialogs::current().saveFileName(QStringLiteral("엑셀로 내보내기"), there, QStringLiteral("Excel File (*.xlsx)"),
+                                              QStringLiteral("xlsx")),
+              std::optional<QString>(there));
+    EXPECT_EQ(asked, QStringList());
 }
 
 TEST(QtDialogs, ExecRunsTheGivenDialog)

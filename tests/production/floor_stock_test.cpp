@@ -85,6 +85,17 @@ public:
         r.yarnKg = yarnKg;
         return r;
     }
+    // The screen on the count day, the mill's own department first in the combo chosen.
+    KNTI0226* openOnDepartment()
+    {
+        auto* s = open<KNTI0226>("KNTI0226");
+        s->DATNOWDATE->setText("2026/12/14");
+        s->OPTHAE->setValue(true);
+        s->Option_Click(s->OPTHAE);
+        s->CBOFT_NAME->setListIndex(0);
+        s->CBOFT_NAME->Click();
+        return s;
+    }
     QStringList listed(const QString& department, const QString& sub, const QString& place, const QString& lot = "")
     {
         return rows(QString("EXEC KNTI0226_DAY_1 '2026/12/14', '', '%1', '%2', '1', '%3', '1', '%4'").arg(department, sub, place, lot));
@@ -118,6 +129,16 @@ TEST_F(FloorStock, FabricIsThePlacesRollsNotShipped)
     EXPECT_EQ(QStringList({f[5], f[11], f[16], f[17], f[18]}).join(' '), "ST-1 L-A 2 41.5 I") << "positions 17, 18 and 19";
     EXPECT_EQ(rows("EXEC KNTI0226_DAY_1 '2026/12/14', '', '02', '', '2', '1', '1', ''"), QStringList{});
     EXPECT_EQ(rows("EXEC KNTI0226_DAY_1 '2026/12/14', '', '', '0300', '2', '2', '1', ''"), QStringList{});
+    // On the screen the fabric grid shows the result by position, with no message over it.
+    KNTI0226* s = openOnDepartment();
+    s->optYARN_FABRIC[1]->setValue(true);
+    s->Option_Click(s->optYARN_FABRIC[1]);
+    boxes();
+    s->Data_Query();
+    EXPECT_EQ(boxes(), QStringList{});
+    ASSERT_EQ(s->SS1->MaxRows(), 1);
+    EXPECT_EQ(s->SS1->GetText(12, 1), "L-A");
+    EXPECT_EQ(s->TXTY_KG->Value(), 41.5);
 }
 
 TEST_F(FloorStock, TheSaveCountsInsertsUpdatesAndDeletes)
@@ -281,12 +302,7 @@ TEST_F(FloorStock, TheScreenQueriesMarksAndSaves)
 // count typed, and after a reset.
 TEST_F(FloorStock, TheTotalsShowTheirBoxesDecimals)
 {
-    auto* s = open<KNTI0226>("KNTI0226");
-    s->DATNOWDATE->setText("2026/12/14");
-    s->OPTHAE->setValue(true);
-    s->Option_Click(s->OPTHAE);
-    s->CBOFT_NAME->setListIndex(0);
-    s->CBOFT_NAME->Click();
+    KNTI0226* s = openOnDepartment();
     const auto totals = [&] {
         return QStringList{s->TXTJ_BOX->Text(), s->TXTJ_KG->Text(), s->TXTY_BOX->Text(), s->TXTY_KG->Text()}.join('|');
     };
@@ -322,12 +338,7 @@ TEST_F(FloorStock, TheTotalsShowTheirBoxesDecimals)
 // save's hourglass has not begun), and nothing is written.
 TEST_F(FloorStock, TheDateWindowRefusalIsShownWithoutTheHourglass)
 {
-    auto* s = open<KNTI0226>("KNTI0226");
-    s->DATNOWDATE->setText("2026/12/14");
-    s->OPTHAE->setValue(true);
-    s->Option_Click(s->OPTHAE);
-    s->CBOFT_NAME->setListIndex(0);
-    s->CBOFT_NAME->Click();
+    KNTI0226* s = openOnDepartment();
     s->Data_Query();
     ASSERT_EQ(s->SS->MaxRows(), 1);
     s->SS->SetActiveCell(16, 1);

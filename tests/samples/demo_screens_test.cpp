@@ -641,7 +641,8 @@ TEST_F(SampleDemo, FindersFillTheScreenAndTheFocusMovesOnce)
     EXPECT_TRUE(s->TXTYARN_GUBUN->isdicbtn());
     const QString kinds = "FROM MK_TEXTILE_INFO WHERE TG_CODE = '" + s->cboTG_Gubun->Text() + "' AND TF_CODE = '"
                           + s->TXTTF_CODE->Text() + "' AND TFS_CODE = '" + s->TXTTFS_CODE->Text() + "'";
-    const int offered = one("SELECT COUNT(*) " + kinds).toInt();
+    // Each kind and needle count once, however many standards share them.
+    const int offered = one("SELECT COUNT(*) FROM (SELECT DISTINCT YARN_GUBUN, CHIM_CNT " + kinds + ") K").toInt();
     ASSERT_GT(offered, 0);
     s->TXTYARN_GUBUN->setText("ZZZ");
     dialogs.answerFinder(0, "자료찾기");

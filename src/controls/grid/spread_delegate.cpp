@@ -711,7 +711,7 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
             if (spread_->processTab_)
                 view_->moveFromEditor(ke->key(), ke->modifiers());
             else
-                view_->setFocus();
+                view_->moveToEditableFromEditor(ke->key() == Qt::Key_Tab && !(ke->modifiers() & Qt::ShiftModifier));
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:

@@ -118,6 +118,39 @@ void SpreadView::moveFromEditor(int qtKey, Qt::KeyboardModifiers modifiers)
     spread_->approved_ = QModelIndex();
 }
 
+void SpreadView::moveToEditableFromEditor(bool forward)
+{
+    setFocus();
+    const QModelIndex from = currentIndex();
+    const int cols = spread_->MaxCols(), rows = spread_->MaxRows();
+    int c = from.isValid() ? from.column() : 0;
+    int r = from.isValid() ? from.row() + 1 : 1;
+    while (r >= 1 && r <= rows) {
+        c += forward ? 1 : -1;
+        if (c > cols) {
+            c = 0; // the next row, from its first column on
+            ++r;
+            continue;
+        }
+        if (c < 1) {
+            c = cols + 1;
+            --r;
+            continue;
+        }
+        if (model_->column(c).hidden || !spread_->isEditable(c, r))
+            continue;
+        if (!spread_->approveMove(c, r))
+            return; // the screen keeps the cursor where it is
+        const QModelIndex t = model_->index(r - 1, c);
+        spread_->approved_ = t;
+        selectionModel()->setCurrentIndex(t, QItemSelectionModel::ClearAndSelect);
+        spread_->approved_ = QModelIndex();
+        scrollTo(t);
+        return;
+    }
+    QAbstractScrollArea::focusNextPrevChild(forward);
+}
+
 QModelIndex SpreadView::navigationTarget(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     CursorAction action;

@@ -41,6 +41,11 @@ public:
     bool startEditing(const QModelIndex& index);
     // The user leaves an editor with a movement key: the move that key makes in the grid.
     void moveFromEditor(int qtKey, Qt::KeyboardModifiers modifiers);
+    // Tab (forward) or Shift+Tab out of a cell's editor on a grid that leaves Tab to the screen:
+    // on to the next (previous) cell the user can type into, along the row and then the rows
+    // after (before) it; past the last one the focus goes on to the screen's next control. The
+    // value typed next never lands in the cell just left.
+    void moveToEditableFromEditor(bool forward);
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
     // Scrolls so that the row at this place among the shown rows stands at the top.

@@ -140,6 +140,9 @@ void sbForm_EnableByFlag(std::vector<FieldControlInfo>& fields, bool enable)
 
 void sbSS_ColLockByFlag(Spread& grid, const std::vector<GridColumnInfo>& columns)
 {
+    // A grid declared without columns takes its result as it comes: nothing to lock by.
+    if (columns.empty())
+        return;
     const int maxCols = grid.MaxCols();
     auto descriptor = [&](int index) -> const GridColumnInfo& {
         if (index < 0 || std::size_t(index) >= columns.size())

@@ -28,8 +28,9 @@ void sbForm_EnableByFlag(std::vector<FieldControlInfo>& fields, bool enable);
 
 // Locks key and locked columns over the data rows (pale yellow), unlocks writable columns
 // (white) and leaves display columns as they are. A combo column is judged by the descriptor of
-// the column after it, which is passed over. Throws std::out_of_range when the grid has more
-// columns than descriptors.
+// the column after it, which is passed over. A grid without descriptors (one that shows its
+// result by position) is left as it is; one with fewer descriptors than columns throws
+// std::out_of_range.
 void sbSS_ColLockByFlag(Spread& grid, const std::vector<GridColumnInfo>& columns);
 
 // The index of the first key field (not a check box) whose text is exactly "", or -1.

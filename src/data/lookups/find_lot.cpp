@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "controls/grid/grid.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
@@ -13,7 +14,8 @@
 FIND_LOT::FIND_LOT(QWidget* parent)
     : QDialog(parent), db_(std::make_unique<db::DbSession>(data::fnSharedConnection()))
 {
-    setWindowTitle(QStringLiteral("FIND_LOT"));
+    // The clerk's words, not the form's name.
+    setWindowTitle(fnWorkText({"LOT 찾기", "Tìm LOT"}));
     SS = new sSpread(this);
     SS->setToolBarVisible(false);
     SS->setOperationMode(ss::OpModeReadOnly);
@@ -72,8 +74,11 @@ void FIND_LOT::showEvent(QShowEvent* e)
 
 void FIND_LOT::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape)
+    // Esc closes without a choice, as the window's own close does: the opener's lot stays.
+    if (e->key() == Qt::Key_Escape) {
+        Data_Exit();
         return;
+    }
     QDialog::keyPressEvent(e);
 }
 

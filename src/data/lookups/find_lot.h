@@ -41,7 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    // Escape does not close it: the list closes by a choice or by its close box.
+    // Escape closes it without a choice, as its close box does.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -217,7 +217,7 @@ QString MultiCodeFinderDialog::orderBy() const
 
 QString MultiCodeFinderDialog::query() const
 {
-    QString sql = QStringLiteral("select ") + selectItems(false).join(QStringLiteral(", ")) + QLatin1Char(' ') + FromWhere;
+    QString sql = QStringLiteral("select distinct ") + selectItems(false).join(QStringLiteral(", ")) + QLatin1Char(' ') + FromWhere;
     const QString order = orderBy();
     if (!order.isEmpty())
         sql += QStringLiteral("\n order by ") + order;
@@ -244,7 +244,10 @@ void MultiCodeFinderDialog::Show(const std::optional<QString>& initialSearch)
         const double v = value.toDouble(&ok);
         return c.typeLetter == QLatin1String("F") && ok ? numbers.toString(v, 'f', c.decimals) : value;
     };
-    const QStringList items = selectItems(true);
+    // Each row once, as the code finder lists each code once: a source over a join (the yarns of a
+    // master beside the styles that use them) gives a value as often as it is joined.
+    QStringList items = selectItems(true);
+    if (!items.isEmpty()) items.front().prepend(QStringLiteral("distinct "));
     const QString order = orderBy();
     auto read = [&](const QString& search, int limit) {
         return readRows(pageQuery(items, FromWhere, shown, order, search, limit), int(columns_.size()));

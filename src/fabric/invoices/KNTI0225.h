@@ -195,6 +195,9 @@ protected:
     // The invoice finder over what the boxes hold (`startOption` handed on when a box narrows it);
     // a choice fills the boxes, the needle count and the lot list. False when closed without one.
     bool sbInvoiceFind(int startOption);
+    // Before "출고정보 조회": on a new invoice the boxes the finder reads (date, customer, style,
+    // room, number) are the search's conditions, not input of an invoice; they alone ask nothing.
+    bool fnConfirmUnsavedBeforeFind();
 
     std::vector<FieldControlInfo> mHeader, mLine;
     // ISNULL(UP_DATE, INS_DATE) of the invoice as it was read: the writer refuses a save or a

@@ -244,10 +244,16 @@ void KNTI0225::sbSave()
 
 // ---- Find and read ----
 
+bool KNTI0225::fnConfirmUnsavedBeforeFind()
+{
+    if (mode != gsModeInsert) return fnConfirmUnsaved();
+    return fnConfirmUnsavedBesides({DATCHULHA_DATE, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, CBOIPT_CODE, CBOIPT_NAME, TXTPAPER_NO});
+}
+
 void KNTI0225::btnFIND_STYLE_Click()
 {
     if (!mHandEntry) return;
-    if (!fnConfirmUnsaved()) return;
+    if (!fnConfirmUnsavedBeforeFind()) return;
     if (fnProgressBox(0, 3, 2, QStringLiteral("출고정보 조회"), QStringLiteral("선택한 원단 출고정보를 조회하시겠습니까?")) != 3) return;
     // Closed without a choice, the finder changes nothing: the typed invoice stays as it is.
     if (!sbInvoiceFind(0)) return;

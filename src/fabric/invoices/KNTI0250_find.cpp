@@ -26,7 +26,7 @@ constexpr int kFullLabelLength = 13;
 void KNTI0250::btnFIND_STYLE_Click()
 {
     if (DATCHULHA_DATE->Text().trimmed().isEmpty() || !SS_SUB->isHidden()) return;
-    if (!fnConfirmUnsaved()) return;
+    if (!fnConfirmUnsavedBeforeFind()) return;
     if (fnProgressBox(0, 3, 2, QStringLiteral("출고정보 조회"), QStringLiteral("선택한 원단 출고정보를 조회하시겠습니까?")) != 3) return;
     // The finder writes the room too: as on a stored invoice, that choice takes no number.
     msQueryFlag = QStringLiteral("1");

@@ -678,7 +678,12 @@ void DepositEntry::Data_Save()
     }
     // the writer has committed or rolled back: no transaction is open while the box shows
     wait.reset();
-    const int icon = o.kind == finance::DepositOutcome::Done ? platform::MB_INFORMATION : platform::MB_EXCLAMATION;
+    // A failed write of the knitting fees, advances or transport fees is a plain OK box; the
+    // stock money's and the refusals carry the warning sign.
+    const bool plainFailure = o.kind == finance::DepositOutcome::Failed && kind != DepositKind::StockMoney;
+    const int icon = o.kind == finance::DepositOutcome::Done ? platform::MB_INFORMATION
+        : plainFailure                                      ? platform::MB_OK
+                                                            : platform::MB_EXCLAMATION;
     if (o.kind != finance::DepositOutcome::Done) {
         if (o.row >= 0 && o.row < int(gridRows.size())) ss.SetActiveCell(col(1), gridRows[std::size_t(o.row)]);
         dialogs.msgBox(o.text, icon, o.title);
@@ -687,4 +692,7 @@ void DepositEntry::Data_Save()
     dialogs.msgBox(o.text, icon, o.title);
     sbMarkSaved();
     fnTrapped([&] { fnDataSSQuery(); });
+    // What the re-query shows is what is stored: the next save waits for a query of the clerk's
+    // own (a re-query that found nothing leaves the save armed, as a query does).
+    if (mode == QStringLiteral("조회")) mArmed = false;
 }

@@ -124,7 +124,7 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
 
     // a row the user changed carries "U", so that a query, Insert or closing asks first
     const auto changed = [this](int col, int row) {
-        if (row < 1 || row > fnDataRows()) return;
+        if (filling_ || row < 1 || row > fnDataRows()) return;
         if (col == kPrice || col == kNoAskKg || col == kAmount) sbRow_Recalc(row, col);
         if (col >= kPrice && col <= kMark) SS->SetText(0, row, QStringLiteral("U"));
     };
@@ -277,6 +277,7 @@ void KNTI0722::fnDataSSQuery()
         const int n = s.RecordCount();
         SS->setMaxRows(n + 1);
         Decimal sums[kCols + 1];
+        filling_ = true;
         for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
             std::vector<QString> fields;
             for (int c = 0; c < finance::kUnbilledColumns; ++c) fields.push_back(s.GData(c));
@@ -287,6 +288,7 @@ void KNTI0722::fnDataSSQuery()
             for (int c = kOrderKg; c <= kTax; ++c)
                 if (c != kPrice) sums[c] += Decimal::parse(s.GData(c - 1)).value_or(Decimal());
         }
+        filling_ = false;
         const int total = n + 1;
         SS->SetText(kComCode, total, QStringLiteral("합 계"));
         SS->SetText(kStyleNo, total, QStringLiteral("합 계"));

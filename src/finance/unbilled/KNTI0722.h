@@ -71,4 +71,5 @@ private:
     bool sbCustomerEnter();
     void sbCustomerFind(const QString& like);
     QString queriedFrom_, queriedCutOff_, queriedCustomer_;
+    bool filling_ = false; // the query writes the rows: a tick it writes is no change of the user's
 };

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGraphicsLineItem>
@@ -22,6 +23,7 @@
 #include "controls/widget_props.h"
 #include "modules/graph/graph_view.h"
 #include "modules/graph/graph_window.h"
+#include "gridtools/excel_export.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/number_text.h"
@@ -408,7 +410,7 @@ void FrmSSGraph::cmdSaveJPG_Click()
         }
         if (!QFile::remove(path)) {
             fnProgressBox(kBoxOpen, kBoxOk, kBoxWarning, QStringLiteral("오류가 발생했습니다."),
-                          QStringLiteral("Permission denied") + kCrLf + QStringLiteral("파일이 사용중이면 닫아주십시오."),
+                          fnNoWriteText() + kCrLf + QStringLiteral("파일이 사용중이면 닫아주십시오."),
                           0, 1, 0);
             chtGraph->setFocus();
             return;
@@ -446,6 +448,9 @@ void FrmSSGraph::cmdShowEdit_Click()
     form->addRow(QStringLiteral("색 구성"), theme);
     form->addRow(QStringLiteral("제목 글자 크기"), titleSize);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &editor);
+    // The work language's captions, as every box of the program has them, not the toolkit's own.
+    buttons->button(QDialogButtonBox::Ok)->setText(platform::msgBoxButtonCaption(platform::ID_OK));
+    buttons->button(QDialogButtonBox::Cancel)->setText(platform::msgBoxButtonCaption(platform::ID_CANCEL));
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &editor, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &editor, &QDialog::reject);

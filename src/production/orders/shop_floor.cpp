@@ -154,15 +154,24 @@ QString fnWorkOrderCaption(const QString& line, const QString& prefix)
 
 QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix)
 {
-    return QStringLiteral(
-               " LEFT JOIN TSL15 %2C ON %2C.CODE = %1.COM_CODE"
-               " LEFT JOIN MK_JSTYLE %2J ON %2J.COM_CODE = %1.COM_CODE AND %2J.PO_NO = %1.PO_NO"
-               " LEFT JOIN MK_WORKSHEET %2W ON %2W.COM_CODE = %1.COM_CODE AND %2W.PO_NO = %1.PO_NO AND %2W.WS_SERL = %1.WS_SERL"
-               " LEFT JOIN MK_WS_PATTERN %2P ON %2P.COM_CODE = %1.COM_CODE AND %2P.PO_NO = %1.PO_NO AND %2P.WS_SERL = %1.WS_SERL"
-               " AND %2P.NAME_NO = %1.NAME_NO"
-               " LEFT JOIN SMP_MAIN %2SM ON %2SM.SMP_NO = %1.SMP_NO"
-               " LEFT JOIN SMP_REQ %2SR ON %2SR.SMP_NO = %1.SMP_NO AND %2SR.BODY_GUBUN = %1.BODY_GUBUN AND %2SR.SERL = %1.WS_SERL")
-        .arg(line, prefix);
+    return fnWorkOrderCaptionJoins(line, prefix, kJoinAllCaptions);
+}
+
+QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix, unsigned joins)
+{
+    static const std::pair<unsigned, const char*> kJoins[] = {
+        {kJoinCustomer, " LEFT JOIN TSL15 %2C ON %2C.CODE = %1.COM_CODE"},
+        {kJoinStyle, " LEFT JOIN MK_JSTYLE %2J ON %2J.COM_CODE = %1.COM_CODE AND %2J.PO_NO = %1.PO_NO"},
+        {kJoinWorksheet, " LEFT JOIN MK_WORKSHEET %2W ON %2W.COM_CODE = %1.COM_CODE AND %2W.PO_NO = %1.PO_NO AND %2W.WS_SERL = %1.WS_SERL"},
+        {kJoinPattern, " LEFT JOIN MK_WS_PATTERN %2P ON %2P.COM_CODE = %1.COM_CODE AND %2P.PO_NO = %1.PO_NO AND %2P.WS_SERL = %1.WS_SERL"
+                       " AND %2P.NAME_NO = %1.NAME_NO"},
+        {kJoinSample, " LEFT JOIN SMP_MAIN %2SM ON %2SM.SMP_NO = %1.SMP_NO"},
+        {kJoinSampleRequest, " LEFT JOIN SMP_REQ %2SR ON %2SR.SMP_NO = %1.SMP_NO AND %2SR.BODY_GUBUN = %1.BODY_GUBUN AND %2SR.SERL = %1.WS_SERL"},
+    };
+    QString sql;
+    for (const auto& [flag, text] : kJoins)
+        if (joins & flag) sql += QString::fromLatin1(text);
+    return sql.isEmpty() ? sql : sql.arg(line, prefix);
 }
 
 QString fnShopFloorLinesSql(const QString& date, const QString& section, const QString& workKind, std::vector<db::Value>& params,

@@ -41,6 +41,13 @@ bool fnCheckShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines,
 // (C, J, W, P, SM, SR) take `prefix` in front so that a statement can keep its own.
 QString fnWorkOrderCaption(const QString& line, const QString& prefix = {});
 QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix = {});
+// Some of those joins, for a statement that reads only a few of the tables: each is a left join on
+// its table's key, so leaving one out drops no row and adds none.
+enum CaptionJoin : unsigned {
+    kJoinCustomer = 1, kJoinStyle = 2, kJoinWorksheet = 4, kJoinPattern = 8, kJoinSample = 16, kJoinSampleRequest = 32,
+    kJoinAllCaptions = 63,
+};
+QString fnWorkOrderCaptionJoins(const QString& line, const QString& prefix, unsigned joins);
 
 // The line statement of KNTI0303_1 and the daily order sheet: the date's lines (either stored date
 // form) of the machines of `section`, of the work kind ("1" main work, "2" sample lines, else

@@ -18,8 +18,9 @@ namespace queries {
 namespace {
 
 // The conditions both statements of the department's day share, over the line O, its machine M,
-// the caption joins Q* and the chain. `chain` tells whether the chain is joined.
-data::SqlFilter lineConditions(const QStringList& inputs, bool& chain)
+// the caption joins Q* and the chain. `chain` tells whether the chain is joined, `joins` gets the
+// caption joins the conditions read (the style QJ, the worksheet QW).
+data::SqlFilter lineConditions(const QStringList& inputs, bool& chain, unsigned& joins)
 {
     auto in = [&](int n) { return db::trimmedUtf8(inputs.value(n - 1)); };
     data::SqlFilter f;
@@ -38,6 +39,8 @@ data::SqlFilter lineConditions(const QStringList& inputs, bool& chain)
     f.add(!in(13).empty(), QStringLiteral("CHARINDEX(?, ISNULL(QW.YARN_GUBUN, '')) > 0"), {in(13)});
     // The chain only where one of its columns is asked for: it adds no rows, but costs joins a line.
     chain = !in(7).empty() || !in(8).empty() || !in(9).empty();
+    if (in(5) == "1" || in(5) == "2") joins |= production::kJoinStyle;
+    if (!in(4).empty() || !in(11).empty() || !in(12).empty() || !in(13).empty()) joins |= production::kJoinWorksheet;
     return f;
 }
 
@@ -48,11 +51,12 @@ QString chainJoins(bool chain)
 }
 
 // The lines of the day with their production of the day (P: rolls, kilograms, defects), the
-// machine, the caption joins and the conditions; `select` and `tail` around it.
-DailyProductionQuery dayLines(const QStringList& inputs, const QString& select, const QString& tail)
+// machine, the caption joins `select` reads and those the conditions read, and the conditions;
+// `select` and `tail` around it.
+DailyProductionQuery dayLines(const QStringList& inputs, const QString& select, const QString& tail, unsigned captionJoins)
 {
     bool chain = false;
-    const data::SqlFilter f = lineConditions(inputs, chain);
+    const data::SqlFilter f = lineConditions(inputs, chain, captionJoins);
     const std::string date = db::trimmedUtf8(inputs.value(0));
     DailyProductionQuery q;
     q.params.emplace_back(date);
@@ -62,7 +66,7 @@ DailyProductionQuery dayLines(const QStringList& inputs, const QString& select, 
                          " LEFT JOIN (SELECT MACH_CODE, ORD_SERL, DAY_GUBUN, SUM(ROLL_CNT) AS ROLLS, SUM(WEIGHT) AS KG,"
                          " SUM(BAD_KG) AS BAD FROM MK_DAYMAKE_MAIN WHERE JOB_DATE = ? GROUP BY MACH_CODE, ORD_SERL, DAY_GUBUN) P"
                          " ON P.MACH_CODE = O.MACH_CODE AND P.ORD_SERL = O.ORD_SERL AND P.DAY_GUBUN = O.DAY_GUBUN")
-        + production::fnWorkOrderCaptionJoins(QStringLiteral("O"), QStringLiteral("Q")) + chainJoins(chain)
+        + production::fnWorkOrderCaptionJoins(QStringLiteral("O"), QStringLiteral("Q"), captionJoins) + chainJoins(chain)
         + QStringLiteral(" WHERE ") + when + f.sql + tail;
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;
@@ -155,7 +159,8 @@ DailyProductionQuery fnDailyLinesQuery(const QStringList& inputs)
                         + QStringLiteral(", ISNULL(P.ROLLS, 0), O.RPM, O.UNITCOUNT, ISNULL(O.ORDER_KG, 0), ISNULL(P.KG, 0), ")
                         + kShortfall + QStringLiteral(", ISNULL(P.BAD, 0)"),
                     QStringLiteral(" ORDER BY ") + fnMachineOrderSql(QStringLiteral("ISNULL(M.MACH_NAME, '')"), QStringLiteral("O.MACH_CODE"))
-                        + QStringLiteral(", O.DAY_GUBUN, O.ORD_SERL"));
+                        + QStringLiteral(", O.DAY_GUBUN, O.ORD_SERL"),
+                    production::kJoinAllCaptions);
 }
 
 DailyProductionQuery fnDailyShiftsQuery(const QStringList& inputs)
@@ -166,7 +171,7 @@ DailyProductionQuery fnDailyShiftsQuery(const QStringList& inputs)
                                          "ISNULL(SUM(O.THIS_COUNT), 0), SUM(ISNULL(O.ORDER_KG, 0)), SUM(ISNULL(P.ROLLS, 0)), "
                                          "SUM(ISNULL(P.KG, 0)), SUM(")
                         + kShortfall + QStringLiteral("), SUM(ISNULL(P.BAD, 0))"),
-                    QStringLiteral(" GROUP BY O.DAY_GUBUN ORDER BY O.DAY_GUBUN"));
+                    QStringLiteral(" GROUP BY O.DAY_GUBUN ORDER BY O.DAY_GUBUN"), 0);
 }
 
 DailyProductionQuery fnProductionLogQuery(const QStringList& inputs, bool month)

@@ -2,6 +2,7 @@
 // the invoice read back two columns a lot line (labels, or the machine of a roll typed by hand).
 #include "fabric/invoices/knti0225_fixture.h"
 
+#include "controls/user_edit.h"
 #include "data/binding/form_save.h"
 #include "fabric/invoices/KNTI0250.h"
 #include "fabric/invoices/invoice_save.h"
@@ -118,6 +119,44 @@ TEST_F(Knti0250FindTest, NothingChangesWithoutADateAnAnswerOrAChoice)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// On a new invoice the finder's conditions typed (customer, date, style, room) are no input of an
+// invoice: the find asks no unsaved-input question over them alone; a box of the invoice typed
+// besides still asks, and declining it finds nothing.
+TEST_F(Knti0250FindTest, TheFindersConditionsAloneAskNoUnsavedQuestion)
+{
+    store("2026/06/15", {2});
+    const struct {
+        const char* what;
+        std::vector<QWidget*> typed;
+        bool asks;
+    } cases[] = {
+        {"the customer", {b->txtCust_NAME, b->TxtCust_CODE}, false},
+        {"customer, date and style", {b->txtCust_NAME, b->DATCHULHA_DATE, b->TXTSTYLE_NO}, false},
+        {"the customer and the receiver", {b->txtCust_NAME, b->TXTGOT_NAME}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        b->Data_Insert();
+        ASSERT_EQ(b->mode, gsModeInsert);
+        b->DATCHULHA_DATE->setText("2026/06/15");
+        for (QWidget* w : c.typed) controls::setUserEdited(w, true);
+        const qsizetype before = dialogs.shown().size();
+        if (c.asks) {
+            dialogs.answerMessage(platform::ID_CANCEL);
+            b->btnFIND_STYLE_Click();
+        } else {
+            find(4, std::nullopt);
+        }
+        QStringList titles;
+        for (qsizetype i = before; i < dialogs.shown().size(); ++i) titles << dialogs.shown()[i].title;
+        EXPECT_EQ(titles.contains("입력 내용 확인"), c.asks) << titles.join(" / ").toStdString();
+        EXPECT_EQ(b->mode, gsModeInsert);
+        for (QWidget* w : c.typed) controls::setUserEdited(w, false);
+        controls::setUserEdited(b->TXTGOT_NAME, false);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 TEST_F(Knti0250FindTest, ALabelInvoiceComesBackTwoColumnsALine)
 {
     store("2026/06/14", {1}, 40);
@@ -125,7 +164,7 @@ TEST_F(Knti0250FindTest, ALabelInvoiceComesBackTwoColumnsALine)
     find(3, 0);
     // Only the date's invoices are offered.
     const QStringList rows = finderRows();
-    ASSERT_EQ(rows.size(), 4) << rows.join(" / ") << " (one row a lot line)";
+    ASSERT_EQ(rows.size(), 1) << rows.join(" / ") << " (the invoice once, not once a lot line)";
     for (const QString& r : rows) EXPECT_TRUE(r.contains("2026/06/15")) << r;
     EXPECT_EQ(key(), "2026/06 " + stored);
     EXPECT_EQ(b->mode, gsModeQuery);

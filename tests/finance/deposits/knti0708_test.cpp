@@ -81,8 +81,13 @@ TEST_F(DepositScreens, KnittingFeesMarkedAndSaved)
     EXPECT_EQ(one("SELECT INCOME_MONEY, INCOME_TAX FROM MK_INCOME_WS"), "1000000|100000");
     EXPECT_EQ(s->mode, "조회") << "the re-query shows what is stored";
     EXPECT_EQ(cells(s, 1, {0, 14, 17}), "|1,000,000|0");
+    // a second save without a new query does nothing: no write, no box
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_FALSE(s->mArmed);
 
     // the deposit date changed after the query: refused, nothing written
+    query(s);
     g.SetText(14, 2, "5");
     s->sbSS_Keyed(2);
     s->DATNOWDATE->setText("2008/03/15");
@@ -117,6 +122,43 @@ TEST_F(DepositScreens, SelectAllGivesEveryRowItsLetterOnEveryKind)
     EXPECT_EQ(g.MaxRows(), 1);
     EXPECT_EQ(g.MaxCols(), 22);
     EXPECT_FALSE(s->mArmed);
+}
+
+// A write that fails: the knitting fee's and the transport fee's box is a plain OK box, the stock
+// money's carries the warning sign; nothing is re-queried, the marks stay.
+TEST_F(DepositScreens, AFailedWriteShowsItsKindsBox)
+{
+    ASSERT_TRUE(receipt("R1", "2008/02/05", "100000"));
+    DepositEntry* s = open("KNTI0708");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        int kind;
+        const char* table; // taken away after the query, so that the write fails
+        const char* text;
+        int icon;
+    } cases[] = {
+        {0, "MK_INCOME_WS", "입금액 저장중 에러가발생하였습니다.", 0},
+        {2, "MK_TRUCK_ASK", "운반비 저장중 에러가발생하였습니다.", 0},
+        {3, "MK_INCOME_JAEGO", "입금액 저장중 에러가발생하였습니다.", platform::MB_EXCLAMATION},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        query(s, c.kind);
+        ASSERT_GE(s->SSNav.SS->MaxRows(), 1);
+        s->BTNSELECT_ALL->Click();
+        ASSERT_TRUE(exec(QStringLiteral("DROP TABLE %1").arg(c.table)));
+        messages();
+        const qsizetype before = dialogs.shown().size();
+        s->Data_Save();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        const platform::ShownDialog& box = dialogs.shown().last();
+        EXPECT_EQ(box.title, "저장실패");
+        EXPECT_TRUE(box.text.startsWith(c.text)) << box.text.toStdString();
+        EXPECT_EQ(box.flags & platform::MB_ICON_MASK, c.icon);
+        EXPECT_EQ(s->SSNav.SS->GetText(0, 1), "I") << "no re-query: the marks stay";
+        messages();
+        s->sbMarkSaved();
+    }
 }
 
 // The select-all works through the rows under the hourglass, gone after it.

@@ -122,6 +122,16 @@ TEST_F(Knti0722, QueryTypeAndSave)
     s->Data_Save();
     EXPECT_EQ(messages(), QStringList({"오류|저장할 데이터가 없습니다. "}));
 
+    // a round saved free of charge comes back ticked and unchanged: no "U" from the query's own tick
+    g.SetText(KNTI0722::kMark, 3, "1");
+    EXPECT_EQ(g.GetText(0, 3), "U");
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"저장완료|자료가 저장되었습니다."}));
+    EXPECT_EQ(g.GetText(KNTI0722::kMark, 3), "1") << "queried again";
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(g.GetText(0, r), "") << r;
+    s->Data_Save();
+    EXPECT_EQ(messages(), QStringList({"오류|저장할 데이터가 없습니다. "}));
+
     // Insert: conditions open again, the customer kept
     s->Data_Insert();
     EXPECT_TRUE(s->DatStd_Date->isEnabled());

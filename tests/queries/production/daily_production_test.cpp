@@ -3,6 +3,8 @@
 // the style's day and the customer's month, per condition.
 #include "queries/production/daily_production_fixture.h"
 
+#include "queries/production/daily_production.h"
+
 namespace {
 
 using queriestest::DailyProduction;
@@ -102,6 +104,33 @@ TEST_F(DailyProduction, ShiftsPerCondition)
         {"nothing", at(2, "9999"), {}},
     };
     for (const auto& c : cases) EXPECT_EQ(shifts(c.values), c.rows) << c.what;
+}
+
+// The shift totals read no name of a line: their statement joins only the style and the worksheet,
+// and those only for a condition that reads them (each join cost the day's every line a lookup).
+TEST(DailyShiftTotals, JoinOnlyTheTablesTheirConditionsRead)
+{
+    const QStringList names = {"TSL15", "MK_JSTYLE", "MK_WORKSHEET", "MK_WS_PATTERN", "SMP_MAIN", "SMP_REQ"};
+    const struct {
+        const char* what;
+        QStringList values;
+        QStringList joined;
+    } cases[] = {
+        {"no condition", {kLinesDay}, {}},
+        {"a customer and a department", at(3, "1"), {}},
+        {"main work only", at(5, "1"), {"MK_JSTYLE"}},
+        {"a team", at(4, "T1"), {"MK_WORKSHEET"}},
+        {"a yarn kind", at(13, "C"), {"MK_WORKSHEET"}},
+    };
+    for (const auto& c : cases) {
+        const QString sql = queries::fnDailyShiftsQuery(c.values).sql;
+        QStringList joined;
+        for (const QString& n : names)
+            if (sql.contains("JOIN " + n + " ")) joined << n;
+        EXPECT_EQ(joined, c.joined) << c.what;
+    }
+    const QString lines = queries::fnDailyLinesQuery({kLinesDay}).sql;
+    for (const QString& n : names) EXPECT_TRUE(lines.contains("JOIN " + n + " ")) << "the lines show the names: " << n.toStdString();
 }
 
 TEST_F(DailyProduction, LogRowsPerCondition)

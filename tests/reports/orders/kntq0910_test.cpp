@@ -345,7 +345,7 @@ TEST_F(Kntq0910, TheYarnKindOfOneRowIsTakenElseTheFinderOpens)
         EXPECT_EQ(s->TXTYARN_GUBUN->Text(), QString::fromUtf8(c.after)) << c.typed;
         if (c.finder) {
             EXPECT_EQ(dialogs.shown().back().title, "자료찾기");
-            EXPECT_EQ(dialogs.shown().back().rows.size(), 4) << "every row of the subclass";
+            EXPECT_EQ(dialogs.shown().back().rows.size(), 3) << "each yarn kind of the subclass once";
         }
     }
 }

@@ -301,7 +301,7 @@ TEST_F(Kntq0930Lookups, TheCountLotAndYarnClassification)
     s->TXTYARN_GUBUN->setText(u8("폴리"));
     key(s->TXTYARN_GUBUN, vbKeyF9);
     EXPECT_EQ(dialogs.shown().back().title, u8("자료찾기"));
-    EXPECT_EQ(dialogs.shown().back().rows.size(), 3);
+    EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "each yarn kind once";
     EXPECT_EQ(s->TXTYARN_GUBUN->Text(), "");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }

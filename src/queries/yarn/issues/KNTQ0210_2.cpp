@@ -215,7 +215,7 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
                .searchField = QStringLiteral("C"), .narrowing = likeStart(QStringLiteral("A.LOT_NO"), QStringLiteral(" AND "), QStringLiteral("%' ")),
                .lostFocusRule = always};
     Lookup colour{.visible = TXTCOLOR, .companion = txtCOLOR1, .active = on, .guard = [this] { return fnColor_CheckYarnGrade(); },
-                  .guardEveryKey = true, .title = QStringLiteral("COLOR 찾기"), .parts = [this](int p) { return fnColor_LookupSql(p); },
+                  .guardEveryKey = true, .silentWhileEmpty = true, .title = QStringLiteral("COLOR 찾기"), .parts = [this](int p) { return fnColor_LookupSql(p); },
                   .header1 = QStringLiteral("COLOR"), .enterHeader1 = QStringLiteral("COLOR "), .header2 = QStringLiteral("COLOR"),
                   .width1 = 30, .width2 = 0, .inputMode = QStringLiteral("N"), .searchField = QStringLiteral("C"),
                   .narrowing = [this](const QString& t) {
@@ -295,16 +295,19 @@ void KNTQ0210_2::sbLookup_Bind(const Lookup& l)
         if (l.active()) sbLookup_Find(l);
     };
     l.visible->KeyDown = [this, l](int& key, int) {
-        if (!l.active()) {
-            key = 0;
-            return;
-        }
+        // A box that is no lookup now (lot and colour with the switch off) is plain text: its
+        // keys are typed into it as into any box.
+        if (!l.active()) return;
         // Tab only moves the focus on; it is no key typed into the box.
         const bool exempt = key == vbKeyTab
             || (l.guardSkipsFKeys && ((key >= vbKeyF1 && key <= vbKeyF8) || (key >= vbKeyF10 && key <= vbKeyF12)));
-        if (l.guard && l.guardEveryKey && !exempt && key != vbKeyF9 && key != vbKeyReturn && !l.guard()) {
-            key = 0;
-            return;
+        if (l.guard && l.guardEveryKey && !exempt && key != vbKeyF9 && key != vbKeyReturn) {
+            // An empty colour box refuses without a word; the key is then its first character.
+            const bool wasEmpty = l.visible->Text().isEmpty();
+            if (!l.guard()) {
+                if (!(l.silentWhileEmpty && wasEmpty)) key = 0;
+                return;
+            }
         }
         if (key == vbKeyF9) {
             key = 0;

@@ -109,6 +109,7 @@ public:
         std::function<bool()> guard;       // run before a lookup and the Enter check; false stops
         bool guardEveryKey = false;        // the guard also on every key (but the exempt ones)
         bool guardSkipsFKeys = false;      // F1-F8 and F10-F12 pass the guard untouched
+        bool silentWhileEmpty = false;     // the guard refuses an empty box without a word: the key is typed
         QString title, enterTitle;
         std::function<QString(int)> parts; // 1, 2, 11, 12
         QString header1, enterHeader1, header2, enterHeader2;

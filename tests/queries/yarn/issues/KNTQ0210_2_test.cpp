@@ -4,6 +4,7 @@
 // values sent, the total rows and the drill-down from the issue requirement log (a failed open:
 // common/failed_open_test.cpp).
 #include <QApplication>
+#include <QTest>
 #include <set>
 
 #include "controls/boxes/combo_box.h"
@@ -364,6 +365,39 @@ TEST_F(KNTQ0210_2Screen, ColourAndThicknessGuards)
     EXPECT_EQ(s->txtYARN_GROUP1->Text(), "CTN");
     EXPECT_EQ(s->txtthick->Text(), "");
     EXPECT_EQ(s->txtTHICK1->Text(), "");
+}
+
+TEST_F(KNTQ0210_2Screen, LotAndColourTakeWhatIsTyped)
+{
+    // Typed key by key: with the switch off lot and colour are plain text; with it on the colour
+    // box takes its first character although its guard refuses an empty box (without a word).
+    const struct {
+        bool on;
+        const char* grade;
+        const char* typed;
+        QString lot, colour, lotSent, colourSent;
+    } cases[] = {
+        {false, "", "LT1", "LT1", "RED", "'LT1'", "'RED'"},
+        {false, "R/W", "LT1", "LT1", "RED", "'LT1'", "'RED'"},
+        {true, "선염", "LT1", "LT1", "RED", "''", "''"},
+        {true, "멜란지", "LT1", "LT1", "RED", "''", "''"},
+    };
+    for (const auto& c : cases) {
+        periodSwitch(c.on);
+        grade(c.grade);
+        for (cText* b : {s->TXTLOT_NO, s->TXTLOT_NO1, s->TXTCOLOR, s->txtCOLOR1}) b->setText({});
+        boxes();
+        s->TXTLOT_NO->setFocus();
+        QTest::keyClicks(s->TXTLOT_NO, c.lot);
+        s->TXTCOLOR->setFocus();
+        QTest::keyClicks(s->TXTCOLOR, c.colour);
+        EXPECT_EQ(s->TXTLOT_NO->Text(), c.lot) << c.on << c.grade;
+        EXPECT_EQ(s->TXTCOLOR->Text(), c.colour) << c.on << c.grade;
+        EXPECT_EQ(boxes(), QStringList()) << c.on << c.grade;
+        // What the query receives: the typed boxes while off, the (unconfirmed) companions while on.
+        const QString sent = s->fnProcedureText();
+        EXPECT_TRUE(sent.contains(c.colourSent + "," + c.lotSent + ",")) << sent.toStdString();
+    }
 }
 
 TEST_F(KNTQ0210_2Screen, MelangeAndOtherNameFinders)
