@@ -370,7 +370,10 @@ void KNTI0723::SS1_Click(int col, int row)
 void KNTI0723::SS1_KeyDown(int& key, int)
 {
     // before the customer and the subcontractor the key changes nothing; the guard's box (OK only)
-    // opens once the key event is over, as every box asked inside a key does
+    // opens once the key event is over, as every box asked inside a key does. A modifier alone is
+    // no key typed: Shift, Ctrl or Alt on the way to a shortcut (Alt+X) would otherwise raise the
+    // box and the shortcut would meet it instead of the screen.
+    if (key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu) return;
     if (TxtCust_CODE->Text().trimmed().isEmpty() || TXTSUB_CODE->Text().trimmed().isEmpty()) {
         key = 0;
         fnGridGuard();

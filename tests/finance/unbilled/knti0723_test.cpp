@@ -1,5 +1,7 @@
 // KNTI0723 as the clerk uses it: the grid's guard, a sample style picked into a row, the buyer
 // and fabric class panels, the billing total, the save and the reset.
+#include <QPointer>
+
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -86,6 +88,29 @@ TEST_F(Knti0723, AKeyBeforeTheCustomerIsRefusedAfterTheKeyEvent)
     EXPECT_EQ(messages(), QStringList{"외주처누락|외주처를 선택하십시오"});
     EXPECT_EQ(g.GetText(KNTI0723::kWsName, 1), "");
     s->close();
+}
+
+// A modifier held down on its way to a shortcut is no key typed into the grid: Alt+X from a cell
+// closes the screen before the customer is chosen, with no guard's box in between.
+TEST_F(Knti0723, AltXFromTheGridClosesBeforeTheCustomer)
+{
+    QPointer<KNTI0723> s = open();
+    ASSERT_NE(s, nullptr);
+    s->show();
+    QCoreApplication::processEvents();
+    Spread& g = *s->SS1;
+    g.SetActiveCell(KNTI0723::kWsName, 1);
+    gridtest::keyTarget(g)->setFocus();
+    messages();
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control}) gridtest::key(g, k);
+    QTest::keyPress(gridtest::keyTarget(g), Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages(), QStringList{}) << "a modifier alone asks nothing";
+    ASSERT_FALSE(s.isNull());
+    QTest::keyClick(gridtest::keyTarget(g), Qt::Key_X, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages(), QStringList{});
+    EXPECT_TRUE(s.isNull() || !s->isVisible()) << "Alt+X closed the screen";
 }
 
 // PO_NO, 원단명 (until a style is picked into the row), 차수, 바이어 and 원단 조직 are display only.
