@@ -32,6 +32,8 @@ TEST_F(Lookups, CodeToNameBothWays)
         {"a name of two codes", "x", "해솔섬유", 2, {}, 2, "0001", "해솔섬유"},
         {"a name with a quote and LIKE characters", "x", "O'Neil 50%_off", 2, {}, 1, "0002", "O'Neil 50%_off"},
         {"the extra condition narrows", "0003", "", 1, "SELL_COM = 'Y'", 0, "0003", ""},
+        {"a condition of alternatives narrows as a whole", "0001", "nobody", 2, "SELL_COM = 'Y' OR CODE = '0001'", 0, "",
+         "nobody"},
         {"an empty name empties the code", "0001", "", 2, {}, 0, "", ""},
         {"a table that is not there", "0001", "kept", 1, {}, -1, "0001", "kept"},
     };

@@ -58,7 +58,19 @@ SELECT DISTINCT W.WS_NAME, P.GUBUN_NAME FROM MK_DAY_ORDER O JOIN MK_DAYMAKE D ON
   JOIN MK_WS_PATTERN P ON P.PO_NO = O.PO_NO AND P.COM_CODE = O.COM_CODE AND P.WS_SERL = O.WS_SERL
    AND P.NAME_NO = O.NAME_NO
   JOIN MK_WORKSHEET W ON W.PO_NO = O.PO_NO AND W.COM_CODE = O.COM_CODE AND W.WS_SERL = O.WS_SERL
- WHERE O.PO_NO = ? AND D.LOT_NO <> ''"""
+ WHERE O.PO_NO = ? AND D.LOT_NO <> ''
+   AND NOT EXISTS (SELECT 1 FROM (SELECT A.STEP, A.OUT_COM, SUM(A.ALLOC_KG) AS ALLOC FROM MK_WS_STYLE_SUB A
+                    WHERE A.COM_CODE = O.COM_CODE AND A.PO_NO = O.PO_NO AND A.WS_SERL = O.WS_SERL
+                      AND A.NAME_NO = O.NAME_NO GROUP BY A.STEP, A.OUT_COM) R
+                   WHERE R.ALLOC - IFNULL((SELECT SUM(CASE WHEN TRIM(L.BOOK_NO) = 'R1' THEN -ABS(IFNULL(L.TOT_KG, 0))
+                                                          ELSE IFNULL(L.TOT_KG, 0) END)
+                                           FROM MK_CHULHA_LOT L WHERE L.COM_CODE = O.COM_CODE AND L.PO_NO = O.PO_NO
+                                            AND L.WS_SERL = O.WS_SERL AND L.NAME_NO = O.NAME_NO AND L.STEP = R.STEP
+                                            AND L.CHULHA_COM = R.OUT_COM), 0) < ?)"""
+
+# The drive ships 45 rolls of 4.0 to 5.9 kg (219 kg): a combination whose every round still has
+# that room, so that the over-shipment rule does not answer the save before the date window does.
+ROOM_KG = 230
 
 
 def order_line(root):
@@ -78,7 +90,7 @@ def order_line(root):
         right_of(root, "콤 보 명", dx=60)
         g.key("F9")
         finder = g.dialog(root, what="the combination finder on F9")
-        knitted = set(g.sql(KNITTED, PO_NO))
+        knitted = set(g.sql(KNITTED, PO_NO, ROOM_KG))
         shown = g.shown_cells(root)
         # A row of the finder: its worksheet cell and its combination cell stand at one height.
         cells = g.row_pairs(shown, lambda w, c: (w, c) in knitted)

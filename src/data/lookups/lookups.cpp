@@ -16,8 +16,9 @@ QString pairQuery(const QString& table, const QString& codeCol, const QString& n
 {
     QString sql = QStringLiteral("select DISTINCT ") + codeCol + QStringLiteral(", ") + nameCol
         + QStringLiteral(" from ") + table + QLatin1Char('\n') + QStringLiteral(" where ") + where;
+    // The condition narrows as a whole: one of alternatives ("A OR B") must not let the match go.
     if (!condition.trimmed().isEmpty())
-        sql += QLatin1Char('\n') + QStringLiteral("  and ") + condition;
+        sql += QLatin1Char('\n') + QStringLiteral("  and (") + condition + QLatin1Char(')');
     return sql;
 }
 
@@ -71,7 +72,7 @@ bool fnPairStands(const controls::LineBox& codeBox, const controls::LineBox& nam
     if (code.isEmpty()) return false;
     QString sql = QStringLiteral("SELECT ") + nameCol + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + codeCol
         + QStringLiteral(" = ?");
-    if (!condition.trimmed().isEmpty()) sql += QStringLiteral(" AND ") + condition.trimmed();
+    if (!condition.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + condition.trimmed() + QLatin1Char(')');
     db::DbSession s(data::fnSharedConnection());
     if (!s.OpenResult(sql, {db::Value(code.toStdString())})) return false;
     for (; !s.EOF(); s.MoveNext())

@@ -132,7 +132,8 @@ const std::vector<FinderColumnDef>& fnDicInvoice()
             "txtWS_NAME", true, 6),
         col("G.WS_SERL", {}, "작지명", "C", 0, 0, "TXTWS_SERL", true, 0),
         col("G.NAME_NO", {}, "콤보순번", "C", 0, 0, "TXTNAME_NO", true, 0),
-        col("C.GUBUN_NAME", {}, "콤보명", "C", 10, 0, "TXTGUBUN_NAME", true, 7),
+        // A sample line's combination is its request's (C1); a worksheet's (C) only for an order line.
+        col("GUBUN_NAME", QStringLiteral("ISNULL(C1.GUBUN_NAME, C.GUBUN_NAME)"), "콤보명", "C", 10, 0, "TXTGUBUN_NAME", true, 7),
         col("G.STEP", {}, "차수", "F", 3, 0, "TXTSTEP", true, 0),
         col("STYLE_NO", QStringLiteral("Z1.STYLE_NO"), "샘플FILE_NO", "C", 15, 0, "TXTSMP_STYLE", true, 0),
         col("G.SMP_NO", {}, "샘플번호", "C", 0, 0, "TXTSMP_NO1", true, 0),

@@ -578,6 +578,15 @@ TEST_F(RollsTest, SampleYarnRowsAndTheirQuestion)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SMP_JUNG"), "1");
     EXPECT_EQ(s->SS2->GetText(1, 1), "ST-1") << "the yarn rows are read back";
 
+    // Found again, the line shows the sample's own combination, not one of a worksheet that
+    // happens to share the request's serial and combination number.
+    s->TXTGUBUN_NAME->setText({});
+    dialogs.answerWindow([](QDialog& dialog) { static_cast<FrmMsgScr&>(dialog).cmdCLOSE_Click(2); }, QDialog::Rejected,
+                         QString());
+    dialogs.answerFinder(0);
+    s->btnFIND_STYLE_Click();
+    EXPECT_EQ(s->TXTGUBUN_NAME->Text(), "NAVY");
+
     // The delete of the day takes the sample yarn rows along.
     dialogs.answerMessage(platform::ID_YES, QString::fromUtf8("삭제"));
     s->Data_del();
