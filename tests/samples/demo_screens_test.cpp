@@ -60,6 +60,13 @@ public:
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         gfrmMain->grab().save(dir + "/" + name + ".png");
     }
+    // The pop-up windows met so far (the reset question is one).
+    int windows() const
+    {
+        int n = 0;
+        for (const platform::ShownDialog& d : dialogs.shown()) n += d.kind == platform::DialogKind::Window;
+        return n;
+    }
     template <class S>
     S* open(int entry, const char* id)
     {
@@ -587,11 +594,6 @@ TEST_F(SampleDemo, ResetAsksOneQuestion)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");
     ASSERT_NE(s, nullptr);
-    const auto windows = [this] {
-        int n = 0;
-        for (const platform::ShownDialog& d : dialogs.shown()) n += d.kind == platform::DialogKind::Window;
-        return n;
-    };
     gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
     ASSERT_EQ(s->mode, "조회");
     s->TXTSTYLE_NO->setFocus();
@@ -621,11 +623,6 @@ TEST_F(SampleDemo, TrackingResetAsksOneQuestion)
 {
     auto* s = open<KNTI0205_1>(11, "KNTI0205_1");
     ASSERT_NE(s, nullptr);
-    const auto windows = [this] {
-        int n = 0;
-        for (const platform::ShownDialog& d : dialogs.shown()) n += d.kind == platform::DialogKind::Window;
-        return n;
-    };
     s->cond.FromDate->setText(platform::Clock::today().addMonths(-1).toString("yyyy/MM/dd"));
     gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
     ASSERT_EQ(s->mode, "조회");
