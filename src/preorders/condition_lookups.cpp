@@ -138,16 +138,26 @@ void sbWireConsultantLookup(cText* code, cText* name)
     QObject::connect(name, &QLineEdit::textEdited, name, [code] { code->setText({}); });
     name->FindRequest = [code, name] { fnLookupFind(kConsultant, *code, *name, {}, false); };
     name->KeyDown = [code, name](int& key, int) {
+        // Every key first drops the code (an arrow too): only a lookup run again says whom the
+        // name shown stands for.
+        code->setText({});
         if (key == vbKeyF9) {
             key = 0;
             fnLookupFind(kConsultant, *code, *name, {}, false);
-        } else if (key == vbKeyReturn && code->Text().trimmed().isEmpty()) {
+        } else if (key == vbKeyReturn) {
             key = 0;
-            // An empty box offers every user in service.
-            if (name->Text().trimmed().isEmpty())
-                fnLookupFind(kConsultant, *code, *name, {}, true);
-            else
-                fnLookupByName(kConsultant, *code, *name, false);
+            // The exact name, else the finder over the names that begin with it (an empty box:
+            // every user in service); a choice there moves on, as the button's does.
+            const QString typed = name->Text().trimmed();
+            const auto exact = [&] {
+                return fnCodeToName(*code, *name, kConsultant.table, kConsultant.codeColumn, kConsultant.nameColumn, 2,
+                                    kConsultant.filter)
+                    > 0;
+            };
+            if (!typed.isEmpty() && exact() && !code->Text().trimmed().isEmpty()) return;
+            code->setText({});
+            fnLookupFind(kConsultant, *code, *name, typed.isEmpty() ? QString() : fnStartsWith(kConsultant.nameColumn, typed),
+                         false);
         }
     };
 }

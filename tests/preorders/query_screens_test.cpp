@@ -3,6 +3,7 @@
 // query's modes and cross tables.
 #include "preorders_fixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include "controls/buttons.h"
@@ -246,6 +247,41 @@ TEST_F(QueryScreensTest, ConditionLookupsChainTeamBuyerAndBuyerTeam)
     // Editing a name drops its code, so what shows is what restricts.
     QTest::keyClicks(q->TXTBUY_NAME, "X");
     EXPECT_TRUE(q->TXTBUY_CODE->Text().isEmpty());
+}
+
+// The consultant box: any key drops the code found (an arrow too), Enter finds the exact name
+// again, and a choice in the finder that a partial name opens moves the focus on.
+TEST_F(QueryScreensTest, ConsultantCodeGoesAtEveryKeyAndAChoiceMovesOn)
+{
+    auto* q = open<KNTQ0108>("KNTQ0108");
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    q->SetFocus();
+    cText* box = q->TxtSale_Name;
+    const auto into = [box](const char* text) {
+        box->setFocus();
+        box->setText(QString::fromUtf8(text));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+    };
+    into("이상담");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(q->TxtSale_SCode->Text(), "E2") << "the exact name";
+    QTest::keyClick(box, Qt::Key_Left);
+    EXPECT_EQ(q->TxtSale_SCode->Text(), "") << "an arrow drops it";
+    EXPECT_EQ(box->Text(), "이상담");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(q->TxtSale_SCode->Text(), "E2") << "Enter finds it again";
+
+    into("이");
+    q->TxtSale_SCode->setText({});
+    const int from = int(dialogs.shown().size());
+    dialogs.answerFinderByCode("E2", "상당자 찾기 ");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(int(dialogs.shown().size()), from + 1) << "the finder over the names beginning with it";
+    EXPECT_EQ(q->TxtSale_SCode->Text(), "E2");
+    EXPECT_NE(QApplication::focusWidget(), box) << "the choice moved on";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 // What each condition box opens on the two query screens: the sales teams are the team-level

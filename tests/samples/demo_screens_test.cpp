@@ -60,6 +60,13 @@ public:
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         gfrmMain->grab().save(dir + "/" + name + ".png");
     }
+    // The pop-up windows met so far (the reset question is one).
+    int windows() const
+    {
+        int n = 0;
+        for (const platform::ShownDialog& d : dialogs.shown()) n += d.kind == platform::DialogKind::Window;
+        return n;
+    }
     template <class S>
     S* open(int entry, const char* id)
     {
@@ -587,11 +594,6 @@ TEST_F(SampleDemo, ResetAsksOneQuestion)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");
     ASSERT_NE(s, nullptr);
-    const auto windows = [this] {
-        int n = 0;
-        for (const platform::ShownDialog& d : dialogs.shown()) n += d.kind == platform::DialogKind::Window;
-        return n;
-    };
     gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
     ASSERT_EQ(s->mode, "조회");
     s->TXTSTYLE_NO->setFocus();
@@ -613,6 +615,41 @@ TEST_F(SampleDemo, ResetAsksOneQuestion)
     EXPECT_EQ(boxes(), QStringList());
     EXPECT_EQ(windows(), before + 1) << "the reset question alone";
     EXPECT_EQ(s->mode, "추가");
+}
+
+// The tracking's reset after a query asks one question: the reset question when nothing was typed
+// (No keeps the grids), the unsaved-input question over a typed cell (No lets it go and resets).
+TEST_F(SampleDemo, TrackingResetAsksOneQuestion)
+{
+    auto* s = open<KNTI0205_1>(11, "KNTI0205_1");
+    ASSERT_NE(s, nullptr);
+    s->cond.FromDate->setText(platform::Clock::today().addMonths(-1).toString("yyyy/MM/dd"));
+    gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+    ASSERT_EQ(s->mode, "조회");
+    Spread& g = *s->SS[4];
+    ASSERT_GT(g.MaxRows(), 1);
+    boxes();
+
+    int before = windows();
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[3]->click(); }); // reset: no
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    EXPECT_EQ(boxes(), QStringList());
+    EXPECT_EQ(windows(), before + 1) << "the reset question alone";
+    EXPECT_EQ(s->mode, "조회");
+    EXPECT_GT(g.MaxRows(), 1);
+
+    g.SetText(26, 1, "TYPED");
+    g.SetText(0, 1, "I");
+    g.noteUserEdit();
+    before = windows();
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    EXPECT_EQ(boxes().size(), 1) << "the unsaved-input question";
+    EXPECT_EQ(windows(), before) << "no reset question before or after it";
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(g.MaxRows(), 1);
+    EXPECT_EQ(g.GetText(26, 1), "");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
 }
 
 // The receipt finder writes every box of the row chosen (a second fabric of a receipt shows that

@@ -1205,7 +1205,10 @@ void RepresentativePage::fnDataSSQuery()
 {
     db::DbSession& db = *ctx_.db1;
     sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
-    if (!db.OpenResult(QStringLiteral("SELECT S.COM_CODE, T.SNAME, S.MPO_NO, R.STYLE_NO, S.PO_NO, M.STYLE_NO, S.INS_DATE, S.INS_SCODE, "
+    // The time a member was added, to the second in the program's date form: the stored
+    // milliseconds tell a clerk nothing.
+    if (!db.OpenResult(QStringLiteral("SELECT S.COM_CODE, T.SNAME, S.MPO_NO, R.STYLE_NO, S.PO_NO, M.STYLE_NO, "
+                                      "CONVERT(VARCHAR(10), S.INS_DATE, 111) + ' ' + CONVERT(VARCHAR(8), S.INS_DATE, 108), S.INS_SCODE, "
                                       "U.EMP_KNAME FROM MK_MSTYLE_SUB S "
                                       "LEFT JOIN TSL15 T ON T.CODE = S.COM_CODE "
                                       "LEFT JOIN MK_JSTYLE R ON R.COM_CODE = S.COM_CODE AND R.PO_NO = S.MPO_NO "

@@ -3,6 +3,7 @@
 // refusals that leave the database as it was).
 #include "orders/orders_fixture.h"
 
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include "app/shell/function_keys.h"
@@ -632,7 +633,8 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
     EXPECT_EQ(rep.SS90->GetText(6, 2), "TS-2");
     // A member line names its customer and when it was added, beside the keys kept hidden.
     EXPECT_EQ(rep.SS90->GetText(2, 2), "첫거래");
-    EXPECT_FALSE(rep.SS90->GetText(7, 2).trimmed().isEmpty()) << "the registration time";
+    EXPECT_TRUE(QRegularExpression("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(rep.SS90->GetText(7, 2)).hasMatch())
+        << "the registration time to the second: " << rep.SS90->GetText(7, 2).toStdString();
     EXPECT_EQ(rep.SS90->GetText(8, 2), one("SELECT INS_SCODE FROM MK_MSTYLE_SUB WHERE PO_NO = '2031030002'"));
     EXPECT_EQ(s->context().mode, "조회");
 

@@ -298,12 +298,16 @@ TEST_F(NoticeLogScreen, MemoSavedAndAskedAbout)
     s->Data_Save();
     EXPECT_EQ(boxes(), QStringList({"저장실패|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오. (STYLE NO: ST-1 / 1)"}));
     EXPECT_EQ(one("SELECT SOYO_MEMO FROM MK_WS_STYLE WHERE PO_NO = 'P1'"), "THEIRS");
-    // the reset drops the edit once told so
-    answerBox(dialogs, 3);        // the reset question: Yes
-    dialogs.answerMessage(ID_NO); // unsaved: No drops
-    s->Data_Insert();
-    EXPECT_EQ(s->SS->MaxRows(), 1);
+    // the reset over the typed memo asks the unsaved-memo question alone (No drops the edit), no
+    // reset question before or after it
     boxes();
+    const qsizetype before = dialogs.shown().size();
+    dialogs.answerMessage(ID_NO, "입력 내용 확인");
+    s->Data_Insert();
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_EQ(dialogs.shown().back().kind, platform::DialogKind::MessageBox);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->msMode, "추가");
 }
 
 TEST_F(NoticeLogScreen, ResetAsksOnlyAfterAQuery)
