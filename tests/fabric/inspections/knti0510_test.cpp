@@ -404,6 +404,23 @@ TEST_F(Knti0510Stored, LineStates)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The reset over typed input asks the unsaved-input question alone; its No empties the screen
+// without the reset question after it.
+TEST_F(Knti0510Stored, ResetOverTypedInputAsksOneQuestion)
+{
+    query();
+    ASSERT_EQ(s->mMode, "조회");
+    type(10, 1, "1");
+    messages();
+    boxTexts();
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    s->Data_Insert();
+    EXPECT_EQ(messages().size(), 1) << "the unsaved-input question";
+    EXPECT_EQ(boxTexts(), QStringList()) << "no reset question after it";
+    EXPECT_EQ(s->mMode, "추가");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0510Stored, HeadingClickSortsAllButTheLastLine)
 {
     s->Check1->setValue(1);
