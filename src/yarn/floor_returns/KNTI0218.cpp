@@ -1,7 +1,6 @@
 #include "yarn/floor_returns/KNTI0218.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
@@ -111,10 +110,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     SS1 = new sSpread(lower);
     SS1->setObjectName(QStringLiteral("SS1"));
     sbSSFitColWidthOnResize(*SS1);
-    for (auto [panel, grid, caption] : {std::tuple{upper, SS, "투입 내역"}, std::tuple{lower, SS1, "반입 내역"}}) {
+    for (auto [panel, grid] : {std::pair{upper, SS}, std::pair{lower, SS1}}) {
         auto* l = new QVBoxLayout(panel);
         l->setContentsMargins(12, 6, 12, 6);
-        l->addWidget(new QLabel(QString::fromUtf8(caption), panel));
         l->addWidget(grid, 1);
     }
     auto* outer = new QVBoxLayout(this);

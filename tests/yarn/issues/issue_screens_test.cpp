@@ -4,6 +4,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
 #include <QApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
@@ -473,6 +474,18 @@ TEST_F(FloorReturnScreen, OnlyTheReturnLinesFollowTheWindowsHeight)
     QApplication::processEvents();
     EXPECT_EQ(s->SS->height(), issues);
     EXPECT_EQ(s->SS1->height(), returns + 200);
+}
+
+// The issue lines' and the return lines' panels hold their grids alone, under no caption.
+TEST_F(FloorReturnScreen, TheGridPanelsCarryNoCaption)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    for (QWidget* grid : {static_cast<QWidget*>(s->SS), static_cast<QWidget*>(s->SS1)}) {
+        QStringList captions;
+        for (auto* label : grid->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) captions << label->text();
+        EXPECT_EQ(captions, QStringList()) << grid->objectName().toStdString();
+    }
 }
 
 TEST_F(FloorReturnScreen, ARefusedSaveShowsOneMessageAndAsksNothing)
