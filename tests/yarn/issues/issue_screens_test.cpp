@@ -14,6 +14,7 @@
 #include "yarn/pointer_watch.h"
 #include "controls/grid_test_util.h"
 #include "controls/grid/spread_inhouse.h"
+#include "controls/widget_props.h"
 #include "yarn/floor_returns/KNTI0218.h"
 #include "yarn/issues/KNTI0221.h"
 #include "yarn/floor_returns/KNTI0234.h"
@@ -486,6 +487,21 @@ TEST_F(FloorReturnScreen, TheGridPanelsCarryNoCaption)
         for (auto* label : grid->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) captions << label->text();
         EXPECT_EQ(captions, QStringList()) << grid->objectName().toStdString();
     }
+}
+
+// The header's joined names are yellow, its code boxes light yellow, the note white.
+TEST_F(FloorReturnScreen, TheHeaderBoxesCarryTheirColours)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    const QColor yellow(255, 255, 0), light(255, 255, 192), white(Qt::white);
+    const std::pair<QWidget*, QColor> cases[] = {
+        {s->TXTSTYLE_NO, yellow},  {s->txtCust_NAME, yellow}, {s->txtWS_NAME, yellow},  {s->TXTGUBUN_NAME, yellow},
+        {s->TXTMACH_NAME, yellow}, {s->TXTREQ_NAME, yellow},  {s->TXTGOT_NAME, yellow}, {s->TxtCust_CODE, light},
+        {s->TXTMACH_CODE, light},  {s->TXTREQ_MAN, light},    {s->TXTGOT_MAN, light},   {s->txtNOTE, white},
+    };
+    for (const auto& [box, colour] : cases)
+        EXPECT_EQ(controls::BackColor(box), colour) << box->objectName().toStdString();
 }
 
 TEST_F(FloorReturnScreen, ARefusedSaveShowsOneMessageAndAsksNothing)
