@@ -170,11 +170,11 @@ void Screen::sbShowDateMessage() const
     platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
 }
 
-bool Screen::focusNextPrevChild(bool next)
+QWidget* Screen::fnNextFocusable(bool next) const
 {
     // The screen's own focus child: the window around it need not be the active one.
     QWidget* current = focusWidget();
-    QWidget* w = current && isAncestorOf(current) ? current : this;
+    QWidget* w = current && isAncestorOf(current) ? current : const_cast<Screen*>(this);
     QWidget* const start = w;
     for (int guard = 0; guard < 10000; ++guard) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
@@ -182,10 +182,25 @@ bool Screen::focusNextPrevChild(bool next)
         if (!isAncestorOf(w) || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled()
             || !w->isVisibleTo(this))
             continue;
+        return w;
+    }
+    return nullptr;
+}
+
+bool Screen::focusNextPrevChild(bool next)
+{
+    if (QWidget* w = fnNextFocusable(next)) {
         w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
     return QWidget::focusNextPrevChild(next);
+}
+
+void Screen::sbFocusFirstControl()
+{
+    // Never out of the screen: a screen without an enabled box leaves the focus where it is.
+    if (focusWidget()) return;
+    if (QWidget* w = fnNextFocusable(true)) w->setFocus(Qt::OtherFocusReason);
 }
 
 Screen::~Screen() = default;

@@ -28,6 +28,9 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
+    // The focus into the first enabled box of the screen when none of its controls holds it.
+    void sbFocusFirstControl();
+
     // Empty, or the name of the screen that opened this one by drill-down.
     QString Tag;
 
@@ -164,6 +167,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Tab and Shift+Tab go round the screen's own controls and never leave it.
     bool focusNextPrevChild(bool next) override;
+    // The next (or previous) enabled, shown control of the screen after its focus child, if any.
+    QWidget* fnNextFocusable(bool next) const;
 
 private:
     std::vector<std::unique_ptr<db::DbSession>> sessions_;

@@ -261,6 +261,19 @@ TEST_F(ScreenContractTest, TabGoesRoundTheScreensOwnControls)
     EXPECT_EQ(s->focusWidget(), s->second);
 }
 
+// A screen opened with its first box disabled takes the focus into its first enabled box: a
+// focus left in the screen before would bring that one back to the front as a dialog closes.
+TEST_F(ScreenContractTest, AScreenOpenedTakesTheFocusPastADisabledFirstBox)
+{
+    ASSERT_TRUE(shell.grant("KNTI9903"));
+    ScopedTestScreen third{"KNTI9903", [](ShellTestScreen& s) { s.first->setEnabled(false); }};
+    ShellTestScreen* one = screen1.open();
+    one->second->setFocus();
+    ShellTestScreen* two = third.open();
+    EXPECT_EQ(two->focusWidget(), two->second);
+    EXPECT_EQ(gfrmMain->ActiveForm(), two);
+}
+
 TEST_F(ScreenContractTest, UnsavedInputIsAskedAboutBeforeClosing)
 {
     ShellTestScreen* s = screen1.open();

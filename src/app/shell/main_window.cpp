@@ -340,6 +340,10 @@ void KNTMAIN::loadScreen(Screen* screen)
     sub->setWindowIcon(fnAppIcon());
     screen->Load();
     sub->showMaximized();
+    // The window's activation focuses the first control of the chain only when it is enabled: a
+    // screen whose first box is disabled would hold no focus, and a dialog closing would hand it
+    // back to the screen that held it before, bringing that screen to the front.
+    screen->sbFocusFirstControl();
     --loadingScreens_;
 }
 

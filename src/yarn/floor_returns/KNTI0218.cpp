@@ -1,7 +1,6 @@
 #include "yarn/floor_returns/KNTI0218.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
@@ -10,12 +9,14 @@
 #include "app/messages.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/colors.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/typed_number.h"
+#include "controls/widget_props.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/bound_controls.h"
 #include "data/date_window.h"
@@ -85,6 +86,11 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
         hidden->setVisible(false);
     for (cText* off : {TXTPAPER_NO, txtWS_NAME, TXTGUBUN_NAME, TxtCust_CODE}) off->setEnabled(false);
     for (cText* dic : {TXTSTYLE_NO, txtCust_NAME, TXTMACH_NAME, TXTREQ_NAME, TXTGOT_NAME}) dic->setIsdicbtn(true);
+    // The names the record joins are yellow, the codes a lookup fills light yellow.
+    for (cText* shown : {TXTSTYLE_NO, txtCust_NAME, txtWS_NAME, TXTGUBUN_NAME, TXTMACH_NAME, TXTREQ_NAME, TXTGOT_NAME})
+        controls::setBackColor(shown, controls::kDisplayColor);
+    for (cText* code : {TxtCust_CODE, TXTPO_NO, TXTNAME_NO, TXTMACH_CODE, TXTREQ_MAN, TXTGOT_MAN, TXTWS_SERL, TXTBODY_GUBUN})
+        controls::setBackColor(code, QColor(255, 255, 192));
     CBOSERL = new ComboBox(head);
     CBOSERL->setObjectName(QStringLiteral("CBOSERL"));
     CBOSNAME = new ComboBox(head);
@@ -111,10 +117,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     SS1 = new sSpread(lower);
     SS1->setObjectName(QStringLiteral("SS1"));
     sbSSFitColWidthOnResize(*SS1);
-    for (auto [panel, grid, caption] : {std::tuple{upper, SS, "투입 내역"}, std::tuple{lower, SS1, "반입 내역"}}) {
+    for (auto [panel, grid] : {std::pair{upper, SS}, std::pair{lower, SS1}}) {
         auto* l = new QVBoxLayout(panel);
         l->setContentsMargins(12, 6, 12, 6);
-        l->addWidget(new QLabel(QString::fromUtf8(caption), panel));
         l->addWidget(grid, 1);
     }
     auto* outer = new QVBoxLayout(this);

@@ -15,7 +15,9 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
+#include "controls/colors.h"
 #include "controls/labels.h"
+#include "controls/widget_props.h"
 #include "controls/boxes/text_box.h"
 #include "data/feedback.h"
 #include "data/date_window.h"
@@ -212,6 +214,12 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     bottomBox->setContentsMargins(4, 4, 4, 4);
     bottomBox->addLayout(paper);
     bottomBox->addLayout(lists, 1);
+
+    // What the screen shows rather than takes (the department pair, the invoice number's parts,
+    // the names the code boxes find) is yellow, as on every screen binding such boxes.
+    for (QWidget* shown : std::initializer_list<QWidget*>{CBOFT_CODE, CBOFT_NAME, TXTPAPER_NO1, TXTPAPER_NO2, TXTPAPER_NO3,
+                                                          TXTCARRY_NAME, TXTGOT_NAME})
+        controls::setBackColor(shown, controls::kDisplayColor);
 
     auto* right = new QSplitter(Qt::Vertical, this);
     right->addWidget(top);

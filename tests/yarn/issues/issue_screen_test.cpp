@@ -7,6 +7,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "controls/widget_props.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
@@ -178,6 +179,20 @@ TEST_F(IssueScreen, AReceiverChosenInTheFinderStandsWhenTheBoxIsLeft)
     s->TXTGOT_NAME->setText("박인계");
     enter(s->TXTGOT_NAME);
     EXPECT_EQ(s->TXTGOT_ID->Text(), "R2");
+}
+
+// The boxes that show what the record joins or the screen builds are yellow, the two boxes a
+// lookup fills light yellow, and a box the clerk types into keeps its white.
+TEST_F(IssueScreen, TheShowingBoxesCarryTheirColours)
+{
+    const QColor yellow(255, 255, 0), light(255, 255, 192), white(Qt::white);
+    const std::pair<QWidget*, QColor> cases[] = {
+        {s->CBOFT_CODE, yellow},   {s->CBOFT_NAME, yellow},    {s->TXTPAPER_NO1, yellow}, {s->TXTPAPER_NO2, yellow},
+        {s->TXTPAPER_NO3, yellow}, {s->TXTCARRY_NAME, yellow}, {s->TXTGOT_NAME, yellow},  {s->TxtCust_CODE, light},
+        {s->TXTPO_NO, light},      {s->TXTCARRY_ID, white},    {s->TXTNOTE, white},
+    };
+    for (const auto& [box, colour] : cases)
+        EXPECT_EQ(controls::BackColor(box), colour) << box->objectName().toStdString();
 }
 
 // The save's checks in their order: the paper number before the boxes chosen and ticked.

@@ -4,6 +4,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
 #include <QApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
@@ -13,6 +14,7 @@
 #include "yarn/pointer_watch.h"
 #include "controls/grid_test_util.h"
 #include "controls/grid/spread_inhouse.h"
+#include "controls/widget_props.h"
 #include "yarn/floor_returns/KNTI0218.h"
 #include "yarn/issues/KNTI0221.h"
 #include "yarn/floor_returns/KNTI0234.h"
@@ -473,6 +475,33 @@ TEST_F(FloorReturnScreen, OnlyTheReturnLinesFollowTheWindowsHeight)
     QApplication::processEvents();
     EXPECT_EQ(s->SS->height(), issues);
     EXPECT_EQ(s->SS1->height(), returns + 200);
+}
+
+// The issue lines' and the return lines' panels hold their grids alone, under no caption.
+TEST_F(FloorReturnScreen, TheGridPanelsCarryNoCaption)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    for (QWidget* grid : {static_cast<QWidget*>(s->SS), static_cast<QWidget*>(s->SS1)}) {
+        QStringList captions;
+        for (auto* label : grid->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) captions << label->text();
+        EXPECT_EQ(captions, QStringList()) << grid->objectName().toStdString();
+    }
+}
+
+// The header's joined names are yellow, its code boxes light yellow, the note white.
+TEST_F(FloorReturnScreen, TheHeaderBoxesCarryTheirColours)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    const QColor yellow(255, 255, 0), light(255, 255, 192), white(Qt::white);
+    const std::pair<QWidget*, QColor> cases[] = {
+        {s->TXTSTYLE_NO, yellow},  {s->txtCust_NAME, yellow}, {s->txtWS_NAME, yellow},  {s->TXTGUBUN_NAME, yellow},
+        {s->TXTMACH_NAME, yellow}, {s->TXTREQ_NAME, yellow},  {s->TXTGOT_NAME, yellow}, {s->TxtCust_CODE, light},
+        {s->TXTMACH_CODE, light},  {s->TXTREQ_MAN, light},    {s->TXTGOT_MAN, light},   {s->txtNOTE, white},
+    };
+    for (const auto& [box, colour] : cases)
+        EXPECT_EQ(controls::BackColor(box), colour) << box->objectName().toStdString();
 }
 
 TEST_F(FloorReturnScreen, ARefusedSaveShowsOneMessageAndAsksNothing)
