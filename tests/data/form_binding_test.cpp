@@ -183,6 +183,43 @@ TEST_F(GridBinding, ColumnLocksFollowTheFlags)
     EXPECT_THROW(sbSS_ColLockByFlag(g, cols), std::out_of_range);
 }
 
+// A code list followed by its name list is one choice: a key pair locks both lists on the
+// filled rows, a free pair leaves the name list as the clerk may change it.
+TEST_F(GridBinding, AKeyListPairLocksBothLists)
+{
+    struct Case {
+        const char* what;
+        int nameFlags;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"key pair", FLD_KEY, true},
+        {"locked pair", FLD_LOCKED, true},
+        {"free pair", 0, false},
+    };
+    for (const Case& k : cases) {
+        fpSpread g;
+        g.setMaxCols(0);
+        g.setMaxRows(1);
+        std::vector<GridColumnInfo> cols;
+        int n = 0;
+        sbSS_AddColumn(cols, g, "CODE", "CODE", "M", "", 5, 0, 0, k.nameFlags, n);
+        sbSS_AddColumn(cols, g, "NAME", "NAME", "M", "", 5, 0, 0, k.nameFlags, n);
+        sbSS_AddColumn(cols, g, "ETC", "ETC", "C", "", 5, 0, 0, 0, n);
+        for (int c = 1; c <= 3; ++c)
+            g.SetText(c, 1, "x");
+        sbSS_ColLockByFlag(g, cols);
+        for (int c : {1, 2}) {
+            g.BlockMode = false;
+            g.Col = c;
+            g.Row = 1;
+            EXPECT_EQ(g.Lock(), k.locked) << k.what << ", column " << c;
+        }
+        g.Col = 3;
+        EXPECT_FALSE(g.Lock()) << k.what;
+    }
+}
+
 TEST_F(GridBinding, RowToFormFindsTheRowOfTheRecord)
 {
     row("", "1", "a");

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "app/language.h"
+#include "app/messages.h"
 #include "app/shell/function_keys.h"
 #include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
@@ -11,6 +12,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/form_save.h"
+#include "data/feedback.h"
 #include "platform/dialogs.h"
 
 KNTI01073::KNTI01073() : HeaderGridScreen(QStringLiteral("KNTI01073"), QStringLiteral("TSL152"))
@@ -73,8 +75,11 @@ bool KNTI01073::fnDataQuery(const QString& kind)
 {
     if (HeaderGridScreen::fnDataQuery(kind)) return true;
     // No line of the customer in the box: its grid is empty, never another customer's lines.
-    if (kind == QLatin1String("V") && !TxtCust_CODE->Text().trimmed().isEmpty() && !fnHasUnsavedInput())
+    if (kind == QLatin1String("V") && !TxtCust_CODE->Text().trimmed().isEmpty() && !fnHasUnsavedInput()) {
         fnDataSSQuery();
+        // Over another customer's shown lines the record query says nothing: the line says it here.
+        if (mbFoundNone) data::sbStatusLine(gsMsg(18));
+    }
     return false;
 }
 

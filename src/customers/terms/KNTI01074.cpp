@@ -13,7 +13,9 @@
 #include "controls/boxes/mask_box.h"
 #include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
+#include "app/messages.h"
 #include "data/binding/form_binding.h"
+#include "data/feedback.h"
 #include "data/lookups/lookups.h"
 #include "platform/dialogs.h"
 
@@ -201,8 +203,9 @@ bool KNTI01074::fnDataQuery(const QString& kind)
     const bool otherCustomer = msMode == gsModeQuery && kind == QLatin1String("V")
         && txtcust_code->Text().trimmed().compare(msQueriedKey, Qt::CaseInsensitive) != 0;
     if (RegistrationScreen::fnDataQuery(kind)) return true;
-    // The shown record is another customer's: what stays in the boxes is a new record of this one.
-    if (otherCustomer && msMode == gsModeQuery) {
+    // The shown record is another customer's: what stays in the boxes is a new record of this one,
+    // and the status line says this customer has none (a query over a shown record says nothing).
+    if (otherCustomer && mbFoundNone) {
         const QString code = txtcust_code->Text(), name = txtcust_name->Text();
         sbForm_Clear(mFields);
         txtcust_code->setText(code);
@@ -210,6 +213,7 @@ bool KNTI01074::fnDataQuery(const QString& kind)
         msMode = gsModeInsert;
         msQueriedKey.clear();
         sbMarkSaved();
+        data::sbStatusLine(gsMsg(18));
     }
     return false;
 }

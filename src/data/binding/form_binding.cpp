@@ -138,6 +138,15 @@ void sbForm_EnableByFlag(std::vector<FieldControlInfo>& fields, bool enable)
     }
 }
 
+namespace {
+bool isComboColumn(Spread& grid, int col)
+{
+    grid.BlockMode = false;
+    grid.Col = col;
+    return grid.CellType() == ss::CellTypeComboBox;
+}
+} // namespace
+
 void sbSS_ColLockByFlag(Spread& grid, const std::vector<GridColumnInfo>& columns)
 {
     // A grid declared without columns takes its result as it comes: nothing to lock by.
@@ -154,9 +163,13 @@ void sbSS_ColLockByFlag(Spread& grid, const std::vector<GridColumnInfo>& columns
         grid.Col = c;
         const bool combo = grid.CellType() == ss::CellTypeComboBox;
         const GridColumnInfo& deciding = descriptor(combo ? c : c - 1);
-        if (fnHasFlag(deciding.Flags, FLD_KEY) || fnHasFlag(deciding.Flags, FLD_LOCKED))
+        if (fnHasFlag(deciding.Flags, FLD_KEY) || fnHasFlag(deciding.Flags, FLD_LOCKED)) {
             sbSSColLockData(grid, c);
-        else if (!fnHasFlag(deciding.Flags, FLD_DISPLAY))
+            // A code list and the name list after it pick one value: the clerk picks by either,
+            // so a locked pair locks both, or a stored row's key could be picked again by name.
+            if (combo && c < maxCols && isComboColumn(grid, c + 1))
+                sbSSColLockData(grid, c + 1);
+        } else if (!fnHasFlag(deciding.Flags, FLD_DISPLAY))
             sbSSColUnlock(grid, c);
         if (combo)
             ++c;

@@ -147,12 +147,14 @@ bool MasterScreen::fnConfirmLeave()
 
 bool MasterScreen::fnDataQuery(const QString& kind)
 {
+    mbFoundNone = false;
     if (!navigationKey() || !fnConfirmLeave())
         return false;
     if (!mDb->OpenResult(fnQueryText(kind), 1, 3)) {
         sbQueryFailed();
         return false;
     }
+    mbFoundNone = mDb->EOF();
     if (fnNavigateStatus(*mDb, msMode, kind))
         return false;
     if (mDb->EOF()) { // before the first reset an empty result is no record either

@@ -193,6 +193,8 @@ protected:
     MasterParams P;
     QString msMode;
     QString msQueriedKey;
+    // The last record query ran and found no record (not refused, not failed).
+    bool mbFoundNone = false;
     db::DbSession* mDb = nullptr;
     std::vector<FieldControlInfo> mFields;
     int miFieldCnt = 0;

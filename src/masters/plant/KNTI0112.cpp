@@ -168,9 +168,6 @@ bool KNTI0112::fnDataSSQuery()
     } else {
         SS->setReDraw(false);
         sbSS_FillFromResult(*mDb, *SS, mColumns);
-        // The fill locks a list pair by its hidden code cell; the item is picked by its name, so
-        // that cell is locked too: a stored row's item is its key.
-        sbSSColLockData(*SS, 2);
         SS->setReDraw(true);
         SS->setFocus();
     }

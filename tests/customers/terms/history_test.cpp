@@ -70,6 +70,7 @@ TEST_F(History, AnotherCustomerWithoutLinesNeverShowsTheFormersLines)
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
     EXPECT_EQ(s->SS->GetText(1, 1), "");
     EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(gfrmMain->StsBar->PanelText(1), gsMsg(18)) << "the customer has no lines: the status line says so";
 }
 
 // A year and month of the wrong shape: the refusal, whole, in each work language.

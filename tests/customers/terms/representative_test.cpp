@@ -75,6 +75,7 @@ TEST_F(Representative, HandOverOfACustomerWithoutRecordOverAShownRecordInserts)
     s->Form_Activate();
     boxes();
     EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(gfrmMain->StsBar->PanelText(1), gsMsg(18)) << "the customer has no record: the status line says so";
     EXPECT_EQ(s->txtcust_code->Text(), "0102");
     EXPECT_EQ(s->txttel->Text(), "") << "nothing of the other customer's record stays";
     s->txtname->setText("NGUYEN");
