@@ -173,6 +173,42 @@ TEST_F(Graph, BarsLinesAndPiesFromTheSameSelection)
     EXPECT_EQ(g().valueLabelTexts(), (QStringList{"A 60.00", "B 39.50", "기타 0.50"}));
 }
 
+// The Y axis's labels, each tick's value in the axis's own format, read from the chart shown.
+QStringList yAxisLabels(FrmSSGraph& window)
+{
+    QStringList out;
+    for (QAbstractAxis* a : window.findChild<QChartView*>()->chart()->axes(Qt::Vertical)) {
+        auto* axis = qobject_cast<QValueAxis*>(a);
+        if (!axis || axis->tickType() != QValueAxis::TicksDynamic) continue;
+        const double first = std::ceil((axis->min() - axis->tickAnchor()) / axis->tickInterval() - 1e-9);
+        for (double v = axis->tickAnchor() + first * axis->tickInterval(); v <= axis->max() + 1e-9; v += axis->tickInterval())
+            out << QString::asprintf(axis->labelFormat().toLatin1().constData(), std::abs(v) < 1e-12 ? 0.0 : v);
+    }
+    return out;
+}
+
+// Whatever the range of the values, the Y axis's labels are all different, in order, from a
+// handful of round steps: an all-zero selection or a small range no longer reads "0 0 1 1 1".
+TEST_F(Graph, TheYAxisLabelsAreRoundStepsAllDifferent)
+{
+    const struct {
+        const char* what;
+        std::vector<QStringList> rows;
+        QStringList labels;
+    } cases[] = {
+        {"all zero", {{"A", "0"}, {"B", "0"}}, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
+        {"up to three", {{"A", "3"}, {"B", "1"}}, {"0", "1", "2", "3"}},
+        {"thousands with a negative", {{"A", "1244.5"}, {"B", "-12"}}, {"0", "500", "1000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open("품목", "수량", c.rows);
+        const QStringList labels = yAxisLabels(g());
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    }
+}
+
 TEST_F(Graph, PieOfANegativeTotal)
 {
     g().optType[2]->setValue(true);

@@ -10,6 +10,7 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
+#include <cmath>
 
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -402,9 +403,30 @@ void FrmSSGraph::sbGraph_ViewValue(bool on)
     cboValueRatio->setEnabled(on);
     if (builtKind_ != kGraphPie) {
         const double top = builtKind_ == kGraphLine && on ? mdMax * 1.04 : mdMax;
-        axisY_->setRange(mdMin, top > mdMin ? top : mdMin + 1);
+        sbAxisY_Range(mdMin, top > mdMin ? top : mdMin + 1);
     }
     showPage();
+}
+
+// The Y axis over [lo, hi] with its ticks a round step apart (1, 2 or 5 times a power of ten, four
+// to five steps) and as many decimals as the step needs: with five evenly spread ticks and whole
+// numbers a small range read "0 0 1 1 1".
+void FrmSSGraph::sbAxisY_Range(double lo, double hi)
+{
+    axisY_->setRange(lo, hi);
+    const double span = hi - lo;
+    double step = std::pow(10.0, std::floor(std::log10(span / 5)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (span / (step * m) <= 5) {
+            step *= m;
+            break;
+        }
+    }
+    axisY_->setTickType(QValueAxis::TicksDynamic);
+    axisY_->setTickAnchor(0);
+    axisY_->setTickInterval(step);
+    const int decimals = step >= 1 ? 0 : int(std::ceil(-std::log10(step) - 1e-9));
+    axisY_->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 
 void FrmSSGraph::sbGraph_ValueStyle()

@@ -187,6 +187,7 @@ private:
     void styleLine();
     void placeStartLine();
     bool crossShowing() const;
+    void sbAxisY_Range(double lo, double hi);
 
     QChart* chart_ = nullptr;
     QValueAxis* axisY_ = nullptr;
