@@ -123,7 +123,8 @@ QString allocationsWithShipments(const StyleHistoryKeys& keys, const QString& so
 // Per worksheet and yarn of the selection (COM_CODE, PO_NO, WS_SERL, YARN_CODE): the yarn's share
 // of the allocations (QTY), its loss rate (LOSS), the yarn required (REQ) and the receipt lines
 // dated within the period (IN_KG). The order list sums it per worksheet, the yarn detail per yarn,
-// so that the detail adds up to the list.
+// so that the detail adds up to the list: REQ to the hundredth, as the detail shows it, since the
+// unrounded figures of a worksheet's yarns summed to a hundredth more or less than their lines.
 QString yarnFigures(const StyleHistoryKeys& keys, const QString& source, std::vector<db::Value>& p)
 {
     // The receipt lines meet the worksheet's yarns row by row (by the PO's receipts), not as a
@@ -132,8 +133,8 @@ QString yarnFigures(const StyleHistoryKeys& keys, const QString& source, std::ve
     QString sql = QStringLiteral("(SELECT SO.COM_CODE, SO.PO_NO, SO.WS_SERL, SO.YARN_CODE, SO.QTY, SO.LOSS, SO.REQ,"
                                  " SUM(ISNULL(B.YARN_KG, 0)) AS IN_KG"
                                  " FROM (SELECT Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE, SUM(Q.KG * ISNULL(PS.YARN_CODE_RATE, 0) / 100) AS QTY,"
-                                 " MAX(ISNULL(Y.LOSS_RATIO, 0)) AS LOSS, SUM(")
-        + kRequired + QStringLiteral(") AS REQ FROM ") + source;
+                                 " MAX(ISNULL(Y.LOSS_RATIO, 0)) AS LOSS, ROUND(SUM(")
+        + kRequired + QStringLiteral("), 2) AS REQ FROM ") + source;
     sql += QStringLiteral(" Q") + kYarnJoins
         + QStringLiteral(" GROUP BY Q.COM_CODE, Q.PO_NO, Q.WS_SERL, PS.YARN_CODE) SO"
                          " LEFT JOIN MK_YARN_IPHA_MAIN A ON A.COM_CODE = SO.COM_CODE AND A.PO_NO = SO.PO_NO AND A.IPHA_DATE BETWEEN ? AND ?"

@@ -56,7 +56,7 @@ TEST_F(MastersTest, StyleHistoryOverTheDemo)
     for (const QString& com : customers) {
         const QString keys = open + ", '" + com + "', '', '', '', '', '', '', ''";
         const Rows yarns = procedure("EXEC KNTQ0118_1 " + keys, 10), fabrics = procedure("EXEC KNTQ0118_3 " + keys + ", ''", 10);
-        EXPECT_NEAR(sum(yarns, 7), sum(list, 15, com), 0.01 * (1 + yarns.rows.size())) << com.toStdString();
+        EXPECT_NEAR(sum(yarns, 7), sum(list, 15, com), 0.005) << com.toStdString();
         EXPECT_NEAR(sum(yarns, 8), sum(list, 16, com), 0.005) << com.toStdString();
         EXPECT_NEAR(sum(fabrics, 6), sum(list, 14, com), 0.005) << com.toStdString();
         EXPECT_NEAR(sum(fabrics, 8), sum(list, 19, com), 0.005) << com.toStdString();

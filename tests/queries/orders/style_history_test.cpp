@@ -127,6 +127,32 @@ TEST_F(StyleHistory, Details)
     for (const auto& c : cases) EXPECT_EQ(run(c.procedure, c.values, c.fields), c.rows) << c.what;
 }
 
+// A worksheet's required yarn in the order list is the sum of its yarns' figures as the yarn list
+// shows them, each to the hundredth: summed unrounded, 3.1815 and 7.5649 made 10.75 beside the
+// yarn list's 3.18 and 7.56 (10.74 under it).
+TEST_F(StyleHistory, OrderListRequiredAddsUpToTheYarnsShown)
+{
+    ASSERT_TRUE(execEach({
+        "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE, DIV_CODE, CUST_EMP, EMP_CODE, IS_OVER) VALUES "
+        "('0005', 'P5', 'ZZ-5', 'B3', '01', 'O''HARA', 'E2', 'N')",
+        "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE, YARN_GUBUN, WS_PART) VALUES "
+        "('P5', '0005', 1, 'WS-Z', 'G2', 'PE', '1')",
+        "INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES ('P5', '0005', 1, 1, 'GREY')",
+        "INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+        "('P5', '0005', 1, 1, '10001', 30), ('P5', '0005', 1, 1, '10002', 70)",
+        "INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE, LOSS_RATIO) VALUES ('P5', '0005', 1, '10001', 5), "
+        "('P5', '0005', 1, '10002', 7)",
+        "INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY, ORDER_DATE, STATUS) VALUES "
+        "('P5', '0005', 1, 1, 10.1, '2031/03/02', 'N')",
+        "INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, OUT_COM, ALLOC_KG) VALUES "
+        "('P5', '0005', 1, 1, 1, '0009', 10.1)",
+    }));
+    EXPECT_EQ(run("KNTQ0118_1", keys({"0005", "", "", "", "", "", "", "P5"}), 10),
+              QStringList({"0005|P5|10001|PE|CTN 30/1|3.03|5.00|3.18|0.00|3.18", "0005|P5|10002|PE|PE 75D|7.07|7.00|7.56|0.00|7.56"}));
+    EXPECT_EQ(run("KNTQ0118", keys({"", "ZZ"}), 22),
+              QStringList({"0005|P5|1|1|O'NEIL|O'HARA|GAP|ZZ-5||RIB|WS-Z||||10.10|10.74|0.00|10.74|0|0.00|10.10|B3"}));
+}
+
 // A statement that reads the period's selection more than once (the order list: the allocations,
 // their shipments and their yarns; a worksheet's combinations) reads each allocation line's status
 // from its history by the line's key in the statement itself: the status function, whose own
