@@ -1,9 +1,11 @@
 #include "scm/scm_connection.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QUrl>
 
 #include "app/config.h"
+#include "app/language.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -16,11 +18,23 @@ namespace scm {
 namespace {
 
 const char* const kScmLinkedSchema = "LINKSCM";
+const TextPair kScmLoginRefused{"해솔비나 SCM 연결을 열 수 없습니다. 서버 설정과 SCM 로그인을 확인하십시오.",
+                                "Không mở được kết nối SCM của Haesol Vina. Hãy kiểm tra cấu hình máy chủ và tài khoản SCM."};
+const TextPair kScmDirectUnreachable{"해솔비나 SCM 데이터베이스에 연결할 수 없습니다. 해솔비나 데이터베이스 설정을 확인하십시오.",
+                                     "Không kết nối được cơ sở dữ liệu SCM của Haesol Vina. Hãy kiểm tra cấu hình cơ sở dữ liệu Haesol Vina."};
 
 std::function<std::shared_ptr<db::Connection>(QString*)>& connector()
 {
     static std::function<std::shared_ptr<db::Connection>(QString*)> c;
     return c;
+}
+
+// What the clerk reads when a connection to the subsidiary will not open: the reason, in the
+// driver's or the program's own words and never with the password, goes to the log.
+QString fnUnreachable(const char* which, const QString& reason, const TextPair& text)
+{
+    qWarning().noquote() << "knt:" << which << "connection not opened:" << reason;
+    return fnWorkText(text);
 }
 
 std::function<std::shared_ptr<db::Connection>(QString*)>& directConnector()
@@ -53,7 +67,7 @@ std::shared_ptr<db::Connection> fnScmConnect(QString* error)
     const QString server = fnDatGetField(1, &ok);
     const QString database = fnDatGetField(4);
     if (!ok) {
-        if (error) *error = QStringLiteral("the configuration file cannot be read: ") + fnConfigPath();
+        if (error) *error = fnUnreachable("SCM", QStringLiteral("the configuration file cannot be read: ") + fnConfigPath(), kScmLoginRefused);
         return nullptr;
     }
     db::ConnectionHolder holder;
@@ -73,7 +87,7 @@ std::shared_ptr<db::Connection> fnScmConnect(QString* error)
     for (const auto& [n, path] : platform::Settings::attachmentsOf(file))
         holder.Attached.push_back({n.toStdString(), path.toStdString()});
     if (!holder.Connect()) {
-        if (error) *error = holder.ErrorText();
+        if (error) *error = fnUnreachable("SCM", holder.ErrorText(), kScmLoginRefused);
         return nullptr;
     }
     return holder.Connection();
@@ -117,7 +131,7 @@ std::shared_ptr<db::Connection> fnScmDirectConnect(const ScmDirectSettings& s, Q
     std::shared_ptr<db::Connection> c;
     if (s.address.isEmpty()) {
         if (s.catalogue.isEmpty()) {
-            if (error) *error = QStringLiteral("no database of the subsidiary is set (scm/direct/catalogue)");
+            if (error) *error = fnUnreachable("subsidiary's database", QStringLiteral("no database of the subsidiary is set (scm/direct/catalogue)"), kScmDirectUnreachable);
             return nullptr;
         }
         // The stand-in's file, read only; a missing file is not made.
@@ -135,7 +149,7 @@ std::shared_ptr<db::Connection> fnScmDirectConnect(const ScmDirectSettings& s, Q
     if (!c) {
         QString reason = QString::fromStdString(text);
         if (!s.password.isEmpty()) reason.replace(s.password, QStringLiteral("****"));
-        if (error) *error = reason;
+        if (error) *error = fnUnreachable("subsidiary's database", reason, kScmDirectUnreachable);
         return nullptr;
     }
     return c;

@@ -35,8 +35,7 @@ TEST(ScmLogin, KeptScrambledReadBackAndNeverShown)
 
     // No configuration file: no connection, and the reason names no password.
     EXPECT_EQ(scm::fnScmConnect(&error), nullptr);
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(error.contains("Se'cr"));
+    EXPECT_EQ(error, "해솔비나 SCM 연결을 열 수 없습니다. 서버 설정과 SCM 로그인을 확인하십시오.") << "the clerk's words, the reason in the log";
     qunsetenv("KNT_SYSTEM_DIR");
 }
 

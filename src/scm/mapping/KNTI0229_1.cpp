@@ -1,6 +1,8 @@
 #include "scm/mapping/KNTI0229_1.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "app/messages.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
+#include "app/shell/toolbar_icons.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/form_boxes.h"
@@ -59,6 +62,19 @@ const std::vector<Column> kScmColumns[4] = {
     {{"STYLE NO", 15}, {"발주번호", 14}, {"원단 순번", 14}, {"원단명", 25}, {"COLOR", 20}, {"변경", 6 - 2}},
     {{"STYLE NO", 15}, {"발주번호", 19}, {"원사 코드", 6}, {"원사명", 30}, {"COLOR", 15}, {"변경", 4, true}},
 };
+// The program's mark, the same above every firm's name on the tabs.
+const QPixmap& fnFirmMark()
+{
+    static const QPixmap mark = [] {
+        QPixmap p(38, 29);
+        p.fill(Qt::transparent);
+        QPainter painter(&p);
+        painter.drawPixmap(QRect(4, 0, 29, 29), fnAppIcon().pixmap(29, 29));
+        return p;
+    }();
+    return mark;
+}
+
 const char* const kTabCaptions[4] = {"1. 오더현황", "2. 작지현황", "3. 콤보현황", "4. 원사현황"};
 const char* const kMillNames[4] = {"SS", "SS1", "SS2", "SS3"};
 const char* const kScmNames[4] = {"SSA", "SS1A", "SS2A", "SS3A"};
@@ -210,6 +226,11 @@ KNTI0229_1::KNTI0229_1() : Screen(QStringLiteral("KNTI0229_1"))
             label->setAlignment(Qt::AlignCenter);
             controls::setTwips(label, 90, top, 750, 3645);
             SSPanel1[std::size_t(at)] = label;
+            auto* picture = new QLabel(label);
+            picture->setObjectName(QStringLiteral("Image2_%1").arg(at));
+            picture->setPixmap(fnFirmMark());
+            picture->setGeometry((label->width() - 38) / 2, 6, 38, 29);
+            Image2[std::size_t(at)] = picture;
             auto* panel = new xPanel(page);
             panel->setObjectName(QStringLiteral("SSPanel5_%1").arg(at));
             controls::setTwips(panel, 840, top, 12840, 3645);

@@ -20,6 +20,7 @@ class btnButton;
 class fpSpread;
 class xPanel;
 class SSPanel;
+class QLabel;
 
 namespace db {
 class DbSession;
@@ -45,6 +46,7 @@ public:
     std::array<btnButton*, 4> btnREFRESH{};
     std::array<SSPanel*, 8> SSPanel1{};
     std::array<xPanel*, 8> SSPanel5{};
+    std::array<QLabel*, 8> Image2{}; // the small picture above each firm's name
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -5,12 +5,15 @@
 // follow the rights.
 #include "scm/mapping/mapping_fixture.h"
 
+#include <QLabel>
+
 #include "app/messages.h"
 #include "app/screen_registry.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "controls/labels.h"
 #include "controls/tab_control.h"
 #include "scm/mapping/KNTI0229_1.h"
 
@@ -93,6 +96,18 @@ TEST_F(MappingScreen, OpensOnTheSubsidiaryWithClearedLockedGrids)
         }
         EXPECT_EQ(s->millGrid[std::size_t(i)]->MaxCols(), cols[i]);
         EXPECT_EQ(s->scmGrid[std::size_t(i)]->MaxCols(), scmCols[i]);
+    }
+    // Each firm's name on the tabs has the same small picture above it, inside its panel.
+    for (std::size_t k = 0; k < 8; ++k) {
+        const QLabel* picture = s->Image2[k];
+        ASSERT_NE(picture, nullptr) << k;
+        EXPECT_EQ(picture->parentWidget(), static_cast<QWidget*>(s->SSPanel1[k])) << k;
+        EXPECT_EQ(picture->pixmap().size(), QSize(38, 29)) << k;
+        EXPECT_EQ(picture->pixmap().toImage(), s->Image2[0]->pixmap().toImage()) << k;
+        QImage blank(QSize(38, 29), picture->pixmap().toImage().format());
+        blank.fill(Qt::transparent);
+        EXPECT_NE(picture->pixmap().toImage(), blank) << k;
+        EXPECT_TRUE(s->SSPanel1[k]->rect().contains(picture->geometry())) << k;
     }
     EXPECT_EQ(messages(), QStringList());
 }

@@ -43,10 +43,13 @@ TEST_F(MappingTest, DirectConnectionFailuresSayWhyWithoutThePassword)
     // No catalogue of the stand-in; a stand-in file that is missing (not made).
     platform::Settings::setOverride(QStringLiteral("scm/direct/address"), QString());
     platform::Settings::setOverride(QStringLiteral("scm/direct/catalogue"), QString());
+    // Whatever the reason (it goes to the log), the clerk reads the program's words.
+    const QString unreachable = QStringLiteral("해솔비나 SCM 데이터베이스에 연결할 수 없습니다. 해솔비나 데이터베이스 설정을 확인하십시오.");
     EXPECT_EQ(scm::fnScmDirectConnect(&error), nullptr);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, unreachable);
     platform::Settings::setOverride(QStringLiteral("scm/direct/catalogue"), dir_.filePath(QStringLiteral("none.db")));
     EXPECT_EQ(scm::fnScmDirectConnect(&error), nullptr);
+    EXPECT_EQ(error, unreachable);
     EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("none.db"))));
 
     // A server that never answers: given up at the end of the wait set here, saying why, the
@@ -58,8 +61,7 @@ TEST_F(MappingTest, DirectConnectionFailuresSayWhyWithoutThePassword)
     // setting's reading, never off a clock (ctest's own time-out guards against a hang).
     EXPECT_EQ(scm::fnScmDirectSettings().timeoutSeconds, kWaitSeconds);
     EXPECT_EQ(scm::fnScmDirectConnect(&error), nullptr);
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(error.contains(QStringLiteral("Secret9"))) << error.toStdString();
+    EXPECT_EQ(error, unreachable);
 }
 
 TEST_F(MappingTest, OrderNumberLookUpTakesTheGreatestKnittingOrderOfTheSite)
