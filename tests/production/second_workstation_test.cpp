@@ -227,6 +227,7 @@ TEST_F(OrdersTwoWorkstations, AWriteOverAnotherWorkstationsLineIsRefused)
         ASSERT_TRUE(shell().execElsewhere(QString::fromLatin1(c.otherWrites)));
         boxes();
         s->panel[0].RPM->setText("27.0");
+        dialogs.answerMessage(platform::ID_OK, gsMsg(14));
         s->panel[0].BTNSAVE->Click();
         EXPECT_EQ(lastBox(), kStaleLine);
         EXPECT_EQ(rows(QString::fromLatin1(kLine)).join(';'), QString::fromLatin1(c.stored));

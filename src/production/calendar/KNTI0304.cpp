@@ -198,7 +198,8 @@ void KNTI0304::Datjakup_date_Change()
     if (restoring_) return;
     const QString year = Datjakup_date->Text().trimmed();
     if (year.size() != 4 || year == BuiltYear) return;
-    if (!BuiltYear.isEmpty() && fnHasUnsavedInput() && !fnConfirmUnsaved()) {
+    // The year typed is where to go, not input to keep: only ticks not yet saved ask.
+    if (!BuiltYear.isEmpty() && !fnConfirmUnsavedBesides({Datjakup_date})) {
         restoring_ = true;
         Datjakup_date->setText(BuiltYear);
         restoring_ = false;

@@ -26,6 +26,7 @@
 #include "controls/labels.h"
 #include "controls/user_edit.h"
 #include "data/binding/fills.h"
+#include "data/binding/save_question.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
 #include "data/date_window.h"
@@ -814,6 +815,11 @@ bool KNTI0210::fnSave(int shifts)
     options.lotNotInStock = [](const QString& lot) {
         return box(production::fnLotQuestionText(lot), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("LOT_NO 확인"))
             == platform::ID_YES;
+    };
+    // The form save's own question, OK or Cancel, for a new order or a stored one.
+    options.confirm = [](bool stored) {
+        return stored ? data::fnAskBeforeWrite(gsMsg(14), QStringLiteral("자료수정"), gsMsg(17)) == data::Asked::Go
+                      : data::fnAskBeforeWrite(gsMsg(6), QStringLiteral("자료입력"), gsMsg(9)) == data::Asked::Go;
     };
     int day = 0, night = 0;
     production::OrderMessage message;

@@ -179,6 +179,11 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
         }
     }
 
+    if (options.confirm) {
+        const bool stored = std::any_of(saved.cbegin(), saved.cend(), [](const Shift& s) { return s.settings->ordSerl > 0; });
+        if (!options.confirm(stored)) return refuse(message, {}, {});
+    }
+
     QString why;
     auto failed = [&](const QString& reason) {
         db.RollbackTrans();

@@ -52,6 +52,10 @@ struct OrderSaveOptions {
     // Asked, before anything is written, for each saved shift whose lot has no box in stock; false
     // leaves everything as it was. None: such a lot refuses the save.
     std::function<bool(const QString& lot)> lotNotInStock;
+    // Asked once every check and lot question has passed, before anything is written: `stored`
+    // when a saved shift's panel holds a stored order (an update), else a new one; false leaves
+    // everything as it was. None: nothing is asked.
+    std::function<bool(bool stored)> confirm;
     bool dateWindow = true; // the entry date window (the demo and the volume bench write past dates)
 };
 

@@ -1,5 +1,7 @@
 // KNTI0304, the factory calendar: the Sunday preset, the other holidays, the save of the whole
 // year on the built year, and what the date window makes of the stored year.
+#include <QTest>
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/grid_types.h"
@@ -137,6 +139,17 @@ TEST_F(Calendar, AChangedYearAsksFirst)
     s->Datjakup_date->setText("2025");
     EXPECT_EQ(s->BuiltYear, "2025");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(Calendar, AYearTypedOverAnUntouchedOneAsksNothing)
+{
+    year("2024");
+    s->Datjakup_date->setFocus();
+    s->Datjakup_date->selectAll();
+    QTest::keyClicks(s->Datjakup_date, "2025");
+    EXPECT_EQ(s->BuiltYear, "2025");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "the year typed is no input of its own";
 }
 
 TEST_F(Calendar, AFailingInsertKeepsTheYear)

@@ -213,6 +213,11 @@ TEST_F(OrderScreen, SavesAskBeforeTheTransactionAndNumberOnce)
 {
     dialogs.setFailQuestionsInTransaction(true);
     newOrder();
+    // The save asks first, as a new order ("자료입력"); Cancel writes nothing.
+    dialogs.answerMessage(platform::ID_CANCEL, gsMsg(6));
+    s->panel[0].BTNSAVE->Click();
+    EXPECT_TRUE(orders().isEmpty());
+    dialogs.answerMessage(platform::ID_OK, gsMsg(6));
     s->panel[0].BTNSAVE->Click();
     EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|1"}));
     EXPECT_EQ(s->TXTSERL->Text(), "1");
@@ -220,6 +225,8 @@ TEST_F(OrderScreen, SavesAskBeforeTheTransactionAndNumberOnce)
     // Again: the same order is updated, the standing order replaced.
     s->panel[0].CHKEND->setValue(1);
     s->panel[0].RPM->setText("26.0");
+    // A stored order is asked for as an update ("자료수정").
+    dialogs.answerMessage(platform::ID_OK, gsMsg(14));
     s->panel[0].BTNSAVE->Click();
     EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|1"}));
     EXPECT_EQ(one("SELECT RPM FROM MK_DAY_ORDER"), "26");
@@ -231,6 +238,7 @@ TEST_F(OrderScreen, SavesAskBeforeTheTransactionAndNumberOnce)
     s->Data_Save();
     EXPECT_EQ(orders().size(), 1);
     dialogs.answerMessage(platform::ID_YES, "L-9");
+    dialogs.answerMessage(platform::ID_OK, gsMsg(14));
     s->Data_Save();
     EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|1", "2026/12/14|0001|N|1|1"}));
     EXPECT_EQ(s->SS->GetText(17, rowOf("K001", QString::fromUtf8("야"))), "L-9") << "the grid is listed again";
@@ -253,12 +261,15 @@ TEST_F(OrderScreen, ASecondToolbarSaveOfAPairWithOtherSerialsAddsNoOrder)
 {
     newOrder("2");
     dialogs.answerMessage(platform::ID_YES, "L-1"); // combination 2 knits no yarn in stock
+    dialogs.answerMessage(platform::ID_OK, gsMsg(6));
     s->panel[0].BTNSAVE->Click();
     ASSERT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|2"}));
     s->TXTNAME_NO->setText("1");
+    dialogs.answerMessage(platform::ID_OK, gsMsg(14));
     s->Data_Save();
     ASSERT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|2", "2026/12/14|0001|D|2|1", "2026/12/14|0001|N|1|1"}));
     s->panel[1].RPM->setText("23.0");
+    dialogs.answerMessage(platform::ID_OK, gsMsg(14));
     s->Data_Save();
     EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|2", "2026/12/14|0001|D|2|1", "2026/12/14|0001|N|1|1"}));
     EXPECT_EQ(one("SELECT RPM FROM MK_DAY_ORDER WHERE DAY_GUBUN = 'N'"), "23") << "the correction is in the night order";
@@ -298,6 +309,7 @@ TEST_F(OrderScreen, APairWithOtherSerialsLoadsSavesAndDeletesAsOne)
     for (KNTI0210::Panel& p : s->panel) p.Lot_No->setText("L-1"); // the lot in stock
     s->panel[0].RPM->setText("26.0");
     s->panel[1].RPM->setText("23.0");
+    dialogs.answerMessage(platform::ID_OK, gsMsg(14));
     s->Data_Save();
     EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|2", "2026/12/14|0001|D|2|1", "2026/12/14|0001|N|1|1",
                                      "2026/12/14|0001|N|2|2"}));
@@ -305,6 +317,7 @@ TEST_F(OrderScreen, APairWithOtherSerialsLoadsSavesAndDeletesAsOne)
               QStringList({"D|1|24.5", "D|2|26", "N|1|23", "N|2|24.5"}));
     // Saved once more: the stamps read after the save are those of the pair's own orders.
     s->panel[1].RPM->setText("22.0");
+    dialogs.answerMessage(platform::ID_OK, gsMsg(14));
     s->Data_Save();
     EXPECT_EQ(one("SELECT RPM FROM MK_DAY_ORDER WHERE DAY_GUBUN = 'N' AND ORD_SERL = 1"), "22");
     dialogs.answerMessage(platform::ID_OK, gsMsg(1));
@@ -320,6 +333,7 @@ TEST_F(OrderScreen, AFailedScratchListSaysSoWithTheReason)
     newOrder();
     ASSERT_TRUE(exec("DROP TABLE MK_SCHEDULE_CNT"));
     boxes();
+    dialogs.answerMessage(platform::ID_OK, gsMsg(6));
     s->panel[0].BTNSAVE->Click();
     const QStringList shown = boxes();
     ASSERT_FALSE(shown.isEmpty());
