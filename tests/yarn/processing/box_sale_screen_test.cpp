@@ -99,6 +99,7 @@ TEST_F(BoxSaleScreen, BadInputIsRefusedBeforeTheSave)
         {"a negative count", [&] { s->FLTBOX_CNT->setText("-1"); }, "입력오류|박스수는 0 이상의 정수여야 합니다."},
         {"a negative weight", [&] { s->FLTBOX_KG->setText("-2"); }, "입력오류|박스중량은(는) 0 이상의 숫자여야 합니다."},
         {"a negative VAT", [&] { s->TXTSALE_VAT->setText("-1"); }, "입력오류|부가세은(는) 0 이상의 숫자여야 합니다."},
+        {"no sale date", [&] { s->DATSTD_DATE->setText(""); }, "자료에러|기본 항목이 입력되지 않았습니다."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
