@@ -248,6 +248,17 @@ bool KNTI0013::fnDateOpen()
     return true;
 }
 
+void KNTI0013::sbAfterDelete()
+{
+    platform::Dialogs::current().msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
+    // The moves go by date: a next date would show another day's sale, and none left the
+    // deleted sale standing in the boxes.
+    sbClearView();
+    sbSetDefaults();
+    sbMarkSaved();
+    DATSTD_DATE->setFocus();
+}
+
 bool KNTI0013::fnBeforeWrite()
 {
     if (msMode != gsModeInsert) return false;
