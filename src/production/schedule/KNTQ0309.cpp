@@ -292,10 +292,10 @@ void KNTQ0309::CMD_EXCEL_Click()
 {
     // The button's own boxes: the not-saved one under "저장오류" like the cancelled name, not
     // the navigator's two-line boxes.
-    SSExport spec;
-    spec.name = QStringLiteral(" 정비 내역 조회"); // named after the day, as the clerks file them
-    spec.notSavedTitle = QStringLiteral("저장오류");
-    fnSSExportButton(*SS, spec);
+    SSExport e;
+    e.name = QStringLiteral(" 정비 내역 조회"); // named after the day, as the clerks file them
+    e.notSavedTitle = QStringLiteral("저장오류");
+    fnSSExportButton(*SS, e);
 }
 
 void KNTQ0309::sbWorkerLookup(bool finder)
