@@ -198,8 +198,8 @@ def find_and_print(root):
     g.key("ctrl+a")
     g.typ(CUSTOMER)
     g.key("Tab")
+    # The customer typed on the new invoice is the find's own condition: no unsaved-input question.
     g.press(g.need(root, name="출고정보 조회", role="push button"))
-    g.answer(root, "아니오", expect=UNSAVED)  # the customer typed to narrow the finder is let go
     g.answer(root, "예", expect="조회하시겠습니까")
     finder = g.dialog(root, what="the invoice finder")
     cells = [c for c in g.shown_cells(root) if c.name == paper]
