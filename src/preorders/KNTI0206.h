@@ -109,6 +109,8 @@ public:
     void sbWsName_Make();
     // The yarn-kind finder over the production standards of the sub-structure.
     void sbYarnGubun_Find();
+    // The yarn kind typed, when the sub-structure holds it exactly once: taken as stored.
+    bool fnYarnGubun_Single();
 
     // The lookups of the name boxes (Enter or leaving the box; F9 and the find button).
     void sbCustomerLookup(bool finderOnly);
@@ -121,8 +123,10 @@ public:
     void sbPersonLookup(cText* code, cText* name, bool finderOnly, bool narrowFinder);
     void sbBuyerLookup(bool finderOnly);
     void sbDivisionLookup(bool byName, bool finderOnly);
-    void sbStructureLookup(bool finderOnly);
-    void sbSubStructureLookup(bool finderOnly);
+    // `finderOnly`: F9 (a choice moves on) or, with `button`, the box's finder button (the focus
+    // stays); otherwise the name typed is resolved.
+    void sbStructureLookup(bool finderOnly, bool button = false);
+    void sbSubStructureLookup(bool finderOnly, bool button = false);
 
 protected:
     void sbForm_FieldInit() override;
@@ -138,6 +142,8 @@ private:
     QString mChosenCustomer; // the customer code the last customer lookup left
     void sbPairCombos(ComboBox* code, ComboBox* name);
     void sbWireLookups();
+    // The production standards of the group, structure and sub-structure in the boxes.
+    QString fnYarnGubunWhere() const;
     bool fnDateAllowed(const QString& date, const QString& word);
     std::vector<LookupColumnDef> mYarnDic, mWorksheetDic, mBuyerDic;
 };

@@ -115,14 +115,19 @@ void KNTI0206::sbWireLookups()
     keys(TXTDIV_CODE, [this](bool f) { sbDivisionLookup(false, f); }, TXTDIV_NAME);
     // The team's name box has F9 and Enter only, and empties nothing as it is typed in.
     keys(TXTDIV_NAME, [this](bool f) { sbDivisionLookup(true, f); }, nullptr, false);
-    keys(TXTTF_NAME, [this](bool f) { sbStructureLookup(f); });
-    keys(TXTTFS_NAME, [this](bool f) { sbSubStructureLookup(f); });
-    keys(TXTYARN_GUBUN, [this](bool f) {
-        if (f)
+    // A structure or sub-structure code stands for the name as chosen: any key in the name, an
+    // arrow too, drops it, and leaving the box resolves the name again.
+    keys(TXTTF_NAME, [this](bool f) { sbStructureLookup(f); }, TXTTF_CODE, false);
+    TXTTF_NAME->FindRequest = [this] { sbStructureLookup(true, true); };
+    keys(TXTTFS_NAME, [this](bool f) { sbSubStructureLookup(f); }, TXTTFS_CODE, false);
+    TXTTFS_NAME->FindRequest = [this] { sbSubStructureLookup(true, true); };
+    // F9 and Enter accept a yarn kind the sub-structure holds exactly once; anything else, an
+    // empty box too, is chosen in the finder. The finder button always opens it.
+    keys(TXTYARN_GUBUN, [this](bool) {
+        if (!fnYarnGubun_Single())
             sbYarnGubun_Find();
-        else if (!TXTYARN_GUBUN->Text().trimmed().isEmpty())
-            sbYarnGubun_Find();
-    });
+    }, nullptr, false);
+    TXTYARN_GUBUN->FindRequest = [this] { sbYarnGubun_Find(); };
 
     // Leaving a name box with a name and no code resolves it; the consultant and the sales manager
     // keep what was typed until Enter.
@@ -288,64 +293,73 @@ void KNTI0206::sbDivisionLookup(bool byName, bool finderOnly)
     fnCodeToName(*TXTDIV_CODE, *TXTDIV_NAME, team.table, team.codeColumn, team.nameColumn, byName ? 2 : 1, team.filter);
 }
 
-void KNTI0206::sbStructureLookup(bool finderOnly)
+void KNTI0206::sbStructureLookup(bool finderOnly, bool button)
 {
     const QString group = cboTG_Gubun->Text().trimmed();
     if (group.isEmpty()) {
         refuse(QStringLiteral("원단분류를 정확히 입력하십시오."), QStringLiteral("원단분류 누락"), cboTG_Gubun1);
         return;
     }
-    const NameLookup structure{QStringLiteral("중분류 찾기 "), QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"),
-                               QStringLiteral("TF_NAME"), QStringLiteral("TG_CODE = ") + fnSqlStr(group),
-                               QStringLiteral("중분류 코드"), 10, QStringLiteral("중분류 명"), 27};
+    NameLookup structure{QStringLiteral("중분류 찾기 "), QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"),
+                         QStringLiteral("TF_NAME"), QStringLiteral("TG_CODE = ") + fnSqlStr(group),
+                         QStringLiteral("중분류 코드"), 10, QStringLiteral("중분류 명"), 27};
+    if (button)
+        structure.title = structure.title.trimmed();
     if (finderOnly)
-        preorders::fnLookupFind(structure, *TXTTF_CODE, *TXTTF_NAME, {}, true);
+        preorders::fnLookupFind(structure, *TXTTF_CODE, *TXTTF_NAME, {}, button);
     else if (TXTTF_CODE->Text().trimmed().isEmpty())
         preorders::fnLookupByName(structure, *TXTTF_CODE, *TXTTF_NAME, true);
 }
 
-void KNTI0206::sbSubStructureLookup(bool finderOnly)
+void KNTI0206::sbSubStructureLookup(bool finderOnly, bool button)
 {
     const QString structure = TXTTF_CODE->Text().trimmed();
     if (structure.isEmpty()) {
         refuse(QStringLiteral("원단분류, 중분류를 정확히 입력하십시오."), QStringLiteral("중분류 누락"), TXTTF_NAME);
         return;
     }
-    const NameLookup sub{QStringLiteral("소분류 찾기 "), QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"),
-                         QStringLiteral("TFS_NAME"),
-                         QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed())
-                             + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(structure),
-                         QStringLiteral("소분류 코드"), 10, QStringLiteral("소분류 명"), 27};
+    NameLookup sub{QStringLiteral("소분류 찾기 "), QStringLiteral("MK_TEXTILE_FORMATION"), QStringLiteral("TFS_CODE"),
+                   QStringLiteral("TFS_NAME"),
+                   QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed())
+                       + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(structure),
+                   QStringLiteral("소분류 코드"), 10, QStringLiteral("소분류 명"), 27};
+    if (button)
+        sub.title = sub.title.trimmed();
+    else if (finderOnly)
+        sub.nameHeader = QStringLiteral("소분류"); // the key's finder heads its names so
     if (finderOnly)
-        preorders::fnLookupFind(sub, *TXTTFS_CODE, *TXTTFS_NAME, {}, true);
+        preorders::fnLookupFind(sub, *TXTTFS_CODE, *TXTTFS_NAME, {}, button);
     else if (TXTTFS_CODE->Text().trimmed().isEmpty())
         preorders::fnLookupByName(sub, *TXTTFS_CODE, *TXTTFS_NAME, true);
 }
 
+QString KNTI0206::fnYarnGubunWhere() const
+{
+    return QStringLiteral(" where TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed()) + QStringLiteral(" AND TF_CODE = ")
+        + fnSqlStr(TXTTF_CODE->Text().trimmed()) + QStringLiteral(" AND TFS_CODE = ") + fnSqlStr(TXTTFS_CODE->Text().trimmed());
+}
+
+bool KNTI0206::fnYarnGubun_Single()
+{
+    if (TXTTFS_CODE->Text().trimmed().isEmpty()
+        || !mDb->OpenResult(QStringLiteral("select YARN_GUBUN from MK_TEXTILE_INFO") + fnYarnGubunWhere()
+                            + QStringLiteral(" AND YARN_GUBUN = ") + fnSqlStr(TXTYARN_GUBUN->Text().trimmed())))
+        return false;
+    const bool one = mDb->RecordCount() == 1;
+    if (one)
+        TXTYARN_GUBUN->setText(mDb->GData(0));
+    mDb->MClose();
+    return one;
+}
+
 void KNTI0206::sbYarnGubun_Find()
 {
-    const QString sub = TXTTFS_CODE->Text().trimmed();
-    if (sub.isEmpty()) {
+    if (TXTTFS_CODE->Text().trimmed().isEmpty()) {
         refuse(QStringLiteral("원단분류, 중분류, 소분류를 정확히 입력하십시오."), QStringLiteral("소분류 누락"), TXTTFS_NAME);
         return;
     }
-    const QString where = QStringLiteral(" where TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed())
-        + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(TXTTF_CODE->Text().trimmed()) + QStringLiteral(" AND TFS_CODE = ")
-        + fnSqlStr(sub);
-    // A yarn kind typed that the sub-structure holds exactly once needs no window.
-    const QString typed = TXTYARN_GUBUN->Text().trimmed();
-    if (!typed.isEmpty()
-        && mDb->OpenResult(QStringLiteral("select YARN_GUBUN from MK_TEXTILE_INFO") + where
-                           + QStringLiteral(" AND YARN_GUBUN = ") + fnSqlStr(typed))) {
-        const bool one = mDb->RecordCount() == 1;
-        if (one)
-            TXTYARN_GUBUN->setText(mDb->GData(0));
-        mDb->MClose();
-        if (one)
-            return;
-    }
     if (!fnCodeFindMulti(mYarnDic, QStringLiteral("자료찾기"), QStringLiteral("MK_TEXTILE_INFO"),
-                         QStringLiteral("  from (select distinct YARN_GUBUN from MK_TEXTILE_INFO") + where
+                         QStringLiteral("  from (select distinct YARN_GUBUN from MK_TEXTILE_INFO") + fnYarnGubunWhere()
                              + QStringLiteral(") MK_TEXTILE_INFO where 1 = 1"),
                          QStringLiteral("A"), 0, false, QStringLiteral("E"), 0)) {
         TXTYARN_GUBUN->setText({});

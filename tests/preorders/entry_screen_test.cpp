@@ -555,6 +555,61 @@ TEST_F(EntryTest, PeopleBuyerAndTeamBoxesAnswerTheirKeys)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The fabric classes: any key in a structure name drops its code; the finder button keeps the
+// focus where F9 moves on, and each has its own title and headers; Enter in an empty yarn-kind
+// box chooses it in the finder.
+TEST_F(EntryTest, FabricClassAndYarnKindBoxesAnswerTheirKeys)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SetFocus();
+    sbCombo_SelectText(*s->cboTG_Gubun, "1");
+    const auto last = [this] { return dialogs.shown().isEmpty() ? platform::ShownDialog{} : dialogs.shown().last(); };
+
+    s->TXTTF_NAME->setFocus();
+    s->TXTTF_NAME->setText("평직");
+    s->TXTTF_CODE->setText("01");
+    QTest::keyClick(s->TXTTF_NAME, Qt::Key_Left);
+    EXPECT_TRUE(s->TXTTF_CODE->Text().isEmpty()) << "an arrow drops the code too";
+
+    struct Case {
+        cText* box;
+        bool button;
+        const char* title;
+        const char* nameHeader;
+        bool staysAfterChoice;
+    };
+    for (const Case& c : {Case{s->TXTTF_NAME, true, "중분류 찾기", "중분류 명", true},
+                          Case{s->TXTTF_NAME, false, "중분류 찾기 ", "중분류 명", false},
+                          Case{s->TXTTFS_NAME, true, "소분류 찾기", "소분류 명", true},
+                          Case{s->TXTTFS_NAME, false, "소분류 찾기 ", "소분류", false}}) {
+        const std::string which = c.box->objectName().toStdString() + (c.button ? " button" : " F9");
+        c.box->setFocus();
+        QCoreApplication::processEvents();
+        dialogs.answerFinder(0, QString::fromUtf8(c.title));
+        if (c.button)
+            c.box->FindRequest();
+        else
+            QTest::keyClick(c.box, Qt::Key_F9);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(last().title, QString::fromUtf8(c.title)) << which;
+        ASSERT_EQ(last().columns.size(), 2) << which;
+        EXPECT_EQ(last().columns[1].caption, QString::fromUtf8(c.nameHeader)) << which;
+        EXPECT_EQ(QApplication::focusWidget() == c.box, c.staysAfterChoice) << which;
+    }
+    EXPECT_EQ(s->TXTTF_CODE->Text(), "01");
+    EXPECT_EQ(s->TXTTFS_CODE->Text(), "000");
+
+    s->TXTYARN_GUBUN->setFocus();
+    s->TXTYARN_GUBUN->setText({});
+    const qsizetype before = finders().size();
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    QTest::keyClick(s->TXTYARN_GUBUN, Qt::Key_Return);
+    EXPECT_EQ(finders().size(), before + 1) << "Enter in the empty box opens the yarn-kind finder";
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+}
+
 // The main-work style key by key: Enter on a partial number opens the finder over the numbers
 // that hold it; closed without a choice the box is emptied and keeps the focus. F9 closed without
 // a choice drops a chosen style with what its worksheet gave; any other key drops it too.

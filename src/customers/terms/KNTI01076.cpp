@@ -110,7 +110,7 @@ KNTI01076::KNTI01076() : ListRecordScreen(QStringLiteral("KNTI01076"), QStringLi
         if (TxtCust_Code->Text().trimmed().isEmpty()) return;
         if (key == vbKeyF9) {
             key = 0;
-            sbDeptFinder();
+            sbDeptFinder(QStringLiteral("사업부코드")); // the name box's finder heads its codes so
         } else if (key == vbKeyReturn) {
             fnCodeToName(*txtdept_code, *txtdept_name, QStringLiteral("tsl154"), QStringLiteral("dept_code"),
                          QStringLiteral("dept_name"), 2, fnDeptCondition());
@@ -172,12 +172,12 @@ QString KNTI01076::fnScope() const { return QStringLiteral("TSL156.CUST_CODE = "
 
 QString KNTI01076::fnDeptCondition() const { return QStringLiteral("cust_code = ") + fnSqlStr(TxtCust_Code->Text().trimmed()); }
 
-void KNTI01076::sbDeptFinder()
+void KNTI01076::sbDeptFinder(const QString& codeHeader)
 {
     if (TxtCust_Code->Text().trimmed().isEmpty()) return;
     fnCodeFind(QStringLiteral("사업부 찾기 "), QStringLiteral("tsl154"), QStringLiteral("dept_code"),
                QStringLiteral("dept_name"), fnDeptCondition(), QStringLiteral("A"), txtdept_code,
-               QStringLiteral("사업부 코드"), 10, QStringLiteral("사업부명"), 27, txtdept_name, false, QStringLiteral("N"),
+               codeHeader, 10, QStringLiteral("사업부명"), 27, txtdept_name, false, QStringLiteral("N"),
                QStringLiteral("C"));
 }
 

@@ -52,5 +52,5 @@ protected:
 
 private:
     QString fnDeptCondition() const;
-    void sbDeptFinder();
+    void sbDeptFinder(const QString& codeHeader = QStringLiteral("사업부 코드"));
 };

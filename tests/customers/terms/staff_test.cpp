@@ -3,6 +3,7 @@
 
 #include "controls/grid/grid.h"
 #include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
 #include "customers/terms/KNTI01076.h"
 #include "number_refusal.h"
 
@@ -68,6 +69,40 @@ TEST_F(Staff, HeadquartersOfAnotherCustomerIsNotTaken)
     s->Data_Save();
     EXPECT_EQ(boxes(), QStringList{"입력오류|거래처의 사업본부가 아닙니다."});
     EXPECT_EQ(count("TSL156"), 0);
+}
+
+// The headquarters finders list the customer's own, each box heading its codes its own way, and
+// open nothing without a customer.
+TEST_F(Staff, HeadquartersFindersOfTheCustomerOnly)
+{
+    auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+    struct Case {
+        cText* box;
+        const char* codeHeader;
+    };
+    for (const Case& c : {Case{s->txtdept_code, "사업부 코드"}, Case{s->txtdept_name, "사업부코드"}}) {
+        const std::string which = c.box->objectName().toStdString();
+        dialogs.answerFinder(std::nullopt, "사업부 찾기 ");
+        int key = vbKeyF9;
+        c.box->KeyDown(key, 0);
+        ASSERT_FALSE(dialogs.shown().isEmpty()) << which;
+        const platform::ShownDialog& f = dialogs.shown().last();
+        ASSERT_EQ(f.kind, platform::DialogKind::Finder) << which;
+        ASSERT_EQ(f.columns.size(), 2) << which;
+        EXPECT_EQ(f.columns[0].caption, QString::fromUtf8(c.codeHeader)) << which;
+        EXPECT_EQ(f.columns[1].caption, "사업부명") << which;
+        QStringList codes;
+        for (const QStringList& r : f.rows) codes << r.value(0).trimmed();
+        EXPECT_EQ(codes, QStringList{"001"}) << which;
+    }
+    const qsizetype shown = dialogs.shown().size();
+    s->TxtCust_Code->setText({});
+    for (cText* box : {s->txtdept_code, s->txtdept_name}) {
+        int key = vbKeyF9;
+        box->KeyDown(key, 0);
+    }
+    EXPECT_EQ(dialogs.shown().size(), shown) << "no customer, no finder";
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
 }
 
 TEST_F(Staff, EmptyCustomerAndNumberSaveNothingSilently)
