@@ -51,6 +51,8 @@ TEST_F(FindLot, DoubleClickChoosesTheLot)
     dialogs.answerWindow([&](QDialog& d) {
         FIND_LOT& lot = popup(d);
         EXPECT_EQ(lot.windowTitle(), "LOT 찾기");
+        EXPECT_EQ(lot.SS->ColumnRect(1).width(), controls::colUnitsToPixels(lot.SS->ColWidth(1)))
+            << "the lot column shown whole, its header not cut";
         for (int r = 1; r <= lot.SS->MaxRows(); ++r)
             listed << lot.SS->GetText(1, r);
         QTest::mouseDClick(gridtest::viewOf(*lot.SS)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(*lot.SS, 1, 2));

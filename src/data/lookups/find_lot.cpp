@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/language.h"
 #include "controls/grid/grid.h"
 #include "data/feedback.h"
@@ -29,6 +31,9 @@ FIND_LOT::FIND_LOT(QWidget* parent)
     SS->setMaxCols(counter);
     SS->setMaxRows(1);
     sbSSClear(*SS, 0, 1);
+    // Wide enough for its one column: a narrower window cut the header and scrolled the lots sideways.
+    const int columns = controls::colUnitsToPixels(SS->ColWidth(0)) + controls::colUnitsToPixels(SS->ColWidth(1));
+    resize(std::max(width(), columns + 60), height());
 
     SS->DblClick = [this](int col, int row) { choose(col, row); };
     SS->KeyDown = [this](int& keyCode, int) {

@@ -233,19 +233,20 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
                    typed.isEmpty() ? s.condition : yarn::fnLookupPrefixCondition(s, typed), QStringLiteral("A"), hidden,
                    codeHeader, codeWidth, nameHeader, nameWidth, visible, true, QStringLiteral("E"), QStringLiteral("N"));
     };
+    // True when the typed name found nothing: the box is emptied and keeps the focus.
     const auto resolve = [=, this] {
         if (visible->Text().trimmed().isEmpty()) {
             hidden->setText({});
-            return;
+            return false;
         }
         const yarn::LookupSource s = yarn::fnProcessingLookup(lookup, fnPanel());
-        if (!s.offered) return;
+        if (!s.offered) return false;
         fnCodeToName(*hidden, *visible, s.table, s.codeColumn, s.nameColumn, 2, s.condition);
         if (hidden->Text().trimmed().isEmpty()) finder(visible->Text());
-        if (hidden->Text().trimmed().isEmpty()) {
-            visible->setText({});
-            visible->setFocus();
-        }
+        if (!hidden->Text().trimmed().isEmpty()) return false;
+        visible->setText({});
+        visible->setFocus();
+        return true;
     };
     const auto allowed = [=, this] { return fnInputAllowed(lookup); };
     visible->FindRequest = [finder, allowed] {
@@ -275,8 +276,8 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
         if (key == vbKeyF9) {
             key = 0;
             finder({});
-        } else if (key == vbKeyReturn) {
-            resolve();
+        } else if (key == vbKeyReturn && resolve()) {
+            key = 0; // Enter must not carry the focus on from the emptied box
         }
     };
 }

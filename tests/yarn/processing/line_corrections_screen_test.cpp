@@ -196,6 +196,37 @@ TEST_F(LineCorrectionsScreen, PeriodSwitchAndLeavingTheBoxes)
     EXPECT_EQ(s->TXTBRAND1->Text(), "");
 }
 
+// Enter on a typed name that finds nothing, the finder closed without a choice: the box is
+// emptied and keeps the focus for the name to be typed again, where Enter otherwise moves on.
+TEST_F(LineCorrectionsScreen, EnterOnANameFoundNowhereKeepsTheFocus)
+{
+    struct Case {
+        const char* name;
+        std::function<cText*()> box;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"customer", [&] { return s->txtCOM_NAME; }, "업체 찾기 "},
+        {"brand", [&] { return s->TXTBRAND; }, "BRAND 찾기"},
+        {"sale-to", [&] { return s->txtSALE_NAME; }, "판매처 찾기"},
+    };
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cText* box = c.box();
+        box->setFocus();
+        box->setText("ZZ");
+        dialogs.answerFinder(std::nullopt, c.title);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(QApplication::focusWidget(), &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(QApplication::focusWidget(), &up);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->Text(), "");
+        EXPECT_TRUE(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()));
+    }
+}
+
 // A count typed key by key: a number only begun ("-") breaks nothing and shows nothing; the whole
 // number then gives the line's weight.
 TEST_F(LineCorrectionsScreen, ACountTypedKeyByKey)
