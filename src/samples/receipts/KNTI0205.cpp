@@ -1166,8 +1166,16 @@ void KNTI0205::BTNADD_FREQUENCY_Click()
 {
     if (mode == kInsert || TXTSMP_NO->Text().trimmed().isEmpty()) return;
     if (!fnConfirmUnsaved()) return;
-    const std::optional<RepeatedSample> made =
-        fnRepeatSample(*mDb, TXTSMP_NO->Text(), fnHeaderColumns(), cboTG_Gubun->ListIndex() < 0 ? QString() : cboTG_Gubun->Text());
+    bool cancelled = false;
+    const std::optional<RepeatedSample> made = fnRepeatSample(
+        *mDb, TXTSMP_NO->Text(), fnHeaderColumns(), cboTG_Gubun->ListIndex() < 0 ? QString() : cboTG_Gubun->Text(), &cancelled);
+    if (cancelled) {
+        // The repeat's insert was given up: the screen starts an empty new receipt, as after a failed repeat.
+        sbMarkSaved();
+        mode = kInsert;
+        Data_Insert();
+        return;
+    }
     if (!made) return;
     TXTSMP_NO->setText(made->smpNo);
     TXTSERL->setText(QStringLiteral("0"));
