@@ -200,7 +200,8 @@ def demo_packing_list(root):
     g.key("ctrl+a")
     g.typ(com)
     g.key("Tab")
-    find(root, book, paper, unsaved=True)
+    # The date and customer typed on the new invoice are the find's own conditions: no question.
+    find(root, book, paper)
     rolls = [r[0] for r in g.sql("SELECT ROLL_NUM FROM MK_CHULHA_SUB WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ? "
                                  "ORDER BY LINE_NUM, Y_NO", yymm, book, paper)]
     if g.find(root, name=rolls[0], role="table cell", timeout=10) is None:

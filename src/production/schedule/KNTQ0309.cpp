@@ -290,14 +290,12 @@ void KNTQ0309::fnDataSSQuery()
 
 void KNTQ0309::CMD_EXCEL_Click()
 {
-    if (SS->MaxRows() <= 1 && SS->GetText(1, 1).trimmed().isEmpty()) {
-        platform::Dialogs::current().msgBox(QStringLiteral("조회된 데이타가 없습니다.     "), platform::MB_INFORMATION,
-                                            QStringLiteral("내보내기"));
-        return;
-    }
-    GridNavInfo nav;
-    nav.SS = SS;
-    fnSSExportExcel(nav, QStringLiteral("정비 내역 조회"), true); // named after the day, as the clerks file them
+    // The button's own boxes: the not-saved one under "저장오류" like the cancelled name, not
+    // the navigator's two-line boxes.
+    SSExport e;
+    e.name = QStringLiteral(" 정비 내역 조회"); // named after the day, as the clerks file them
+    e.notSavedTitle = QStringLiteral("저장오류");
+    fnSSExportButton(*SS, e);
 }
 
 void KNTQ0309::sbWorkerLookup(bool finder)

@@ -234,12 +234,29 @@ bool KNTI0013::fnDateOpen()
 {
     // A sale is money of its date: the entry window and the buyer's month closing apply to it.
     const QString date = DATSTD_DATE->Text().trimmed();
+    if (date.isEmpty()) {
+        // The window check refuses an empty date without a word; the date is the sale's key.
+        platform::Dialogs::current().msgBox(gsMsg(28), platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        DATSTD_DATE->setFocus();
+        return false;
+    }
     if (!fnCheckDateWindow(date, 0, 0, msMode == gsModeInsert ? gsMsgSaveWord() : QStringLiteral("수정.취소"))) return false;
     if (const QString closed = yarn::fnMonthsClosedRefusal(*mDb, date, {txtSALE_COM->Text()}); !closed.isEmpty()) {
         platform::Dialogs::current().msgBox(closed, platform::MB_EXCLAMATION, QStringLiteral("마감"));
         return false;
     }
     return true;
+}
+
+void KNTI0013::sbAfterDelete()
+{
+    platform::Dialogs::current().msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
+    // The moves go by date: a next date would show another day's sale, and none left the
+    // deleted sale standing in the boxes.
+    sbClearView();
+    sbSetDefaults();
+    sbMarkSaved();
+    DATSTD_DATE->setFocus();
 }
 
 bool KNTI0013::fnBeforeWrite()

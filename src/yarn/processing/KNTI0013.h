@@ -54,6 +54,8 @@ protected:
     // The date window and the month closing of the sale's date; false after their message.
     bool fnDateOpen();
     bool fnBeforeWrite() override;
+    // The "deleted" box, then an empty new sale: the deleted one is not left on the screen.
+    void sbAfterDelete() override;
 
 private:
     // The sale-to and orderer pairs' keys, finders and leaving.

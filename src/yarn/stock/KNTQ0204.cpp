@@ -266,9 +266,9 @@ bool KNTQ0204::fnDataQuery(const QString& step)
 
 bool KNTQ0204::sbExportExcel()
 {
-    SSExport spec;
-    spec.name = QStringLiteral(" Q.V 재고현황");
-    return fnSSExportButton(*SS, spec);
+    SSExport e;
+    e.name = QStringLiteral(" Q.V 재고현황");
+    return fnSSExportButton(*SS, e);
 }
 
 void KNTQ0204::Data_Print()

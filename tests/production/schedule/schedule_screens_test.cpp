@@ -3,6 +3,7 @@
 // delete, the stoppage minutes, and the maintenance history's views, total and date check, its
 // worker and machine erased as the user erases them.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/boxes/combo_box.h"
@@ -340,6 +341,38 @@ TEST_F(ScheduleScreen, TheGridLookUpsFindTypedCharactersAsTyped)
         for (fpSpread* g : {s->SS, s->SS1, s->SS2})
             for (int c = 1; c <= g->MaxCols(); ++c) g->SetText(c, 1, QString());
     }
+}
+
+// The history's Excel button tells each outcome in its own boxes: nothing listed, a name left
+// empty, and the path written to.
+TEST_F(ScheduleScreen, MaintenanceHistoryExportBoxes)
+{
+    auto* q = open<KNTQ0309>("KNTQ0309");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("history.xlsx");
+    q->CMD_EXCEL_Click();
+    EXPECT_EQ(boxes(), QStringList{"내보내기|조회된 데이타가 없습니다.     "}) << "nothing listed";
+    exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_TIME, STOP_CODE) "
+         "VALUES ('2026/12/14', '0001', 1, 'J', 'D', 100, '00')");
+    q->Data_Query();
+    struct Case {
+        const char* what;
+        QString answer;
+        QString box;
+    } cases[] = {
+        {"empty name", dir.path() + "/", "저장오류|작업을 취소하셨습니다.     "},
+        {"written", file, "저장성공|아래 경로로 저장하였습니다.     \r\n\r\n경로 : " + file + "     "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.answerSave(c.answer, "엑셀로 내보내기");
+        q->CMD_EXCEL_Click();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+        EXPECT_TRUE(shown[0].startsWith(c.box)) << shown[0].toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 } // namespace

@@ -99,6 +99,7 @@ TEST_F(BoxSaleScreen, BadInputIsRefusedBeforeTheSave)
         {"a negative count", [&] { s->FLTBOX_CNT->setText("-1"); }, "입력오류|박스수는 0 이상의 정수여야 합니다."},
         {"a negative weight", [&] { s->FLTBOX_KG->setText("-2"); }, "입력오류|박스중량은(는) 0 이상의 숫자여야 합니다."},
         {"a negative VAT", [&] { s->TXTSALE_VAT->setText("-1"); }, "입력오류|부가세은(는) 0 이상의 숫자여야 합니다."},
+        {"no sale date", [&] { s->DATSTD_DATE->setText(""); }, "자료에러|기본 항목이 입력되지 않았습니다."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +124,26 @@ TEST_F(BoxSaleScreen, QueryShowsAStoredSale)
     EXPECT_EQ(QStringList({s->DATSTD_DATE->Text(), s->TXTPAPER_NO->Text(), s->FLTBOX_CNT->Text(), s->FLTBOX_KG->Text(),
                            s->FLTUNIT_PRICE->Text(), s->txtSALE_AMT->Text(), s->TXTSALE_VAT->Text()}),
               QStringList({"2031/01/18", "2031011801", "38", "47.50", "3,675.00", "174,563", "17,456"}));
+}
+
+// A deleted sale leaves the screen empty for a new one, even when another sale of its date or a
+// later date is left.
+TEST_F(BoxSaleScreen, DeleteLeavesAnEmptyNewSale)
+{
+    platform::Settings::setOverride("system/superuser", "TESTER");
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, SALE_CODE, BOX_CNT, BOX_KG) "
+                     "VALUES ('2031/01/18', '2031011801', '01', 38, 47.5), ('2031/01/18', '2031011802', '01', 2, 3)"));
+    s->DATSTD_DATE->setText("2031/01/18");
+    s->Data_Query();
+    ASSERT_EQ(s->TXTPAPER_NO->Text(), "2031011801");
+    boxes();
+    dialogs.answerMessage(ID_OK, "삭제하시겠습니까");
+    s->Data_del();
+    EXPECT_EQ(rows("SELECT PAPER_NO FROM MK_BOX_SALE"), QStringList{"2031011802"});
+    EXPECT_EQ(boxes(), QStringList({"자료삭제|자료를 삭제하시겠습니까?", "자료삭제|자료가 삭제되었습니다."}));
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(QStringList({s->DATSTD_DATE->Text(), s->TXTPAPER_NO->Text(), s->FLTBOX_CNT->Text()}),
+              QStringList({"", "", "0"}));
 }
 
 // The sale-to and orderer pairs are worked from their name boxes: the sale-to name is confirmed
