@@ -703,6 +703,15 @@ TEST_F(SampleDemo, FindersFillTheScreenAndTheFocusMovesOnce)
     const QString chosen = dialogs.shown().last().rows.value(0).value(0).trimmed();
     EXPECT_EQ(s->TXTYARN_GUBUN->Text(), chosen);
     EXPECT_EQ(s->TXT_CHIMSU->Value(), one("SELECT MAX(CHIM_CNT) " + kinds + " AND YARN_GUBUN = '" + chosen + "'").toDouble());
+    // Enter on a kind that matches no standard opens the finder; closed without a choice it empties
+    // the kind and the needle count and leaves the focus in the kind box, the Enter spent.
+    s->TXTYARN_GUBUN->setFocus();
+    s->TXTYARN_GUBUN->setText("ZZZ");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    QTest::keyClick(s->TXTYARN_GUBUN, Qt::Key_Return);
+    EXPECT_EQ(s->TXTYARN_GUBUN->Text(), "");
+    EXPECT_EQ(s->TXT_CHIMSU->Value(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTYARN_GUBUN);
 
     dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
     gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
