@@ -324,7 +324,20 @@ TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
     const QString first = s->TXTSMP_NO->Text();
     const int fabrics = one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt();
     ASSERT_GT(fabrics, 0);
+    const int receipts = one("SELECT COUNT(*) FROM SMP_MAIN").toInt();
+    // The repeat inserts a new receipt after the insert's question; cancelled, nothing is written
+    // and the screen starts an empty new receipt.
+    dialogs.answerMessage(platform::ID_CANCEL, "자료를 입력하시겠습니까?");
     s->BTNADD_FREQUENCY->Click();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN").toInt(), receipts);
+    EXPECT_TRUE(boxes().contains(gsMsgSaveFailTitle() + "|" + gsMsgNotSaved()));
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(s->TXTSMP_NO->Text(), "");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    ASSERT_EQ(s->TXTSMP_NO->Text(), first);
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+    s->BTNADD_FREQUENCY->Click();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
     const QString repeat = s->TXTSMP_NO->Text();
     EXPECT_NE(repeat, first);
     EXPECT_EQ(s->TXTSMP_FREQUENCY->Text(), "1");
@@ -690,6 +703,15 @@ TEST_F(SampleDemo, FindersFillTheScreenAndTheFocusMovesOnce)
     const QString chosen = dialogs.shown().last().rows.value(0).value(0).trimmed();
     EXPECT_EQ(s->TXTYARN_GUBUN->Text(), chosen);
     EXPECT_EQ(s->TXT_CHIMSU->Value(), one("SELECT MAX(CHIM_CNT) " + kinds + " AND YARN_GUBUN = '" + chosen + "'").toDouble());
+    // Enter on a kind that matches no standard opens the finder; closed without a choice it empties
+    // the kind and the needle count and leaves the focus in the kind box, the Enter spent.
+    s->TXTYARN_GUBUN->setFocus();
+    s->TXTYARN_GUBUN->setText("ZZZ");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    QTest::keyClick(s->TXTYARN_GUBUN, Qt::Key_Return);
+    EXPECT_EQ(s->TXTYARN_GUBUN->Text(), "");
+    EXPECT_EQ(s->TXT_CHIMSU->Value(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTYARN_GUBUN);
 
     dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
     gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);

@@ -469,8 +469,12 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     };
     TXTYARN_GUBUN->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn || key == vbKeyF9) {
+            const bool enter = key == vbKeyReturn;
             if (key == vbKeyF9) key = 0;
-            fnTrapped([&] { sbYarnKind(); });
+            bool finder = false;
+            fnTrapped([&] { finder = sbYarnKind(); });
+            // The finder placed the focus (back in the box, or on after a choice): the Enter is spent.
+            yarnEnterSpent_ = enter && finder;
         }
     };
     TXTYARN_GUBUN->setIsdicbtn(true);
@@ -505,7 +509,8 @@ KNTI0205::~KNTI0205() = default;
 
 void KNTI0205::Form_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == vbKeyReturn && pairs_->takeSpentEnter()) {
+    const bool yarnSpent = std::exchange(yarnEnterSpent_, false);
+    if (KeyAscii == vbKeyReturn && (pairs_->takeSpentEnter() || yarnSpent)) {
         KeyAscii = 0;
         return;
     }
@@ -920,7 +925,7 @@ QString KNTI0205::fnYarnKindWhere() const
         + fnSqlStr(TXTTF_CODE->Text().trimmed()) + QStringLiteral(" AND TFS_CODE = ") + fnSqlStr(TXTTFS_CODE->Text().trimmed());
 }
 
-void KNTI0205::sbYarnKind()
+bool KNTI0205::sbYarnKind()
 {
     TXT_CHIMSU->setValue(0);
     const QString where = fnYarnKindWhere();
@@ -930,11 +935,12 @@ void KNTI0205::sbYarnKind()
             TXTYARN_GUBUN->setText(mDb->GData(0));
             TXT_CHIMSU->setText(mDb->GData(1));
             mDb->MClose();
-            return;
+            return false;
         }
         mDb->MClose();
     }
     sbYarnKind_Find();
+    return true;
 }
 
 // The yarn-kind finder over the fabric's group, structure and sub-structure: Enter or F9 without
@@ -1166,8 +1172,16 @@ void KNTI0205::BTNADD_FREQUENCY_Click()
 {
     if (mode == kInsert || TXTSMP_NO->Text().trimmed().isEmpty()) return;
     if (!fnConfirmUnsaved()) return;
-    const std::optional<RepeatedSample> made =
-        fnRepeatSample(*mDb, TXTSMP_NO->Text(), fnHeaderColumns(), cboTG_Gubun->ListIndex() < 0 ? QString() : cboTG_Gubun->Text());
+    bool cancelled = false;
+    const std::optional<RepeatedSample> made = fnRepeatSample(
+        *mDb, TXTSMP_NO->Text(), fnHeaderColumns(), cboTG_Gubun->ListIndex() < 0 ? QString() : cboTG_Gubun->Text(), &cancelled);
+    if (cancelled) {
+        // The repeat's insert was given up: the screen starts an empty new receipt, as after a failed repeat.
+        sbMarkSaved();
+        mode = kInsert;
+        Data_Insert();
+        return;
+    }
     if (!made) return;
     TXTSMP_NO->setText(made->smpNo);
     TXTSERL->setText(QStringLiteral("0"));

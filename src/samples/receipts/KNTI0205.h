@@ -104,7 +104,7 @@ private:
     void sbBodyPart_LastSerial();
     void sbAmount();
     void sbAskKind(bool paid);
-    void sbYarnKind();
+    bool sbYarnKind(); // true when it opened the finder
     void sbYarnKind_Find();
     QString fnYarnKindWhere() const;
     void sbFabricFind();
@@ -124,4 +124,5 @@ private:
     bool pendingQuery_ = false;
     std::unique_ptr<samples::PairIo> pairIo_;
     std::unique_ptr<samples::PairLookups> pairs_;
+    bool yarnEnterSpent_ = false; // an Enter in the yarn kind that opened its finder
 };

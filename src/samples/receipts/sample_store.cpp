@@ -12,6 +12,7 @@
 #include "app/messages.h"
 #include "controls/typed_number.h"
 #include "data/code_references.h"
+#include "data/feedback.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "orders/worksheet_rules.h"
@@ -342,7 +343,7 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
 }
 
 std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& oldNo, Columns header,
-                                             const QString& fabricGroup)
+                                             const QString& fabricGroup, bool* cancelled)
 {
     const QString old = oldNo.trimmed();
     QString ref = header.value(QStringLiteral("REF_SMP_NO")).trimmed();
@@ -356,6 +357,15 @@ std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& o
     QString refused;
     if (!written(header, kHeaderTexts, kHeaderNumbers, refused)) {
         say(refused + QStringLiteral("\r\n") + gsMsgNotSaved(), QStringLiteral("입력오류"));
+        return std::nullopt;
+    }
+    // The repeat inserts a new receipt: the insert's own question, as a save of a new receipt asks.
+    if (platform::Dialogs::current().msgBox(gsMsg(6), platform::MB_OKCANCEL | platform::MB_QUESTION,
+                                            QStringLiteral("자료입력"))
+        != platform::ID_OK) {
+        data::sbStatusLine(gsMsg(9));
+        say(gsMsgNotSaved(), gsMsgSaveFailTitle());
+        if (cancelled) *cancelled = true;
         return std::nullopt;
     }
     if (!db.BeginTrans()) {

@@ -81,12 +81,13 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
 // A new receipt repeating `oldNo`: the header on screen (`header`, whose REF_SMP_NO names the
 // chain's first receipt; empty: `oldNo` starts the chain) inserted under a new number with the
 // chain's next repeat count, and the old receipt's fabrics copied without their name, amount,
-// billing kind and tracking; all in one transaction. The new number, or nullopt after a message.
+// billing kind and tracking; all in one transaction, after the insert's OK/Cancel question. The new
+// number, or nullopt after a message (`cancelled` set when the question was cancelled).
 struct RepeatedSample {
     QString smpNo;
     int frequency = 0;
 };
 std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& oldNo, Columns header,
-                                             const QString& fabricGroup);
+                                             const QString& fabricGroup, bool* cancelled = nullptr);
 
 } // namespace samples

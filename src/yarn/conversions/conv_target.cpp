@@ -249,7 +249,7 @@ void ConvTargetPanel::sbStyleEnter()
                           {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
                            QStringLiteral("STYLE_NO"), fnConvStyleCondition(customer()),
                            fnConvStyleLikeCondition(customer(), TXTSTYLE_NO->Text()), QStringLiteral("PO NO"),
-                           QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")});
+                           QStringLiteral("STYLE 코드"), options_.styleFinderCodeWidth, 27, QStringLiteral("N")});
         filling_ = false;
     }
     sbSampleModeSwitch();
@@ -261,7 +261,7 @@ void ConvTargetPanel::sbStyleFind()
     sbPairLookupFind(*TXTPO_NO, *TXTSTYLE_NO,
                      {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
                       QStringLiteral("STYLE_NO"), fnConvStyleCondition(customer()), {}, QStringLiteral("PO NO"),
-                      QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")});
+                      QStringLiteral("STYLE 코드"), options_.styleFinderCodeWidth, 27, QStringLiteral("N")});
     filling_ = false;
     sbSampleModeSwitch();
 }

@@ -40,6 +40,7 @@ struct ConvTargetOptions {
     bool yarnsOfWorksheet = false; // the yarns of the chosen fabric (MK_YARN), else of the style
     QString styleCaption = QStringLiteral("STYLE NO");
     QString customerCaption = QStringLiteral("거 래 처");
+    int styleFinderCodeWidth = 8; // the style finder's order-number column (0: kept out of sight)
 };
 
 class ConvTargetPanel {

@@ -288,6 +288,7 @@ TEST_F(SampleDelete, RepeatCopiesHeaderAndFabricsUnderTheChainsNextCount)
     exec("UPDATE SMP_REQ SET SMP_AMT = 99, ASK_GUBN = 'Y', LL_F = '28', UNIT_PRICE = 3 WHERE SERL = 1");
     Columns h = headerCols();
     h["RECEIPT_DATE"] = "2031/03/01";
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
     const auto first = fnRepeatSample(db, no, h, "HTX01");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->smpNo, "SM31.0002.03.002-0001.002.2.002");
@@ -301,6 +302,7 @@ TEST_F(SampleDelete, RepeatCopiesHeaderAndFabricsUnderTheChainsNextCount)
     EXPECT_EQ(count("SMP_PATTERN"), "1"); // combinations are not copied
     // A repeat of the repeat continues the chain.
     h["REF_SMP_NO"] = no;
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
     const auto second = fnRepeatSample(db, first->smpNo, h, "HTX00");
     ASSERT_TRUE(second);
     EXPECT_EQ(second->frequency, 2);

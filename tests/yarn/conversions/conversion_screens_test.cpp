@@ -567,6 +567,37 @@ TEST_F(ConversionScreens, ConversionListsLookUpWhenLeft)
     }
 }
 
+// The target style finder of the customer conversion list shows the style numbers alone, its
+// order-number column out of sight; the internal list's shows the order number beside them.
+TEST_F(ConversionScreens, TargetStyleFinderColumns)
+{
+    auto* own = open<KNTI0215_1>("KNTI0215_1");
+    auto* internal = open<KNTI0214_1>("KNTI0214_1");
+    ASSERT_TRUE(own && internal);
+    const auto widths = [this](yarn::ConvTargetPanel& target, cText* custName) {
+        custName->setText("ALPHA");
+        if (custName->LostFocus) custName->LostFocus();
+        if (target.TXTCOM_NAME) {
+            target.TXTCOM_NAME->setText("ALPHA");
+            if (target.TXTCOM_NAME->LostFocus) target.TXTCOM_NAME->LostFocus();
+        }
+        QStringList out;
+        for (const bool typed : {false, true}) {
+            dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+            target.TXTSTYLE_NO->setText(typed ? "ZQX" : "");
+            if (typed) target.sbStyleEnter(); else target.sbStyleFind();
+            const platform::ShownDialog& d = dialogs.shown().last();
+            QStringList shown;
+            for (const platform::FinderColumn& c : d.columns) shown << QString::number(c.width);
+            out << shown.join("/");
+        }
+        return out.join(" ");
+    };
+    EXPECT_EQ(widths(*own->target, own->txtCust_NAME), "27 27");
+    EXPECT_EQ(widths(*internal->target, internal->txtCust_NAME), "8/27 8/27");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+}
+
 TEST_F(ConversionScreens, CartMoveAndCancel)
 {
     auto* s = open<KNTI0216>("KNTI0216");
