@@ -13,6 +13,7 @@
 #include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/shell/main_window.h"
+#include "app/screen.h"
 #include "controls/twips.h"
 #include "gridtools/box_pictures.h"
 #include "platform/dialogs.h"
@@ -130,6 +131,21 @@ void updateBox(long style, const QString& title, const QString& text, float perc
 }
 
 } // namespace
+
+bool fnAskReset(bool noFirst)
+{
+    return fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("초기화를 확인합니다."),
+                         QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
+                                        "초기화를 원하시면 예 버튼을 누르십시오."),
+                         0, noFirst ? 1 : 0, 0)
+        != kAnswerNo;
+}
+
+bool fnConfirmResetOnce(Screen& screen, bool shown, bool noFirst)
+{
+    if (screen.fnHasUnsavedInput()) return screen.fnConfirmUnsaved();
+    return !shown || fnAskReset(noFirst);
+}
 
 QString fnBadDayText(const QString& subject)
 {

@@ -410,15 +410,7 @@ void KNTI0510::sbForm_Default()
 
 void KNTI0510::Data_Insert()
 {
-    // One question: the unsaved-input question over typed input (its Yes or No already says the
-    // screen may be emptied), else the reset question over a shown query.
-    if (fnHasUnsavedInput()) {
-        if (!fnConfirmUnsaved()) return;
-    } else if (mMode != QStringLiteral("추가") && !mMode.isEmpty()
-        && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("초기화를 확인합니다."),
-                         QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n초기화를 원하시면 예 버튼을 누르십시오."))
-               != kAnswerYes)
-        return;
+    if (!fnConfirmResetOnce(*this, mMode != QStringLiteral("추가") && !mMode.isEmpty(), false)) return;
     sbSSNav_ClearRows(SSNav, 1);
     sbForm_Default();
     DATCheck_Date->setText(data::fnDatabaseTodayText());

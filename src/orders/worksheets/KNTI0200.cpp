@@ -154,13 +154,7 @@ void KNTI0200::Data_del() { page(currentPage()).del(); }
 void KNTI0200::Data_Insert()
 {
     // Unsaved input gets the unsaved-input question; shown data the reset question.
-    if (fnHasUnsavedInput()) {
-        if (!fnConfirmUnsaved()) return;
-    } else if (!ctx_.mode.isEmpty() && ctx_.mode != QStringLiteral("추가")) {
-        const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
-                                            "초기화를 원하시면 예 버튼을 누르십시오.");
-        if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
-    }
+    if (!fnConfirmResetOnce(*this, !ctx_.mode.isEmpty() && ctx_.mode != QStringLiteral("추가"))) return;
     for (auto& p : pages_) p->reset();
     ctx_.mode = QStringLiteral("추가");
     ctx_.styleGridLoaded = false;

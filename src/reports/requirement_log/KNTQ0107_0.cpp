@@ -302,12 +302,7 @@ void KNTQ0107_0::Data_Insert()
 {
     // One question: the unsaved-memo question over a typed memo (its Yes or No already says the
     // log may be emptied), else the reset question over a shown log.
-    if (fnHasUnsavedInput()) {
-        if (!fnConfirmUnsaved()) return;
-    } else if (!msMode.isEmpty() && msMode != QStringLiteral("추가")) {
-        const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n초기화를 원하시면 예 버튼을 누르십시오.");
-        if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
-    }
+    if (!fnConfirmResetOnce(*this, !msMode.isEmpty() && msMode != QStringLiteral("추가"))) return;
     rows_.clear();
     QueryFrame::Data_Insert();
     SS->markEditsSaved();

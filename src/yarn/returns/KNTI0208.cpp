@@ -294,13 +294,7 @@ void KNTI0208::Form_Activate()
 
 void KNTI0208::Data_Insert()
 {
-    if (fnHasUnsavedInput()) {
-        if (!fnConfirmUnsaved()) return;
-    } else if (msMode == kModeQuery) {
-        const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
-                                            "초기화를 원하시면 예 버튼을 누르십시오.");
-        if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
-    }
+    if (!fnConfirmResetOnce(*this, msMode == kModeQuery)) return;
     for (cText* b : {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTBANSONG_COM, TXTBANSONG_NAME, TXTREQ_MAN,
                      TXTORD_MAN, TXTORD_NAME, TXTNOTE, TXTTRUCK_MAN, TXTGOT_NAME, TXTBIGO, TXTSMP_NO, TXTWS_STYLE, txtBody_Gubun})
         b->setText({});
