@@ -204,12 +204,7 @@ void KNTQ0117::sbForm_Default()
 
 void KNTQ0117::Data_Insert()
 {
-    if (mode == QStringLiteral("조회")
-        && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("초기화를 확인합니다."),
-                         QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
-                                        "초기화를 원하시면 예 버튼을 누르십시오."))
-            != kAnswerYes)
-        return;
+    if (mode == QStringLiteral("조회") && !fnAskReset(false)) return;
     sbSSNav_ClearRows(SSNav, 1);
     sbForm_Default();
 }

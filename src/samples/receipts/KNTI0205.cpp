@@ -689,15 +689,7 @@ void KNTI0205::Data_Insert()
 {
     // One question: the unsaved-input question over typed input, else the reset question over a
     // shown receipt (a Yes to the one already says the screen may be emptied).
-    if (!mode.isEmpty() && fnHasUnsavedInput()) {
-        if (!fnConfirmUnsaved()) return;
-    } else if (!mode.isEmpty() && mode != kInsert) {
-        const long answer = fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."),
-                                          QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
-                                                         "초기화를 원하시면 예 버튼을 누르십시오."),
-                                          0, 1, 0);
-        if (answer == 4) return;
-    }
+    if (!mode.isEmpty() && !fnConfirmResetOnce(*this, mode != kInsert)) return;
     statusChanged = 0;
     rememberedStatus.clear();
     mode = kInsert;

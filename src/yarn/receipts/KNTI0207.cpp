@@ -635,17 +635,7 @@ void KNTI0207::sbHeader_Enable(bool enabled)
 
 void KNTI0207::Data_Insert()
 {
-    if (!msMode.isEmpty()) {
-        if (fnHasUnsavedInput()) {
-            if (!fnConfirmUnsaved()) return;
-        } else if (msMode != gsModeInsert) {
-            const long answer = fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."),
-                                              QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
-                                                             "초기화를 원하시면 예 버튼을 누르십시오."),
-                                              0, 1, 0);
-            if (answer == 4) return;
-        }
-    }
+    if (!msMode.isEmpty() && !fnConfirmResetOnce(*this, msMode != gsModeInsert)) return;
     mLoading = true;
     mHeaderStamp.clear();
     sbHeader_Enable(true);

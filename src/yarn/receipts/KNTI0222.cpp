@@ -225,11 +225,7 @@ void KNTI0222::sbForm_Default()
 
 void KNTI0222::Data_Insert()
 {
-    if (msMode == QStringLiteral("조회")) {
-        const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
-                                            "초기화를 원하시면 예 버튼을 누르십시오.");
-        if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
-    }
+    if (msMode == QStringLiteral("조회") && !fnAskReset()) return;
     sbForm_Default();
     fnForm_CheckAuth();
     msMode = QStringLiteral("추가");

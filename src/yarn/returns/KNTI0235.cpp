@@ -262,11 +262,7 @@ void KNTI0235::sbSS_SumNew()
 
 void KNTI0235::Data_Insert()
 {
-    if (msMode == kQueryMode) {
-        const QString text = QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
-                                            "초기화를 원하시면 예 버튼을 누르십시오.");
-        if (fnProgressBox(0, 3, 2, QStringLiteral("초기화를 확인합니다."), text, 0, 1, 0) == 4) return;
-    }
+    if (msMode == kQueryMode && !fnAskReset()) return;
     sbForm_Default();
     fnForm_CheckAuth();
     msMode = kInsertMode;
