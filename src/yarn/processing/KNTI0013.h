@@ -56,6 +56,9 @@ protected:
     bool fnBeforeWrite() override;
     // The "deleted" box, then an empty new sale: the deleted one is not left on the screen.
     void sbAfterDelete() override;
+    // A new sale over a shown one asks nothing: the shown sale is stored as it stands, and what
+    // was typed over it has the unsaved-input question.
+    bool fnConfirmReset() override { return true; }
 
 private:
     // The sale-to and orderer pairs' keys, finders and leaving.

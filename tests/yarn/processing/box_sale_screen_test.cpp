@@ -5,7 +5,6 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
-#include "gridtools/progress_box.h"
 #include "masters/masters_fixture.h"
 #include "platform/settings.h"
 #include "yarn/processing/KNTI0013.h"
@@ -28,13 +27,8 @@ protected:
         s = open<KNTI0013>("KNTI0013");
         ASSERT_NE(s, nullptr);
     }
-    // A new sale; a shown one is left through the reset question.
-    void reset()
-    {
-        if (s->ModeText() == "조회")
-            dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
-        s->Data_Insert();
-    }
+    // A new sale; a shown one is left without a question.
+    void reset() { s->Data_Insert(); }
     // A sale of the date with the kind chosen by its name, then the weight typed.
     void fill(const QString& date, int kind, const QString& kg)
     {
@@ -124,6 +118,21 @@ TEST_F(BoxSaleScreen, QueryShowsAStoredSale)
     EXPECT_EQ(QStringList({s->DATSTD_DATE->Text(), s->TXTPAPER_NO->Text(), s->FLTBOX_CNT->Text(), s->FLTBOX_KG->Text(),
                            s->FLTUNIT_PRICE->Text(), s->txtSALE_AMT->Text(), s->TXTSALE_VAT->Text()}),
               QStringList({"2031/01/18", "2031011801", "38", "47.50", "3,675.00", "174,563", "17,456"}));
+}
+
+// A shown sale that nothing was typed over is left for a new one without the reset question.
+TEST_F(BoxSaleScreen, InsertOverAShownSaleAsksNothing)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, SALE_CODE, BOX_CNT, BOX_KG) "
+                     "VALUES ('2031/01/18', '2031011801', '01', 38, 47.5)"));
+    s->DATSTD_DATE->setText("2031/01/18");
+    s->Data_Query();
+    ASSERT_EQ(s->ModeText(), "조회");
+    const auto shown = dialogs.shown().size();
+    s->Data_Insert();
+    EXPECT_EQ(dialogs.shown().size(), shown);
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(QStringList({s->TXTPAPER_NO->Text(), s->FLTBOX_CNT->Text()}), QStringList({"", "0"}));
 }
 
 // A deleted sale leaves the screen empty for a new one, even when another sale of its date or a
