@@ -132,19 +132,19 @@ void updateBox(long style, const QString& title, const QString& text, float perc
 
 } // namespace
 
-bool fnAskReset(bool noFirst)
+bool fnAskReset(bool yesDefault)
 {
     return fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("초기화를 확인합니다."),
                          QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
                                         "초기화를 원하시면 예 버튼을 누르십시오."),
-                         0, noFirst ? 1 : 0, 0)
+                         0, yesDefault ? 1 : 0, 0)
         != kAnswerNo;
 }
 
-bool fnConfirmResetOnce(Screen& screen, bool shown, bool noFirst)
+bool fnConfirmResetOnce(Screen& screen, bool shown, bool yesDefault)
 {
     if (screen.fnHasUnsavedInput()) return screen.fnConfirmUnsaved();
-    return !shown || fnAskReset(noFirst);
+    return !shown || fnAskReset(yesDefault);
 }
 
 QString fnBadDayText(const QString& subject)

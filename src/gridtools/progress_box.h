@@ -50,13 +50,14 @@ long fnProgressBox(long mode, long style, long kind, const QString& title, const
                    long focus = 0, long pointer = 0);
 
 // The reset question of the screens that empty their conditions and rows ("초기화를 확인합니다.",
-// Yes/No): true unless the clerk answers No. `noFirst` makes No the default button.
-bool fnAskReset(bool noFirst = true);
+// Yes/No): true unless the clerk answers No. `yesDefault` makes Yes the default button, with the
+// pointer on it (the box's focus flag 1); false asks for no default button (flag 0).
+bool fnAskReset(bool yesDefault = true);
 
 // One question before a reset: over typed input the unsaved-input question alone (its answer
 // already says whether the screen may be emptied), else, over a shown query, the reset question.
 // True when the screen may be emptied.
-bool fnConfirmResetOnce(Screen& screen, bool shown, bool noFirst = true);
+bool fnConfirmResetOnce(Screen& screen, bool shown, bool yesDefault = true);
 
 // The lines of the box that refuses a day not typed or no day: "`subject`일자가 입력되지 않았거나, …" with
 // the day's form (`subject` "이동" for "이동일자가 …"; empty for plain "일자가 …").
