@@ -395,7 +395,6 @@ void KNTI0209::Data_Save()
     auto& dialogs = platform::Dialogs::current();
     yarn::ShipmentInput in;
     in.opened = msMode == gsModeQuery;
-    if (!fnCheckDateWindow(in.opened ? msOpenedDate : DATMOVE_DATE->Text().trimmed(), 0, 0, QStringLiteral("저장"))) return;
     in.paperNo = TXTPAPER_NO->Text();
     in.moveDate = in.opened ? msOpenedDate : DATMOVE_DATE->Text();
     in.poNo = TXTPO_NO->Text();
@@ -419,6 +418,8 @@ void KNTI0209::Data_Save()
         auto t = [&](int c) { return SS->GetText(c, r); };
         in.rows.push_back({t(1), t(3), t(5), t(6), t(7), t(8), t(10), t(12), t(14), t(15)});
     }
+    if (yarn::fnShipmentHasNothingToShip(in)) return;
+    if (!fnCheckDateWindow(in.moveDate.trimmed(), 0, 0, QStringLiteral("저장"))) return;
     const yarn::SubconOutcome o = yarn::fnShipmentSave(*mDb, in);
     TXTPAPER_NO->setText(in.paperNo);
     if (!o.ok) {

@@ -122,6 +122,16 @@ data::ImageQuery fnShipmentHeaderImage(const QString& paperNo, const QString& mo
             {fnBindText(paperNo.trimmed()), fnBindText(moveDate.trimmed())}};
 }
 
+bool fnShipmentHasNothingToShip(const ShipmentInput& in)
+{
+    if (in.opened) return false;
+    for (const ShipmentRow& c : in.rows) {
+        const auto boxes = fnTypedBoxCount(c.boxes);
+        if (!boxes || *boxes > 0) return false;
+    }
+    return true;
+}
+
 SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
 {
     for (QString* t : {&in.paperNo, &in.moveDate, &in.poNo, &in.comCode, &in.wsSerl, &in.nameNo, &in.subCom, &in.truckMan,

@@ -40,6 +40,11 @@ struct ShipmentInput {
 // shown and written, and who wrote it last.
 data::ImageQuery fnShipmentHeaderImage(const QString& paperNo, const QString& moveDate);
 
+// A new shipment whose every row has no box to ship: the save ends there without a word, before
+// any other check (the date window's message included). A count that is not a count is not
+// nothing: the save names it.
+bool fnShipmentHasNothingToShip(const ShipmentInput& in);
+
 // Checks what can be checked without the database, then writes. The invoice number is padded in
 // `in` (the screen shows it so), also when the save is refused later.
 SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in);

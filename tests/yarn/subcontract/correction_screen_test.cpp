@@ -495,6 +495,37 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     EXPECT_EQ(q->TXTPAPER_NO->Text(), ""); // ready for the next shipment
 }
 
+// A new shipment with no box to ship ends its save without a word, before the date window would
+// speak of a day outside it; with a box to ship the same day is refused by the window.
+TEST_F(CorrectionScreen, ShipmentWithNothingToShipSavesSilentlyWhateverItsDay)
+{
+    addCombinations(*this);
+    auto* q = open<KNTI0209>("KNTI0209");
+    for (auto [box, text] : {std::pair{q->TxtCust_CODE, "0101"}, {q->TXTPO_NO, "P1"}, {q->TXTSUB_COM, "0901"}})
+        box->setText(text);
+    dialogs.answerFinder(0, "자료찾기");
+    q->TXTNAME_NAME->FindRequest();
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    const QDate today = QDate::fromString(q->DATMOVE_DATE->Text(), "yyyy/MM/dd");
+    ASSERT_TRUE(today.isValid());
+    q->DATMOVE_DATE->setText(today.addDays(-1).toString("yyyy/MM/dd"));
+    q->TXTPAPER_NO->setText("9");
+    const struct {
+        const char* boxes;
+        bool spoken;
+    } cases[] = {{"0", false}, {"", false}, {"1", true}};
+    for (const auto& c : cases) {
+        q->SS->SetText(12, 1, c.boxes);
+        const auto before = dialogs.shown().size();
+        press(BTN_SAVE);
+        EXPECT_EQ(dialogs.shown().size() > before, c.spoken) << c.boxes;
+        if (c.spoken && dialogs.shown().size() > before) {
+            EXPECT_EQ(dialogs.shown().back().text.trimmed(), "과거 데이터는 저장할 수 없습니다.");
+        }
+    }
+    EXPECT_EQ(count("MK_F2MOVE"), 1);
+}
+
 // The stock grid as its column table lays it out, read from the live grid: the yarn code and the
 // keys out of sight, the headers with their units, the numbers right-aligned with their decimals,
 // the shown widths in the table's proportions filling the grid at every size, and the three totals
