@@ -1,6 +1,7 @@
 #include "yarn/issues/KNTI0221.h"
 
 #include <optional>
+#include <utility>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -300,9 +301,13 @@ void KNTI0221::sbForm_Default()
     cToDate->setText(today);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTPAPER_NO, TXTPAPER_NO1, TXTLOT_NO, TXTLOT_NO1, TXTCOLOR})
         b->setText({});
+    // Emptying the yarn kind is no kind chosen: its Click would fill the counts, which refuse an
+    // empty kind with a box in the middle of the reset.
+    const auto kindClick = std::exchange(CBOYARN_GROUP_NAME->Click, nullptr);
     for (ComboBox* c : {CBOTEAM_NAME, CBOTEAM_CODE, CBOMACH_NAME, CBOMACH_CODE, CBOTG_NAME, CBOTG_CODE, CBOLINE_NAME,
                         CBOYARN_GROUP_NAME, CBOTHICK})
         c->setListIndex(-1);
+    CBOYARN_GROUP_NAME->Click = kindClick;
     TXTY_BOX->setText(QStringLiteral("0"));
     TXTY_KG->setText(QStringLiteral("0"));
     sbSS_MoveStatus();

@@ -123,6 +123,25 @@ TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
 }
 
+// The reset empties the yarn kind as it empties every condition, silently: the kind's list,
+// entered once, must not take the emptying for a kind chosen and refuse the counts with a box.
+TEST_F(CorrectionScreens, ResetAfterTheYarnKindsWereEnteredSaysNothing)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    QApplication::setActiveWindow(s->window());
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    s->CBOYARN_GROUP_NAME->GotFocus();
+    s->SS->SetActiveCell(KNTI0221::kBox, 1);
+    s->SS->setFocus();
+    const auto before = dialogs.shown().size();
+    press(BTN_INSERT);
+    EXPECT_EQ(dialogs.shown().size(), before) << dialogs.shown().back().text.toStdString();
+    EXPECT_EQ(s->TXTY_BOX->Text() + "|" + s->SS->GetText(KNTI0221::kBox, 1), "0|");
+}
+
 // A line another workstation changed since the query: the save's failure box under "저장에러"
 // carries the critical icon, and nothing is written.
 TEST_F(CorrectionScreens, IssueLineChangedElsewhereFailsWithTheCriticalBox)
