@@ -457,15 +457,23 @@ void addCombinations(masterstest::MastersTest& t)
         ASSERT_TRUE(t.exec(sql));
 }
 
+// The shipment entry on style P1 of customer 0101 for subcontractor 0901, the finder's one
+// combination chosen (its stock grid filled).
+KNTI0209* shipmentOfP1(masterstest::MastersTest& t)
+{
+    auto* q = t.open<KNTI0209>("KNTI0209");
+    for (auto [box, text] : {std::pair{q->TxtCust_CODE, "0101"}, {q->TXTPO_NO, "P1"}, {q->TXTSUB_COM, "0901"}})
+        box->setText(text);
+    t.dialogs.answerFinder(0, "자료찾기");
+    q->TXTNAME_NAME->FindRequest();
+    return q;
+}
+
 TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
 {
     addCombinations(*this);
-    auto* q = open<KNTI0209>("KNTI0209");
-    for (auto [box, text] : {std::pair{q->TxtCust_CODE, "0101"}, {q->TXTPO_NO, "P1"}, {q->TXTSUB_COM, "0901"}})
-        box->setText(text);
     // The combinations of the style allocated to the subcontractor, each once.
-    dialogs.answerFinder(0, "자료찾기");
-    q->TXTNAME_NAME->FindRequest();
+    auto* q = shipmentOfP1(*this);
     ASSERT_EQ(dialogs.shown().back().rows.size(), 1);
     EXPECT_EQ(q->txtWs_Serl->Text() + "|" + q->TXTNAME_NO->Text() + "|" + q->TXTNAME_NAME->Text() + "|" + q->TXTWS_NAME->Text(),
               "1|1|몸판|싱글 30");
@@ -500,11 +508,7 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
 TEST_F(CorrectionScreen, ShipmentWithNothingToShipSavesSilentlyWhateverItsDay)
 {
     addCombinations(*this);
-    auto* q = open<KNTI0209>("KNTI0209");
-    for (auto [box, text] : {std::pair{q->TxtCust_CODE, "0101"}, {q->TXTPO_NO, "P1"}, {q->TXTSUB_COM, "0901"}})
-        box->setText(text);
-    dialogs.answerFinder(0, "자료찾기");
-    q->TXTNAME_NAME->FindRequest();
+    auto* q = shipmentOfP1(*this);
     ASSERT_EQ(q->SS->MaxRows(), 1);
     const QDate today = QDate::fromString(q->DATMOVE_DATE->Text(), "yyyy/MM/dd");
     ASSERT_TRUE(today.isValid());
