@@ -355,9 +355,7 @@ TEST_F(WorksheetQueryTest, LookupFindersByHowTheyAreOpened)
         ASSERT_EQ(int(dialogs.shown().size()), before + 1) << "one finder";
         const platform::ShownDialog& d = dialogs.shown().last();
         EXPECT_EQ(d.title, QString::fromUtf8(c.title));
-        QStringList heads;
-        for (const platform::FinderColumn& col : d.columns) heads << col.caption + " " + QString::number(col.width);
-        EXPECT_EQ(heads.join("|"), c.columns);
+        EXPECT_EQ(platform::finderColumnsText(d), c.columns);
     }
     // Leaving the person in charge or the small class with a name found nowhere looks nothing up.
     for (cText* name : {s->TXTTALK_NAME, s->TXTTFS_NAME}) {

@@ -125,10 +125,7 @@ TEST_F(ReturnScreens, PairFindersShowTheirColumns)
         int key = c.key;
         c.box->KeyDown(key, 0);
         ASSERT_EQ(int(dialogs.shown().size()), before + 1) << "one finder";
-        const platform::ShownDialog& d = dialogs.shown().last();
-        QStringList heads;
-        for (const platform::FinderColumn& col : d.columns) heads << col.caption + " " + QString::number(col.width);
-        EXPECT_EQ(heads.join("|"), c.columns);
+        EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), c.columns);
     }
     dialogs.answerFinderByCode("S1", "지시자 찾기");
     s->TXTORD_NAME->setText({});

@@ -245,13 +245,7 @@ TEST_F(SubconLookups, StyleFinderColumns)
         {"KNTI0234", floorCorrection->txtCust_NAME, floorCorrection->TxtCust_CODE, floorCorrection->TXTSTYLE_NO,
          floorCorrection->TXTPO_NO, "STYLE 코드 27", "STYLE 코드 28"},
     };
-    const auto columns = [this] {
-        const platform::ShownDialog& d = dialogs.shown().last();
-        QStringList heads;
-        for (const platform::FinderColumn& c : d.columns)
-            if (c.width > 0) heads << c.caption + " " + QString::number(c.width);
-        return heads.join("|");
-    };
+    const auto columns = [this] { return platform::finderColumnsText(dialogs.shown().last()); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
         ASSERT_EQ(enterName(c.custName, c.custCode, "한빛"), "0101|한빛");
