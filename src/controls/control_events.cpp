@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -76,7 +77,16 @@ void ControlEvents::handleKeyPress(QKeyEvent* e, const std::function<void(QKeyEv
     }
     int keyCode = vbKeyCode(*e);
     if (KeyDown && keyCode != 0) {
+        // Enter on a name its lookup found nowhere: the finder closed without a choice, the box
+        // emptied and the focus back in it. The clerk is to type there again; the screen's Enter
+        // must not move on past it, whichever screen's handler did the lookup.
+        const auto* box = keyCode == vbKeyReturn ? dynamic_cast<const QLineEdit*>(this) : nullptr;
+        const bool typed = box && !box->text().trimmed().isEmpty();
+        const int finders = platform::Dialogs::findersShown();
         KeyDown(keyCode, vbShiftState(*e));
+        if (keyCode != 0 && typed && platform::Dialogs::findersShown() != finders && box->text().trimmed().isEmpty()
+            && box->hasFocus())
+            keyCode = 0;
         if (keyCode == 0) {
             if (auto* self = dynamic_cast<const QObject*>(this))
                 dropFormKeyPress(self);

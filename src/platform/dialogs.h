@@ -119,6 +119,7 @@ public:
     std::optional<int> chooseRow(const QString& title, const QList<FinderColumn>& columns,
                                  const QList<QStringList>& rows, const QString& search = {})
     {
+        ++findersShown_;
         return showFinder(title, columns, rows, search);
     }
 
@@ -127,8 +128,12 @@ public:
     std::optional<int> chooseRowFrom(const QString& title, const QList<FinderColumn>& columns,
                                      const FinderSource& source, const QString& search = {})
     {
+        ++findersShown_;
         return showPagedFinder(title, columns, source, search);
     }
+    // How many finders this thread's program has shown so far, by any service: a key's handler
+    // tells by it whether it opened one.
+    static int findersShown() { return findersShown_; }
 
     // File dialogs. `dir` is the folder to start in, optionally ending in a proposed file name;
     // `filter` uses Qt's syntax ("Excel File (*.xls)"); `defaultSuffix` is added to a name typed
@@ -183,6 +188,9 @@ protected:
     virtual std::optional<QString> showPrinter(const QString& title, QPrinter& printer) = 0;
     virtual int showWindow(QDialog& dialog) = 0;
     virtual bool showDocument(const QString& path) = 0;
+
+private:
+    inline static thread_local int findersShown_ = 0; // findersShown
 };
 
 } // namespace platform

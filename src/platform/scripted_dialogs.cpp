@@ -187,6 +187,13 @@ int ScriptedDialogs::showMessage(const QString& text, int flags, const QString& 
     return answer->message;
 }
 
+QString finderColumnsText(const ShownDialog& shown)
+{
+    QStringList heads;
+    for (const FinderColumn& c : shown.columns) heads << c.caption + QStringLiteral(" ") + QString::number(c.width);
+    return heads.join(u'|');
+}
+
 std::optional<int> ScriptedDialogs::showFinder(const QString& title, const QList<FinderColumn>& columns,
                                               const QList<QStringList>& rows, const QString& search)
 {

@@ -23,6 +23,8 @@ struct ShownDialog {
     QString filter;            // file dialogs
     bool answered = false;     // false when no fitting answer was scripted for it
 };
+// A finder's columns as a test reads them: "caption width" each, joined by "|".
+QString finderColumnsText(const ShownDialog& shown);
 
 // Answers pop-ups from a script instead of a person, for tests. Answers are taken strictly in the
 // order they were given, one per pop-up. A pop-up without a scripted answer, or whose next answer

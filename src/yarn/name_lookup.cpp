@@ -36,7 +36,8 @@ NameLookup fnBuyerTeamLookup(cText* code, cText* name, cText* buyerCode)
 }
 
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
-                            const std::function<void()>& afterStyle, bool styleContains, bool onLeave)
+                            const std::function<void()>& afterStyle, bool styleContains, bool onLeave,
+                            const StyleFinderColumns& styleColumns)
 {
     NameLookup customer{custCode, custName, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                         QStringLiteral("거래처 찾기 "), {},
@@ -62,7 +63,11 @@ void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText
                          return QStringLiteral("COM_CODE = ") + fnSqlStr(custCode->Text().trimmed())
                              + QStringLiteral(" AND IS_OVER = 'N'");
                      },
-                     QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 9, 27, QStringLiteral("N")};
+                     styleColumns.codeHeader, QStringLiteral("STYLE 코드"), styleColumns.codeWidth, styleColumns.nameWidth,
+                     QStringLiteral("N")};
+    style.narrowCodeHeader = styleColumns.narrowCodeHeader;
+    style.narrowCodeWidth = styleColumns.narrowCodeWidth;
+    style.narrowNameWidth = styleColumns.narrowNameWidth;
     style.contains = styleContains;
     style.afterFind = afterStyle;
     style.afterResolve = afterStyle;

@@ -23,8 +23,16 @@ NameLookup fnBuyerTeamLookup(cText* code, cText* name, cText* buyerCode);
 // finder and after a style was looked up by name. `styleContains`: a typed style not found offers
 // the styles containing it, else those beginning with it. `onLeave`: leaving a box looks its text
 // up as Enter does; without it only Enter does, and a text left unlooked-up filters as typed.
+// `styleColumns`: the style finder's columns where a screen shows them otherwise (a width of 0 keeps
+// the order number out of sight).
+struct StyleFinderColumns {
+    QString codeHeader = QStringLiteral("PO NO");
+    int codeWidth = 9, nameWidth = 27;
+    QString narrowCodeHeader;                        // "" = codeHeader
+    int narrowCodeWidth = -1, narrowNameWidth = -1; // -1 = the finder's
+};
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
                             const std::function<void()>& afterStyle = {}, bool styleContains = false,
-                            bool onLeave = true);
+                            bool onLeave = true, const StyleFinderColumns& styleColumns = {});
 
 } // namespace yarn

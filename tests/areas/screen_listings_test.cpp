@@ -395,4 +395,41 @@ TEST_F(ScreenListings, EnterOnANameFoundNowhereKeepsTheFocusOnTheScreensOwnLooku
     for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return});
 }
 
+// Enter on a name found nowhere, its finder closed without a choice, on the screens whose own Enter
+// handlers empty the box and give it the focus back without swallowing the key: the box keeps the
+// focus, the screen's Enter does not move it on past the box the clerk is to type into again.
+TEST_F(ScreenListings, EnterAfterAFinderClosedOnANameFoundNowhereStaysInTheBox)
+{
+    const struct {
+        const char *screen, *box;
+    } pairs[] = {
+        {"KNTI0200", "txtCust_NAME20"}, {"KNTI0200", "TXTSTYLE_NO20"},
+        {"KNTI02041", "txtCust_NAME"}, {"KNTI02041", "TXTSTYLE_NO"},
+        {"KNTI0205_1", "txtCust_NAME"}, {"KNTI0205_1", "TXTSTYLE_NO"}, {"KNTI0205_1", "TXTBUY_NAME"},
+        {"KNTI0205_1", "txtDIV_NAME"}, {"KNTI0205_1", "TxtTeam_NAME"},
+        {"KNTI0207", "txtCust_NAME"}, {"KNTI0207", "TXTSTYLE_NO"}, {"KNTI0207", "TXTIPGO_NAME"},
+        {"KNTI0207", "TXTPASS_NAME"}, {"KNTI0207", "TXTWORK_NAME"},
+        {"KNTI0208", "txtCust_NAME"}, {"KNTI0208", "TXTSTYLE_NO"}, {"KNTI0208", "TXTBANSONG_NAME"},
+        {"KNTI0214", "txtCust_NAME"}, {"KNTI0214", "TXTSTYLE_NO"}, {"KNTI0214", "TXTCOM_NAME"},
+        {"KNTI0214_1", "txtCust_NAME"}, {"KNTI0214_1", "TXTSTYLE_NO"},
+        {"KNTI0214_1", "txtCust_NAME_C"}, {"KNTI0214_1", "TXTSTYLE_NO_C"},
+        {"KNTI0215", "txtCust_NAME"}, {"KNTI0215", "TXTSTYLE_NO"},
+        {"KNTI0215_1", "txtCust_NAME"}, {"KNTI0215_1", "TXTSTYLE_NO"}, {"KNTI0215_1", "TXTSTYLE_NO_C"},
+        {"KNTI0216", "txtCust_NAME"},
+        {"KNTI0216_1", "txtCust_NAME"}, {"KNTI0216_1", "TXTSTYLE_NO"},
+        {"KNTI0218", "TXTSTYLE_NO"},
+        {"KNTI0222", "txtCust_NAME"}, {"KNTI0222", "TXTSTYLE_NO"},
+        {"KNTI0224", "txtCust_NAME"}, {"KNTI0224", "TxtSub_Name"},
+        {"KNTI02281", "txtCust_NAME"},
+        {"KNTI0235", "txtCust_NAME"}, {"KNTI0235", "TXTSTYLE_NO"},
+        {"KNTQ0111", "txtCust_NAME"}, {"KNTQ0111", "TXTBUY_NAME"}, {"KNTQ0111", "TXTDIV_NAME"},
+        {"KNTQ0111", "TxtTeam_NAME"}, {"KNTQ0111", "TXTTF_NAME"}, {"KNTQ0111", "TXTTFS_NAME"},
+        {"KNTQ0112", "txtCust_NAME"}, {"KNTQ0112", "TXTSTYLE_NO"}, {"KNTQ0112", "TXTBUY_NAME"},
+        {"KNTQ0112", "txtDIV_NAME"}, {"KNTQ0112", "TxtTeam_NAME"}, {"KNTQ0112", "TXTTF_NAME"},
+        {"KNTQ0112", "TXTTFS_NAME"},
+        {"KNTQ0117", "txtCust_NAME"},
+    };
+    for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return});
+}
+
 } // namespace screen_listings

@@ -37,8 +37,10 @@ void openFinder(const NameLookup& l, const QString& title, const QString& cond, 
     const QString codeHeader = narrow && !l.narrowCodeHeader.isEmpty() ? l.narrowCodeHeader : l.codeHeader;
     const QString nameHeader = narrow && !l.narrowNameHeader.isEmpty() ? l.narrowNameHeader : l.nameHeader;
     const QString mode = narrow && !l.narrowInputMode.isEmpty() ? l.narrowInputMode : l.inputMode;
-    fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, codeHeader, l.codeWidth, nameHeader,
-               l.nameWidth, l.name, stay, mode, QStringLiteral("N"));
+    const int codeWidth = narrow && l.narrowCodeWidth >= 0 ? l.narrowCodeWidth : l.codeWidth;
+    const int nameWidth = narrow && l.narrowNameWidth >= 0 ? l.narrowNameWidth : l.nameWidth;
+    fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, codeHeader, codeWidth, nameHeader,
+               nameWidth, l.name, stay, mode, QStringLiteral("N"));
 }
 
 // Whether the code box holds a code whose own name the name box shows.

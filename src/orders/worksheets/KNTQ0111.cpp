@@ -128,13 +128,14 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
                    [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }, false, false,
                    [] { return QStringLiteral("SELL_COM = 'Y' "); }});
     sbLookup_Bind({TXTBUY_CODE, TXTBUY_NAME, "MK_BUYER", "BUY_CODE", "BUY_NAME", "바이어 찾기", "바이어 코드", "바이어명",
-                   [] { return QString(); }});
+                   [] { return QString(); }, false, false, {}, {}, 9, 27, {}, {}, "바이어 찾기 ", "바이어 명"});
     sbLookup_Bind({TXTDIV_CODE, TXTDIV_NAME, "MK_DIVISION", "DIV_CODE", "DIVISION", "바이어 팀 찾기", "팀 코드", "팀 명",
                    [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); }});
     sbLookup_Bind({TxtTeam_CODE, TxtTeam_NAME, "THU02", "TEAM_CODE", "TEAM_NAME", "영업팀 찾기 ", "영업팀코드", "영업팀명",
                    [] { return QStringLiteral(" buseo_level = '3' AND TEAM_CODE LIKE '202%' "); }});
     sbLookup_Bind({TXTTALK_MAN, TXTTALK_NAME, "TCFUSER", "EMP_CODE", "EMP_KNAME", "담당자 찾기 ", "담당자코드", "담당자명",
-                   [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE LIKE '202%' "); }, true, true});
+                   [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE LIKE '202%' "); }, true, true, {}, {}, 9, 27, {},
+                   {}, {}, {}, false, false, false, true, false});
     sbLookup_Bind({TxtCHARGE_CODE, TxtCHARGE_MAN, "MK_JSTYLE", "CUST_EMP", "CUST_EMP", "거래처 담당자 찾기", "담당자명",
                    "담당자명",
                    [this] {
@@ -146,17 +147,18 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
                        if (!TxtCust_CODE->Text().trimmed().isEmpty()) return true;
                        platform::Dialogs::current().msgBox(QStringLiteral("담당자 조회시 거래처를 입력해야 합니다"));
                        return false;
-                   }});
+                   },
+                   0, 30, {}, {}, {}, {}, false, false, false});
     sbLookup_Bind({TXTTF_CODE, TXTTF_NAME, "MK_FORMATION", "TF_CODE", "TF_NAME", "중분류 찾기 ", "중분류 코드", "중분류 명",
                    [this] { return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed()); }, false,
-                   true});
+                   true, {}, {}, 9, 27, "중분류 찾기", {}, {}, {}, true, false, false, true});
     sbLookup_Bind({TXTTFS_CODE, TXTTFS_NAME, "MK_TEXTILE_FORMATION", "TFS_CODE", "TFS_NAME", "소분류 찾기 ",
                    "소분류 코드", "소분류 명",
                    [this] {
                        return QStringLiteral("TG_CODE = %1 AND TF_CODE = %2")
                            .arg(fnSqlStr(cboTG_Gubun->Text().trimmed()), fnSqlStr(TXTTF_CODE->Text().trimmed()));
                    },
-                   false, true});
+                   false, true, {}, {}, 9, 27, "소분류 찾기", "소분류", {}, {}, true, false, true, true, false});
 }
 
 void KNTQ0111::sbLookup_Bind(LookupPair pair)
@@ -164,33 +166,39 @@ void KNTQ0111::sbLookup_Bind(LookupPair pair)
     mPairs.push_back(pair);
     cText* name = pair.name;
     name->FindRequest = [pair] {
-        if (!pair.ready || pair.ready()) sbLookup_Find(pair, pair.condition());
+        if (!pair.ready || pair.ready())
+            sbLookup_Find(pair, pair.condition(), pair.requestTitle.isEmpty() ? pair.title : pair.requestTitle, pair.nameHeader,
+                          pair.requestStays);
     };
     sbNameEmptiesCode(name, pair.code);
     name->KeyDown = [pair](int& key, int) {
         if (key == vbKeyF9) {
-            if (!pair.ready || pair.ready()) sbLookup_Find(pair, pair.condition());
+            if (!pair.ready || pair.ready())
+                sbLookup_Find(pair, pair.condition(), pair.title, pair.keyNameHeader.isEmpty() ? pair.nameHeader : pair.keyNameHeader,
+                              pair.keyStays);
         } else if (key == vbKeyReturn) {
-            sbLookup_Enter(pair);
+            sbLookup_Enter(pair, &key);
         } else if (pair.clearCodeOnKey) {
             pair.code->setText({});
         }
     };
-    name->LostFocus = [pair] {
-        if (pair.code->Text().trimmed().isEmpty() && !pair.name->Text().trimmed().isEmpty()) sbLookup_Enter(pair);
-    };
+    if (pair.onLeave)
+        name->LostFocus = [pair] {
+            if (pair.code->Text().trimmed().isEmpty() && !pair.name->Text().trimmed().isEmpty()) sbLookup_Enter(pair);
+        };
 }
 
-void KNTQ0111::sbLookup_Find(const LookupPair& p, const QString& condition)
+void KNTQ0111::sbLookup_Find(const LookupPair& p, const QString& condition, const QString& title, const QString& nameHeader,
+                             bool stays)
 {
-    fnCodeFind(p.title, p.table, p.codeCol, p.nameCol, condition, QStringLiteral("A"), p.code, p.codeHeader, 9,
-               p.nameHeader, 27, p.name, true, QStringLiteral("E"), QStringLiteral("N"), 0);
+    fnCodeFind(title, p.table, p.codeCol, p.nameCol, condition, QStringLiteral("A"), p.code, p.codeHeader, p.codeWidth,
+               nameHeader, p.nameWidth, p.name, stays, QStringLiteral("E"), QStringLiteral("N"), 0);
 }
 
-void KNTQ0111::sbLookup_Enter(const LookupPair& p)
+void KNTQ0111::sbLookup_Enter(const LookupPair& p, int* key)
 {
     const QString typed = p.name->Text().trimmed();
-    if (typed.isEmpty()) {
+    if (typed.isEmpty() && !p.enterOnBlank) {
         if (p.table != QLatin1String("TSL15")) p.code->setText({});
         return;
     }
@@ -201,10 +209,18 @@ void KNTQ0111::sbLookup_Enter(const LookupPair& p)
     QString narrowed = condition;
     narrowed += (narrowed.trimmed().isEmpty() ? QString() : QStringLiteral(" AND ")) + p.nameCol + QStringLiteral(" LIKE '")
         + fnSqlLikeText(typed) + QStringLiteral("%'");
-    sbLookup_Find(p, narrowed);
-    if (!p.code->Text().trimmed().isEmpty() || p.keepTyped) return;
+    sbLookup_Find(p, narrowed, p.enterTitle.isEmpty() ? p.title : p.enterTitle,
+                  p.enterNameHeader.isEmpty() ? p.nameHeader : p.enterNameHeader, p.enterStays);
+    if (!p.code->Text().trimmed().isEmpty()) {
+        if (key && !p.enterStays) *key = 0; // the choice moved the focus on already
+        return;
+    }
+    if (p.keepTyped) return;
     p.name->setText({});
     p.name->setFocus();
+    // The emptied box keeps the focus: a typed name's Enter is held there by the box itself
+    // (a name found nowhere), a blank one's here.
+    if (key && typed.isEmpty()) *key = 0;
 }
 
 void KNTQ0111::Form_Load()

@@ -65,6 +65,13 @@ public:
         bool clearCodeOnKey = false; // typing in the name box empties the code at once
         std::function<QString()> enterCondition; // Enter's own condition, when it differs
         std::function<bool()> ready;             // false: the lookup said why it cannot run
+        int codeWidth = 9, nameWidth = 27;
+        QString requestTitle;                    // the find button's title, when it differs from F9's ("" = title)
+        QString keyNameHeader;                   // F9's name header, when it differs ("" = nameHeader)
+        QString enterTitle, enterNameHeader;     // the finder of a name found nowhere, when they differ
+        bool requestStays = true, keyStays = true, enterStays = true; // the focus stays after a choice
+        bool enterOnBlank = false;               // Enter on a blank name looks up too (the finder lists every row)
+        bool onLeave = true;                     // leaving the name box with a name and no code looks it up
     };
 
 private:
@@ -72,8 +79,11 @@ private:
     // No rows, then one empty row.
     void sbSS_Empty();
     void sbLookup_Bind(LookupPair pair);
-    static void sbLookup_Find(const LookupPair& p, const QString& condition);
-    static void sbLookup_Enter(const LookupPair& p);
+    static void sbLookup_Find(const LookupPair& p, const QString& condition, const QString& title, const QString& nameHeader,
+                              bool stays);
+    // Enter's lookup; `key`, when given, is swallowed where the focus is already where it belongs
+    // (a choice moved it on, or the emptied box took it back).
+    static void sbLookup_Enter(const LookupPair& p, int* key = nullptr);
 
     std::vector<GridColumnInfo> mColumns;
     std::vector<LookupPair> mPairs;

@@ -33,6 +33,7 @@ KNTI0214::KNTI0214()
       datNOW_DATE(static_cast<dDate*>(dateBox(SSPanel2))),
       target(SSPanel2, targetForm, 1, {true, false, QStringLiteral("STYLE NO")})
 {
+    customerCodeWidth_ = 10;
     controls::sbFormRow(targetForm, 0, 0, QStringLiteral("전환일자"), datNOW_DATE);
     BTNSAVE = new btnButton(SSPanel2);
     BTNSAVE->setObjectName(QStringLiteral("BTNSAVE"));

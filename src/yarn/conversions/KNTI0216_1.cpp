@@ -84,7 +84,7 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
 
     const yarn::ConvPairLookup customers{QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
                                      QStringLiteral("SNAME"), yarn::kConvCustomerCondition, {}, QStringLiteral("거래처코드"),
-                                     QStringLiteral("거래처명")};
+                                     QStringLiteral("거래처명"), 10};
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this, customers](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customers); });

@@ -232,7 +232,7 @@ void BoxPickerScreen::sbCustomerEnter()
     if (fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME,
                           {QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
                            kConvCustomerCondition, fnConvCustomerLikeCondition(txtCust_NAME->Text()),
-                           QStringLiteral("거래처코드"), QStringLiteral("거래처명")}))
+                           QStringLiteral("거래처코드"), QStringLiteral("거래처명"), customerCodeWidth_}))
         sbBlockList_Query();
 }
 
@@ -240,7 +240,7 @@ void BoxPickerScreen::sbCustomerFind()
 {
     sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME,
                      {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"),
-                      kConvCustomerCondition, {}, QStringLiteral("거래처코드"), QStringLiteral("거래처명")});
+                      kConvCustomerCondition, {}, QStringLiteral("거래처코드"), QStringLiteral("거래처명"), customerCodeWidth_});
     sbBlockList_Query();
 }
 

@@ -85,6 +85,7 @@ protected:
     bool fnSaveDateOk(QWidget* dateBox, const QString& date);
     db::DbSession* mSave = nullptr;
     db::DbSession* mQuery = nullptr;
+    int customerCodeWidth_ = 9; // the customer finder's code column
 
 private:
     // Empties the box grid, its totals and select-all (`styles`: the style lists too).

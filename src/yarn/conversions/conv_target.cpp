@@ -228,7 +228,7 @@ void ConvTargetPanel::sbCustomerEnter()
     fnPairLookupEnter(*TXTCOM_CODE, *TXTCOM_NAME,
                       {QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
                        kConvCustomerCondition, fnConvCustomerLikeCondition(TXTCOM_NAME->Text()),
-                       QStringLiteral("거래처코드"), QStringLiteral("거래처명")});
+                       QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 10});
 }
 
 void ConvTargetPanel::sbCustomerFind()
@@ -236,7 +236,7 @@ void ConvTargetPanel::sbCustomerFind()
     if (!TXTCOM_NAME) return;
     sbPairLookupFind(*TXTCOM_CODE, *TXTCOM_NAME,
                      {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"),
-                      kConvCustomerCondition, {}, QStringLiteral("거래처코드"), QStringLiteral("거래처명")});
+                      kConvCustomerCondition, {}, QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 10});
 }
 
 void ConvTargetPanel::sbStyleEnter()

@@ -323,6 +323,7 @@ void KNTI0218::styleKey(int& key)
     if (TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
         TXTSTYLE_NO->setFocus();
+        key = 0; // no document taken: Enter stays on the emptied box
     }
 }
 

@@ -100,7 +100,9 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
 
     // The customers that sell and trade, and their open styles; a style typed and not found offers
     // those containing it. Only Enter looks a text up: a style typed and left filters as typed.
-    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, true, false);
+    // Its style finders show the style numbers alone.
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, true, false,
+                                 {.codeWidth = 0, .narrowCodeHeader = QStringLiteral("STYLE 코드 "), .narrowNameWidth = 28});
 }
 
 void KNTI0234::Form_Load()

@@ -265,6 +265,7 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
                               [this] { return yarn::fnIssueReceiverFilter(CBOFT_CODE->Text(), chkGOT_NAME->Value() == 1); },
                               QStringLiteral("인수자코드"), QStringLiteral("인수자명"), 9};
     receiver.enterCondition = [] { return yarn::fnIssueReceiverFilter({}, true); };
+    receiver.narrowCodeWidth = 10; // the finder of a typed name shows the code a little wider
     yarn::sbNameLookup(receiver);
     // Customer and style narrow the day orders; the style's finder, and a style found by its
     // name, list them again.

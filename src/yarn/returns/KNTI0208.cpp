@@ -52,20 +52,29 @@ struct PairRules {
     bool keyEmptiesCode = false;  // a key typed in the name box empties the code first
     bool emptyUnfound = true;     // a name no finder resolved is emptied and keeps the focus
     bool onLeave = true;          // leaving the name box with a name and no code looks it up
+    int codeWidth = 10;           // the finder's code column
+    int codeBoxCodeWidth = 0;     // F9 in the code box opens the finder with a code column this wide (0: F9 does nothing there)
+    QString findCodeHeader;       // the code column's header of F9 and the find button, where it differs ("" = the header)
+    bool stay = true;             // the focus stays on the name box after a choice
+    bool emptyEnterFinds = false; // Enter on an empty name opens the finder over every row of the filter
 };
 
-// A code box and its name box over a table: Enter in the code box looks the name up, F9 or the
-// find button opens the finder, Enter in the name box (and leaving it) looks the code up by the
+// A code box and its name box over a table: Enter in the code box looks the name up (F9 there
+// opens the finder where the pair has one from its code box), F9 or the find button opens the finder, Enter in the name box (and leaving it) looks the code up by the
 // name and opens the finder narrowed to it when that finds nothing.
 void wire(cText* code, cText* name, const QString& title, const QString& table, const QString& codeColumn,
           const QString& nameColumn, const std::function<QString()>& condition, const QString& codeHeader,
           const QString& nameHeader, PairRules rules, const std::function<void()>& after = {})
 {
     auto busy = std::make_shared<bool>(false); // a finder's own focus change is no leaving
-    const auto finder = [=](const QString& narrowed) {
+    auto movedOn = std::make_shared<bool>(false); // a finder's choice moved the focus on already
+    const auto finder = [=](const QString& narrowed, bool found = false) {
         *busy = true;
-        fnCodeFind(title, table, codeColumn, nameColumn, narrowed, QStringLiteral("A"), code, codeHeader, 10, nameHeader, 27,
-                   name, true, QStringLiteral("E"), QStringLiteral("N"));
+        const QString before = code->Text();
+        const QString header = found && !rules.findCodeHeader.isEmpty() ? rules.findCodeHeader : codeHeader;
+        fnCodeFind(title, table, codeColumn, nameColumn, narrowed, QStringLiteral("A"), code, header, rules.codeWidth, nameHeader,
+                   27, name, rules.stay, QStringLiteral("E"), QStringLiteral("N"));
+        *movedOn = !rules.stay && !code->Text().trimmed().isEmpty() && code->Text() != before;
         *busy = false;
     };
     const auto byName = [=](bool contains) {
@@ -82,24 +91,37 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
         if (after) after();
     };
     name->FindRequest = [=] {
-        finder(condition());
+        finder(condition(), true);
         if (after) after();
     };
     code->KeyDown = [=](int& key, int) {
-        if (key == vbKeyReturn) fnCodeToName(*code, *name, table, codeColumn, nameColumn, 1, condition());
+        if (key == vbKeyReturn) {
+            fnCodeToName(*code, *name, table, codeColumn, nameColumn, 1, condition());
+        } else if (key == vbKeyF9 && rules.codeBoxCodeWidth > 0) {
+            key = 0;
+            *busy = true;
+            fnCodeFind(title, table, codeColumn, nameColumn, condition(), QStringLiteral("A"), code, codeHeader, rules.codeBoxCodeWidth,
+                       nameHeader, 27, name, false, QStringLiteral("N"), QStringLiteral("C"));
+            *busy = false;
+        }
     };
     sbNameEmptiesCode(name, code);
     name->KeyDown = [=](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
-            finder(condition());
+            finder(condition(), true);
             if (after) after();
         } else if (key == vbKeyReturn) {
             if (name->Text().trimmed().isEmpty()) {
                 code->setText({});
+                *movedOn = false;
+                if (rules.emptyEnterFinds) finder(condition());
+                if (*movedOn) key = 0; // the choice moved the focus on already
                 return;
             }
+            *movedOn = false;
             byName(rules.containsOnEnter);
+            if (*movedOn) key = 0;
         } else if (rules.keyEmptiesCode) {
             code->setText({});
         }
@@ -240,18 +262,19 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
 
     wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
          QStringLiteral("SNAME"), [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
-         QStringLiteral("거래처코드"), QStringLiteral("거래처명"), {});
+         QStringLiteral("거래처코드"), QStringLiteral("거래처명"), {.codeWidth = 9, .codeBoxCodeWidth = 9});
     wire(TXTBANSONG_COM, TXTBANSONG_NAME, QStringLiteral("반품처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
          QStringLiteral("SNAME"), [] { return QStringLiteral("JOUT_COM = 'Y'"); }, QStringLiteral("반품처코드"),
-         QStringLiteral("반품처명"), {});
+         QStringLiteral("반품처명"), {.codeWidth = 9, .codeBoxCodeWidth = 10});
     wire(TXTORD_MAN, TXTORD_NAME, QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
          QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }, QStringLiteral("지시자코드"),
-         QStringLiteral("지시자명"), {.keyEmptiesCode = true, .emptyUnfound = false, .onLeave = false});
+         QStringLiteral("지시자명"), {.keyEmptiesCode = true, .emptyUnfound = false, .onLeave = false, .stay = false, .emptyEnterFinds = true});
     // A style resolved lists its stock; a sample style asks for its sample receipt first, except
     // while a saved return is being opened.
     wire(TXTPO_NO, TXTSTYLE_NO, QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
          QStringLiteral("STYLE_NO"), [this] { return QStringLiteral("COM_CODE = ") + sqlText(TxtCust_CODE) + QStringLiteral(" AND IS_OVER = 'N'"); },
-         QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), {.containsOnEnter = true, .keyEmptiesCode = true}, [this] {
+         QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"),
+         {.containsOnEnter = true, .keyEmptiesCode = true, .codeWidth = 9, .findCodeHeader = QStringLiteral("PO NO ")}, [this] {
              sbSampleRule();
              if (TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"))) {
                  if (!mbOpening) sbSampleFind({});

@@ -62,7 +62,9 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
         name->setMinimumWidth(170);
     }
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
-    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
+    // Its style finder shows the style numbers alone, wider.
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, true,
+                                 {.codeHeader = QStringLiteral("PO_NO 코드 "), .codeWidth = 0, .nameWidth = 30});
     const auto list = [&](const char* name, bool editable = true) {
         auto* c = new ComboBox(conditions);
         c->setObjectName(QLatin1String(name));

@@ -81,7 +81,7 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     // The user sees and types the names; the codes the query filters on are kept out of sight.
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     // Only Enter looks a typed name or style up; leaving the box keeps the text as typed.
-    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, false);
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, false, {.codeWidth = 8});
     // The condition panel keeps its designed places (twips).
     const auto title = [conditions](const QString& caption, int left) {
         auto* t = new lTitle(conditions);

@@ -320,4 +320,51 @@ TEST_F(WorksheetQueryTest, SalesTeamFinderListsOnlyTheSalesTeams)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// Each pair's finder as the screen shows it, by the way it is opened: its title, its columns (the
+// contact's code column out of sight) and whether a blank name opens it.
+TEST_F(WorksheetQueryTest, LookupFindersByHowTheyAreOpened)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    s->TxtCust_CODE->setText("0102");
+    enum How { Request, F9, Enter };
+    const struct {
+        cText* name;
+        How how;
+        const char* typed;
+        const char *title, *columns;
+    } cases[] = {
+        {s->TXTBUY_NAME, F9, "", "바이어 찾기", "바이어 코드 9|바이어명 27"},
+        {s->TXTBUY_NAME, Enter, "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {s->TXTTALK_NAME, Enter, "", "담당자 찾기 ", "담당자코드 9|담당자명 27"},
+        {s->TxtCHARGE_MAN, F9, "", "거래처 담당자 찾기", "담당자명 30"},
+        {s->TXTTF_NAME, Request, "", "중분류 찾기", "중분류 코드 9|중분류 명 27"},
+        {s->TXTTF_NAME, F9, "", "중분류 찾기 ", "중분류 코드 9|중분류 명 27"},
+        {s->TXTTF_NAME, Enter, "", "중분류 찾기 ", "중분류 코드 9|중분류 명 27"},
+        {s->TXTTFS_NAME, Request, "", "소분류 찾기", "소분류 코드 9|소분류 명 27"},
+        {s->TXTTFS_NAME, F9, "", "소분류 찾기 ", "소분류 코드 9|소분류 27"},
+        {s->TXTTFS_NAME, Enter, "", "소분류 찾기 ", "소분류 코드 9|소분류 명 27"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name->objectName().toStdString() + " " + std::to_string(int(c.how)));
+        const int before = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt, c.title);
+        c.name->setText(QString::fromUtf8(c.typed));
+        int key = c.how == F9 ? 120 : 13;
+        if (c.how == Request) c.name->FindRequest(); else c.name->KeyDown(key, 0);
+        ASSERT_EQ(int(dialogs.shown().size()), before + 1) << "one finder";
+        const platform::ShownDialog& d = dialogs.shown().last();
+        EXPECT_EQ(d.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(platform::finderColumnsText(d), c.columns);
+    }
+    // Leaving the person in charge or the small class with a name found nowhere looks nothing up.
+    for (cText* name : {s->TXTTALK_NAME, s->TXTTFS_NAME}) {
+        const int before = int(dialogs.shown().size());
+        name->setText("ZQX");
+        if (name->LostFocus) name->LostFocus();
+        EXPECT_EQ(int(dialogs.shown().size()), before) << name->objectName().toStdString();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 } // namespace

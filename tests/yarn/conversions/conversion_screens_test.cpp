@@ -598,6 +598,46 @@ TEST_F(ConversionScreens, TargetStyleFinderColumns)
     EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
 }
 
+// The customer finders' code column on each conversion and cart screen, opened with F9 and by a
+// name found nowhere (Enter): 10 wide on the internal conversions (both sides) and the cart move
+// list, 9 on the others.
+TEST_F(ConversionScreens, CustomerFinderColumns)
+{
+    auto* internal = open<KNTI0214>("KNTI0214");
+    auto* own = open<KNTI0215>("KNTI0215");
+    auto* cart = open<KNTI0216>("KNTI0216");
+    auto* internalList = open<KNTI0214_1>("KNTI0214_1");
+    auto* ownList = open<KNTI0215_1>("KNTI0215_1");
+    auto* cartList = open<KNTI0216_1>("KNTI0216_1");
+    ASSERT_TRUE(internal && own && cart && internalList && ownList && cartList);
+    const struct {
+        const char* what;
+        cText* name;
+        const char* widths;
+    } cases[] = {
+        {"KNTI0214", internal->txtCust_NAME, "10/27"},         {"KNTI0214 target", internal->target.TXTCOM_NAME, "10/27"},
+        {"KNTI0215", own->txtCust_NAME, "9/27"},               {"KNTI0216", cart->txtCust_NAME, "9/27"},
+        {"KNTI0214_1", internalList->txtCust_NAME, "10/27"},   {"KNTI0214_1 after", internalList->target->TXTCOM_NAME, "10/27"},
+        {"KNTI0215_1", ownList->txtCust_NAME, "10/27"},        {"KNTI0216_1", cartList->txtCust_NAME, "10/27"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.name, nullptr);
+        for (const int key0 : {int(vbKeyF9), int(vbKeyReturn)}) {
+            const int before = int(dialogs.shown().size());
+            dialogs.answerFinder(std::nullopt, "거래처 찾기");
+            c.name->setText(key0 == vbKeyF9 ? "" : "ZQX");
+            int key = key0;
+            c.name->KeyDown(key, 0);
+            ASSERT_EQ(int(dialogs.shown().size()), before + 1) << (key0 == vbKeyF9 ? "F9" : "Enter");
+            QStringList shown;
+            for (const platform::FinderColumn& col : dialogs.shown().last().columns) shown << QString::number(col.width);
+            EXPECT_EQ(shown.join("/"), c.widths) << (key0 == vbKeyF9 ? "F9" : "Enter");
+        }
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(ConversionScreens, CartMoveAndCancel)
 {
     auto* s = open<KNTI0216>("KNTI0216");

@@ -181,6 +181,21 @@ TEST_F(IssueScreen, AReceiverChosenInTheFinderStandsWhenTheBoxIsLeft)
     EXPECT_EQ(s->TXTGOT_ID->Text(), "R2");
 }
 
+// The receiver's finder shows the code 9 wide when F9 opens it and 10 wide when a typed name
+// found nowhere does.
+TEST_F(IssueScreen, TheReceiverFindersCodeColumnByHowItOpens)
+{
+    dialogs.answerFinder(std::nullopt, "인수자 찾기 ");
+    int key = vbKeyF9;
+    s->TXTGOT_NAME->KeyDown(key, 0);
+    EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), "인수자코드 9|인수자명 27") << "F9";
+    dialogs.answerFinder(std::nullopt, "인수자 찾기 ");
+    s->TXTGOT_NAME->setText("ZQX");
+    enter(s->TXTGOT_NAME);
+    EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), "인수자코드 10|인수자명 27") << "Enter";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The boxes that show what the record joins or the screen builds are yellow, the two boxes a
 // lookup fills light yellow, and a box the clerk types into keeps its white.
 TEST_F(IssueScreen, TheShowingBoxesCarryTheirColours)

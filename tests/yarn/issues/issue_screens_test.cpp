@@ -763,7 +763,7 @@ TEST_F(CorrectionScreens, ReturnCorrectionHourglassAndLookups)
     dialogs.answerFinder(std::nullopt, "STYLE");
     key = vbKeyF9;
     s->TXTSTYLE_NO->KeyDown(key, 0);
-    EXPECT_EQ(codes(), QStringList({"P1"}));
+    EXPECT_EQ(codes(), QStringList({"ST-100"})) << "the style numbers alone, the order number out of sight";
     dialogs.answerFinder(std::nullopt, "STYLE");
     enter(s->TXTSTYLE_NO, "200");
     EXPECT_TRUE(codes().isEmpty()) << "a closed style is not offered";

@@ -4,6 +4,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/spread.h"
+#include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -88,6 +89,50 @@ TEST_F(ReturnScreens, LeavingTheStyleBoxResolvesItOrEmptiesIt)
     dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
     s->TXTSTYLE_NO->LostFocus();
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << "a style no finder resolved is emptied";
+}
+
+// The return's lookup pairs open their finders with the columns each pair shows, from the name
+// box (F9, and a name found nowhere) and, for the customer and the return-to firm, from the code
+// box; Enter on an empty order-giver name offers every user in service.
+TEST_F(ReturnScreens, PairFindersShowTheirColumns)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S1', N'김영', '0')"));
+    auto* s = open<KNTI0208>("KNTI0208");
+    ASSERT_NE(s, nullptr);
+    s->TxtCust_CODE->setText("0101");
+    struct Case {
+        cText* box;
+        int key;
+        const char* typed;
+        const char *title, *columns;
+    };
+    const Case cases[] = {
+        {s->txtCust_NAME, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
+        {s->txtCust_NAME, vbKeyReturn, "ZQX", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
+        {s->TxtCust_CODE, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
+        {s->TXTBANSONG_NAME, vbKeyF9, "", "반품처 찾기 ", "반품처코드 9|반품처명 27"},
+        {s->TXTBANSONG_COM, vbKeyF9, "", "반품처 찾기 ", "반품처코드 10|반품처명 27"},
+        {s->TXTORD_NAME, vbKeyF9, "", "지시자 찾기 ", "지시자코드 10|지시자명 27"},
+        {s->TXTORD_NAME, vbKeyReturn, "", "지시자 찾기 ", "지시자코드 10|지시자명 27"},
+        {s->TXTSTYLE_NO, vbKeyF9, "", "STYLE 코드 찾기", "PO NO  9|STYLE 코드 27"},
+        {s->TXTSTYLE_NO, vbKeyReturn, "ZQX", "STYLE 코드 찾기", "PO NO 9|STYLE 코드 27"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + (c.key == vbKeyF9 ? " F9 " : " Enter ") + c.typed);
+        const int before = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt, c.title);
+        c.box->setText(QString::fromUtf8(c.typed));
+        int key = c.key;
+        c.box->KeyDown(key, 0);
+        ASSERT_EQ(int(dialogs.shown().size()), before + 1) << "one finder";
+        EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), c.columns);
+    }
+    dialogs.answerFinderByCode("S1", "지시자 찾기");
+    s->TXTORD_NAME->setText({});
+    int key = vbKeyReturn;
+    s->TXTORD_NAME->KeyDown(key, 0);
+    EXPECT_EQ(s->TXTORD_MAN->Text() + "|" + s->TXTORD_NAME->Text(), "S1|김영") << "an empty name: every user offered";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 TEST_F(ReturnScreens, FreightButtonFollowsTheSaveRight)

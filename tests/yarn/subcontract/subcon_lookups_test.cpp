@@ -216,5 +216,49 @@ TEST_F(SubconLookups, CorrectionListsLookUpOnEnterOnly)
     }
 }
 
-} // namespace
+// The style finders' columns as each screen shows them, opened with F9 and by a style typed and
+// not found (Enter): a width of 0 keeps the order number out of sight.
+TEST_F(SubconLookups, StyleFinderColumns)
+{
+    auto* shipment = open<KNTI0209>("KNTI0209");
+    auto* correction = open<SubconCorrectionScreen>("KNTI0232");
+    auto* reReceiptCorrection = open<SubconCorrectionScreen>("KNTI0233");
+    auto* query = open<KNTQ0218>("KNTQ0218");
+    auto* floorCorrection = open<KNTI0234>("KNTI0234");
+    ASSERT_TRUE(shipment && correction && reReceiptCorrection && query && floorCorrection);
+    struct Case {
+        const char* screen;
+        cText *custName, *custCode, *styleNo, *poNo;
+        const char *byF9, *byEnter;
+    };
+    const Case cases[] = {
+        {"KNTI0209", shipment->txtCust_NAME, shipment->TxtCust_CODE, shipment->TXTSTYLE_NO, shipment->TXTPO_NO,
+         "PO NO 9|STYLE 코드 27",
+         "PO NO 9|STYLE 코드 27"},
+        {"KNTI0232", correction->txtCust_NAME, correction->TxtCust_CODE, correction->TXTSTYLE_NO, correction->TXTPO_NO,
+         "PO NO 8|STYLE 코드 27",
+         "PO NO 8|STYLE 코드 27"},
+        {"KNTI0233", reReceiptCorrection->txtCust_NAME, reReceiptCorrection->TxtCust_CODE, reReceiptCorrection->TXTSTYLE_NO,
+         reReceiptCorrection->TXTPO_NO, "PO NO 8|STYLE 코드 27", "PO NO 8|STYLE 코드 27"},
+        {"KNTQ0218", query->txtCust_NAME, query->TxtCust_CODE, query->TXTSTYLE_NO, query->TXTPO_NO,
+         "STYLE 코드 30", "STYLE 코드 30"},
+        {"KNTI0234", floorCorrection->txtCust_NAME, floorCorrection->TxtCust_CODE, floorCorrection->TXTSTYLE_NO,
+         floorCorrection->TXTPO_NO, "STYLE 코드 27", "STYLE 코드 28"},
+    };
+    const auto columns = [this] { return platform::finderColumnsText(dialogs.shown().last()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_EQ(enterName(c.custName, c.custCode, "한빛"), "0101|한빛");
+        dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        c.styleNo->setText({});
+        int key = vbKeyF9;
+        c.styleNo->KeyDown(key, 0);
+        EXPECT_EQ(columns(), c.byF9) << "F9";
+        dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        EXPECT_EQ(enterName(c.styleNo, c.poNo, "ZQX"), "|");
+        EXPECT_EQ(columns(), c.byEnter) << "Enter";
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
 
+} // namespace
