@@ -9,6 +9,7 @@
 #include "controls/boxes/mask_box.h"
 #include "controls/widget_props.h"
 #include "data/binding/form_binding.h"
+#include "number_refusal.h"
 
 #include <QVBoxLayout>
 
@@ -100,6 +101,28 @@ TEST_F(FormBinding, CheckBoxAndNumberFieldsFromOddTexts)
         EXPECT_DOUBLE_EQ(number.Value(), 0) << "an empty number is 0";
         EXPECT_EQ(combo.ListIndex(), -1) << "no item matches";
     }
+}
+
+// A stored text that is no number, in a check box's or a number box's field: the error box says
+// so in the clerk's work language, not in the toolkit's English.
+TEST_F(FormBinding, AFieldThatIsNoNumberIsSaidSoInTheWorkLanguage)
+{
+    struct Case {
+        const char* what;
+        const char* values;
+    };
+    const Case cases[] = {{"a check box", "'K', 'Y', '', '', '', ''"}, {"a number box", "'K', '0', 'abc', '', '', ''"}};
+    const char* korean = "형식이 일치하지 않습니다.";
+    const char* vietnamese = "Kiểu dữ liệu không khớp.";
+    for (const Case& c : cases)
+        numbertest::sbInEachWorkLanguage(c.what, korean, vietnamese, [&](const char* says) {
+            const qsizetype before = boxes().size();
+            db::DbSession s(conn());
+            open(s, c.values);
+            sbForm_FillFromResult(s, fields);
+            ASSERT_EQ(boxes().size(), before + 1);
+            EXPECT_TRUE(boxes().last().endsWith(QString("|") + QString::fromUtf8(says))) << boxes().last().toStdString();
+        });
 }
 
 TEST_F(FormBinding, RequiredCheckFindsTheFirstEmptyKey)

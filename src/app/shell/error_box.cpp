@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "db/connection.h"
 #include "platform/dialogs.h"
@@ -14,6 +15,10 @@ void sbErrorBox(const QString& text)
 {
     platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, gsMsgTitle());
 }
+
+QString fnTypeMismatchText() { return fnWorkText({"형식이 일치하지 않습니다.", "Kiểu dữ liệu không khớp."}); }
+
+QString fnOverflowText() { return fnWorkText({"숫자가 허용 범위를 넘습니다.", "Số vượt quá giới hạn cho phép."}); }
 
 QString fnTrappedText(const std::exception& e)
 {

@@ -16,6 +16,11 @@ void sbErrorBox(const QString& text);
 QString fnTrappedText(const std::exception& e);
 // The same for a thrown value that is no exception at all.
 QString fnTrappedUnknownText();
+// What the error box says of a value of the wrong kind (a text read as a number) and of a number
+// beyond its range, in the work language: the words a clerk reads there, never the toolkit's
+// English names of the two errors.
+QString fnTypeMismatchText();
+QString fnOverflowText();
 
 // Runs `step`; an exception it throws is shown in the standard error box and the caller goes on
 // with its next step, as every trapped handler of the program does. True when the step finished.

@@ -12,7 +12,7 @@ namespace {
 void raiseCounter(int& counter)
 {
     if (counter >= 32767) {
-        sbErrorBox(QStringLiteral("Overflow"));
+        sbErrorBox(fnOverflowText());
         return;
     }
     ++counter;

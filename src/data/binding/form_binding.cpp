@@ -35,7 +35,7 @@ void fillCheckBox(CheckBox& box, const QString& field, QString& loaded)
     const QString text = field.isEmpty() ? QStringLiteral("0") : field;
     const double number = text.trimmed().toDouble(&ok);
     if (!ok) {
-        sbErrorBox(QStringLiteral("Type mismatch"));
+        sbErrorBox(fnTypeMismatchText());
         box.setValue(0);
         loaded = QStringLiteral("0");
         return;
@@ -53,7 +53,7 @@ void fillNumberBox(cFloat& box, const QString& field, QString& loaded)
     if (ok)
         box.setValue(value);
     else
-        sbErrorBox(QStringLiteral("Type mismatch"));
+        sbErrorBox(fnTypeMismatchText());
     loaded = box.Text();
 }
 

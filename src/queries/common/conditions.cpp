@@ -197,13 +197,14 @@ void sbContactLookup(const ContactLookup& c)
         finder({});
         *busy = false;
     };
+    // True when it opened the finder.
     const auto resolve = [c, refused, finder, busy] {
-        if (*busy) return;
+        if (*busy) return false;
         const QString typed = trimmed(c.name);
-        if (!typed.isEmpty() && refused()) return;
+        if (!typed.isEmpty() && refused()) return false;
         if (typed.isEmpty()) {
             c.code->setText({});
-            return;
+            return false;
         }
         *busy = true;
         const int found = fnCodeToName(*c.code, *c.name, c.table, c.column, c.column, 2, c.condition ? c.condition() : QString(), true);
@@ -212,6 +213,7 @@ void sbContactLookup(const ContactLookup& c)
         if (found != 1)
             finder(c.column + QStringLiteral(" LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
         *busy = false;
+        return found != 1;
     };
     c.name->FindRequest = find;
     c.name->KeyDown = [find, resolve](int& key, int) {
@@ -219,10 +221,12 @@ void sbContactLookup(const ContactLookup& c)
             key = 0;
             find();
         } else if (key == vbKeyReturn) {
-            resolve();
+            // The finder placed the focus (on after a choice, in the box without one): an Enter
+            // that went on to move it as a Tab would leave the box and look the name up again.
+            if (resolve()) key = 0;
         }
     };
-    c.name->LostFocus = resolve;
+    c.name->LostFocus = [resolve] { resolve(); };
 }
 
 QString fnYarnAttrColumn(YarnAttr attr)

@@ -69,7 +69,7 @@ void sbCustomerChangeLookups(cText* code, cText* name, bool byName, const QStrin
 // 합니다" is shown. F9 and the find button open the finder ("거래처 담당자 찾기"); Enter and
 // leaving take a name that is exactly one contact's, else open the finder of the names beginning
 // with it. A choice moves the focus on; a name typed and not chosen stays in the box, without a
-// key.
+// key, and the focus with it (the Enter that opened the finder is spent).
 struct ContactLookup {
     cText* code = nullptr;
     cText* name = nullptr;

@@ -172,12 +172,12 @@ std::optional<int> fnNeedleCount(const QString& text, bool nonNumberZero)
     const double n = t.toDouble(&ok);
     if (!ok || !std::isfinite(n)) {
         if (nonNumberZero) return 0;
-        sbErrorBox(QStringLiteral("Type mismatch"));
+        sbErrorBox(fnTypeMismatchText());
         return std::nullopt;
     }
     const double whole = std::nearbyint(n); // the default rounding: a half to the even neighbour
     if (whole < -32768 || whole > 32767) {
-        sbErrorBox(QStringLiteral("Overflow"));
+        sbErrorBox(fnOverflowText());
         return std::nullopt;
     }
     return static_cast<int>(whole);

@@ -241,7 +241,7 @@ void sbShortCaptions(Panel& panel, const ShortCaption<Panel> (&table)[N], int co
 
 // The needle count a report takes from its box, as a 16-bit whole number: blank is 0, a decimal is
 // rounded to the nearest (a half to the even neighbour). A text that is not a number
-// ("Type mismatch") or a number beyond -32768 to 32767 ("Overflow") shows the error box and gives
+// (fnTypeMismatchText) or a number beyond -32768 to 32767 (fnOverflowText) shows the error box and gives
 // nullopt, so no report runs; with `nonNumberZero` a text that is not a number reads as 0.
 std::optional<int> fnNeedleCount(const QString& text, bool nonNumberZero = false);
 

@@ -166,6 +166,8 @@ void KNTQ0112::Form_Load()
     SS->BlockMode = false;
     sbSS_Empty();
     sbForm_Default();
+    // The window stands at its size before it loads: no resize is left to fit the columns.
+    sbSSFitColWidth(*SS);
 }
 
 void KNTQ0112::resizeEvent(QResizeEvent* event)

@@ -476,6 +476,11 @@ TEST_F(Kntq0910, TheFramesNeedleCountAndPaddedCaption)
     for (const Case& c : cases) EXPECT_EQ(reports::fnNeedleCount(QString::fromUtf8(c.text)), c.value) << c.text;
     EXPECT_EQ(reports::fnNeedleCount("abc", true), 0) << "where a report reads a non-number as 0";
     EXPECT_EQ(reports::fnNeedleCount("99999", true), std::nullopt) << "but never an overflow";
+    // the two refusals in the clerk's words, not the toolkit's English
+    for (const auto& [typed, says] : {std::pair{"abc", "형식이 일치하지 않습니다."}, std::pair{"99999", "숫자가 허용 범위를 넘습니다."}}) {
+        reports::fnNeedleCount(QString::fromUtf8(typed));
+        EXPECT_EQ(dialogs.shown().back().text, QString::fromUtf8(says)) << typed;
+    }
     EXPECT_EQ(reports::fnPaddedCaption("ABC", 5), "ABC  ");
     EXPECT_EQ(reports::fnPaddedCaption("가나다", 4), "가나다") << "already wider";
 }

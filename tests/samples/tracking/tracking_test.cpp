@@ -700,6 +700,26 @@ TEST_F(Tracking, ScreensSitAtTheirTwips)
 }
 
 
+// The list opened in a window already at its size, as the main window shows a screen before it
+// loads: its shown columns share the grid's width out at once, not only after the first query.
+TEST_F(Tracking, TheListsColumnsFillTheGridWhenOpened)
+{
+    KNTQ0112 list;
+    list.resize(1580, 860);
+    list.show();
+    QCoreApplication::processEvents();
+    list.Form_Load();
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (int c = 1; c <= list.SS->MaxCols(); ++c) {
+        list.SS->Col = c;
+        if (!list.SS->ColHidden()) shown += controls::colUnitsToPixels(list.SS->ColWidth(c));
+    }
+    const int room = list.SS->cellView()->width() - controls::colUnitsToPixels(list.SS->ColWidth(0));
+    EXPECT_GT(shown, room * 9 / 10) << shown << " of " << room << " pixels";
+    EXPECT_LE(shown, room) << "and no wider than the grid";
+}
+
 // On a full-width window every heading of the five stage grids shows whole (루프장기준 was cut).
 TEST_F(Tracking, StageHeadingsShowWhole)
 {

@@ -238,8 +238,12 @@ TEST_F(LogLookups, TheContactOfTheReceiptSide)
         s->TXTCHARGE_CODE->setText({});
         const int before = finders().size();
         if (c.finder) dialogs.answerFinder(std::nullopt);
-        key(s->TXTCHARGE_MAN, vbKeyReturn);
+        int enter = vbKeyReturn;
+        s->TXTCHARGE_MAN->KeyDown(enter, 0);
         ASSERT_EQ(finders().size() - before, c.finder ? 1 : 0) << c.typed;
+        // An Enter that opened the finder is spent: closed without a choice the focus stays in the
+        // box, where moving on would leave it and open the finder a second time.
+        EXPECT_EQ(enter, c.finder ? 0 : vbKeyReturn) << c.typed;
         if (c.finder) {
             EXPECT_EQ(finders().last().title, "거래처 담당자 찾기");
             EXPECT_TRUE(finders().last().rows.isEmpty()) << c.typed;
