@@ -419,6 +419,8 @@ void KNTI01077::Data_Save()
     platform::Dialogs::current().msgBox(QStringLiteral("자료 저장이 완료되었습니다."), platform::MB_OK,
                                         QStringLiteral("자료저장"));
     fnDataSSQuery();
+    // Ready for the next division of the headquarters, once the clerk agrees to leave this one.
+    Data_Insert();
 }
 
 void KNTI01077::Data_del()

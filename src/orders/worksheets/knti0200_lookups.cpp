@@ -303,7 +303,7 @@ void sbTextileInfo_Find(WorksheetPage& p)
     p.TXTYARN_GUBUN->setFocus();
 }
 
-void sbTextileInfo_Lookup(WorksheetPage& p)
+bool sbTextileInfo_Lookup(WorksheetPage& p)
 {
     db::DbSession& db = p.session();
     const bool read = db.OpenResult(QStringLiteral("SELECT YARN_GUBUN, CHIM_CNT, RPM, CNT, ROLL_KG, CHG_RATE FROM MK_TEXTILE_INFO "
@@ -316,10 +316,11 @@ void sbTextileInfo_Lookup(WorksheetPage& p)
         const QString rate = db.GData(5).trimmed();
         db.MClose();
         sbCodeListSelect(*p.cboCHG_RATE, nullptr, rate);
-        return;
+        return false;
     }
     if (read) db.MClose();
     sbTextileInfo_Find(p);
+    return true;
 }
 
 void sbWorksheetLookups_Install(WorksheetPage& p)
@@ -336,7 +337,9 @@ void sbWorksheetLookups_Install(WorksheetPage& p)
         clearSettings(p);
         if (isFindKey(key)) {
             if (key == vbKeyF9) key = 0;
-            sbTextileInfo_Lookup(p);
+            // The finder places the focus itself: on past a choice, back in the yarn kind without
+            // one; the Enter that opened it must not move it on again.
+            if (sbTextileInfo_Lookup(p)) key = 0;
         }
     };
     p.TXTYARN_GUBUN->FindRequest = [&p] { sbTextileInfo_Find(p); };

@@ -43,7 +43,7 @@ void sbWorksheetLookups_Install(WorksheetPage& page);
 void btnFIND_STYLE_Click(WorksheetPage& page);
 // The production standards of the fabric class and yarn kind: one fills the settings at once,
 // none or several open the finder over the class's standards.
-void sbTextileInfo_Lookup(WorksheetPage& page);
+bool sbTextileInfo_Lookup(WorksheetPage& page); // true when the finder opened
 void sbTextileInfo_Find(WorksheetPage& page);
 
 // The style page's handlers: the style box and the finders of the style grid's code columns.

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 #include <QRegularExpression>
-#include <QSet>
 
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -109,17 +108,12 @@ ReceiptOutcome fnReceiptRowsRefusal(const std::vector<ReceiptBlockRow>& rows)
 {
 
     if (rows.empty()) return refuse(QStringLiteral("BLOCK 누락"), fnWorkText({"저장할 블럭 행이 없습니다. ", "Không có dòng block nào để lưu. "}));
-    QSet<QString> blocks;
     long long total = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const ReceiptBlockRow& r = rows[i];
         const QString where = fnReceiptRowWhere(int(i) + 1);
         if (r.cgCode.trimmed().isEmpty() || r.blCode.trimmed().isEmpty())
             return refuse(QStringLiteral("BLOCK 누락"), QStringLiteral("블럭정보가 입력되지 않아 저장되지 않습니다. ") + where);
-        const QString block = r.cgCode.trimmed() + QLatin1Char('\t') + r.blCode.trimmed();
-        if (blocks.contains(block))
-            return refuse(fnWorkText({"BLOCK 중복", "Trùng BLOCK"}), fnWorkText({"같은 블럭이 두 행에 입력되었습니다. ", "Cùng một block được nhập ở hai dòng. "}) + where);
-        blocks.insert(block);
         const long long boxes = wholeNumber(r.boxCount);
         if (boxes <= 0)
             return refuse(fnWorkText({"박스수 오류", "Lỗi số thùng"}), fnWorkText({"박스수는 1 이상의 정수로 입력하십시오. ", "Hãy nhập số thùng là số nguyên từ 1 trở lên. "}) + where);

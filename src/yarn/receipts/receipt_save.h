@@ -58,8 +58,9 @@ struct ReceiptOutcome {
 };
 
 // The new block rows' refusal before anything is written: each row needs its warehouse and
-// block (no block twice), a whole box count above 0 and a box weight above 0; together the boxes
-// must fit one box prefix.
+// block, a whole box count above 0 and a box weight above 0; together the boxes must fit one box
+// prefix. Rows of one block are no fault: boxes of two weights lie in one block, and the rows
+// filled down from the one above name its block, so they add up to one line.
 ReceiptOutcome fnReceiptRowsRefusal(const std::vector<ReceiptBlockRow>& rows);
 // " (3번째 행)" / " (dòng 3)": the block row a receipt's refusal names, in the work language.
 QString fnReceiptRowWhere(int row);

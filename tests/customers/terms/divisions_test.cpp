@@ -46,6 +46,7 @@ TEST_F(Divisions, NewDivisionTakesTheNextCodeOfItsHeadquartersAndSavesItsTeamsWi
     s->ss1->setMaxRows(2);
     setRow(*s->ss1, 2, "I", {"", "영업2팀"});
     dialogs.answerMessage(ID_OK).answerMessage(ID_OK);
+    answerReset(false); // the saved division stays shown
     s->Data_Save();
     EXPECT_EQ(one("SELECT PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' AND PART_CODE = '005'"), "스포츠");
     EXPECT_EQ(rows("SELECT PART_CODE, TEAM_CODE, TEAM_NAME, USE_YN FROM TSL157 ORDER BY TEAM_CODE"),
@@ -63,11 +64,29 @@ TEST_F(Divisions, ChosenDivisionIsUpdatedWithANewTeam)
     s->txtPart_Name->setText("D2");
     setRow(*s->ss1, 1, "I", {"", "t"});
     dialogs.answerMessage(ID_OK).answerMessage(ID_OK);
+    answerReset(false);
     s->Data_Save();
     boxes();
     EXPECT_EQ(one("SELECT PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' AND PART_CODE = '004'"), "D2");
     EXPECT_EQ(count("TSL155"), 4) << "an update, no new division";
     EXPECT_EQ(rows("SELECT PART_CODE, TEAM_CODE FROM TSL157"), QStringList{"004|001"});
+}
+
+TEST_F(Divisions, AfterASaveTheResetQuestionOffersTheNextDivisionOfTheHeadquarters)
+{
+    auto* s = openOnHeadquarters();
+    s->txtPart_Name->setText("스포츠");
+    dialogs.answerMessage(ID_OK).answerMessage(ID_OK);
+    answerReset(true);
+    s->Data_Save();
+    EXPECT_TRUE(dialogs.clean()) << "the reset question follows the save's completion box";
+    EXPECT_EQ(one("SELECT PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' AND PART_CODE = '005'"), "스포츠");
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(s->TxtCust_Code->Text(), "0101");
+    EXPECT_EQ(s->txtdept_code->Text(), "001");
+    EXPECT_EQ(s->txtpart_code->Text(), "006") << "the next code after the division just saved";
+    EXPECT_EQ(s->txtPart_Name->Text(), "");
+    EXPECT_FALSE(s->txtpart_code->isEnabled());
 }
 
 TEST_F(Divisions, CancelledTeamQuestionSavesNeitherTheDivisionNorItsTeams)

@@ -52,6 +52,16 @@ public:
         int k = code;
         box->KeyDown(k, 0);
     }
+    // Production standards of fabric class HTX00/01/000 (the rows after VALUES), that class chosen.
+    void standardsOfTheClass(const char* rows)
+    {
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, "
+                                        "RPM, CNT, ROLL_KG, CHG_RATE) VALUES ")
+                         + QString::fromUtf8(rows)));
+        p->cboTG_Gubun1->setListIndex(0);
+        p->TXTTF_CODE->setText("01");
+        p->TXTTFS_CODE->setText("000");
+    }
     int finders() const
     {
         int n = 0;
@@ -175,6 +185,28 @@ TEST_F(WorksheetPageTest, FabricClassesAreLookedUpWithinTheClassAbove)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The finder of the standards places the focus itself (on past a choice, back in the yarn kind
+// without one), so the Enter that opened it is spent; an exact standard lets Enter move on.
+TEST_F(WorksheetPageTest, EnterThatOpensTheStandardsFinderIsSpent)
+{
+    standardsOfTheClass("('HTX00', '01', '000', 'CM30', 2640, 25.5, 96, 20, 85), "
+                        "('HTX00', '01', '000', 'TC', 2280, 22, 90, 18, 80)");
+    const struct {
+        const char* typed;
+        bool finder;
+        std::optional<int> answer; // the finder's choice, none when closed without one
+        int keyAfter;
+    } cases[] = {{"CM30", false, std::nullopt, vbKeyReturn}, {"XX", true, 1, 0}, {"XX", true, std::nullopt, 0}};
+    for (const auto& c : cases) {
+        p->TXTYARN_GUBUN->setText(QString::fromUtf8(c.typed));
+        if (c.finder) dialogs.answerFinder(c.answer);
+        int k = vbKeyReturn;
+        p->TXTYARN_GUBUN->KeyDown(k, 0);
+        EXPECT_EQ(k, c.keyAfter) << c.typed << (c.answer ? " chosen" : " closed");
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(WorksheetPageTest, ProductionStandardsFillTheSettings)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT, ROLL_KG, "
@@ -227,12 +259,8 @@ TEST_F(WorksheetPageTest, ProductionStandardsFillTheSettings)
 // leaving rule empties a yarn kind left without a rate).
 TEST_F(WorksheetPageTest, StandardPickedInTheFinderSurvivesTheMoveOn)
 {
-    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT, ROLL_KG, "
-                     "CHG_RATE) VALUES ('HTX00', '01', '000', '30/1 CM', 1980, 25.5, 96, 20, 85), "
-                     "('HTX00', '01', '000', '30/1 CM', 2640, 22, 90, 18, 85)"));
-    p->cboTG_Gubun1->setListIndex(0);
-    p->TXTTF_CODE->setText("01");
-    p->TXTTFS_CODE->setText("000");
+    standardsOfTheClass("('HTX00', '01', '000', '30/1 CM', 1980, 25.5, 96, 20, 85), "
+                        "('HTX00', '01', '000', '30/1 CM', 2640, 22, 90, 18, 85)");
     s->show();
     QApplication::setActiveWindow(s->window());
     p->TXTYARN_GUBUN->setFocus();

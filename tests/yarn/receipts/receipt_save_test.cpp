@@ -2,6 +2,7 @@
 // header found by its number and date, refusals that write nothing, a failed box that rolls the
 // whole save back; the stock check finds nothing after each save.
 #include "number_refusal.h"
+#include "yarn/receipts/receipt_entry.h"
 #include "yarn/receipts/receipt_grids.h"
 #include "yarn/receipts/receipt_save.h"
 #include "yarn/stock/stock_check.h"
@@ -72,6 +73,22 @@ TEST_F(ReceiptSave, AnExistingLineAddsUpUnderANewPrefix)
     EXPECT_EQ(one("SELECT MIN(BARCODE), MAX(BARCODE) FROM MK_IPGO_LOG WHERE BARCODE LIKE '20261201002%'"),
               "20261201002-0001|20261201002-0005");
     EXPECT_EQ(one("SELECT COUNT(*), MAX(TRUCK_FEE), MAX(UP_SCODE) FROM MK_YARN_IPHA_MAIN"), "1|0|TESTER");
+    expectStockClean();
+}
+
+// Rows the entry fills down from the one above name its block: boxes of two weights in one block
+// are one line of both rows' boxes and kilograms, each box with its row's weight.
+TEST_F(ReceiptSave, RowsOfOneBlockAddUpToOneLine)
+{
+    std::vector<yarn::EntryBlockRow> grid = {{"I", "01", "A-01", "A-01", "3", "20"},
+                                             {"I", "", "", "", "2", "21"},
+                                             {"I", "01", "A-01 ", "A-01", "1", "20"}};
+    yarn::ReceiptInput in = input();
+    in.rows = yarn::fnNewBlockRows(grid);
+    const yarn::ReceiptOutcome out = yarn::fnIphaSave(*session, in);
+    ASSERT_TRUE(out.ok()) << out.title.toStdString() << " " << out.text.toStdString();
+    EXPECT_EQ(rows("SELECT BL_CODE, BOX_SUM, YARN_KG FROM MK_YARN_IPHA"), QStringList({"A-01|6|122"}));
+    EXPECT_EQ(rows("SELECT BOX_KG, COUNT(*) FROM MK_IPGO_LOG GROUP BY BOX_KG ORDER BY BOX_KG"), QStringList({"20|4", "21|2"}));
     expectStockClean();
 }
 
@@ -207,7 +224,6 @@ TEST_F(ReceiptSave, RefusesBadInputAndWritesNothing)
         {"weight zero", rows({{"01", "A-01", "3", "0.001"}}), "중량 오류"},
         {"weight negative", rows({{"01", "A-01", "3", "-20"}}), "중량 오류"},
         {"a later row without its block", rows({{"01", "A-01", "3", "20"}, {"01", "", "2", "20"}}), "BLOCK 누락"},
-        {"one block twice", rows({{"01", "A-01", "3", "20"}, {"01", "A-01 ", "2", "21"}}), "BLOCK 중복"},
         {"no rows", rows({}), "BLOCK 누락"},
         {"no spinning mill", [](yarn::ReceiptInput& in) { in.header.passCom = " "; }, "방직처 누락"},
         {"a nine-character number", [](yarn::ReceiptInput& in) { in.header.iphaNo = "261200010"; }, "에러"},
@@ -242,8 +258,6 @@ TEST_F(ReceiptSave, ItsOwnRefusalsSpeakTheWorkLanguage)
          "박스수는 1 이상의 정수로 입력하십시오.  (2번째 행)", "Lỗi số thùng", "Hãy nhập số thùng là số nguyên từ 1 trở lên.  (dòng 2)"},
         {"a weight of 0", rows({{"01", "A-01", "3", "0.001"}}), "중량 오류", "박스 중량은 0보다 큰 숫자로 입력하십시오.  (1번째 행)",
          "Lỗi trọng lượng", "Hãy nhập trọng lượng thùng là số lớn hơn 0.  (dòng 1)"},
-        {"one block twice", rows({{"01", "A-01", "3", "20"}, {"01", "A-01 ", "2", "21"}}), "BLOCK 중복",
-         "같은 블럭이 두 행에 입력되었습니다.  (2번째 행)", "Trùng BLOCK", "Cùng một block được nhập ở hai dòng.  (dòng 2)"},
         {"past the box serials", rows({{"01", "A-01", "9000", "20"}, {"01", "A-02", "1000", "20"}}), "박스수 오류",
          "한 묶음의 박스 번호는 9999까지입니다 (1번부터 10000박스).", "Lỗi số thùng",
          "Số thùng của một lô tối đa là 9999 (từ số 1, 10000 thùng)."},
