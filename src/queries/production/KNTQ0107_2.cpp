@@ -12,6 +12,7 @@
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/value.h"
+#include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_columns.h"
 #include "queries/common/conditions.h"
 #include "queries/common/production_conditions.h"
@@ -233,7 +234,14 @@ void KNTQ0107_2::Data_Bottom()
 }
 void KNTQ0107_2::Data_Insert()
 {
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Insert();
+    // One question: over typed corrections the unsaved-input question, whose answer to let them go
+    // resets at once; else the frame's reset question over listed rows.
+    if (!fnHasUnsavedInput()) return NavQueryFrame::Data_Insert();
+    if (!fnConfirmUnsaved()) return;
+    fnTrapped([&] {
+        sbSSNav_ClearRows(SSNav, 1);
+        sbForm_Default();
+    });
 }
 
 void KNTQ0107_2::Form_Activate()

@@ -408,6 +408,19 @@ TEST_F(LogSave, UnsavedCorrectionsAreAskedAbout)
     // Saved: nothing is asked any more.
     EXPECT_EQ(save(*s, 3), QStringList({kAsk, savedCount(1)}));
     EXPECT_FALSE(s->fnHasUnsavedInput());
+    // Typed again and let go at the reset: that one question, no reset question after it.
+    gridtest::clickCell(g, kTF, body);
+    gridtest::type(g, "7");
+    gridtest::key(g, Qt::Key_Return);
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_NO);
+    const int before = dialogs.shown().size();
+    s->Data_Insert();
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_EQ(dialogs.shown().last().title, "입력 내용 확인");
+    EXPECT_EQ(s->mode, "추가") << "reset";
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 } // namespace production_log_save_test
