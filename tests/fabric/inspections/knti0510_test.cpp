@@ -421,6 +421,23 @@ TEST_F(Knti0510Stored, ResetOverTypedInputAsksOneQuestion)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// So does the query over typed input: let go, the date is listed again without "다시 조회".
+TEST_F(Knti0510Stored, QueryOverTypedInputAsksOneQuestion)
+{
+    query();
+    ASSERT_EQ(s->mMode, "조회");
+    type(10, 1, "1");
+    messages();
+    boxTexts();
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    s->Data_Query();
+    EXPECT_EQ(messages().size(), 1) << "the unsaved-input question";
+    for (const QString& b : boxTexts()) EXPECT_FALSE(b.startsWith("조회 확인")) << b.toStdString();
+    EXPECT_EQ(s->mMode, "조회");
+    EXPECT_EQ(ss().GetText(0, 1), "") << "listed again, the typed mark gone";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0510Stored, HeadingClickSortsAllButTheLastLine)
 {
     s->Check1->setValue(1);
