@@ -212,26 +212,20 @@ void KNTQ0107_2::Form_Load()
     watchInput(SSNav.SS);
 }
 
-void KNTQ0107_2::Data_Query()
+void KNTQ0107_2::fnQueryAfterAsking(const std::function<void()>& step)
 {
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Query();
+    // Over typed corrections the unsaved-input question is the query's one question.
+    const bool typed = fnHasUnsavedInput();
+    if (!fnConfirmUnsaved()) return;
+    requeryAsked_ = typed;
+    step();
+    requeryAsked_ = false;
 }
-void KNTQ0107_2::Data_Top()
-{
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Top();
-}
-void KNTQ0107_2::Data_Previous()
-{
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Previous();
-}
-void KNTQ0107_2::Data_Next()
-{
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Next();
-}
-void KNTQ0107_2::Data_Bottom()
-{
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Bottom();
-}
+void KNTQ0107_2::Data_Query() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Query(); }); }
+void KNTQ0107_2::Data_Top() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Top(); }); }
+void KNTQ0107_2::Data_Previous() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Previous(); }); }
+void KNTQ0107_2::Data_Next() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Next(); }); }
+void KNTQ0107_2::Data_Bottom() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Bottom(); }); }
 void KNTQ0107_2::Data_Insert()
 {
     // One question: over typed corrections the unsaved-input question, whose answer to let them go
