@@ -34,6 +34,15 @@ public:
         EXPECT_NE(s, nullptr);
         return s ? queryDay(s) : nullptr;
     }
+    // Queried in a shown, active main window: the keys and the focus behave as on a desktop only there.
+    KNTQ0107_2* openedShown()
+    {
+        gfrmMain->resize(1200, 800);
+        gfrmMain->show();
+        gfrmMain->activateWindow();
+        if (!QTest::qWaitForWindowExposed(gfrmMain)) return nullptr;
+        return opened();
+    }
     // The first row of a combination's knitter.
     static int rowOf(KNTQ0107_2& s, const QString& po, int serl, int nameNo, const QString& sub = "0001")
     {
@@ -380,12 +389,7 @@ TEST_F(LogSave, ASettingsCellKeepsWhatIsTypedAndRefusesItWithItsReason)
 
 TEST_F(LogSave, UnsavedCorrectionsAreAskedAbout)
 {
-    // The keys and the focus behave as on a desktop only in a shown, active window.
-    gfrmMain->resize(1200, 800);
-    gfrmMain->show();
-    gfrmMain->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
-    KNTQ0107_2* s = opened();
+    KNTQ0107_2* s = openedShown();
     ASSERT_NE(s, nullptr);
     fpSpread& g = *s->SSNav.SS;
     const int body = rowOf(*s, "P1", 1, 1);
@@ -427,11 +431,7 @@ TEST_F(LogSave, UnsavedCorrectionsAreAskedAbout)
 // "다시 조회를 하시겠습니까?" after it (only the day is given, so the all-data question follows).
 TEST_F(LogSave, QueryOverTypedCorrectionsAsksOneQuestion)
 {
-    gfrmMain->resize(1200, 800);
-    gfrmMain->show();
-    gfrmMain->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
-    KNTQ0107_2* s = opened();
+    KNTQ0107_2* s = openedShown();
     ASSERT_NE(s, nullptr);
     fpSpread& g = *s->SSNav.SS;
     const struct {
