@@ -1,6 +1,7 @@
 """KNTI0708 under a virtual screen: Tab through the conditions, a date that is none refused, a demo
 customer's knitting fees of a month listed (the totals row checked against the database), a row
-marked and saved; a new query, a kind switch and closing over a marked row ask first. In either
+marked and saved; a new query, a kind switch and closing over a marked row ask first (after the save,
+which waits for a new query, closing offers only to let the mark go or stay). In either
 work language (KNT_GUI_LANG=1: Vietnamese menus and standard messages)."""
 
 import gui as g
@@ -98,13 +99,17 @@ def deposit(root):
     g.check("the marked round paid in full", g.one(
         "SELECT COUNT(*) FROM MK_INCOME_WS WHERE COM_CODE = ? AND YYYYMM = ? AND INCOME_DATE = ?", code, month, day) >= 1, True)
 
-    g.step("KNTI0708: closing over a marked row asks; No drops it")
+    g.step("KNTI0708: closing over a row marked after the save asks; no save is offered, 확인 drops it")
     x, y = cell_at(root, "선택", 1)
     g.clickxy(x, y)
     after = g.one("SELECT COUNT(*) FROM MK_INCOME_WS")
     g.key("alt+x")
-    g.answer(root, "아니오")
-    g.check("No closes the screen", g.screen_gone(root, "KNTI0708"), True)
+    # the save waits for a new query after its own re-query: the mark can only be let go or kept
+    shown, _, words = g.box(root, expect=None, button="확인")
+    buttons = {b.name for b in g.find_all(shown, role="push button")}
+    g.check("no 예 to a save that would do nothing", bool(buttons & set(g._box_captions("예"))), False)
+    g.answer(root, "확인")
+    g.check("확인 closes the screen", g.screen_gone(root, "KNTI0708"), True)
     g.check("nothing more written", g.one("SELECT COUNT(*) FROM MK_INCOME_WS"), after)
 
 

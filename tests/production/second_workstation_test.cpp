@@ -2,6 +2,7 @@
 // a second real connection changes or deletes what it shows, and the screen's save or delete is
 // refused with the box, writing nothing, the other's change kept; read again, it goes through.
 #include <functional>
+#include <utility>
 
 #include "app/messages.h"
 #include "controls/boxes/combo_box.h"
@@ -170,8 +171,11 @@ TEST_F(OrdersTwoWorkstations, ADeleteOverAnotherWorkstationsSaveOfTheLineIsRefus
 {
     const QString kStaleLine = kStale + QString::fromUtf8("\n(2026/12/14 0001 주간-1)");
     const char* kSavedThere = "UPDATE MK_DAY_ORDER SET RPM = 26, UP_SCODE = 'S1001', UP_DATE = '2026-12-14 09:00:00'";
+    // The panels' delete refuses the stale line before its question; only the delete that goes
+    // ahead asks.
+    bool refusedFirst = true;
     const auto panelDelete = [&] {
-        dialogs.answerMessage(platform::ID_OK, gsMsg(1));
+        if (!std::exchange(refusedFirst, false)) dialogs.answerMessage(platform::ID_OK, gsMsg(1));
         s->Data_del();
     };
     const auto tickedDelete = [&] {

@@ -651,17 +651,20 @@ bool KNTI0510::fnDataQuery(const QString&)
         DATCheck_Date->setFocus();
         return false;
     }
+    // Over typed input the unsaved-input question is the query's one question: let go, the rows
+    // are listed again without asking whether to.
+    const bool typed = fnHasUnsavedInput();
     if (!fnConfirmUnsaved()) return false;
     gbQueryBusy = true;
-    fnTrapped([&] { sbCheck_Query(); });
+    fnTrapped([&] { sbCheck_Query(!typed); });
     gbQueryBusy = false;
     return false;
 }
 
-void KNTI0510::sbCheck_Query()
+void KNTI0510::sbCheck_Query(bool askAgain)
 {
     const QString date = DATCheck_Date->Text().trimmed();
-    if (!fnSSNav_QueryStart(date, mMode == QStringLiteral("조회"))) return;
+    if (!fnSSNav_QueryStart(date, askAgain && mMode == QStringLiteral("조회"))) return;
     QElapsedTimer ticks;
     ticks.start();
     fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),

@@ -114,7 +114,8 @@ public:
     bool sbStyle_Enter();
 
 private:
-    void sbCheck_Query();
+    // askAgain: over a listed query, ask whether to list it again.
+    void sbCheck_Query(bool askAgain = true);
     void sbCheck_Save();
     void sbCheck_Delete();
     void sbForm_Position();

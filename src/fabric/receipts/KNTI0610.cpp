@@ -30,6 +30,7 @@
 #include "fabric/receipts/receipt_save.h"
 #include "controls/form_boxes.h"
 #include "data/database_clock.h"
+#include "data/date_window.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "samples/receipts/sample_no.h"
@@ -476,6 +477,9 @@ void KNTI0610::Data_Save()
 void KNTI0610::Data_del()
 {
     platform::Dialogs& dialogs = platform::Dialogs::current();
+    // A receipt outside the entry window is refused with the window's own words before anything
+    // is asked, not after the delete question was answered.
+    if (!fnCheckDateWindow(DATIpha_Date->Text().trimmed(), 0, 0, QStringLiteral("삭제"))) return;
     if (mode != QStringLiteral("조회")) {
         dialogs.msgBox(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
@@ -486,7 +490,7 @@ void KNTI0610::Data_del()
         data::sbStatusLine(gsMsg(4));
         return;
     }
-    const fabric::ReceiptOutcome out = fabric::fnDeleteFabricReceipt(*mDb, key, mImage);
+    const fabric::ReceiptOutcome out = fabric::fnDeleteFabricReceipt(*mDb, key, mImage, false);
     if (!out.ok()) {
         data::sbStatusLine(gsMsg(3));
         dialogs.msgBox(out.text, platform::MB_OK | platform::MB_EXCLAMATION, out.title);

@@ -159,7 +159,7 @@ void DepositQueryFrame::Data_Insert()
         && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("초기화를 확인합니다."),
                          QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
                                         "초기화를 원하시면 예 버튼을 누르십시오."))
-            == kAnswerNo)
+            != kAnswerYes) // the box asks for 예: closed without a button it resets nothing
         return;
     sbSSNav_ClearRows(SSNav, 1);
     sbForm_Default();

@@ -55,6 +55,9 @@ public:
     void Data_Insert() override;
     void Data_Save() override;
     void sbSS_MOVE_AUTO() override;
+    // Typed input can be saved at the unsaved-input question only while the save is armed: a
+    // disarmed save does nothing, so a Yes there would keep the screen open without a word.
+    bool fnCanSaveUnsaved() const override { return mArmed && Screen::fnCanSaveUnsaved(); }
 
     finance::DepositKind fnKind() const;
     finance::DepositConditions fnBoxes() const;

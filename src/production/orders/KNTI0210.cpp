@@ -873,10 +873,6 @@ void KNTI0210::Data_del()
         box(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
     }
-    if (box(gsMsg(1), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료삭제")) != platform::ID_OK) {
-        data::sbStatusLine(gsMsg(4));
-        return;
-    }
     std::vector<production::OrderLineKey> keys;
     for (int i = 0; i < 2; ++i) {
         production::OrderLineKey k;
@@ -892,7 +888,11 @@ void KNTI0210::Data_del()
         if (k.ordSerl > 0) k.readStamp = panel[i].readStamp;
         keys.push_back(k);
     }
-    if (!fnDeleteLines(keys, production::OrderDeleteKind::Shown, QStringLiteral("자료삭제"))) return;
+    // A line with yarn issued or rolls produced is refused before the question, not after an OK;
+    // the question is asked with the transaction rolled back, the delete then run again.
+    const auto confirm = [] { return data::fnAskBeforeWrite(gsMsg(1), QStringLiteral("자료삭제"), gsMsg(4)) == data::Asked::Go; };
+    if (!data::fnAskingFirst([&] { return fnDeleteLines(keys, production::OrderDeleteKind::Shown, QStringLiteral("자료삭제"), confirm); }))
+        return;
     sbPanelsClear();
     msMode = gsModeInsert;
     fnDataSSQuery();
@@ -926,11 +926,11 @@ void KNTI0210::sbDeleteTicked()
 }
 
 bool KNTI0210::fnDeleteLines(const std::vector<production::OrderLineKey>& keys, production::OrderDeleteKind kind,
-                             const QString& doneTitle)
+                             const QString& doneTitle, const std::function<bool()>& confirm)
 {
     production::OrderMessage m;
-    if (!production::fnDeleteMachineOrders(*mDb, keys, kind, &m)) {
-        box(m.text, platform::MB_EXCLAMATION, m.title);
+    if (!production::fnDeleteMachineOrders(*mDb, keys, kind, &m, confirm)) {
+        if (!m.text.isEmpty()) box(m.text, platform::MB_EXCLAMATION, m.title);
         return false;
     }
     box(gsMsg(2), platform::MB_OK, doneTitle);

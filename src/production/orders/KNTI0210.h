@@ -148,9 +148,10 @@ private:
     production::MachineOrder fnOrder() const;
     bool fnSave(int shifts);
     void sbReadStamps();
-    // The writer's delete of `keys`; its refusal shown, or the done box under `doneTitle`.
+    // The writer's delete of `keys` (`confirm`: its question, asked once the lines pass their
+    // checks); its refusal shown, or the done box under `doneTitle`.
     bool fnDeleteLines(const std::vector<production::OrderLineKey>& keys, production::OrderDeleteKind kind,
-                       const QString& doneTitle);
+                       const QString& doneTitle, const std::function<bool()>& confirm = {});
     void sbSelectDepartment(const QString& code);
     // Loads the order of `shift` and `serial` into panel `i`; with `fabric` the order of that
     // fabric, the one of `serial` when there are several. A statement that cannot be opened leaves

@@ -305,8 +305,9 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
 }
 
 bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& lines, OrderDeleteKind kind,
-                           OrderMessage* message)
+                           OrderMessage* message, const std::function<bool()>& confirm)
 {
+    bool asked = !confirm;
     const QString notDeleted = gsMsg(3);
     auto failed = [&](const QString& reason) {
         db.RollbackTrans();
@@ -381,6 +382,13 @@ bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& l
             const int produced = db.GData(0).toInt();
             db.MClose();
             if (produced > 0) return refused(QStringLiteral("삭제할 스케줄로 생산된 원단이 있습니다.  "), name);
+            if (!asked) {
+                asked = true;
+                if (!confirm()) {
+                    db.RollbackTrans();
+                    return refuse(message, {}, {});
+                }
+            }
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAY_ORDER WHERE ") + where, p)) return failed(db.ErrorText());
         }
         if (!fnCalcWorkTime(db, date, k.machCode.trimmed(), k.dayGubun.trimmed(), &why)) return failed(why);

@@ -110,8 +110,11 @@ enum class OrderDeleteKind {
 // (CALC_WORK_TIME_ROLL); a line on which rolls were produced, or that issued yarn still needs,
 // refuses the whole press, naming the line; so does a line another workstation saved or deleted
 // since the caller read it. A line with serial 0 (an empty panel) deletes nothing
-// but its shift is still recomputed. The caller asks its question before.
+// but its shift is still recomputed. Without `confirm` the caller has asked its question before;
+// with it the question comes once the first line to delete has passed its checks, so that a line
+// refused is refused without being asked about (false from `confirm`: nothing is deleted, no
+// message).
 bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& lines, OrderDeleteKind kind,
-                           OrderMessage* message);
+                           OrderMessage* message, const std::function<bool()>& confirm = {});
 
 } // namespace production

@@ -410,7 +410,7 @@ void NavQueryFrame::fnDataSSQuery()
     const QString date = day ? day->Text().trimmed() : QString();
     if (!fnSSNav_QueryStart(date, false)) return;
     if (!fnConditionsReady()) return;
-    if (settings_.askRequery && mode == kListed && !fnSSNav_QueryStart(date, true)) return;
+    if (settings_.askRequery && mode == kListed && !fnRequeryAsked() && !fnSSNav_QueryStart(date, true)) return;
     QStringList skipped = {settings_.dateBox.toUpper(), QStringLiteral("TXTSS_MOVE_GO"), QStringLiteral("TXTSS_MOVE_MAX"),
                            QStringLiteral("TXTSS_MOVE_NOW")};
     for (const QString& box : settings_.notConditions) skipped << box.toUpper();

@@ -142,6 +142,9 @@ protected:
     // The screen's own checks after the day's and before the re-query question; false (after
     // telling the user) ends the query with nothing changed.
     virtual bool fnConditionsReady() { return true; }
+    // True while the screen's own question over typed input has just been answered: the query over
+    // listed rows then runs without asking again whether to list them.
+    virtual bool fnRequeryAsked() const { return false; }
     // The records read, into the grid with the screen's subtotal rows and sum grid. Throws on a
     // value it cannot use; what was written stays.
     virtual void sbShowRecords(const std::vector<QStringList>& records) = 0;

@@ -12,6 +12,7 @@
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
 #include "db/value.h"
+#include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_columns.h"
 #include "queries/common/conditions.h"
 #include "queries/common/production_conditions.h"
@@ -211,29 +212,30 @@ void KNTQ0107_2::Form_Load()
     watchInput(SSNav.SS);
 }
 
-void KNTQ0107_2::Data_Query()
+void KNTQ0107_2::fnQueryAfterAsking(const std::function<void()>& step)
 {
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Query();
+    // Over typed corrections the unsaved-input question is the query's one question.
+    const bool typed = fnHasUnsavedInput();
+    if (!fnConfirmUnsaved()) return;
+    requeryAsked_ = typed;
+    step();
+    requeryAsked_ = false;
 }
-void KNTQ0107_2::Data_Top()
-{
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Top();
-}
-void KNTQ0107_2::Data_Previous()
-{
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Previous();
-}
-void KNTQ0107_2::Data_Next()
-{
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Next();
-}
-void KNTQ0107_2::Data_Bottom()
-{
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Bottom();
-}
+void KNTQ0107_2::Data_Query() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Query(); }); }
+void KNTQ0107_2::Data_Top() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Top(); }); }
+void KNTQ0107_2::Data_Previous() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Previous(); }); }
+void KNTQ0107_2::Data_Next() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Next(); }); }
+void KNTQ0107_2::Data_Bottom() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Bottom(); }); }
 void KNTQ0107_2::Data_Insert()
 {
-    if (fnConfirmUnsaved()) NavQueryFrame::Data_Insert();
+    // One question: over typed corrections the unsaved-input question, whose answer to let them go
+    // resets at once; else the frame's reset question over listed rows.
+    if (!fnHasUnsavedInput()) return NavQueryFrame::Data_Insert();
+    if (!fnConfirmUnsaved()) return;
+    fnTrapped([&] {
+        sbSSNav_ClearRows(SSNav, 1);
+        sbForm_Default();
+    });
 }
 
 void KNTQ0107_2::Form_Activate()

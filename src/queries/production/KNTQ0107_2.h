@@ -7,6 +7,7 @@
 // (OPTK, KNTQ0107_6) or dollars (OPTS, KNTQ0107_6_AMT). The openers KNTQ0306, KNTQ0107 and
 // KNTQ0107_4 fill its boxes and set their name as its Tag, which queries once on activation. The
 // settings and the memo corrected in the grid are saved back (production_log_save.cpp).
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -84,8 +85,12 @@ protected:
     void sbForm_ListInit() override;
     void sbLookup_Bind() override;
     void sbShowRecords(const std::vector<QStringList>& records) override;
+    bool fnRequeryAsked() const override { return requeryAsked_; }
 
 private:
+    // The unsaved-input question first; then the frame's query step.
+    void fnQueryAfterAsking(const std::function<void()>& step);
+    bool requeryAsked_ = false;
     void sbPrint_YarnInputLog();
     // The later knitters' blocks of a combination: its settings shown, locked.
     void sbLockLaterKnitters();

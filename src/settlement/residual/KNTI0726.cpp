@@ -301,8 +301,10 @@ void KNTI0726::sbSS_BlockBackColor(fpSpread& grid, int firstCol, int lastCol, in
 void KNTI0726::fnDataSSQuery()
 {
     auto& dialogs = platform::Dialogs::current();
+    // Over typed marks the unsaved-input question is the query's one question, saved or let go.
+    const bool typed = fnHasUnsavedInput();
     if (msMode == gsModeQuery && !fnConfirmUnsaved()) return;
-    if (msMode == gsModeQuery && !fnHasUnsavedInput()
+    if (msMode == gsModeQuery && !typed
         && dialogs.msgBox(QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION,
                           QStringLiteral("조회 확인"))
                != platform::ID_YES)

@@ -404,21 +404,39 @@ TEST_F(Knti0510Stored, LineStates)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
-// The reset over typed input asks the unsaved-input question alone; its No empties the screen
-// without the reset question after it.
+// The reset and the query over typed input ask the unsaved-input question alone; its No empties
+// the screen, or lists the date again, without the reset question or "다시 조회" after it.
 TEST_F(Knti0510Stored, ResetOverTypedInputAsksOneQuestion)
 {
-    query();
-    ASSERT_EQ(s->mMode, "조회");
-    type(10, 1, "1");
-    messages();
-    boxTexts();
-    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
-    s->Data_Insert();
-    EXPECT_EQ(messages().size(), 1) << "the unsaved-input question";
-    EXPECT_EQ(boxTexts(), QStringList()) << "no reset question after it";
-    EXPECT_EQ(s->mMode, "추가");
-    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    const struct {
+        const char* what;
+        void (KNTI0510::*run)();
+        const char *mode, *after; // the mode after it, the line's mark after it
+        bool noBox;               // not even the query's progress box
+    } cases[] = {
+        {"reset", &KNTI0510::Data_Insert, "추가", "", true},
+        {"query", &KNTI0510::Data_Query, "조회", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        query();
+        ASSERT_EQ(s->mMode, "조회");
+        type(10, 1, "1");
+        messages();
+        boxTexts();
+        dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+        (s->*c.run)();
+        EXPECT_EQ(messages().size(), 1) << "the unsaved-input question";
+        const QStringList after = boxTexts();
+        if (c.noBox) {
+            EXPECT_EQ(after, QStringList()) << "no reset question after it";
+        }
+        for (const QString& b : after)
+            EXPECT_TRUE(!b.startsWith("초기화를") && !b.startsWith("조회 확인")) << "no question after it: " << b.toStdString();
+        EXPECT_EQ(s->mMode, c.mode);
+        EXPECT_EQ(ss().GetText(0, 1), c.after) << "the typed mark gone";
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
 }
 
 TEST_F(Knti0510Stored, HeadingClickSortsAllButTheLastLine)

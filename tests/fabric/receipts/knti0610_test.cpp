@@ -231,6 +231,15 @@ TEST_F(Knti0610Test, SaveQueryLockAndDelete)
     EXPECT_EQ(dialogs.shown().size(), before); // no lot finder in a stored receipt
     s->SS->SetText(1, 1, "LA-1");
 
+    // A receipt of another day is refused by the entry window before anything is asked.
+    platform::Clock::set(QDateTime(QDate(2026, 6, 16), QTime(9, 0)));
+    messages();
+    s->Data_del();
+    EXPECT_EQ(messages(), QStringList{QString::fromUtf8("과거 데이터는 삭제할 수 없습니다.")});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "2");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    platform::Clock::set(QDateTime(QDate(2026, 6, 15), QTime(9, 0)));
+
     dialogs.answerMessage(platform::ID_OK, QString::fromUtf8("삭제"));
     s->Data_del();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "0");

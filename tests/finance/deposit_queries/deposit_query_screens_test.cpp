@@ -103,13 +103,17 @@ TEST_F(DepositQueryScreens, StatusQueryWithSubtotalsTotalAndBalloon)
     g.Click(10, ss::SpreadHeader);
     EXPECT_EQ(g.GetText(10, 4).trimmed(), "1,105,000");
 
-    // a reset after rows asks; No keeps them, Yes restores the defaults
-    answerBox(dialogs, 4, &boxes);
-    s->Data_Insert();
-    EXPECT_EQ(g.MaxRows(), 4);
+    // a reset after rows asks; No, or the box closed without a button, keeps them, Yes restores
+    // the defaults
+    for (long press : {4L, 0L}) {
+        answerBox(dialogs, press, &boxes);
+        s->Data_Insert();
+        EXPECT_EQ(g.MaxRows(), 4) << press;
+        EXPECT_EQ(s->mode, "조회") << press;
+    }
     answerBox(dialogs, 3, &boxes);
     s->Data_Insert();
-    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].title, "초기화를 확인합니다.");
     EXPECT_EQ(s->mode, "추가");
     EXPECT_EQ(s->DATYYYYMM->Text(), "");

@@ -96,6 +96,31 @@ TEST_F(DepositScreens, KnittingFeesMarkedAndSaved)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_INCOME_WS"), "1");
 }
 
+// Once the save is disarmed (saved, no new query) marks typed can only be let go or stayed with:
+// a Yes that would save nothing is not offered, so closing never ends on a silent no-op.
+TEST_F(DepositScreens, MarksAfterASaveAreLetGoNotSavedAtTheQuestion)
+{
+    DepositEntry* s = open("KNTI0708");
+    ASSERT_NE(s, nullptr);
+    query(s);
+    fpSpread& g = *s->SSNav.SS;
+    g.Click(24, 1);
+    s->Data_Save();
+    ASSERT_EQ(messages(), QStringList{"저장완료|저장하였습니다.     "});
+    ASSERT_FALSE(s->mArmed);
+    g.Click(24, 2);
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+    EXPECT_FALSE(s->close()) << "Cancel stays";
+    dialogs.answerMessage(platform::ID_OK, "입력 내용 확인");
+    EXPECT_TRUE(s->close()) << "let go";
+    ASSERT_EQ(dialogs.shown().size() >= 2, true);
+    for (const auto& d : dialogs.shown().mid(dialogs.shown().size() - 2))
+        EXPECT_EQ(platform::msgBoxButtons(d.flags), (QList<int>{platform::ID_OK, platform::ID_CANCEL})) << d.text.toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_INCOME_WS"), "1") << "the later mark not stored";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(DepositScreens, SelectAllGivesEveryRowItsLetterOnEveryKind)
 {
     ASSERT_TRUE(receipt("R1", "2008/02/05", "100000"));

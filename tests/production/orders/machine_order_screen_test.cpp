@@ -209,6 +209,43 @@ TEST_F(OrderScreen, GridListsEveryMachineAndLoadsTheClickedOrderByKey)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// The toolbar delete of the shown order refuses a line with rolls produced before its question,
+// never after an OK; a line that may go is asked about outside the transaction, Cancel keeping it.
+TEST_F(OrderScreen, TheShownOrderIsRefusedBeforeTheDeleteQuestion)
+{
+    dialogs.setFailQuestionsInTransaction(true);
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    line("2026/12/14", "0002", "D", 1, 1, 2);
+    ASSERT_TRUE(exec("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) "
+                     "VALUES ('K001-26121401', '2026/12/14', '0001', 'D', 1, 'L-1', 20, 20)"));
+    const QString question = QString::fromUtf8("자료삭제|") + gsMsg(1);
+    const QString produced = QString::fromUtf8("저장오류|삭제할 스케줄로 생산된 원단이 있습니다.  ") + gsMsg(3);
+    const struct {
+        const char *what, *machine;
+        int answer; // 0: no question comes
+        QStringList shown;
+        int left; // the orders left
+    } cases[] = {
+        {"rolls produced", "K001", 0, {produced}, 2},
+        {"cancelled", "K002", platform::ID_CANCEL, {question}, 2},
+        {"answered OK", "K002", platform::ID_OK, {question, QString::fromUtf8("자료삭제|") + gsMsg(2)}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Query();
+        s->SS->Click(4, rowOf(c.machine, QString::fromUtf8("주")));
+        boxes();
+        if (c.answer) dialogs.answerMessage(c.answer, gsMsg(1));
+        s->Data_del();
+        QStringList shown = boxes();
+        for (QString& b : shown) b = b.section('\n', 0, 0); // the refused line is named below
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(orders().size(), c.left);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    }
+    EXPECT_TRUE(dialogs.questionsInTransaction().isEmpty()) << dialogs.questionsInTransaction().join(", ");
+}
+
 TEST_F(OrderScreen, SavesAskBeforeTheTransactionAndNumberOnce)
 {
     dialogs.setFailQuestionsInTransaction(true);

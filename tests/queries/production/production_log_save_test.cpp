@@ -34,6 +34,15 @@ public:
         EXPECT_NE(s, nullptr);
         return s ? queryDay(s) : nullptr;
     }
+    // Queried in a shown, active main window: the keys and the focus behave as on a desktop only there.
+    KNTQ0107_2* openedShown()
+    {
+        gfrmMain->resize(1200, 800);
+        gfrmMain->show();
+        gfrmMain->activateWindow();
+        if (!QTest::qWaitForWindowExposed(gfrmMain)) return nullptr;
+        return opened();
+    }
     // The first row of a combination's knitter.
     static int rowOf(KNTQ0107_2& s, const QString& po, int serl, int nameNo, const QString& sub = "0001")
     {
@@ -380,12 +389,7 @@ TEST_F(LogSave, ASettingsCellKeepsWhatIsTypedAndRefusesItWithItsReason)
 
 TEST_F(LogSave, UnsavedCorrectionsAreAskedAbout)
 {
-    // The keys and the focus behave as on a desktop only in a shown, active window.
-    gfrmMain->resize(1200, 800);
-    gfrmMain->show();
-    gfrmMain->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
-    KNTQ0107_2* s = opened();
+    KNTQ0107_2* s = openedShown();
     ASSERT_NE(s, nullptr);
     fpSpread& g = *s->SSNav.SS;
     const int body = rowOf(*s, "P1", 1, 1);
@@ -408,6 +412,59 @@ TEST_F(LogSave, UnsavedCorrectionsAreAskedAbout)
     // Saved: nothing is asked any more.
     EXPECT_EQ(save(*s, 3), QStringList({kAsk, savedCount(1)}));
     EXPECT_FALSE(s->fnHasUnsavedInput());
+    // Typed again and let go at the reset: that one question, no reset question after it.
+    gridtest::clickCell(g, kTF, body);
+    gridtest::type(g, "7");
+    gridtest::key(g, Qt::Key_Return);
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_NO);
+    const int before = dialogs.shown().size();
+    s->Data_Insert();
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_EQ(dialogs.shown().last().title, "입력 내용 확인");
+    EXPECT_EQ(s->mode, "추가") << "reset";
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// So is it at the query and each step button: let go, the rows are listed again without asking
+// "다시 조회를 하시겠습니까?" after it (only the day is given, so the all-data question follows).
+TEST_F(LogSave, QueryOverTypedCorrectionsAsksOneQuestion)
+{
+    KNTQ0107_2* s = openedShown();
+    ASSERT_NE(s, nullptr);
+    fpSpread& g = *s->SSNav.SS;
+    const struct {
+        const char* step;
+        void (KNTQ0107_2::*run)();
+    } steps[] = {{"query", &KNTQ0107_2::Data_Query}, {"top", &KNTQ0107_2::Data_Top},
+                 {"previous", &KNTQ0107_2::Data_Previous}, {"next", &KNTQ0107_2::Data_Next},
+                 {"bottom", &KNTQ0107_2::Data_Bottom}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.step);
+        gridtest::clickCell(g, kTF, rowOf(*s, "P1", 1, 1));
+        gridtest::type(g, "6");
+        gridtest::key(g, Qt::Key_Return);
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        boxes();
+        dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+        std::vector<BoxSeen> asked;
+        answerBox(dialogs, 3, &asked);
+        (s->*c.run)();
+        EXPECT_EQ(boxes().size(), 1) << "the unsaved-input question";
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].lines.join("/"), "입력된 조회조건이 없습니다./모든 데이타를 조회 하시겠습니까?");
+        EXPECT_EQ(s->mode, "조회") << "listed again";
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+    // With nothing typed the frame still asks before listing again.
+    std::vector<BoxSeen> seen;
+    answerBox(dialogs, 4, &seen);
+    s->Data_Query();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "조회 확인");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 } // namespace production_log_save_test

@@ -115,6 +115,35 @@ TEST_F(Knti0726, WriteOffsAreMarkedByOneRuleAndSaved)
     EXPECT_EQ(marks(), QStringList{"1"});
 }
 
+// Over typed marks the unsaved-input question is the query's one question, whatever its answer:
+// saved or let go, the rows are listed again without "다시 조회하시겠습니까?" after it.
+TEST_F(Knti0726, QueryOverTypedMarksAsksOneQuestion)
+{
+    const struct {
+        int answer;
+        const char* stored; // the note after the query
+    } cases[] = {{platform::ID_NO, "first"}, {platform::ID_YES, "second"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        if (s->ModeText() == gsModeQuery) dialogs.answerMessage(platform::ID_YES, "다시 조회하시겠습니까?");
+        query("2024/05/20");
+        ASSERT_EQ(s->ModeText(), gsModeQuery);
+        messages();
+        s->SS->SetText(KNTI0726::kNote, 1, "second");
+        s->SS_Typed(1, true);
+        s->SS->noteUserEdit();
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        dialogs.answerMessage(c.answer, "입력 내용 확인");
+        if (c.answer == platform::ID_YES) dialogs.answerMessage(platform::ID_YES, "수정.삭제를 하시겠습니까?     ");
+        s->Data_Query();
+        for (const QString& m : messages()) EXPECT_FALSE(m.startsWith("조회 확인|")) << m.toStdString();
+        EXPECT_EQ(s->ModeText(), gsModeQuery);
+        EXPECT_EQ(s->SS->GetText(KNTI0726::kNote, 1), c.stored) << "listed again";
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 TEST_F(Knti0726, OffsetsAreShadedByStyleAndChangedOrCancelled)
 {
     const settlement::OffsetSide c{"C", "1", "10001", "ST-C"};
