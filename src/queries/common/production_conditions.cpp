@@ -174,9 +174,9 @@ StylePair stylePairOf(const ProductionBoxSettings& s, const ProductionBoxes& b)
         p.customerFirst = false;
         p.customerEmpties = false;
         p.codeHeader = QStringLiteral("PO NO");
-        p.codeWidth = 8;
+        p.codeWidth = s.openStyleCodeWidth;
         p.nameWidth = 27;
-        p.narrowCodeHeader = QStringLiteral("PO NO");
+        p.narrowCodeHeader = s.openStyleNarrowHeader;
     }
     return p;
 }
