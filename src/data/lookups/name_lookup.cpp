@@ -37,7 +37,8 @@ void openFinder(const NameLookup& l, const QString& title, const QString& cond, 
     const QString codeHeader = narrow && !l.narrowCodeHeader.isEmpty() ? l.narrowCodeHeader : l.codeHeader;
     const QString nameHeader = narrow && !l.narrowNameHeader.isEmpty() ? l.narrowNameHeader : l.nameHeader;
     const QString mode = narrow && !l.narrowInputMode.isEmpty() ? l.narrowInputMode : l.inputMode;
-    fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, codeHeader, l.codeWidth, nameHeader,
+    fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, codeHeader,
+               narrow && l.narrowCodeWidth > 0 ? l.narrowCodeWidth : l.codeWidth, nameHeader,
                l.nameWidth, l.name, stay, mode, QStringLiteral("N"));
 }
 

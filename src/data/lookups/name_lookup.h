@@ -33,6 +33,7 @@ struct NameLookup {
     bool contains = false;              // the narrowed finder: names containing the text, else beginning with it
     std::function<QString()> enterCondition; // Enter's and leaving's condition, when it differs from the finder's
     QString narrowCodeHeader, narrowNameHeader; // the narrowed finder's headers, when they differ ("" = the finder's)
+    int narrowCodeWidth = 0;                    // the narrowed finder's code width, when it differs (0 = codeWidth)
     std::function<bool()> holdFocus;         // true while a name not found must not take the focus back
     std::function<QString()> narrowCondition; // the narrowed finder's base, when it differs from Enter's
     bool narrowStay = true;                   // the focus stays after a choice in the narrowed finder
