@@ -317,6 +317,9 @@ void sbYarnKindBox(const ProductionBoxes& b, const std::shared_ptr<ProductionBox
             }
             s.MClose();
             sbYarnGubun_Find(*state, b);
+            // The finder placed the focus (on after a choice, back in the emptied box without
+            // one): the Enter that opened it is spent.
+            key = 0;
         });
     };
 }
