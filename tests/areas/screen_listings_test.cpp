@@ -392,6 +392,7 @@ TEST_F(ScreenListings, EnterOnANameFoundNowhereKeepsTheFocusOnTheScreensOwnLooku
         {"KNTQ0976", "TXTBUY_NAME"}, {"KNTQ0976", "TXTDIV_NAME"},
         {"KNTQ0980", "txtCust_NAME"}, {"KNTQ0980", "TXTSTYLE_NO"}, {"KNTQ0980", "TXTSUB_NAME"},
         {"KNTQ0107_4", "TXTYARN_GUBUN"},
+        {"KNTQ0107_1", "txtYARN_GROUP"}, {"KNTQ0107_3", "txtYARN_GROUP"}, {"KNTQ0214", "txtYARN_GROUP_NAME"},
     };
     for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return});
 }

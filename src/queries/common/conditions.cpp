@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/shell/form_title.h"
+#include "controls/control_events.h"
 #include "controls/keycodes.h"
 #include "data/lookups/finders.h"
 #include "controls/boxes/combo_box.h"
@@ -417,21 +418,22 @@ void openCodeFinder(const CodePair& c, bool enter)
                enter ? c.enterInputMode : c.inputMode, QStringLiteral("N"));
 }
 
-void resolveCode(const CodePair& c)
+// True when a text found nowhere and not chosen left the box emptied with the focus back in it.
+bool resolveCode(const CodePair& c)
 {
     const QString typed = trimmed(c.shown);
     if (typed.isEmpty()) {
         c.hidden->setText({});
-        return;
+        return false;
     }
     // A choice among equal names stands while its name is shown.
-    if (fnPairStands(*c.hidden, *c.shown, c.table, c.keyCol, c.nameCol, c.condition())) return;
+    if (fnPairStands(*c.hidden, *c.shown, c.table, c.keyCol, c.nameCol, c.condition())) return false;
     fnCodeToName(*c.hidden, *c.shown, c.table, c.keyCol, c.nameCol, 2, c.condition(), true);
     if (c.hidden->Text().isEmpty()) openCodeFinder(c, true);
-    if (trimmed(c.hidden).isEmpty()) {
-        c.shown->setText({});
-        c.shown->setFocus();
-    }
+    if (!trimmed(c.hidden).isEmpty()) return false;
+    c.shown->setText({});
+    c.shown->setFocus();
+    return true;
 }
 
 void sbCodePair(const CodePair& c)
@@ -459,7 +461,13 @@ void sbCodePair(const CodePair& c)
             key = 0;
             find();
         } else if (key == vbKeyReturn) {
-            guarded([&] { resolveCode(c); });
+            guarded([&] {
+                // the emptied box keeps the focus: the screen's Enter does not move it on
+                if (resolveCode(c) && c.shown->hasFocus()) {
+                    key = 0;
+                    controls::withdrawFormKeyPress();
+                }
+            });
         }
     };
     c.shown->LostFocus = [c, guarded] {
