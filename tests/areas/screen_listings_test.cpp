@@ -360,6 +360,7 @@ TEST_F(ScreenListings, EnterOnANameFoundNowhereKeepsTheFocusOnTheScreensOwnLooku
         {"KNTQ0115", "txtCust_NAME"}, {"KNTQ0115", "TXTBUY_NAME"},
         {"KNTI0225", "txtCust_NAME"}, {"KNTI0225", "TXTSTYLE_NO"}, {"KNTI0225", "TXTINPUT_NAME"},
         {"KNTI0250", "txtCust_NAME"}, {"KNTI0250", "TXTSTYLE_NO"}, {"KNTI0250", "TXTINPUT_NAME"},
+        {"KNTI0225", "TXTCHULHA_NAME"}, {"KNTI0250", "TXTCHULHA_NAME"},
         {"KNTI0227", "txtCust_NAME"}, {"KNTI0227", "TXTSTYLE_NO"}, {"KNTI0227", "txtMAKE_NAME"},
         {"KNTQ0510", "txtCust_NAME"}, {"KNTQ0510", "TXTSTYLE_NO"}, {"KNTQ0510", "txtWS_NAME"},
         {"KNTQ0502", "txtCust_NAME"}, {"KNTQ0502", "TXTSTYLE_NO"},
