@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/control_events.h"
 #include "controls/keycodes.h"
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
@@ -147,7 +148,12 @@ void sbClassPair(const ClassPair& c)
                            c.code, c.codeHeader, 9, c.nameHeader, 27, c.name, false, QStringLiteral("E"), QStringLiteral("N"));
                 if (trimmedOrEmpty(c.code).isEmpty()) {
                     c.name->setText({});
-                    if (!gbQueryBusy) c.name->setFocus();
+                    if (!gbQueryBusy) {
+                        c.name->setFocus();
+                        // closed without a choice: the Enter is spent, the focus stays in the box
+                        key = 0;
+                        controls::withdrawFormKeyPress();
+                    }
                 }
             });
             return;
