@@ -353,6 +353,9 @@ void sbMachineBoxes(const ProductionBoxes& b)
             b.machCode->setText({});
             b.machName->setText({});
             b.machName->setFocus();
+            // the Enter is spent there: the focus stays in the emptied box
+            key = 0;
+            controls::withdrawFormKeyPress();
             return;
         }
         if (resolveKey) resolveKey(key, shift);
