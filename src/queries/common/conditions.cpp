@@ -215,12 +215,19 @@ void sbContactLookup(const ContactLookup& c)
         *busy = false;
     };
     c.name->FindRequest = find;
-    c.name->KeyDown = [find, resolve](int& key, int) {
+    c.name->KeyDown = [c, find, resolve](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
             find();
         } else if (key == vbKeyReturn) {
+            const bool typed = !trimmed(c.name).isEmpty() && !trimmed(c.customer).isEmpty();
             resolve();
+            // A name whose finder closed without a choice: the Enter is spent, so the focus stays
+            // with it and leaving the box does not open the finder a second time.
+            if (typed && trimmed(c.code).isEmpty() && c.name->hasFocus()) {
+                key = 0;
+                controls::withdrawFormKeyPress();
+            }
         }
     };
     c.name->LostFocus = resolve;
