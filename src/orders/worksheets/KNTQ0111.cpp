@@ -135,6 +135,9 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
                    [] { return QStringLiteral(" buseo_level = '3' AND TEAM_CODE LIKE '202%' "); }});
     sbLookup_Bind({TXTTALK_MAN, TXTTALK_NAME, "TCFUSER", "EMP_CODE", "EMP_KNAME", "담당자 찾기 ", "담당자코드", "담당자명",
                    [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE LIKE '202%' "); }, true, true});
+    // A person's name is looked up on Enter only: a name left unchosen stays without a code, and
+    // leaving the box does not open the finder Enter has already shown over it.
+    TXTTALK_NAME->LostFocus = nullptr;
     sbLookup_Bind({TxtCHARGE_CODE, TxtCHARGE_MAN, "MK_JSTYLE", "CUST_EMP", "CUST_EMP", "거래처 담당자 찾기", "담당자명",
                    "담당자명",
                    [this] {
