@@ -112,6 +112,16 @@ void KNTI0206::sbWireLookups()
     keys(TXTBUSINESS_MANAGER_NAME, [this](bool f) { sbPersonLookup(TXTBUSINESS_MANAGER, TXTBUSINESS_MANAGER_NAME, f, true); },
          TXTBUSINESS_MANAGER);
     keys(TXTBUY_NAME, [this](bool f) { sbBuyerLookup(f); }, TXTBUY_CODE);
+    // A buyer name whose finder closed without a choice: the Enter is spent, so the focus stays
+    // with the name and leaving the box does not open a second finder over every buyer team.
+    const auto buyerKeys = TXTBUY_NAME->KeyDown;
+    TXTBUY_NAME->KeyDown = [this, buyerKeys](int& key, int shift) {
+        const bool typed = key == vbKeyReturn && !TXTBUY_NAME->Text().trimmed().isEmpty();
+        buyerKeys(key, shift);
+        if (typed && key != 0 && TXTBUY_CODE->Text().trimmed().isEmpty() && !TXTBUY_NAME->Text().trimmed().isEmpty()
+            && TXTBUY_NAME->hasFocus())
+            key = 0;
+    };
     keys(TXTDIV_CODE, [this](bool f) { sbDivisionLookup(false, f); }, TXTDIV_NAME);
     // The team's name box has F9 and Enter only, and empties nothing as it is typed in.
     keys(TXTDIV_NAME, [this](bool f) { sbDivisionLookup(true, f); }, nullptr, false);

@@ -360,6 +360,7 @@ TEST_F(ScreenListings, EnterOnANameFoundNowhereKeepsTheFocusOnTheScreensOwnLooku
         {"KNTQ0115", "txtCust_NAME"}, {"KNTQ0115", "TXTBUY_NAME"},
         {"KNTI0225", "txtCust_NAME"}, {"KNTI0225", "TXTSTYLE_NO"}, {"KNTI0225", "TXTINPUT_NAME"},
         {"KNTI0250", "txtCust_NAME"}, {"KNTI0250", "TXTSTYLE_NO"}, {"KNTI0250", "TXTINPUT_NAME"},
+        {"KNTI0225", "TXTCHULHA_NAME"}, {"KNTI0250", "TXTCHULHA_NAME"},
         {"KNTI0227", "txtCust_NAME"}, {"KNTI0227", "TXTSTYLE_NO"}, {"KNTI0227", "txtMAKE_NAME"},
         {"KNTQ0510", "txtCust_NAME"}, {"KNTQ0510", "TXTSTYLE_NO"}, {"KNTQ0510", "txtWS_NAME"},
         {"KNTQ0502", "txtCust_NAME"}, {"KNTQ0502", "TXTSTYLE_NO"},
@@ -391,6 +392,8 @@ TEST_F(ScreenListings, EnterOnANameFoundNowhereKeepsTheFocusOnTheScreensOwnLooku
         {"KNTQ0976", "txtCust_NAME"}, {"KNTQ0976", "TXTSTYLE_NO"},
         {"KNTQ0976", "TXTBUY_NAME"}, {"KNTQ0976", "TXTDIV_NAME"},
         {"KNTQ0980", "txtCust_NAME"}, {"KNTQ0980", "TXTSTYLE_NO"}, {"KNTQ0980", "TXTSUB_NAME"},
+        {"KNTQ0107_4", "TXTYARN_GUBUN"},
+        {"KNTQ0107_1", "txtYARN_GROUP"}, {"KNTQ0107_3", "txtYARN_GROUP"}, {"KNTQ0214", "txtYARN_GROUP_NAME"},
     };
     for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return});
 }

@@ -28,7 +28,7 @@ def three_ways(root, caption, title, name, enter_title=None, into=None, stays=Fa
     """F9 (a row chosen), Enter on the beginning of `name` (closed empty) and leaving with it whole:
     taken without a finder, the name left standing. `into` clears the box instead of the click
     right of `caption` (a box with no label of its own). `stays`: a beginning closed empty stays in
-    the box with no code, so the focus Enter moves on looks it up again, in a second finder."""
+    the box with no code, and the focus with it: no second finder opens over it."""
     clear = into or (lambda: g.box_right_of(root, caption))
     clear()
     g.choose_in_finder(g.finder_by(root, title, ["F9"]))
@@ -36,8 +36,8 @@ def three_ways(root, caption, title, name, enter_title=None, into=None, stays=Fa
     g.typ(name[:1])
     g.cancel_finder(g.finder_by(root, enter_title or title, ["Return"]))
     if stays:
-        g.cancel_finder(g.finder_by(root, enter_title or title, []))
-        g.right_of(root, caption, role="label")
+        g.no_finder(root)
+        g.focus_right_of(root, caption)
         g.check(f"{caption}: the beginning closed empty stays", g.text_of(g.focused(root)).strip(), name[:1])
     clear()
     g.typ(name)

@@ -13,6 +13,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/control_events.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -210,7 +211,15 @@ KNTI0510::KNTI0510() : Screen(QStringLiteral("KNTI0510"))
         // A changed name never keeps an old code.
         if (key != vbKeyTab && key != vbKeyShift) TxtChecker->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbChecker_Find({}); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbChecker_Enter(); });
+        if (key == vbKeyReturn) {
+            fnTrapped([&] { sbChecker_Enter(); });
+            // A name found nowhere whose finder closed without a choice: the Enter is spent, so the
+            // focus stays with the name and leaving the box does not open the finder again.
+            if (TxtChecker->Text().trimmed().isEmpty() && !TxtEmp_KName->Text().trimmed().isEmpty() && TxtEmp_KName->hasFocus()) {
+                key = 0;
+                controls::withdrawFormKeyPress();
+            }
+        }
     };
     TxtEmp_KName->LostFocus = [this] { fnTrapped([&] { sbChecker_LostFocus(); }); };
     TxtChecker->KeyDown = [this](int& key, int) {

@@ -19,6 +19,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
+#include "controls/control_events.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
@@ -468,8 +469,18 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     sbNameEmptiesCode(TXTSUB_NAME, TXTSUB_COM, &knitterErased_);
     TXTCHULHA_NAME->FindRequest = [this] { sbShipTo_Search(); };
     TXTCHULHA_NAME->KeyDown = [this](int& key, int) {
-        if (key == vbKeyF9) sbShipTo_Search();
-        else if (key == vbKeyReturn) sbShipTo_NameEnter();
+        if (key == vbKeyF9) {
+            sbShipTo_Search();
+        } else if (key == vbKeyReturn) {
+            const bool typed = !trimmed(TXTCHULHA_NAME).isEmpty();
+            sbShipTo_NameEnter();
+            // A name found nowhere and not chosen: the emptied box keeps the focus, and no leaving
+            // of it opens the search a second time.
+            if (typed && trimmed(TXTCHULHA_NAME).isEmpty() && TXTCHULHA_NAME->hasFocus()) {
+                key = 0;
+                controls::withdrawFormKeyPress();
+            }
+        }
     };
     TXTCHULHA_NAME->LostFocus = [this] { sbShipTo_NameCheck(); };
     TXTSUB_COM->Change = [this] {

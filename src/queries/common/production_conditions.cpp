@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/control_events.h"
 #include "controls/keycodes.h"
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
@@ -147,7 +148,12 @@ void sbClassPair(const ClassPair& c)
                            c.code, c.codeHeader, 9, c.nameHeader, 27, c.name, false, QStringLiteral("E"), QStringLiteral("N"));
                 if (trimmedOrEmpty(c.code).isEmpty()) {
                     c.name->setText({});
-                    if (!gbQueryBusy) c.name->setFocus();
+                    if (!gbQueryBusy) {
+                        c.name->setFocus();
+                        // closed without a choice: the Enter is spent, the focus stays in the box
+                        key = 0;
+                        controls::withdrawFormKeyPress();
+                    }
                 }
             });
             return;
@@ -174,9 +180,9 @@ StylePair stylePairOf(const ProductionBoxSettings& s, const ProductionBoxes& b)
         p.customerFirst = false;
         p.customerEmpties = false;
         p.codeHeader = QStringLiteral("PO NO");
-        p.codeWidth = 8;
+        p.codeWidth = s.openStyleCodeWidth;
         p.nameWidth = 27;
-        p.narrowCodeHeader = QStringLiteral("PO NO");
+        p.narrowCodeHeader = s.openStyleNarrowHeader;
     }
     return p;
 }
@@ -317,6 +323,9 @@ void sbYarnKindBox(const ProductionBoxes& b, const std::shared_ptr<ProductionBox
             }
             s.MClose();
             sbYarnGubun_Find(*state, b);
+            // The finder placed the focus (on after a choice, back in the emptied box without
+            // one): the Enter that opened it is spent.
+            key = 0;
         });
     };
 }
@@ -344,6 +353,9 @@ void sbMachineBoxes(const ProductionBoxes& b)
             b.machCode->setText({});
             b.machName->setText({});
             b.machName->setFocus();
+            // the Enter is spent there: the focus stays in the emptied box
+            key = 0;
+            controls::withdrawFormKeyPress();
             return;
         }
         if (resolveKey) resolveKey(key, shift);

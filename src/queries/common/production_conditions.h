@@ -45,6 +45,8 @@ struct ProductionBoxSettings {
     bool buyerFirst = true;          // the buyer team asks for the buyer first
     bool holdFocusInQuery = true;    // a name not found leaves the focus alone while a query runs
     bool openStylesOnly = false;     // the style: the customer's open styles (IS_OVER 'N'), its PO shown
+    int openStyleCodeWidth = 8;      // with openStylesOnly: the PO column's width
+    QString openStyleNarrowHeader = QStringLiteral("PO NO"); // with openStylesOnly: its header in Enter's finder
     bool styleProgress = false;      // the style: the progress list and the base day narrow it
     QString styleNarrowInputMode;    // the style finder of the typed text
     bool styleByGroup = true;        // the style: a fabric group chosen narrows it

@@ -198,6 +198,7 @@ KNTQ0118::KNTQ0118()
     // Lookups.
     customer = queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME);
     customer.codeWidth = 10;
+    customer.narrowCodeWidth = 9; // the finder Enter opens on a name found nowhere
     customer.afterFind = [this] { sbClearDependents(); };
     sbNameLookup(customer);
     // Any key in the customer box, and leaving it, clear the style, buyer and contact.

@@ -62,6 +62,9 @@ ProductionBoxSettings fnDailyBoxSettings(const QString& screen)
     }
     s.buyerFirst = false;
     s.openStylesOnly = true;
+    // The day screens' style finders show the PO a digit wider, and Enter's heads it as a style.
+    s.openStyleCodeWidth = 9;
+    s.openStyleNarrowHeader = QStringLiteral("STYLE 코드 ");
     s.styleNarrowInputMode = QStringLiteral("N");
     s.styleByGroup = false;
     return s;

@@ -97,8 +97,10 @@ void sbWirePanelLookup(const PanelLookup& l)
         if (key == vbKeyReturn) guarded([&] {
             const bool typed = !l.pair.name->Text().trimmed().isEmpty();
             // a name found nowhere, emptied and given the focus back, answers the Enter in its
-            // box: the panel's Enter does not move the focus on
-            if (!fnPanelLookup_Enter(l) && typed && l.missEmptiesName && l.keepFocus && !gbQueryBusy && l.pair.name->hasFocus())
+            // box: the panel's Enter does not move the focus on; so does an empty box whose finder
+            // over every entry closed without a choice
+            if (!fnPanelLookup_Enter(l) && (typed ? l.missEmptiesName : l.emptyGoesOn) && l.keepFocus && !gbQueryBusy
+                && l.pair.name->hasFocus())
                 key = 0;
         });
     };

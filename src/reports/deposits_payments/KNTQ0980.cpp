@@ -160,7 +160,8 @@ reports::OrgLists KNTQ0980::fnOrgLists() { return {*mDbMain, *TxtCust_CODE, *cbo
 
 reports::StyleBoxes KNTQ0980::fnStyleBoxes() const
 {
-    return {*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, Check1->Value() == 1, false};
+    // the payment panel's style finders are as narrow as its customer finder
+    return {*TxtCust_CODE, *TXTSTYLE_NO, *TXTPO_NO, CHK_UNION->Value() == 1, Check1->Value() == 1, false, 9, 27, 9, 27};
 }
 
 void KNTQ0980::sbCustomer_Find()

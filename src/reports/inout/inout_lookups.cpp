@@ -246,6 +246,16 @@ InoutLookups::InoutLookups(const InoutConditionBoxes& boxes) : b(boxes)
         fnTrapped([&] { fnPanelLookup_Enter(mSales); });
         *salesEnter = false;
     };
+    // A typed name whose finder closed without a choice: the Enter is spent, so the focus stays with
+    // the name and leaving the box does not open the same finder a second time.
+    const auto salesKeys = b.saleName.KeyDown;
+    b.saleName.KeyDown = [this, salesKeys](int& key, int shift) {
+        const bool typed = key == vbKeyReturn && !b.saleName.Text().trimmed().isEmpty();
+        salesKeys(key, shift);
+        if (typed && key != 0 && b.saleCode.Text().trimmed().isEmpty() && !b.saleName.Text().trimmed().isEmpty()
+            && b.saleName.hasFocus() && !gbQueryBusy)
+            key = 0;
+    };
 
     // whether the customer's name was blank when Enter or leaving began
     sbNoteBlankName(b.custName, mCustBlank);

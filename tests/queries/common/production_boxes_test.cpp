@@ -10,6 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "queries/common/production_conditions.h"
+#include "queries/production/daily_screens.h"
 #include "queries/samples/sample_grids.h"
 #include "queries/yarn/requirement_logs/requirement_lookup_fixture.h"
 
@@ -231,6 +232,35 @@ TEST_F(ProductionConditionBoxes, TheStyleBoxesPerScreen)
     EXPECT_TRUE(finders().last().rows.isEmpty());
     EXPECT_EQ(finders().last().columns.value(0).caption, "PO NO");
     EXPECT_EQ(finders().last().columns.value(0).width, 8);
+
+    // The PO column of the open-style finders, F9's and the one Enter opens on a number found
+    // nowhere: the day screens show it a digit wider than the detail, Enter's headed as a style.
+    const struct {
+        const char* screen;
+        bool daily;
+        const char *f9Header, *enterHeader;
+        int width;
+    } poColumns[] = {
+        {"KNTQ0305", false, "PO NO", "PO NO", 8},
+        {"KNTQ0304", true, "PO NO", "STYLE 코드 ", 9},
+        {"KNTQ0306", true, "PO NO", "STYLE 코드 ", 9},
+    };
+    for (const auto& c : poColumns) {
+        fresh();
+        const auto kept = c.daily ? queries::sbDailyBoxes(QString::fromLatin1(c.screen), b) : bind(c.screen);
+        dialogs.answerFinder(std::nullopt);
+        key(b.style, vbKeyF9);
+        b.style->setText("ZZ-NONE");
+        dialogs.answerFinder(std::nullopt);
+        key(b.style, vbKeyReturn);
+        ASSERT_GE(finders().size(), 2) << c.screen;
+        const auto& f9 = finders()[finders().size() - 2].columns;
+        const auto& enter = finders().last().columns;
+        EXPECT_EQ(f9.value(0).caption + "|" + QString::number(f9.value(0).width),
+                  QString::fromUtf8(c.f9Header) + "|" + QString::number(c.width)) << c.screen;
+        EXPECT_EQ(enter.value(0).caption + "|" + QString::number(enter.value(0).width),
+                  QString::fromUtf8(c.enterHeader) + "|" + QString::number(c.width)) << c.screen;
+    }
 
     // The logs: a PO written from outside brings its style number, one not the customer's
     // empties it; the style box's own Enter writes its pair without it.

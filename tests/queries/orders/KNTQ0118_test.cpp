@@ -138,6 +138,17 @@ TEST_F(KNTQ0118Screen, ConditionsAndLookups)
     ASSERT_FALSE(finders().isEmpty());
     EXPECT_EQ(finders().last().title, "거래처 담당자 찾기");
 
+    // The customer finders: the find button's code column 10 wide, the one Enter opens on a name
+    // found nowhere 9.
+    for (const bool onEnter : {false, true}) {
+        s->txtCust_NAME->setText(onEnter ? "ZZ-NONE" : "");
+        dialogs.answerFinder(std::nullopt);
+        if (onEnter) key(s->txtCust_NAME, vbKeyReturn);
+        else key(s->txtCust_NAME, vbKeyF9);
+        ASSERT_FALSE(finders().isEmpty());
+        EXPECT_EQ(finders().last().columns.value(0).width, onEnter ? 9 : 10) << onEnter;
+    }
+
     // A quote in a name reaches the lookup doubled.
     s->txtCust_NAME->setText("O'NEIL");
     key(s->txtCust_NAME, vbKeyReturn);

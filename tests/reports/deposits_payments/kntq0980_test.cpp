@@ -175,6 +175,28 @@ TEST_F(Kntq0980, TheStyleEnterLooksAmongTheCustomersStylesOnly)
     EXPECT_TRUE(dialogs.shown().back().rows.isEmpty()) << "the finder offers none of it either";
 }
 
+// The style finders, by the button and on Enter, plain and representative, show the PO 9 wide and
+// the style number 27, as the customer finder beside them does.
+TEST_F(Kntq0980, TheStyleFindersColumnWidths)
+{
+    P* s = open();
+    ASSERT_TRUE(s);
+    customer(s, "Alpha");
+    for (const int representative : {0, 1}) {
+        s->CHK_UNION->setValue(representative);
+        for (const bool onEnter : {false, true}) {
+            s->TXTPO_NO->setText({});
+            s->TXTSTYLE_NO->setText(onEnter ? "ZZ-NONE" : "");
+            dialogs.answerFinder(std::nullopt);
+            if (onEnter) s->sbStyle_Enter();
+            else s->sbStyle_Find(false);
+            const auto& columns = dialogs.shown().back().columns;
+            EXPECT_EQ(QString::number(columns.value(0).width) + "/" + QString::number(columns.value(1).width), "9/27")
+                << representative << onEnter;
+        }
+    }
+}
+
 TEST_F(Kntq0980, SubcontractorsFromTheMasterOrFromTheOrderRounds)
 {
     P* s = open();
