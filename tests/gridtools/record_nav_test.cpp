@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 #include "controls/grid/spread.h"
 #include "gridtools/navigator/record_nav.h"
@@ -170,6 +171,19 @@ TEST(RecordBar, RangeFollowsTheRowCount)
         if (c.rows > 0) { EXPECT_EQ(f.grid.TopRow(), c.lastTop) << c.rows; }
     }
     for (std::size_t i : {2u, 3u}) EXPECT_EQ(BarFixture().bar.cmdSS_MOVE[i], nullptr);
+}
+
+// The bar's five buttons are pictures without captions, each named by its tooltip.
+TEST(RecordBar, ButtonsArePictures)
+{
+    BarFixture f;
+    std::vector<QAbstractButton*> buttons{f.bar.cmdSS_EXCEL};
+    for (std::size_t i : {0u, 1u, 4u, 5u}) buttons.push_back(f.bar.cmdSS_MOVE[i]);
+    for (QAbstractButton* b : buttons) {
+        EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString() << " " << b->text().toStdString();
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+    }
 }
 
 TEST(RecordBar, PagesStopAtTheEnds)

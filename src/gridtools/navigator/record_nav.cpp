@@ -11,6 +11,8 @@
 
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "gridtools/navigator/grid_nav.h"
+#include "gridtools/navigator/nav_icons.h"
 #include "gridtools/number_text.h"
 
 int fnRecordNavTopRow(int index, int topRow, int maxRows, int page)
@@ -131,18 +133,20 @@ QWidget* fnRecordNavStrip(Spread* grid, RecordNavBar& bar, QWidget* parent)
     strip->setPalette(grey);
     bar.cmdSS_EXCEL = new btnButton(strip);
     bar.cmdSS_EXCEL->setObjectName(QStringLiteral("cmdSS_EXCEL"));
-    bar.cmdSS_EXCEL->setText(QStringLiteral("XLS"));
+    bar.cmdSS_EXCEL->setIcon(fnSSNav_Icon(QStringLiteral("XLS")));
     bar.cmdSS_EXCEL->setToolTip(QStringLiteral(" 엑셀로 내보내기 "));
     bar.sclSS_MOVE = new QScrollBar(Qt::Vertical, strip);
     bar.sclSS_MOVE->setObjectName(QStringLiteral("sclSS_MOVE"));
     static const struct {
         std::size_t index;
-        const char* arrow;
+        const char* face;
         const char* tip;
-    } moves[] = {{0, "⤒", " 맨 위로 "}, {1, "▲▲", " 한 페이지 위로 "}, {4, "▼▼", " 한 페이지 아래로 "}, {5, "⤓", " 맨 아래로 "}};
+    } moves[] = {{0, kStepTop, " 맨 위로 "}, {1, kStepPageUp, " 한 페이지 위로 "}, {4, kStepPageDown, " 한 페이지 아래로 "},
+                 {5, kStepEnd, " 맨 아래로 "}};
     bar.cmdSS_MOVE = {};
     for (const auto& m : moves) {
-        auto* b = new QPushButton(QString::fromUtf8(m.arrow), strip);
+        // pictures without captions, as the grid navigator's buttons
+        auto* b = new QPushButton(fnSSNav_Icon(QString::fromLatin1(m.face)), QString(), strip);
         b->setObjectName(QStringLiteral("cmdSS_MOVE_%1").arg(m.index));
         b->setToolTip(QString::fromUtf8(m.tip));
         b->setFixedWidth(34);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/shell/form_title.h"
+#include "controls/control_events.h"
 #include "controls/keycodes.h"
 #include "data/lookups/finders.h"
 #include "controls/boxes/combo_box.h"
@@ -463,7 +464,16 @@ void sbCodePair(const CodePair& c)
             key = 0;
             find();
         } else if (key == vbKeyReturn) {
-            guarded([&] { resolveCode(c); });
+            guarded([&] {
+                const bool typed = !trimmed(c.shown).isEmpty();
+                resolveCode(c);
+                // Emptied for want of a match and given the focus back: the Enter is answered in
+                // the box, or it would move the focus on from the box the clerk is to type into.
+                if (typed && trimmed(c.shown).isEmpty()) {
+                    key = 0;
+                    controls::withdrawFormKeyPress();
+                }
+            });
         }
     };
     c.shown->LostFocus = [c, guarded] {

@@ -613,17 +613,24 @@ yarn::ReturnHeader KNTI0208::fnHeader() const
     return h;
 }
 
+void KNTI0208::sbPaperNoPadShown(const QString& typed)
+{
+    // A number that passed its own checks is shown as it will be saved before the other checks
+    // run, so a later refusal leaves the box holding what the next save writes.
+    if (yarn::fnPaperNoRefusal(typed).isEmpty()) TXTPAPER_NO->setText(yarn::fnPaperNoPad(typed));
+}
+
 void KNTI0208::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
     if (msMode != kModeInsert) return;
     if (TXTBOX_SUM->Value() == 0 || TXTKG_SUM->Value() == 0) return;
     const yarn::ReturnHeader h = fnHeader();
+    sbPaperNoPadShown(h.paperNo);
     if (const yarn::SubconOutcome o = yarn::fnReturnHeaderRefusal(h); !o.ok) {
         dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
         return;
     }
-    TXTPAPER_NO->setText(yarn::fnPaperNoPad(h.paperNo));
     if (!fnCheckDateWindow(h.date.trimmed(), 0, 0, gsMsg(29))) return;
     std::vector<yarn::ReturnRow> rows;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
@@ -649,6 +656,7 @@ void KNTI0208::sbFeeSave()
     if (!fnRightGate(ScreenRight::Save) || msMode == kModeInsert) return;
     if (TXTBOX_SUM->Value() != 0 || TXTKG_SUM->Value() != 0) return;
     const yarn::ReturnHeader h = fnHeader();
+    sbPaperNoPadShown(h.paperNo);
     const yarn::SubconOutcome o = yarn::fnReturnFeeSave(*mDb, h, gsUserCode, &mHeaderRead);
     if (!o.ok) {
         if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);

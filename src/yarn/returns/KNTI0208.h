@@ -78,6 +78,7 @@ public:
     void sbSS_StockQuery();
     void sbSS_ReturnSum();
     void sbFeeSave();
+    void sbPaperNoPadShown(const QString& typed);
     // A count typed in a row: refused above the stock, else its kilograms and the totals follow.
     void sbCountTyped(int row);
 

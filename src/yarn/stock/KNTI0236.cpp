@@ -183,7 +183,13 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
                         .condition = [this] {
                             return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
                                 + (Check1->Value() == 0 ? QStringLiteral(" AND IS_OVER = 'N'") : QString());
-                        }, .codeHeader = QStringLiteral("PO NO"), .nameHeader = QStringLiteral("STYLE 코드"), .codeWidth = 0, .nameWidth = 27});
+                        },
+                        .codeHeader = QStringLiteral("PO_NO"),
+                        .nameHeader = QStringLiteral("STYLE_NO"),
+                        .codeWidth = 0,
+                        .nameWidth = 27,
+                        .narrowCodeHeader = QStringLiteral("PO NO"),
+                        .narrowNameHeader = QStringLiteral("STYLE 코드")});
 
     SS->KeyDown = [this](int& key, int) {
         if (SS_Key(key)) key = 0;

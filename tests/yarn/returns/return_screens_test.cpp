@@ -74,6 +74,24 @@ TEST_F(ReturnScreens, EntryKeepsATypedReturnSavesItAndItsFreight)
     EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_BANSONG"), "120000");
 }
 
+TEST_F(ReturnScreens, ARefusalPastTheNumberLeavesItPadded)
+{
+    // Once the number passed its own checks the box shows it as it will be saved, also when a
+    // later check refuses: the clerk sees the number the next save writes.
+    KNTI0208* s = typedReturn();
+    s->SS->SetText(KNTI0208::kReturn, 1, "2");
+    s->sbCountTyped(1);
+    s->TXTBANSONG_COM->setText("");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"반품처 누락|반품처가 선택되지 않았습니다. "}));
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "000012");
+    EXPECT_EQ(count("MK_BANSONG"), 0);
+    s->TXTPAPER_NO->setText("1234567");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"송장번호 오류|송장번호가 6자리를 초과할 수 없습니다."}));
+    EXPECT_EQ(s->TXTPAPER_NO->Text(), "1234567") << "a number refused stays as typed";
+}
+
 TEST_F(ReturnScreens, LeavingTheStyleBoxResolvesItOrEmptiesIt)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0101', 'ST-1', 'N')"));

@@ -129,6 +129,28 @@ TEST_F(StockScreens, CountEntryBoxesThenTabThenKilograms)
     EXPECT_EQ(s->SS->GetText(KNTI0236::kBox, 1) + "|" + s->SS->GetText(KNTI0236::kKg, 1), "5|12.50");
 }
 
+// The count entry's style finder heads its styles "STYLE_NO" when opened by F9, and "STYLE 코드"
+// when a typed style found nothing and it offers those beginning with it; the order number is
+// out of sight in both.
+TEST_F(StockScreens, CountEntryStyleFindersHeadTheirColumns)
+{
+    auto* s = open<KNTI0236>("KNTI0236");
+    const auto heads = [this] {
+        QStringList out;
+        for (const platform::FinderColumn& c : dialogs.shown().last().columns) out << c.caption + ":" + QString::number(c.width);
+        return out.join(" ");
+    };
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    s->TXTSTYLE_NO->FindRequest();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(heads(), "STYLE_NO:27");
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    s->TXTSTYLE_NO->setText("ZQX");
+    s->TXTSTYLE_NO->LostFocus();
+    EXPECT_EQ(heads(), "STYLE 코드:27");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+}
+
 TEST_F(StockScreens, StockQueryListsLotsWithTheirSubtotals)
 {
     auto* s = open<KNTQ0213>("KNTQ0213");

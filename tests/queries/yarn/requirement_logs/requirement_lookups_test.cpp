@@ -207,6 +207,31 @@ void LogLookups::attributeFinders(RequirementLog& s)
     }
 }
 
+// Typed letters that match no stored value open the finder; closed without a choice, the box is
+// emptied and the Enter answered there: it does not move the focus on to the next box.
+TEST_F(LogLookups, AnEnterFinderClosedKeepsItsBox)
+{
+    bothTwins([this](RequirementLog& s) {
+        s.txtYARN_GROUP->setText("CTN");
+        key(s.txtYARN_GROUP, vbKeyReturn);
+        ASSERT_EQ(s.txtYARN_GROUP1->Text(), "CTN");
+        const struct {
+            cText* box;
+            const char* typed;
+            const char* title;
+        } cases[] = {{s.txtTHICK_NAME, "Z", "번수 찾기"}, {s.txtYARN_GROUP, "C", "사종 찾기"}};
+        for (const auto& c : cases) {
+            c.box->setText(c.typed);
+            dialogs.answerFinder(std::nullopt);
+            int k = vbKeyReturn;
+            c.box->KeyDown(k, 0);
+            EXPECT_EQ(finders().last().title, c.title);
+            EXPECT_EQ(c.box->Text(), "") << c.title;
+            EXPECT_EQ(k, 0) << c.title << ": the Enter would move the focus on";
+        }
+    });
+}
+
 TEST_F(LogLookups, TheContactOfTheReceiptSide)
 {
     auto* s = open<KNTQ0107_1>("KNTQ0107_1");
