@@ -640,6 +640,35 @@ TEST_F(ConversionScreens, TargetStyleFinderColumns)
     EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
 }
 
+// The internal conversion and the cart move list a warehouse's blocks in stock as soon as the
+// warehouse is chosen, and again when the customer narrowing them is erased; the customer
+// conversion waits for its customer.
+TEST_F(ConversionScreens, WarehouseChoiceListsTheBlocks)
+{
+    const struct {
+        const char* id;
+        yarn::BoxPickerScreen* screen;
+        int blocks; // block rows after the warehouse is chosen
+    } cases[] = {
+        {"KNTI0214", open<KNTI0214>("KNTI0214"), 2},
+        {"KNTI0216", open<KNTI0216>("KNTI0216"), 2},
+        {"KNTI0215", open<KNTI0215>("KNTI0215"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        c.screen->CBOCG_NAME->setListIndex(0);
+        EXPECT_EQ(c.screen->SS->MaxRows(), c.blocks);
+        EXPECT_EQ(c.screen->SS->GetText(3, 1), QString(c.blocks > 1 ? "A1" : ""));
+        if (c.blocks == 1) continue;
+        c.screen->txtCust_NAME->setText("HAESOL");
+        c.screen->sbCustomerEnter();
+        EXPECT_EQ(c.screen->SS->MaxRows(), 1) << "the mill's own box lies in A1 only";
+        c.screen->TxtCust_CODE->setText({});
+        EXPECT_EQ(c.screen->SS->MaxRows(), 2) << "the customer erased, every block again";
+    }
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
 TEST_F(ConversionScreens, CartMoveAndCancel)
 {
     auto* s = open<KNTI0216>("KNTI0216");
