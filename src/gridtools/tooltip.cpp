@@ -209,9 +209,15 @@ void ToolTip::show()
 {
     if (!tip_ || !parent_)
         return;
+    const QPoint cursor = QCursor::pos();
     const QPoint anchor = centered_ ? parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height()))
-                                    : QCursor::pos() + QPoint(0, 20);
+                                    : cursor + QPoint(0, 20);
     tip_->showAt(anchor, centered_);
+    // Near the screen's bottom (the totals grid of a maximised screen) the body is pushed up; it
+    // then hangs above the pointer, never under it: under it, the control would lose the pointer
+    // and hide the tip again at once.
+    if (!centered_ && tip_->geometry().contains(cursor))
+        tip_->move(tip_->x(), cursor.y() - 4 - tip_->height());
 }
 
 void ToolTip::hide()

@@ -1,6 +1,8 @@
 // Pop-up menus and balloon tooltips.
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QHelpEvent>
 #include <QTableView>
 #include <QTest>
@@ -142,6 +144,30 @@ TEST(ToolTip, ABalloonOnAGridShowsOverItsCells)
     EXPECT_FALSE(tip.tipWindow()->isVisible()) << "the cut-off cell's own tip instead";
     EXPECT_EQ(QToolTip::text(), QStringLiteral("123,456,789.00"));
     QToolTip::hideText();
+}
+
+// A tip pointed at near the screen's bottom hangs above the pointer, not under it (under it, the
+// control would lose the pointer and hide the tip at once).
+TEST(ToolTip, NearTheScreensBottomTheTipHangsAboveThePointer)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget control(nullptr, Qt::FramelessWindowHint);
+    control.setGeometry(area.left() + 10, area.bottom() - 30, 200, 20);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    ToolTip tip;
+    ASSERT_TRUE(sbToolTip_Set(&tip, &control, 1, false, QStringLiteral("레코드수 : 5 건\r\n소요시간 : 0.1초"), QStringLiteral("조회정보"),
+                              ToolTip::kIconInformation));
+    const QPoint pointer(area.left() + 60, area.bottom() - 20);
+    QCursor::setPos(pointer);
+    if (QCursor::pos() != pointer)
+        GTEST_SKIP() << "this platform does not place the pointer";
+    QHelpEvent hover(QEvent::ToolTip, control.mapFromGlobal(pointer), pointer);
+    QApplication::sendEvent(&control, &hover);
+    ASSERT_TRUE(tip.tipWindow()->isVisible());
+    EXPECT_FALSE(tip.tipWindow()->geometry().contains(pointer)) << "the tip under the pointer";
+    EXPECT_LT(tip.tipWindow()->geometry().bottom(), pointer.y());
+    tip.tipWindow()->hide();
 }
 
 TEST(ToolTip, BlankTitleSetsNeitherTitleNorIcon)
