@@ -79,6 +79,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     auto* header = new xPanel(page_);
     header->setObjectName(QStringLiteral("xPanel5"));
     TxtCust_CODE20 = controls::fnTextBox(header, QStringLiteral("TxtCust_CODE20"), 4);
+    TxtCust_CODE20->setVisible(false); // the name is what the clerk types and looks up
     txtCust_NAME20 = controls::fnTextBox(header, QStringLiteral("txtCust_NAME20"), 30);
     sbCustCodeLookup(*TxtCust_CODE20, *txtCust_NAME20);
     TXTSTYLE_NO20 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO20"), 50);
@@ -87,6 +88,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     TXTSTYLE_NO21->setVisible(false);
     TXTPO_NO20 = controls::fnTextBox(header, QStringLiteral("TXTPO_NO20"), 10);
     TXTPO_NO20->setLocked(true);
+    TXTPO_NO20->setVisible(false); // the confirmed style's order, kept for the statements, not read by the clerk
     Check20 = new CheckBox(header);
     Check20->setObjectName(QStringLiteral("Check20"));
     Check20->setText(QStringLiteral("전체"));
@@ -94,11 +96,10 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     BTNRATE_SAVE->setCaption(QStringLiteral("작지변동내역 관리"));
     auto* top = new QGridLayout(header);
     top->setContentsMargins(6, 6, 6, 6);
-    controls::sbFormRow(top, 0, 0, QStringLiteral("거 래 처"), controls::fnPairBox(header, TxtCust_CODE20, txtCust_NAME20, 60));
+    controls::sbFormRow(top, 0, 0, QStringLiteral("거래처명"), txtCust_NAME20);
     controls::sbFormRow(top, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO20);
-    controls::sbFormRow(top, 0, 2, QStringLiteral("PO NO"), TXTPO_NO20);
-    top->addWidget(Check20, 0, 6);
-    top->addWidget(BTNRATE_SAVE, 0, 7);
+    top->addWidget(Check20, 0, 4);
+    top->addWidget(BTNRATE_SAVE, 0, 5);
 
     auto* gridPanel = new xPanel(page_);
     gridPanel->setObjectName(QStringLiteral("xPanel6"));

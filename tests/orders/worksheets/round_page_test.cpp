@@ -11,6 +11,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
+#include "controls/labels.h"
 #include "orders/worksheets/KNTI02041.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_round_page.h"
@@ -391,3 +392,24 @@ TEST_F(RoundPageTest, AClickOnARoundCellAsksAboutTypedInputFirst)
 }
 
 } // namespace
+
+// The selection strip shows the customer's name and the style typed, under their own captions; the
+// customer code and the confirmed style's order are kept out of sight for the statements.
+TEST_F(RoundPageTest, TheSelectionStripShowsNamesNotCodes)
+{
+    s->show();
+    s->setCurrentPage(kRoundPage);
+    QCoreApplication::processEvents();
+    QWidget* strip = p->txtCust_NAME20->parentWidget();
+    while (strip && strip->objectName() != "xPanel5") strip = strip->parentWidget();
+    ASSERT_NE(strip, nullptr);
+    QStringList captions;
+    for (const lTitle* t : strip->findChildren<lTitle*>())
+        if (t->isVisibleTo(strip)) captions << t->Caption();
+    EXPECT_EQ(captions, (QStringList{"거래처명", "STYLE NO"}));
+    const struct { const char* box; cText* control; bool shown; } cases[] = {
+        {"txtCust_NAME20", p->txtCust_NAME20, true}, {"TXTSTYLE_NO20", p->TXTSTYLE_NO20, true},
+        {"TxtCust_CODE20", p->TxtCust_CODE20, false}, {"TXTSTYLE_NO21", p->TXTSTYLE_NO21, false},
+        {"TXTPO_NO20", p->TXTPO_NO20, false}};
+    for (const auto& c : cases) EXPECT_EQ(c.control->isVisibleTo(strip), c.shown) << c.box;
+}
