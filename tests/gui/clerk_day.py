@@ -91,7 +91,8 @@ def round_with_allocation(root):
     shown(root, "KNTI0200")
     right_of(root, "거래처명", dx=100)
     g.key("ctrl+a")
-    name_typed(root, g.one("SELECT SNAME FROM TSL15 WHERE CODE = ?", r["com"]), r["com"])
+    g.typ(g.one("SELECT SNAME FROM TSL15 WHERE CODE = ?", r["com"]))  # the whole name: found without the finder
+    g.key("Return")
     right_of(root, "STYLE NO", dx=60)
     g.key("ctrl+a")
     g.typ(r["style"])
