@@ -839,8 +839,8 @@ void RoundPage::BTNDELETEALL_Click()
 void RoundPage::SS21_ButtonClicked(int col, int row)
 {
     if (col != kAcButton) return;
+    // Asked also with no round picked: the check then finds nothing stored and says so.
     RoundEntry e = fnEntry();
-    if (e.cell.nameNo <= 0 || e.cell.step <= 0) return;
     if (!fnAsk(e.cell, QStringLiteral("오더수량을 삭제하시겠습니까?"), QStringLiteral("오더삭제"))) return;
     QString error;
     const int done = fnZeroAllocation(*ctx_.db1, e.cell, SS21->GetText(kAcKnitter, row), SS21->GetText(kAcShipTo, row),

@@ -165,6 +165,15 @@ TEST_F(RoundPageTest, DeleteAllAndRowDelete)
     p->SS21_ButtonClicked(kAcButton, 3);
     EXPECT_EQ(boxes().value(1), "삭제확인|삭제할 데이타가 없습니다.   ");
 
+    // With no round picked the question still comes, and the check finds nothing stored.
+    p->sbRound_Clear();
+    boxes();
+    dialogs.answerMessage(platform::ID_YES);
+    p->SS21_ButtonClicked(kAcButton, 1);
+    EXPECT_EQ(boxes(), (QStringList{"오더삭제|오더수량을 삭제하시겠습니까?", "삭제확인|삭제할 데이타가 없습니다.   "}));
+    EXPECT_EQ(one("SELECT ORDER_QTY FROM MK_WS_STYLE"), "100");
+    p->SS20_Click(kRgFirstRound, 3);
+
     // The mill's line (no ship-to) is found and zeroed; the row stays.
     dialogs.answerMessage(platform::ID_YES);
     p->SS21_ButtonClicked(kAcButton, 1);
