@@ -1,5 +1,7 @@
 #include "orders/worksheets/knti0200_round_page.h"
 
+#include "controls/control_events.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -232,6 +234,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
         if (key == vbKeyReturn && !txtCust_NAME20->Text().trimmed().isEmpty()) {
             sbTabGrid_Refresh();
             sbCustLookup(false);
+            sbEnterAnsweredWhenEmptied(key, *txtCust_NAME20);
         }
     };
     txtCust_NAME20->FindRequest = [this] {
@@ -245,7 +248,11 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
         if (!txtCust_NAME20->Text().trimmed().isEmpty() && TxtCust_CODE20->Text().trimmed().isEmpty())
             sbCustLookup(false);
     };
-    TXTSTYLE_NO20->KeyDown = [this](int& key, int) { TXTSTYLE_NO20_KeyDown(key); };
+    TXTSTYLE_NO20->KeyDown = [this](int& key, int) {
+        const bool typed = !TXTSTYLE_NO20->Text().trimmed().isEmpty();
+        TXTSTYLE_NO20_KeyDown(key);
+        if (typed && key == vbKeyReturn) sbEnterAnsweredWhenEmptied(key, *TXTSTYLE_NO20);
+    };
     TXTSTYLE_NO20->FindRequest = [this] { sbStyleLookup(true, false); };
     TXTSTYLE_NO20->LostFocus = [this] {
         if (!TXTSTYLE_NO20->Text().trimmed().isEmpty() && TXTSTYLE_NO21->Text().trimmed().isEmpty())
@@ -347,15 +354,25 @@ void RoundPage::sbCustLookup(bool finder)
         find(ongoing);
         return;
     }
+    const QString typed = txtCust_NAME20->Text().trimmed(); // the lookup empties the name it cannot find
     fnCodeToName(*TxtCust_CODE20, *txtCust_NAME20, QStringLiteral("tsl15"), QStringLiteral("code"),
                  QStringLiteral("sname"), 2, ongoing);
     if (TxtCust_CODE20->Text().trimmed().isEmpty())
-        find(ongoing + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(txtCust_NAME20->Text().trimmed())
+        find(ongoing + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(typed)
              + QStringLiteral("%'"));
     if (TxtCust_CODE20->Text().trimmed().isEmpty()) {
         txtCust_NAME20->setText({});
         txtCust_NAME20->setFocus();
     }
+}
+
+// A typed name or style that its lookup emptied for want of a match has the focus back: the
+// Enter is answered in the box, or it would move the focus on from the box the clerk is to type into.
+void RoundPage::sbEnterAnsweredWhenEmptied(int& key, const cText& box)
+{
+    if (!box.Text().trimmed().isEmpty()) return;
+    key = 0;
+    controls::withdrawFormKeyPress();
 }
 
 void RoundPage::sbRoundGrid_Reset()
