@@ -73,7 +73,7 @@ QSize BalloonTip::contentSize() const
     return {width + 2 * kMargin, height + 2 * kMargin + (balloon_ ? kPointer : 0)};
 }
 
-void BalloonTip::showAt(const QPoint& anchor, bool centered)
+void BalloonTip::showAt(const QPoint& anchor, bool centered, const QPoint& pointer)
 {
     QPoint at(anchor.x() - (centered ? width() / 2 : balloon_ ? 2 * kPointer : 0), anchor.y());
     if (const QScreen* screen = QGuiApplication::screenAt(anchor)) {
@@ -81,6 +81,8 @@ void BalloonTip::showAt(const QPoint& anchor, bool centered)
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
         at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - height())));
     }
+    if (!pointer.isNull() && QRect(at, size()).contains(pointer))
+        at.setY(pointer.y() - 4 - height());
     // the pointer keeps touching the anchor when the screen's edge pushed the body aside
     pointerX_ = std::clamp(anchor.x() - at.x(), 2 * kPointer, std::max(2 * kPointer, width() - 2 * kPointer));
     move(at);
@@ -209,9 +211,13 @@ void ToolTip::show()
 {
     if (!tip_ || !parent_)
         return;
+    const QPoint cursor = QCursor::pos();
     const QPoint anchor = centered_ ? parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height()))
-                                    : QCursor::pos() + QPoint(0, 20);
-    tip_->showAt(anchor, centered_);
+                                    : cursor + QPoint(0, 20);
+    // Near the screen's bottom (the totals grid of a maximised screen) the body is pushed up; it
+    // then hangs above the pointer, never under it: shown under it even for a moment, it takes the
+    // pointer from the control, which hides the tip again at once.
+    tip_->showAt(anchor, centered_, centered_ ? QPoint() : cursor);
 }
 
 void ToolTip::hide()

@@ -18,8 +18,8 @@ public:
     long icon() const { return icon_; }
     bool isBalloon() const { return balloon_; }
     // Places the tip with its pointer at `anchor` (global pixels): the body starts there, or is
-    // centred on it.
-    void showAt(const QPoint& anchor, bool centered = false);
+    // centred on it; never over `pointer` (the mouse, when not null): it then hangs above it.
+    void showAt(const QPoint& anchor, bool centered = false, const QPoint& pointer = QPoint());
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -38,6 +38,7 @@ TEST(GridFit, CaptionsAndAmountsFitTheirColumns)
         {"an amount with decimals", ss::CellTypeNumber, 4, "단가", "1452", 2, "1,452.00"},
         {"a large amount", ss::CellTypeNumber, 7, "청구금액", "40593835", 2, "40,593,835.00"},
         {"an amount that fits", ss::CellTypeNumber, 12, "오더량", "4100", 0, "4,100"},
+        {"a share in percent, right-aligned text", ss::CellTypeStaticText, 3, "율", "100.00%", 0, "100.00%"},
     };
     fpSpread grid;
     grid.setFont(QFont(QStringLiteral("굴림체"), 9)); // the query screens' grid font
@@ -64,6 +65,8 @@ TEST(GridFit, CaptionsAndAmountsFitTheirColumns)
             grid.setTypeNumberShowSep(true);
             grid.setTypeHAlign(ss::HAlignRight);
         }
+        if (c.type == ss::CellTypeStaticText)
+            grid.setTypeHAlign(ss::HAlignRight);
         grid.BlockMode = false;
         if (*c.value) grid.SetText(col, 2, QString::fromUtf8(c.value));
     }
@@ -87,7 +90,7 @@ TEST(GridFit, CaptionsAndAmountsFitTheirColumns)
     EXPECT_EQ(grid.ColWidth(5), fitting) << "a column whose contents fit keeps its width";
     EXPECT_EQ(grid.ColWidth(hidden), 0);
     EXPECT_EQ(changedFirst, 1) << "the screen hears of the widths as of a resize";
-    EXPECT_EQ(changedLast, 4);
+    EXPECT_EQ(changedLast, 6);
 }
 
 // A list the user may type into opens as a plain list, which Qt keeps as narrow as the box.

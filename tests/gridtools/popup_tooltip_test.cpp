@@ -1,10 +1,18 @@
 // Pop-up menus and balloon tooltips.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QHelpEvent>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
 #include <QLabel>
 #include <QMenu>
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
+#include "controls/grid/spread.h"
 #include "gridtools/popup_menu.h"
 #include "gridtools/tooltip.h"
 
@@ -103,6 +111,63 @@ TEST(ToolTip, SetAttachesABalloonToTheControl)
 
     tip.setTipText("새 내용"); // an update after the tip was made
     EXPECT_EQ(tip.tipWindow()->text(), "새 내용");
+}
+
+// A balloon on a grid (the totals grid's "조회정보") shows when the pointer rests on a cell whose
+// text the cell shows whole; over a cell that cuts its text the grid's whole-text tip stands there.
+TEST(ToolTip, ABalloonOnAGridShowsOverItsCells)
+{
+    fpSpread grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(1);
+    grid.setColWidth(1, 12);
+    grid.setColWidth(2, 2);
+    grid.setTextTip(true);
+    grid.SetText(1, 1, QStringLiteral("12.00"));
+    grid.SetText(2, 1, QStringLiteral("123,456,789.00"));
+    grid.resize(400, 80);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ToolTip tip;
+    ASSERT_TRUE(sbToolTip_Set(&tip, &grid, 1, false, QStringLiteral("없음"), QStringLiteral("조회정보"), ToolTip::kIconInformation));
+    QWidget* cells = static_cast<QAbstractScrollArea*>(grid.cellView())->viewport();
+    const QPoint inFirst(5, 5);
+    QHelpEvent hover(QEvent::ToolTip, inFirst, cells->mapToGlobal(inFirst));
+    QApplication::sendEvent(cells, &hover);
+    EXPECT_TRUE(tip.tipWindow()->isVisible()) << "the balloon over a cell that shows its text whole";
+    tip.tipWindow()->hide();
+
+    auto* view = static_cast<QTableView*>(grid.cellView());
+    const QPoint inSecond = view->visualRect(view->model()->index(0, 2)).center();
+    QHelpEvent cut(QEvent::ToolTip, inSecond, cells->mapToGlobal(inSecond));
+    QApplication::sendEvent(cells, &cut);
+    EXPECT_FALSE(tip.tipWindow()->isVisible()) << "the cut-off cell's own tip instead";
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("123,456,789.00"));
+    QToolTip::hideText();
+}
+
+// A tip pointed at near the screen's bottom hangs above the pointer, not under it (under it, the
+// control would lose the pointer and hide the tip at once).
+TEST(ToolTip, NearTheScreensBottomTheTipHangsAboveThePointer)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget control(nullptr, Qt::FramelessWindowHint);
+    control.setGeometry(area.left() + 10, area.bottom() - 30, 200, 20);
+    control.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+    ToolTip tip;
+    ASSERT_TRUE(sbToolTip_Set(&tip, &control, 1, false, QStringLiteral("레코드수 : 5 건\r\n소요시간 : 0.1초"), QStringLiteral("조회정보"),
+                              ToolTip::kIconInformation));
+    const QPoint pointer(area.left() + 60, area.bottom() - 20);
+    QCursor::setPos(pointer);
+    if (QCursor::pos() != pointer)
+        GTEST_SKIP() << "this platform does not place the pointer";
+    QHelpEvent hover(QEvent::ToolTip, control.mapFromGlobal(pointer), pointer);
+    QApplication::sendEvent(&control, &hover);
+    ASSERT_TRUE(tip.tipWindow()->isVisible());
+    EXPECT_FALSE(tip.tipWindow()->geometry().contains(pointer)) << "the tip under the pointer";
+    EXPECT_LT(tip.tipWindow()->geometry().bottom(), pointer.y());
+    tip.tipWindow()->hide();
 }
 
 TEST(ToolTip, BlankTitleSetsNeitherTitleNorIcon)

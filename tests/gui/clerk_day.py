@@ -89,10 +89,10 @@ def round_with_allocation(root):
     g.step(f"KNTI0200 order rounds of {r['style']} ({r['com']}): a knitter by F9 and Enter, 1200 kg Tab 10 cuts, saved")
     open_screen(root, "오더관리", "본작업 작업지시서 등록")
     shown(root, "KNTI0200")
-    right_of(root, "거 래 처", dx=30)
+    right_of(root, "거래처명", dx=100)
     g.key("ctrl+a")
-    g.typ(r["com"])
-    g.key("Tab")
+    g.typ(g.one("SELECT SNAME FROM TSL15 WHERE CODE = ?", r["com"]))  # the whole name: found without the finder
+    g.key("Return")
     right_of(root, "STYLE NO", dx=60)
     g.key("ctrl+a")
     g.typ(r["style"])

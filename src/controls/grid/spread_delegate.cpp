@@ -280,7 +280,8 @@ QString cellTextShown(const QString& text, const QFont& font, int width, int fla
 }
 
 namespace {
-// A number cell, or a right-aligned cell that shows a number ("1,234.00", "-5", ".00").
+// A number cell, or a right-aligned cell that shows a number ("1,234.00", "-5", ".00", a share
+// "100.00%").
 bool isAmount(const CellTypeSettings& type, const CellLook& look, const QString& shown)
 {
     if (shown.isEmpty() || (textFlags(look) & Qt::TextWordWrap))
@@ -289,7 +290,7 @@ bool isAmount(const CellTypeSettings& type, const CellLook& look, const QString&
         return true;
     if (!(textFlags(look) & Qt::AlignRight))
         return false;
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9,]*\\.?[0-9]+\\s*$"));
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9,]*\\.?[0-9]+%?\\s*$"));
     return number.match(shown).hasMatch();
 }
 } // namespace

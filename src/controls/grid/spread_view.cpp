@@ -421,7 +421,10 @@ bool SpreadView::viewportEvent(QEvent* e)
             }
         }
         QToolTip::hideText();
-        return true;
+        // No text tip here: the hover goes on to the grid, whose own balloon (the totals grid's
+        // query information) shows in its place.
+        e->ignore();
+        return false;
     }
     return QTableView::viewportEvent(e);
 }

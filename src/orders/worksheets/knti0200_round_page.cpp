@@ -1,5 +1,7 @@
 #include "orders/worksheets/knti0200_round_page.h"
 
+#include "controls/control_events.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -79,6 +81,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     auto* header = new xPanel(page_);
     header->setObjectName(QStringLiteral("xPanel5"));
     TxtCust_CODE20 = controls::fnTextBox(header, QStringLiteral("TxtCust_CODE20"), 4);
+    TxtCust_CODE20->setVisible(false); // the name is what the clerk types and looks up
     txtCust_NAME20 = controls::fnTextBox(header, QStringLiteral("txtCust_NAME20"), 30);
     sbCustCodeLookup(*TxtCust_CODE20, *txtCust_NAME20);
     TXTSTYLE_NO20 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO20"), 50);
@@ -87,6 +90,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     TXTSTYLE_NO21->setVisible(false);
     TXTPO_NO20 = controls::fnTextBox(header, QStringLiteral("TXTPO_NO20"), 10);
     TXTPO_NO20->setLocked(true);
+    TXTPO_NO20->setVisible(false); // the confirmed style's order, kept for the statements, not read by the clerk
     Check20 = new CheckBox(header);
     Check20->setObjectName(QStringLiteral("Check20"));
     Check20->setText(QStringLiteral("전체"));
@@ -94,11 +98,10 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     BTNRATE_SAVE->setCaption(QStringLiteral("작지변동내역 관리"));
     auto* top = new QGridLayout(header);
     top->setContentsMargins(6, 6, 6, 6);
-    controls::sbFormRow(top, 0, 0, QStringLiteral("거 래 처"), controls::fnPairBox(header, TxtCust_CODE20, txtCust_NAME20, 60));
+    controls::sbFormRow(top, 0, 0, QStringLiteral("거래처명"), txtCust_NAME20);
     controls::sbFormRow(top, 0, 1, QStringLiteral("STYLE NO"), TXTSTYLE_NO20);
-    controls::sbFormRow(top, 0, 2, QStringLiteral("PO NO"), TXTPO_NO20);
-    top->addWidget(Check20, 0, 6);
-    top->addWidget(BTNRATE_SAVE, 0, 7);
+    top->addWidget(Check20, 0, 4);
+    top->addWidget(BTNRATE_SAVE, 0, 5);
 
     auto* gridPanel = new xPanel(page_);
     gridPanel->setObjectName(QStringLiteral("xPanel6"));
@@ -231,6 +234,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
         if (key == vbKeyReturn && !txtCust_NAME20->Text().trimmed().isEmpty()) {
             sbTabGrid_Refresh();
             sbCustLookup(false);
+            sbEnterAnsweredWhenEmptied(key, *txtCust_NAME20);
         }
     };
     txtCust_NAME20->FindRequest = [this] {
@@ -244,7 +248,11 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
         if (!txtCust_NAME20->Text().trimmed().isEmpty() && TxtCust_CODE20->Text().trimmed().isEmpty())
             sbCustLookup(false);
     };
-    TXTSTYLE_NO20->KeyDown = [this](int& key, int) { TXTSTYLE_NO20_KeyDown(key); };
+    TXTSTYLE_NO20->KeyDown = [this](int& key, int) {
+        const bool typed = !TXTSTYLE_NO20->Text().trimmed().isEmpty();
+        TXTSTYLE_NO20_KeyDown(key);
+        if (typed && key == vbKeyReturn) sbEnterAnsweredWhenEmptied(key, *TXTSTYLE_NO20);
+    };
     TXTSTYLE_NO20->FindRequest = [this] { sbStyleLookup(true, false); };
     TXTSTYLE_NO20->LostFocus = [this] {
         if (!TXTSTYLE_NO20->Text().trimmed().isEmpty() && TXTSTYLE_NO21->Text().trimmed().isEmpty())
@@ -346,15 +354,25 @@ void RoundPage::sbCustLookup(bool finder)
         find(ongoing);
         return;
     }
+    const QString typed = txtCust_NAME20->Text().trimmed(); // the lookup empties the name it cannot find
     fnCodeToName(*TxtCust_CODE20, *txtCust_NAME20, QStringLiteral("tsl15"), QStringLiteral("code"),
                  QStringLiteral("sname"), 2, ongoing);
     if (TxtCust_CODE20->Text().trimmed().isEmpty())
-        find(ongoing + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(txtCust_NAME20->Text().trimmed())
+        find(ongoing + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(typed)
              + QStringLiteral("%'"));
     if (TxtCust_CODE20->Text().trimmed().isEmpty()) {
         txtCust_NAME20->setText({});
         txtCust_NAME20->setFocus();
     }
+}
+
+// A typed name or style that its lookup emptied for want of a match has the focus back: the
+// Enter is answered in the box, or it would move the focus on from the box the clerk is to type into.
+void RoundPage::sbEnterAnsweredWhenEmptied(int& key, const cText& box)
+{
+    if (!box.Text().trimmed().isEmpty()) return;
+    key = 0;
+    controls::withdrawFormKeyPress();
 }
 
 void RoundPage::sbRoundGrid_Reset()
@@ -838,8 +856,8 @@ void RoundPage::BTNDELETEALL_Click()
 void RoundPage::SS21_ButtonClicked(int col, int row)
 {
     if (col != kAcButton) return;
+    // Asked also with no round picked: the check then finds nothing stored and says so.
     RoundEntry e = fnEntry();
-    if (e.cell.nameNo <= 0 || e.cell.step <= 0) return;
     if (!fnAsk(e.cell, QStringLiteral("오더수량을 삭제하시겠습니까?"), QStringLiteral("오더삭제"))) return;
     QString error;
     const int done = fnZeroAllocation(*ctx_.db1, e.cell, SS21->GetText(kAcKnitter, row), SS21->GetText(kAcShipTo, row),

@@ -50,6 +50,7 @@ public:
     // The style's rounds grid, read again (nothing while no style is confirmed).
     void sbStyleRounds_Query();
     // The rounds grid back to its base layout, black text.
+    static void sbEnterAnsweredWhenEmptied(int& key, const cText& box);
     void sbRoundGrid_Reset();
     void sbRound_Clear();
     // The rounds grid to its base layout and the round cleared, while this page is in front: when

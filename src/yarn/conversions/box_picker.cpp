@@ -171,8 +171,18 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     sbSSBlockAlign(*SS1, 1, 19, 0, 0);
 
     CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };
-    CBOCG_CODE->Click = [this] { CBOCG_NAME->setListIndex(CBOCG_CODE->ListIndex()); };
+    // The internal conversion and the cart move list a warehouse's blocks as soon as it is chosen,
+    // and again when the customer narrowing them is erased; the customer conversion lists them only
+    // for its customer.
+    CBOCG_CODE->Click = [this] {
+        CBOCG_NAME->setListIndex(CBOCG_CODE->ListIndex());
+        if (!needCustomer_ && !CBOCG_CODE->Text().trimmed().isEmpty()) fnTrapped([&] { sbBlockList_Query(); });
+    };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
+    TxtCust_CODE->Change = [this] {
+        if (!needCustomer_ && TxtCust_CODE->Text().trimmed().isEmpty() && !CBOCG_CODE->Text().trimmed().isEmpty())
+            fnTrapped([&] { sbBlockList_Query(); });
+    };
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbCustomerFind(); });
         if (key == vbKeyReturn) fnTrapped([&] { sbCustomerEnter(); });

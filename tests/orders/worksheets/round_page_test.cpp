@@ -11,6 +11,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
+#include "controls/labels.h"
 #include "orders/worksheets/KNTI02041.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_round_page.h"
@@ -163,6 +164,15 @@ TEST_F(RoundPageTest, DeleteAllAndRowDelete)
     dialogs.answerMessage(platform::ID_YES);
     p->SS21_ButtonClicked(kAcButton, 3);
     EXPECT_EQ(boxes().value(1), "삭제확인|삭제할 데이타가 없습니다.   ");
+
+    // With no round picked the question still comes, and the check finds nothing stored.
+    p->sbRound_Clear();
+    boxes();
+    dialogs.answerMessage(platform::ID_YES);
+    p->SS21_ButtonClicked(kAcButton, 1);
+    EXPECT_EQ(boxes(), (QStringList{"오더삭제|오더수량을 삭제하시겠습니까?", "삭제확인|삭제할 데이타가 없습니다.   "}));
+    EXPECT_EQ(one("SELECT ORDER_QTY FROM MK_WS_STYLE"), "100");
+    p->SS20_Click(kRgFirstRound, 3);
 
     // The mill's line (no ship-to) is found and zeroed; the row stays.
     dialogs.answerMessage(platform::ID_YES);
@@ -391,3 +401,24 @@ TEST_F(RoundPageTest, AClickOnARoundCellAsksAboutTypedInputFirst)
 }
 
 } // namespace
+
+// The selection strip shows the customer's name and the style typed, under their own captions; the
+// customer code and the confirmed style's order are kept out of sight for the statements.
+TEST_F(RoundPageTest, TheSelectionStripShowsNamesNotCodes)
+{
+    s->show();
+    s->setCurrentPage(kRoundPage);
+    QCoreApplication::processEvents();
+    QWidget* strip = p->txtCust_NAME20->parentWidget();
+    while (strip && strip->objectName() != "xPanel5") strip = strip->parentWidget();
+    ASSERT_NE(strip, nullptr);
+    QStringList captions;
+    for (const lTitle* t : strip->findChildren<lTitle*>())
+        if (t->isVisibleTo(strip)) captions << t->Caption();
+    EXPECT_EQ(captions, (QStringList{"거래처명", "STYLE NO"}));
+    const struct { const char* box; cText* control; bool shown; } cases[] = {
+        {"txtCust_NAME20", p->txtCust_NAME20, true}, {"TXTSTYLE_NO20", p->TXTSTYLE_NO20, true},
+        {"TxtCust_CODE20", p->TxtCust_CODE20, false}, {"TXTSTYLE_NO21", p->TXTSTYLE_NO21, false},
+        {"TXTPO_NO20", p->TXTPO_NO20, false}};
+    for (const auto& c : cases) EXPECT_EQ(c.control->isVisibleTo(strip), c.shown) << c.box;
+}

@@ -370,6 +370,48 @@ TEST_F(ConversionScreens, TargetRefusalsInTheWordsOfEachScreen)
     EXPECT_TRUE(captions.contains("변경후 거래처명")) << captions.join(' ').toStdString();
 }
 
+// KNTI0214's save refused for a missing target puts the clerk in the box that lacks it: the
+// customer's name, the style, the yarn list.
+TEST_F(ConversionScreens, InternalEntryRefusalFocusesTheMissingBox)
+{
+    auto* s = open<KNTI0214>("KNTI0214");
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    s->CBOCG_NAME->setListIndex(0);
+    s->sbBlockList_Query();
+    s->SS1_Click(1, 1);
+    s->SS1->SetText(KNTI0214::kTick, 1, "1");
+    const struct {
+        const char* missing;
+        const char* title;
+        QWidget* box;
+        std::function<void()> fill;
+    } cases[] = {
+        {"customer", "거래처 선택", s->target.TXTCOM_NAME, [] {}},
+        {"style", "스타일 선택", s->target.TXTSTYLE_NO, [&] {
+             s->target.TXTCOM_NAME->setText("ALPHA");
+             s->target.sbCustomerEnter();
+         }},
+        {"yarn", "원사명 선택", s->target.CBOSNAME, [&] {
+             chooseTarget(s->target, "ST-B");
+             s->target.CBOSNAME->setListIndex(-1);
+             s->target.CBOSERL->setListIndex(-1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        c.fill();
+        s->SS1->setFocus();
+        boxes();
+        s->BTNSAVE_Click();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(c.title) + "|")) << shown[0].toStdString();
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && (f == c.box || c.box->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+    }
+}
+
 // The internal conversion list's modify takes its new conversion date from "변경후 전환일자",
 // today after the reset: an empty date is refused, a date outside the entry window gets the date
 // check's message, and the modify writes the date the box shows.
@@ -636,6 +678,35 @@ TEST_F(ConversionScreens, CustomerFinderColumns)
         }
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The internal conversion and the cart move list a warehouse's blocks in stock as soon as the
+// warehouse is chosen, and again when the customer narrowing them is erased; the customer
+// conversion waits for its customer.
+TEST_F(ConversionScreens, WarehouseChoiceListsTheBlocks)
+{
+    const struct {
+        const char* id;
+        yarn::BoxPickerScreen* screen;
+        int blocks; // block rows after the warehouse is chosen
+    } cases[] = {
+        {"KNTI0214", open<KNTI0214>("KNTI0214"), 2},
+        {"KNTI0216", open<KNTI0216>("KNTI0216"), 2},
+        {"KNTI0215", open<KNTI0215>("KNTI0215"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        c.screen->CBOCG_NAME->setListIndex(0);
+        EXPECT_EQ(c.screen->SS->MaxRows(), c.blocks);
+        EXPECT_EQ(c.screen->SS->GetText(3, 1), QString(c.blocks > 1 ? "A1" : ""));
+        if (c.blocks == 1) continue;
+        c.screen->txtCust_NAME->setText("HAESOL");
+        c.screen->sbCustomerEnter();
+        EXPECT_EQ(c.screen->SS->MaxRows(), 1) << "the mill's own box lies in A1 only";
+        c.screen->TxtCust_CODE->setText({});
+        EXPECT_EQ(c.screen->SS->MaxRows(), 2) << "the customer erased, every block again";
+    }
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 TEST_F(ConversionScreens, CartMoveAndCancel)
