@@ -400,7 +400,6 @@ TEST_F(RoundPageTest, AClickOnARoundCellAsksAboutTypedInputFirst)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
-} // namespace
 
 // The selection strip shows the customer's name and the style typed, under their own captions; the
 // customer code and the confirmed style's order are kept out of sight for the statements.
@@ -422,3 +421,5 @@ TEST_F(RoundPageTest, TheSelectionStripShowsNamesNotCodes)
         {"TXTPO_NO20", p->TXTPO_NO20, false}};
     for (const auto& c : cases) EXPECT_EQ(c.control->isVisibleTo(strip), c.shown) << c.box;
 }
+
+} // namespace
