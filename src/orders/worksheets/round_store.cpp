@@ -206,12 +206,14 @@ bool fnReceiptSerials(db::DbSession& db, const QString& com, const QString& orde
         }
         const QString highest = db.GData(0).trimmed();
         db.MClose();
-        const QString next = fnNextCode(highest, s.width);
-        if (next.isEmpty()) {
-            error = fnWorkText({"접수번호의 %1 번호를 모두 사용하였습니다. (%2)", "Đã dùng hết số %1 của số tiếp nhận. (%2)"}).arg(column, highest);
-            return false;
-        }
-        *s.target = next;
+        // The serials only count a round within its year or month in the printed receipt number
+        // (the round's key is its style, worksheet and round): past the last one they go round,
+        // cut to their digits, so a busy customer's thousandth round of a year is still taken.
+        bool numeric = false;
+        const qlonglong stored = highest.toLongLong(&numeric);
+        qlonglong scope = 1;
+        for (int i = 0; i < s.width; ++i) scope *= 10;
+        *s.target = QStringLiteral("%1").arg(((numeric && stored > 0 ? stored : 0) + 1) % scope, s.width, 10, QLatin1Char('0'));
     }
     return true;
 }

@@ -87,15 +87,15 @@ TEST_F(RoundStore, ReceiptSerialsByYearMonthAndCustomer)
                      "('P5', '0004', 1, 1, '2034/05/01', 'J', '0001', '999', '001', '001'),"
                      "('P6', '0004', 1, 1, '2035/05/01', 'J', '0001', '001', '999', '001')"));
     const struct {
-        QString com, date, expected; // "TOT/M/CUST/M_CUST", or "refused"
+        QString com, date, expected; // "TOT/M/CUST/M_CUST"
     } cases[] = {
         {"0001", "2031/03/14", "0014/004/006/003"}, // above the year's 0013 and March's 003
         {"0002", "2031/03/20", "0014/004/002/001"}, // the customer's first of March, second of the year
         {"0003", "2032/01/05", "0001/001/001/001"}, // nothing in the year yet
         {"0001", "", "0001/001/001/001"},           // no receipt date: the first values
-        {"0005", "2033/06/02", "refused"},          // the year's 9999 used: never 0000 again
-        {"0005", "2034/05/02", "refused"},          // the month's 999
-        {"0004", "2035/05/02", "refused"},          // the customer's year
+        {"0005", "2033/06/02", "0000/002/001/001"}, // past the year's 9999 the serial goes round
+        {"0005", "2034/05/02", "0002/000/001/001"}, // the month's 999
+        {"0004", "2035/05/02", "0002/002/000/002"}, // the customer's year
         {"0005", "2035/05/02", "0002/002/001/001"},
     };
     for (const auto& c : cases) {
