@@ -223,6 +223,8 @@ void KNTI0221::sbConditionLookups()
         return QStringLiteral("(SELECT DISTINCT LOT_NO FROM MK_YI_CONTENT WHERE ") + where + QStringLiteral(") L");
     };
     lot.contains = true;
+    lot.narrowCodeHeader = QStringLiteral("LOT ");
+    lot.narrowNameHeader = QStringLiteral("LOT");
     yarn::sbNameLookup(lot);
     dropOnTyping(TXTLOT_NO, TXTLOT_NO1);
     // Enter confirms a condition; leaving the box looks nothing up and opens no finder.

@@ -267,6 +267,8 @@ TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
     dialogs.answerFinderByCode("L1", "LOT");
     enter(s->TXTLOT_NO, "1");
     EXPECT_EQ(dialogs.shown().last().rows.size(), 1);
+    // The lot finder narrowed by Enter heads its list "LOT " (F9's: "LOT_NO").
+    EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), "LOT  30");
     EXPECT_EQ(s->TXTLOT_NO1->Text(), "L1");
     // Outside the period nothing is offered, and the typed box empties.
     s->cToDate->setText("2031/03/10");
