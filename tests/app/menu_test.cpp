@@ -70,11 +70,11 @@ TEST(MenuCatalogueTest, ShapeOfTheMenuBar)
     EXPECT_EQ(names, QStringList({"MnuMain01", "MnuMain02", "MnuMain03", "MnuMain04", "MnuMain05", "MnuMain06",
                                   "MnuMain07", "MnuMain11", "MnuMain12", "MnuMain10", "MnuMain09"}));
     EXPECT_EQ(entries, 160);
-    EXPECT_EQ(screens, 137);
-    EXPECT_EQ(bound, 137) << "the fabric shipment screen is bound to two entries";
+    EXPECT_EQ(screens, 136);
+    EXPECT_EQ(bound, 137) << "the fabric shipment screen is bound to two entries, one of them switched off";
     EXPECT_EQ(distinct.size(), 136);
     EXPECT_EQ(separators, 19);
-    EXPECT_EQ(switchedOff, 3);
+    EXPECT_EQ(switchedOff, 4);
     EXPECT_EQ(inert, 1);
     EXPECT_EQ(vietnamese, 142);
     for (auto it = uses.cbegin(); it != uses.cend(); ++it)
@@ -123,7 +123,7 @@ TEST_F(MainMenuTest, EntriesAreOnOnlyWhenTheirScreenIsRegistered)
         gfrmMain->sbMenu_Refresh();
         EXPECT_TRUE(codes->isEnabled());
         EXPECT_TRUE(gfrmMain->menuAction("MnuSub05", 14)->isEnabled());
-        EXPECT_TRUE(gfrmMain->menuAction("MnuSub05", 4)->isEnabled()) << "both fabric shipment entries open the screen";
+        EXPECT_FALSE(gfrmMain->menuAction("MnuSub05", 4)->isEnabled()) << "the hand-entry shipment opens from the subcontract entry only";
     }
     gfrmMain->sbMenu_Refresh();
     EXPECT_FALSE(codes->isEnabled());

@@ -34,7 +34,7 @@ def grid_xy(root, caption, nth, row_label):
 
 
 def open_screen(root):
-    top, entry = ("QL vai", "Khai bao xuat vai") if VIETNAMESE else ("원단관리", "원단 출고 등록")
+    top, entry = ("QL vai", "Khai bao xuat vai gia cong") if VIETNAMESE else ("원단관리", "외주 원단 출고 등록")
     m = g.need(root, name=top, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
     if e is None:

@@ -110,7 +110,7 @@ const std::vector<TopMenu>& fnMenuCatalogue()
         {"MnuMain05", "MnuSub05", "원단관리", "QL vai",
          {
              {1, "원단 출고 등록-BarCode", "Khai bao xuat vai-ma vach", "KNTI0250", MenuEntryKind::Screen},
-             {4, "원단 출고 등록", "Khai bao xuat vai", "KNTI0225", MenuEntryKind::Screen},
+             {4, "원단 출고 등록", "Khai bao xuat vai", "KNTI0225", MenuEntryKind::SwitchedOff},
              {6, "원단 재고 등록", "Khai bao vai ton kho", "KNTI0227", MenuEntryKind::Screen},
              {8, "원단 불량 등록", "Khai bao vai loi", "KNTI0510", MenuEntryKind::Screen},
              {12, "외주 원단 입고 등록", "Khai bao vai gia cong nhap kho", "KNTI0610", MenuEntryKind::Screen},
