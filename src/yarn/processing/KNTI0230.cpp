@@ -298,7 +298,7 @@ void KNTI0230::Data_Save()
     // The header's refusals first, each under its own title, in the order the clerks know.
     const std::pair<bool, std::pair<const char*, const char*>> refusals[] = {
         {!opened && (TXTBOX_SUM->Value() == 0 || TXTKG_SUM->Value() == 0), {"저장할 내용이 없습니다.     ", ""}},
-        {!opened && TXTSTYLE_NO->Text().trimmed().isEmpty(), {"스타일번호가 선택되지 않았습니다. ", "스타일번호 누락"}},
+        {TXTSTYLE_NO->Text().trimmed().isEmpty(), {"스타일번호가 선택되지 않았습니다. ", "스타일번호 누락"}},
         {TxtCust_CODE->Text().trimmed().isEmpty(), {"거래처가 선택되지 않았습니다. ", "거래처 누락"}},
         {DATSTD_DATE->Text().trimmed().isEmpty(), {"판매일자가 입력되지 않았습니다. ", "판매일자 누락"}},
         {txtSALE_COM->Text().trimmed().isEmpty(), {"판매처가 선택되지 않았습니다. ", "판매처 누락"}},
@@ -322,7 +322,9 @@ void KNTI0230::Data_Save()
     db::DbSession s(gobjConnHolder->Connection());
     const yarn::SaveOutcome r = yarn::fnSaveProcessingSlip(s, slip, gsUserCode);
     if (!r.ok) {
-        dialogs.msgBox(r.message, platform::MB_INFORMATION, QStringLiteral("저장실패"));
+        // A refusal informs; the failure of a save begun is a plain box.
+        dialogs.msgBox(r.message, r.message == yarn::fnSlipSaveFailedText() ? platform::MB_OK : platform::MB_INFORMATION,
+                       QStringLiteral("저장실패"));
         return;
     }
     TXTPAPER_NO->setText(r.paperNo);

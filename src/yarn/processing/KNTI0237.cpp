@@ -124,16 +124,16 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     controls::sbFormRow(form, 1, 1, QStringLiteral("사종"), txtYARN_GROUP_NAME);
     controls::sbFormRow(form, 1, 2, QStringLiteral("번수"), txtTHICK_NAME);
     controls::sbFormRow(form, 1, 3, QStringLiteral("LOT NO"), TXTLOT_NO);
+    controls::sbFormRow(form, 1, 4, QStringLiteral("BRAND"), TXTBRAND);
     controls::sbFormRow(form, 2, 0, QStringLiteral("판매구분"), CBOSALE_NAME);
     controls::sbFormRow(form, 2, 1, QStringLiteral("판매처"), txtSALE_NAME);
     controls::sbFormRow(form, 2, 2, QStringLiteral("송장번호"), TXTPAPER_NO);
     controls::sbFormRow(form, 2, 3, QStringLiteral("COLOR"), TXTCOLOR);
-    controls::sbFormRow(form, 3, 0, QStringLiteral("BRAND"), TXTBRAND);
     for (QWidget* w : {static_cast<QWidget*>(CBOCG_CODE), static_cast<QWidget*>(CBOYCODE), static_cast<QWidget*>(CBOSALE_CODE)})
-        form->addWidget(w, 4, 0);
+        form->addWidget(w, 3, 0);
     for (cText* hidden : {TxtCom_Code, TXTPO_NO, txtYARN_GROUP_CODE, txtTHICK_CODE, TXTLOT_NO1, TXTBRAND1, txtSALE_CODE,
                           txtPAPER_NO1, txtCOLOR1})
-        form->addWidget(hidden, 4, 1);
+        form->addWidget(hidden, 3, 1);
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));

@@ -165,6 +165,8 @@ bool fnIsSaleKind(db::DbSession& db, const QString& group, const QString& code)
         > 0;
 }
 
+QString fnSlipSaveFailedText() { return kSaveFailed; }
+
 SaveOutcome fnSaveProcessingSlip(db::DbSession& db, const Slip& slip, const QString& user)
 {
     if (const QString r = fnSlipRefusal(slip); !r.isEmpty()) return refused(r);

@@ -65,6 +65,8 @@ std::vector<SlipLine> fnSlipLines(const Slip& slip);
 // header, lines and one out-log row per box (the lowest barcodes of each identity); an opened slip
 // gets its sale kind and amounts only. All or nothing.
 SaveOutcome fnSaveProcessingSlip(db::DbSession& db, const Slip& slip, const QString& user);
+// The message of a slip save that failed inside its transaction (rolled back), as against a refusal.
+QString fnSlipSaveFailedText();
 
 // A marked row of the modify/cancel grid: the line as queried and what to do with it.
 struct LineChange {

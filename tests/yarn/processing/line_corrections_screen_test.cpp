@@ -1,6 +1,7 @@
 // KNTI0237, the processing corrections screen: the query, the row marks by clicks and typed
 // counts, and a save that gives boxes back and cancels a line.
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 
 #include "controls/buttons.h"
@@ -124,6 +125,27 @@ TEST_F(LineCorrectionsScreen, InputChecksOfTheConditionBoxes)
         EXPECT_EQ(key, c.refusal.isEmpty() ? int('A') : 0);
         EXPECT_EQ(box->Text(), c.refusal.isEmpty() ? "X" : "");
         box->setText({});
+    }
+}
+
+// The conditions read in three rows: the brand box beside the lot box, no fourth row of boxes.
+TEST_F(LineCorrectionsScreen, TheConditionsStandInThreeRows)
+{
+    auto* form = qobject_cast<QGridLayout*>(s->TXTBRAND->parentWidget()->layout());
+    ASSERT_NE(form, nullptr);
+    const auto place = [form](QWidget* w) {
+        int row = -1, col = -1, rows = 0, cols = 0;
+        form->getItemPosition(form->indexOf(w), &row, &col, &rows, &cols);
+        return std::pair{row, col};
+    };
+    const auto [brandRow, brandCol] = place(s->TXTBRAND);
+    const auto [lotRow, lotCol] = place(s->TXTLOT_NO);
+    EXPECT_EQ(brandRow, lotRow);
+    EXPECT_GT(brandCol, lotCol);
+    for (int i = 0; i < form->count(); ++i) {
+        QWidget* w = form->itemAt(i)->widget();
+        if (!w || w->isHidden()) continue;
+        EXPECT_LE(place(w).first, 2) << w->metaObject()->className() << " " << w->objectName().toStdString();
     }
 }
 

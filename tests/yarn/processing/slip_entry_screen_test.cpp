@@ -93,6 +93,22 @@ TEST_F(SlipEntryScreen, CountsSetBackAndSaved)
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0001") << "a new slip follows";
 }
 
+// Boxes another workstation took after the grid was listed: the whole slip rolls back, told in a
+// plain box (no icon) titled "저장실패".
+TEST_F(SlipEntryScreen, BoxesGoneSinceTheListingRollTheSlipBack)
+{
+    type(1, "2");
+    ASSERT_TRUE(exec("DELETE FROM MK_BLOCKSTATUS"));
+    const qsizetype from = dialogs.shown().size();
+    s->Data_Save();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    const platform::ShownDialog failed = dialogs.shown()[from];
+    EXPECT_EQ(failed.title + "|" + failed.text, "저장실패|저장중 에러가발생하여 저장되지 않았습니다. ");
+    EXPECT_EQ(failed.flags & 0x70, 0) << "no icon";
+    EXPECT_EQ(count("MK_HS_YARN"), 0);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 0);
+}
+
 // A header left incomplete is refused before anything else, each box under its own title (the
 // customer cannot be emptied without its style, which is refused first).
 TEST_F(SlipEntryScreen, HeaderRefusalsUnderTheirOwnTitles)
@@ -152,6 +168,14 @@ TEST_F(SlipEntryScreen, StoredSlipOpenedAndItsHeaderSaved)
     ASSERT_EQ(s->SS->MaxRows(), 1) << "the two supplier rows were saved as one line";
     EXPECT_EQ(s->SS->GetText(KNTI0230::kStock, 1), "");
     EXPECT_EQ(totals(), "0|3|61.50");
+
+    // An opened slip whose style box was emptied is refused like a new one.
+    const QString style = s->TXTSTYLE_NO->Text();
+    s->TXTSTYLE_NO->setText({});
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"스타일번호 누락|스타일번호가 선택되지 않았습니다. "}));
+    EXPECT_EQ(s->ModeText(), "조회");
+    s->TXTSTYLE_NO->setText(style);
 
     // The header alone changes, under the date the slip was opened with.
     s->txtSALE_AMT->setValue(2500);
