@@ -48,6 +48,9 @@ public:
     }
     ~MastersTest() override
     {
+        // A box asked inside a key's delivery comes once the key is over: let it come now, or
+        // the keys the next test types would be held back for it.
+        QCoreApplication::processEvents();
         platform::Clock::reset();
         platform::Settings::clearOverrides();
     }
