@@ -173,7 +173,8 @@ def look_up(root, panel, caption, text, dx=30, leave="Return"):
     g.settle()
     if g.boxes(root):
         g.dismiss(root)
-    elif leave == "Return" and g.dialog(root, timeout=1, what=None) is not None:
+    # a finder comes after its query: on a loaded machine later than a second
+    elif leave == "Return" and g.dialog(root, timeout=3, what=None) is not None:
         g.key("Return")
         g.settle()
     return g.text_of(node).strip()
