@@ -353,10 +353,22 @@ void KNTI0302::sbShiftCaption()
 
 void KNTI0302::CBODN_Click()
 {
+    if (resetting_) {
+        listedShift_ = CBODN->ListIndex();
+        sbShiftCaption();
+        return;
+    }
+    // The list query empties the roll grid: typed rolls are asked about first. Kept, they stay
+    // under the shift they were read for: the list shows that shift's lines, and the shift worker
+    // box is that shift's, whose worker the save stamps on every roll shown.
+    if (!fnDropTyped()) {
+        resetting_ = true;
+        CBODN->setListIndex(listedShift_);
+        resetting_ = false;
+        return;
+    }
+    listedShift_ = CBODN->ListIndex();
     sbShiftCaption();
-    if (resetting_) return;
-    // The list query empties the roll grid: typed rolls are asked about first.
-    if (!fnDropTyped()) return;
     SS->markEditsSaved();
     const int row = std::max(1, SS1->ActiveRow());
     fnDataSSQuery();

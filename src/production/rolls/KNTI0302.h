@@ -89,4 +89,5 @@ private:
     // The delete mark's tick just refused: the click that ticked it says so once, not again as a click.
     bool deleteRefused_ = false;
     int loadedRow_ = 0; // the list row whose machine the roll grid shows
+    int listedShift_ = 0; // the shift item the list and the roll grid were read for
 };

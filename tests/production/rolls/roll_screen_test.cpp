@@ -226,6 +226,14 @@ TEST_F(RollScreen, TypedRollsAreAskedAboutBeforeTheyAreDropped)
     dialogs.answerMessage(platform::ID_NO, "추가 또는 수정작업이 존재합니다.");
     s->Data_Insert();
     EXPECT_EQ(s->SS->GetText(12, rowOf("01")), "30.00");
+    // A shift chosen: No keeps the rolls under the shift they were read for (the night roll 06
+    // among them), and with it the list's shift and no shift worker to stamp on them.
+    dialogs.answerMessage(platform::ID_NO, "추가 또는 수정작업이 존재합니다.");
+    s->CBODN->setListIndex(1);
+    EXPECT_EQ(s->CBODN->Text(), "전체");
+    EXPECT_FALSE(s->TXTWORK_NAME->isVisibleTo(s));
+    EXPECT_EQ(s->SS->GetText(12, rowOf("01")), "30.00");
+    EXPECT_NE(rowOf("06"), -1);
     dialogs.answerMessage(platform::ID_YES);
     s->sbRollGrid_Load(1, 3);
     EXPECT_EQ(s->SS->MaxRows(), 1);
