@@ -297,6 +297,39 @@ TEST_F(FloorStock, TheScreenQueriesMarksAndSaves)
     EXPECT_EQ(s->Mode, "추가");
 }
 
+// Counts typed and not saved are asked about before a reset or a new query would drop them:
+// Cancel keeps them and the listed rows, No lets them go.
+TEST_F(FloorStock, TypedCountsAreAskedAboutBeforeTheyAreDropped)
+{
+    KNTI0226* s = openOnDepartment();
+    s->Data_Query();
+    ASSERT_EQ(s->Mode, "조회");
+    s->SS->SetActiveCell(16, 1);
+    s->SS->SetText(16, 1, "3");
+    s->SS->noteUserEdit();
+    int key = '3';
+    s->SS_KeyUp(key, 0);
+    ASSERT_EQ(s->SS->GetText(0, 1), "I");
+    const struct {
+        const char* what;
+        void (KNTI0226::*run)();
+    } drops[] = {{"the reset", &KNTI0226::Data_Insert}, {"a new query", &KNTI0226::Data_Query}};
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.what);
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        (s->*d.run)();
+        EXPECT_EQ(s->SS->GetText(16, 1), "3");
+        EXPECT_EQ(s->SS->GetText(0, 1), "I");
+        EXPECT_EQ(s->Mode, "조회");
+    }
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+    s->Data_Insert();
+    EXPECT_EQ(s->SS->GetText(16, 1), "");
+    EXPECT_EQ(s->Mode, "추가");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    EXPECT_EQ(rows("SELECT * FROM MK_REAL_FAC"), QStringList{});
+}
+
 // The totals under the grid read as their boxes show numbers: the kilograms with their two
 // decimals and thousands separators, the boxes and packages whole; after the query, after each
 // count typed, and after a reset.

@@ -256,6 +256,8 @@ void KNTI0226::sbConditions_Enable(bool enabled)
 
 void KNTI0226::Data_Insert()
 {
+    // Counts typed and not saved are the floor's work of a round: asked about before they go.
+    if (!fnConfirmUnsaved()) return;
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSUB_CODE, TXTSUB_NAME, TXTLOT_NO}) b->setText({});
     sbSSClear(*SS, 0, SS->MaxRows(), 1);
     sbSSClear(*SS1, 0, SS1->MaxRows(), 1);
@@ -270,6 +272,7 @@ void KNTI0226::Data_Insert()
 void KNTI0226::Data_Query()
 {
     if (!fnCheckQueryInput()) return;
+    if (!fnConfirmUnsaved()) return;
     fnDataSSQuery();
     Mode = QStringLiteral("조회");
 }
