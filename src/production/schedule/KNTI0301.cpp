@@ -158,10 +158,7 @@ KNTI0301::KNTI0301() : Screen(QStringLiteral("KNTI0301"))
     for (OptionButton* o : {Option1, Option2})
         o->Click = [this] {
             if (!isLoaded() || restoring_) return;
-            fnTrapped([&] {
-                if (!fnConfirmUnsaved()) return;
-                Data_Query();
-            });
+            fnTrapped([&] { Data_Query(); });
         };
     BTNCOPY->Click = [this] { fnTrapped([&] { BTNCOPY_Click(); }); };
     NOWDate->DateChanged = [this] { fnTrapped([&] { NOWDate_Change(); }); };

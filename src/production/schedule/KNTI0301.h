@@ -75,7 +75,11 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
+    // A query reads the grids again: rows typed and not saved are asked about first.
+    void Data_Query() override
+    {
+        if (fnConfirmUnsaved()) fnDataQuery(QStringLiteral("V"));
+    }
     void Data_Top() override { fnDataQuery(QStringLiteral("F")); }
     void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
     void Data_Next() override { fnDataQuery(QStringLiteral("N")); }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -191,6 +192,30 @@ TEST_F(ScheduleScreen, ChangingTheDateWithUnsavedRowsAsks)
     EXPECT_EQ(s->SS->GetText(2, 1), "");
     EXPECT_EQ(s->GridDate, "2026/12/15");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE"), "0");
+}
+
+// A new query of the same day and a click on "1부"/"2부" read the grids again: rows typed and not
+// saved are asked about first, once; Cancel keeps them.
+TEST_F(ScheduleScreen, AQueryWithUnsavedRowsAsksOnce)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } reads[] = {{"the query", [&] { s->Data_Query(); }}, {"the other half", [&] { s->Option2->setValue(true); }}};
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.what);
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        r.run();
+        EXPECT_EQ(s->SS->GetText(2, 1), "0001") << "the typed row is kept";
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    }
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+    s->Data_Query();
+    EXPECT_EQ(s->SS->GetText(2, 1), "");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
 TEST_F(ScheduleScreen, ARefusedDeleteGivesTheMarksBack)
