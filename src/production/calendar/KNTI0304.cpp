@@ -522,7 +522,8 @@ void KNTI0304::Data_del()
         return;
     }
     dialogs.msgBox(QStringLiteral("자료삭제가 완료되었습니다."), platform::MB_INFORMATION, QStringLiteral("자료삭제"));
-    Data_Query();
+    // The year is read again unasked: the grid keeps what it shows, the stored rows being gone.
+    Data_Mast_Query(QStringLiteral("V"));
 }
 
 bool KNTI0304::fnYearAsRead(QString* error)

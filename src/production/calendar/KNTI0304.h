@@ -54,7 +54,11 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Data_Query() override { Data_Mast_Query(QStringLiteral("V")); }
+    // The stored year read over the grid: days ticked and not saved are asked about first.
+    void Data_Query() override
+    {
+        if (fnConfirmUnsaved()) Data_Mast_Query(QStringLiteral("V"));
+    }
     void Data_Top() override { Data_Mast_Query(QStringLiteral("F")); }
     void Data_Previous() override { Data_Mast_Query(QStringLiteral("P")); }
     void Data_Next() override { Data_Mast_Query(QStringLiteral("N")); }

@@ -141,6 +141,23 @@ TEST_F(Calendar, AChangedYearAsksFirst)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A query reads the stored year over the grid: days ticked and not saved are asked about first.
+TEST_F(Calendar, AQueryOfTheStoredYearAsksFirst)
+{
+    year("2024");
+    dialogs.answerMessage(platform::ID_OK, "저장하겠습니까");
+    s->Data_Save();
+    s->SS->noteUserEdit();
+    s->SS->SetText(5, 1, "1");
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    s->Data_Query();
+    EXPECT_EQ(s->SS->GetText(5, 1), "1") << "Cancel keeps the tick";
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+    s->Data_Query();
+    EXPECT_EQ(s->SS->GetText(5, 1), "0") << "No reads the stored day";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Calendar, AYearTypedOverAnUntouchedOneAsksNothing)
 {
     year("2024");
