@@ -257,10 +257,11 @@ QString fnSaleSlipRefusal(const SaleSlip& slip, QString* title)
         return stop(kInputErrorTitle, fnWorkText({"판매금액은 정수여야 합니다: %1", "Số tiền bán phải là số nguyên: %1"}).arg(slip.saleAmt.trimmed()));
 
     if (isNew) {
-        // A new slip needs rolls and kilograms on it.
+        // A new slip needs rolls and kilograms on it: every row counts, as the total boxes show
+        // them, so that rows typed with a key cell forgotten are named below, not called nothing.
         qint64 rolls = 0, cents = 0;
-        for (const SaleLine* l : writtenLines(slip)) {
-            const Quantities q = *quantities(l->now);
+        for (const SaleLine& line : slip.lines) {
+            const Quantities q = *quantities(line.now);
             rolls += q.rolls;
             cents += q.cents;
         }

@@ -177,6 +177,7 @@ TEST_F(FabricSlip, RefusalsWriteNothing)
         {"two rows of one line", newSlip({line(1, "A", "2", "40"), line(4, "A", "1", "5")}), "1행과 4행이 같은 줄"},
         {"quantities without lot", newSlip({line(1, "A", "2", "40"), noLot()}), "2행의 LOT NO이(가) 입력되지 않았습니다."},
         {"quantities without style", newSlip({line(1, "A", "2", "40"), noStyle()}), "3행의 STYLE NO이(가) 입력되지 않았습니다."},
+        {"the only quantities without lot", newSlip({noLot()}), "2행의 LOT NO이(가) 입력되지 않았습니다."},
         {"rolls not whole", newSlip({line(1, "A", "1.5", "40")}), "1행의 절수는 정수"},
         {"kilograms no number", newSlip({line(1, "A", "2", "4O")}), "1행의 절수는 정수"},
         {"three decimals", newSlip({line(1, "A", "2", "4.001")}), "1행의 절수는 정수"},
