@@ -94,7 +94,7 @@ QColor KNTQ0708_2::subtotalBack(int level) const { return level == 3 ? kCustomer
 bool KNTQ0708_2::fnConditionsGiven()
 {
     if (trimmed(DATASK_YYMM).isEmpty() && trimmed(TXTPO_NO).isEmpty()) {
-        platform::Dialogs::current().msgBox(QStringLiteral("청구년월, 스타일중 하나는 입력해야 합니다."), platform::MB_OK, Caption());
+        platform::Dialogs::current().msgBox(QStringLiteral("청구년월, 스타일중 하나는 입력해야 합니다."), platform::MB_OK, {});
         return false;
     }
     return true;

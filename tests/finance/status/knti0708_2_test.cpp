@@ -185,6 +185,7 @@ TEST_F(Knti0708_2, ChargesMonthsAndStylesNarrowTheQuery)
     // the switch queries at once: here with neither month nor style
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().back().text, "청구년월, 스타일중 하나는 입력해야 합니다.");
+    EXPECT_EQ(dialogs.shown().back().title, "") << "asked without a title of its own: the box carries the program's title";
     EXPECT_EQ(s->SSNav.SS->MaxRows(), 1) << "the switch emptied the grid";
 
     // a style typed before a customer is refused; Tab through the empty box is not typing
