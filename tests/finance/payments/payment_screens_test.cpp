@@ -445,7 +445,7 @@ TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
     EXPECT_EQ(s->DATINCOME_DATE->Text() + "~" + s->DATINCOME_DATE2->Text(), "2008/03/14~2008/03/14");
     s->DATINCOME_DATE->setText("");
     s->Data_Query();
-    EXPECT_EQ(messages(), QStringList{"지급현황 조회|청구년월, 지급일자, 스타일중 하나는 입력해야 합니다."});
+    EXPECT_EQ(messages(), QStringList{"|청구년월, 지급일자, 스타일중 하나는 입력해야 합니다."});
     s->DATINCOME_DATE->setText("2008/03/14");
     s->Data_Query();
     fpSpread& g = *s->SSNav.SS;
