@@ -91,7 +91,7 @@ QColor KNTQ0708_3::subtotalBack(int level) const { return level == 4 ? kDateBack
 bool KNTQ0708_3::fnConditionsGiven()
 {
     if (trimmed(DATYYYYMM).isEmpty() && trimmed(DATINCOME_DATE).isEmpty() && trimmed(TXTPO_NO).isEmpty()) {
-        platform::Dialogs::current().msgBox(QStringLiteral("청구년월, 지급일자, 스타일중 하나는 입력해야 합니다."), platform::MB_OK, Caption());
+        platform::Dialogs::current().msgBox(QStringLiteral("청구년월, 지급일자, 스타일중 하나는 입력해야 합니다."), platform::MB_OK, {});
         return false;
     }
     return true;

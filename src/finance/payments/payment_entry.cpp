@@ -257,22 +257,28 @@ void PaymentEntry::Data_Insert()
     sbMarkSaved();
 }
 
-void PaymentEntry::Data_Query()
+bool PaymentEntry::fnConditionsGiven()
 {
     auto& dialogs = platform::Dialogs::current();
     const finance::PaymentConditions c = fnBoxes();
     if (!mAllMonths && c.month.isEmpty()) {
         dialogs.msgBox(QStringLiteral("청구년월을 입력하십시오."), platform::MB_OK, QStringLiteral("청구년월 누락"));
-        return;
+        return false;
     }
     if (!mAllMonths && c.subcon.isEmpty()) {
         dialogs.msgBox(QStringLiteral("외주처를 입력하십시오."), platform::MB_OK, QStringLiteral("외주처 누락"));
-        return;
+        return false;
     }
     if (c.date.isEmpty()) {
         dialogs.msgBox(QStringLiteral("지급일자를 입력하십시오."), platform::MB_OK, QStringLiteral("지급일자 누락"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void PaymentEntry::Data_Query()
+{
+    if (!fnConditionsGiven()) return;
     // a new query drops what was typed on the lines: ask first (a grid without lines loses nothing)
     if (lineCount() == 0) sbMarkSaved();
     if (!fnConfirmUnsaved()) return;
@@ -503,7 +509,16 @@ void PaymentEntry::Data_Save()
         gridRows.push_back(r);
     }
     // the date window is asked before the transaction; its refusal shows its own box
-    if (!rows.empty() && mQueried == boxes && !finance::fnPaymentDateAllowed(mQueried.date)) return;
+    if (rows.empty()) {
+        // nothing marked writes nothing, whatever the boxes hold now: the pay date's window still
+        // speaks, then the save's box and a new listing under the boxes' conditions
+        if (!finance::fnPaymentDateAllowed(boxes.date)) return;
+        dialogs.msgBox(QStringLiteral("저장하였습니다."), platform::MB_OK, QStringLiteral("저장완료"));
+        sbMarkSaved();
+        if (fnConditionsGiven()) fnTrapped([&] { fnDataSSQuery(); });
+        return;
+    }
+    if (mQueried == boxes && !finance::fnPaymentDateAllowed(mQueried.date)) return;
     const finance::PaymentOutcome out = finance::fnPaymentSave(*mDb, mQueried, boxes, rows, gsUserCode);
     // the writer has committed or rolled back: no transaction is open while the box shows
     if (out.kind != finance::PaymentOutcome::Done) {

@@ -71,6 +71,7 @@ private:
     void sbSubFind(const QString& like);
     // True when a name found nowhere took the focus back to its emptied box.
     bool sbSubEnter();
+    bool fnConditionsGiven(); // the query's own refusals, each with its box
     void sbPutCells(int row, const finance::PaymentCells& c, bool amounts = true);
     void sbSS_TotalsRow();
     bool mAllMonths;

@@ -79,11 +79,14 @@ QString lineName(const PaymentRow& r, const QString& month)
     return QStringLiteral("%1 %2 %3").arg(month, name, r.wsSerl.trimmed());
 }
 
-bool writeOne(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, Outcome* o)
+// A write that touched no row or more than one met a row changed since it was read: the clerk is
+// told so, with the line, as for any other change made meanwhile.
+bool writeOne(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, const QString& line, Outcome* o)
 {
     if (!db.ExecuteSql(sql, values)) return failWith(o, db.ErrorText());
-    if (db.RowsAffected() != 1) return failWith(o, QStringLiteral("%1 rows written").arg(db.RowsAffected()));
-    return true;
+    if (db.RowsAffected() == 1) return true;
+    *o = {Outcome::Refused, data::fnChangedByOtherText() + QStringLiteral("\n") + line, kSaveFailTitle, o->row};
+    return false;
 }
 
 } // namespace
@@ -156,7 +159,8 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
             }
         }
         db.MClose();
-        if (!readable) return failWith(o, QStringLiteral("MK_PAY_WS"));
+        // a stored amount that is no number: the line is named, not the table
+        if (!readable) return failWith(o, lineName(r, p.month));
         bool same = seenNote == r.listedClaimNote.trimmed();
         for (int k = 0; k < kFigures; ++k) same = same && seen[k] == p.listed[k];
         if (!same) {
@@ -166,7 +170,8 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
         bool zero = true;
         for (const Decimal& d : p.now) zero = zero && d.isZero();
         const QString dateWhere = lineWhere + QStringLiteral(" AND PAY_DATE = ?");
-        if (zero) return !stored || writeOne(db, QStringLiteral("DELETE FROM MK_PAY_WS") + dateWhere, upTo, o);
+        const QString named = lineName(r, p.month);
+        if (zero) return !stored || writeOne(db, QStringLiteral("DELETE FROM MK_PAY_WS") + dateWhere, upTo, named, o);
         // a payment names its billing line, which may have gone since the query
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_SUBCON_ASK") + lineWhere, line)) return failWith(o, db.ErrorText());
         const bool billed = !db.EOF() && db.GData(0).toLongLong() > 0;
@@ -185,7 +190,7 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
                             QStringLiteral("UPDATE MK_PAY_WS SET PAY_MONEY = ?, PAY_TAX = ?, CLAIM_KG = ?, CLAIM_MONEY = ?, CLAIM_TAX = ?, "
                                            "CLAIM_NOTE = ?, TRUCK_FEE = ?, UP_DATE = GETDATE(), UP_SCODE = ?")
                                 + dateWhere,
-                            figures, o);
+                            figures, named, o);
         }
         std::vector<db::Value> v = upTo;
         v.insert(v.end(), figures.begin(), figures.end());
@@ -194,7 +199,7 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
                         QStringLiteral("INSERT INTO MK_PAY_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, SUB_COM, PAPER_NO, PAY_DATE, PAY_MONEY, PAY_TAX, "
                                        "CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, CLAIM_NOTE, TRUCK_FEE, INS_DATE, INS_SCODE) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                        v, o);
+                        v, named, o);
     };
 
     if (!db.BeginTrans()) return {Outcome::Failed, failText + QStringLiteral("\n") + db.ErrorText(), kSaveFailTitle};

@@ -1,7 +1,7 @@
 // The payment writer: insert, update and delete at six zeros under the query's conditions; a zero
 // new line stores nothing; boxes changed since the query, a line paid meanwhile on another
 // workstation and a failing third line refuse the whole save; bad input stores nothing; the pay
-// date's window for an ordinary and an exempt user.
+// date's window for an ordinary and an exempt user; a stored amount that is no number named by its line.
 #include "finance/payments/payment_fixture.h"
 
 #include "platform/settings.h"
@@ -121,6 +121,23 @@ TEST_F(PaymentSave, ALinePaidMeanwhileOnAnotherWorkstationRefusesTheSave)
                                  "VALUES ('2008/02', 'P1', '0001', 2, '0100', '', '2008/03/01', 1, 0)"));
     again[1].payMoney = "9";
     EXPECT_EQ(save(c, again).kind, PaymentOutcome::Refused);
+}
+
+// A stored payment the writer cannot read as a number fails the save under the line's name, in the
+// clerk's words: no table name reaches the box. (Only a file database stores text in the column.)
+TEST_F(PaymentSave, AStoredAmountThatIsNoNumberNamesTheLine)
+{
+    if (gobjConnHolder->Connection()->isServer()) GTEST_SKIP() << "the server's numeric column takes no text";
+    const auto c = month();
+    auto rows = finance::fnPaymentRowsOf(c, listing(c));
+    ASSERT_TRUE(exec("INSERT INTO MK_PAY_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, SUB_COM, PAPER_NO, PAY_DATE, PAY_MONEY, PAY_TAX) "
+                     "VALUES ('2008/02', 'P1', '0001', 1, '0100', '', '2008/03/01', 'x', 0)"));
+    rows.resize(1);
+    rows[0].payMoney = "5";
+    const PaymentOutcome o = save(c, rows);
+    EXPECT_EQ(o.kind, PaymentOutcome::Failed);
+    EXPECT_EQ(o.text, "지급액 저장중 에러가발생하였습니다.\n2008/02 ST-100 1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PAY_WS"), "1");
 }
 
 TEST_F(PaymentSave, ThePayDateMustBeTheServersUnlessTheUserIsExempt)

@@ -207,6 +207,44 @@ TEST_F(PaymentScreens, AMonthsLinesTickedTypedAndSaved)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PAY_WS WHERE PAY_DATE <> '2008/03/14' OR PAY_MONEY = 1"), "0");
 }
 
+// A save with no line marked writes nothing, whatever the boxes hold: the pay date's window
+// speaks first, then the save's box, then a new listing under the boxes (whose own refusal shows
+// when a condition is missing), also before any query and after a box changed.
+struct NothingMarkedCase {
+    const char* what;
+    bool queried;
+    const char *sub, *date;
+    QStringList shown;
+    int rows; // the grid's rows afterwards
+};
+
+TEST_F(PaymentScreens, ASaveWithNothingMarkedListsTheBoxesAgain)
+{
+    const NothingMarkedCase cases[] = {
+        {"no subcontractor, no query", false, "", "2008/03/14", {"저장완료|저장하였습니다.", "외주처 누락|외주처를 입력하십시오."}, 1},
+        {"a subcontractor, no query", false, "0100", "2008/03/14", {"저장완료|저장하였습니다."}, 3},
+        {"queried, nothing typed", true, "0100", "2008/03/14", {"저장완료|저장하였습니다."}, 3},
+        {"queried, a past pay date", true, "0100", "2008/03/13", {"날자 오류|과거 데이터는 저장할 수 없습니다.     "}, 3},
+    };
+    shell().grant("KNTI0709A", "1111");
+    for (const NothingMarkedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* s = qobject_cast<PaymentEntry*>(fnScreenLoad("KNTI0709A"));
+        ASSERT_NE(s, nullptr);
+        s->DATASKDATE->setText("2008/02");
+        s->TXTSUB_CODE->setText(c.sub);
+        if (c.queried) s->Data_Query();
+        s->DATNOWDATE->setText(c.date);
+        messages();
+        s->Data_Save();
+        EXPECT_EQ(messages(), c.shown);
+        EXPECT_EQ(s->SS->MaxRows(), c.rows);
+        EXPECT_EQ(payments(), "");
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(PaymentScreens, EveryPayableLineOfEverySubcontractor)
 {
     PaymentEntry* s = open("KNTI0710A");
@@ -407,7 +445,7 @@ TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
     EXPECT_EQ(s->DATINCOME_DATE->Text() + "~" + s->DATINCOME_DATE2->Text(), "2008/03/14~2008/03/14");
     s->DATINCOME_DATE->setText("");
     s->Data_Query();
-    EXPECT_EQ(messages(), QStringList{"지급현황 조회|청구년월, 지급일자, 스타일중 하나는 입력해야 합니다."});
+    EXPECT_EQ(messages(), QStringList{"|청구년월, 지급일자, 스타일중 하나는 입력해야 합니다."});
     s->DATINCOME_DATE->setText("2008/03/14");
     s->Data_Query();
     fpSpread& g = *s->SSNav.SS;
