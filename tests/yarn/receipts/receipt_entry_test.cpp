@@ -354,6 +354,35 @@ TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
     EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
 }
 
+// A sample receipt's missing sample number is asked for after the header's style, customer and
+// supplier, in the order the header is filled.
+TEST_F(ReceiptEntryScreen, ASampleReceiptAsksForTheHeaderBeforeItsSampleNumber)
+{
+    const struct {
+        const char* what;
+        const char* supplier;
+        const char* box;
+    } cases[] = {
+        {"no supplier", "", "입고처 정보 누락|입고처가 입력되지 않았습니다. 입력후 다시 저장하십시오."},
+        {"the header named", "0201", "접수번호 누락|샘플 접수번호가 등록되지 않았습니다. "},
+    };
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000002', '0101', '샘플', 'N')"));
+    chooseStyle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        q->TXTSTYLE_NO->setText("");
+        q->TXTPO_NO->setText("");
+        q->TXTSTYLE_NO->setText("샘플");
+        ASSERT_EQ(q->TXTPO_NO->Text(), "3103000002");
+        q->txtNOTE->setText("");
+        q->TXTIPGO_COM->setText(c.supplier);
+        boxes();
+        q->BTNRWSAVE_Click();
+        EXPECT_EQ(boxes(), QStringList({QString::fromUtf8(c.box)}));
+    }
+    EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
+}
+
 // Where the comma is the decimal mark "20,5" is a box of twenty and a half kilograms: typed into
 // the box weight of a block row it is no 205 (615 kg for three boxes), in either work language.
 // Left by Tab it is refused with the message and the cell keeps its editor, the text and the
