@@ -320,11 +320,13 @@ void KNTI02281::Data_Save()
         DATIPHA_DATE->setFocus();
         return;
     }
-    if (chosen_ < 0 || mDb == nullptr) return;
+    if (mDb == nullptr) return;
+    // With no line chosen the sample grid holds no box: the refusal says there is nothing to save.
     if (const yarn::ShortOutcome refused = yarn::fnShortRefusal(sampleRows()); !refused.ok()) {
         dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
         return;
     }
+    if (chosen_ < 0) return;
     const QString ask = stored_ ? QStringLiteral("자료를 수정하시겠습니까?") : QStringLiteral("자료를 입력하시겠습니까?");
     if (dialogs.msgBox(ask, platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료입력")) != platform::ID_YES) return;
     const yarn::ShortOutcome out = yarn::fnShortSave(*mDb, lines_[size_t(chosen_)].line, sampleRows(), stored_, gsUserCode, read_);

@@ -541,6 +541,29 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckRefusesBeforeItsQuestion)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_YARN_SHORT"), QStringList({"0"}));
 }
 
+// With no line chosen the save and the delete each say there is nothing to act on, in one box.
+TEST_F(ReceiptEntryScreen, TheWeightCheckWithoutALineSaysSo)
+{
+    auto* w = open<KNTI02281>("KNTI02281");
+    w->TxtCust_CODE->setText("0101");
+    const struct {
+        const char* what;
+        void (KNTI02281::*press)();
+        const char* box;
+    } cases[] = {
+        {"save", &KNTI02281::Data_Save, "에러|저장할 박스가 없습니다. "},
+        {"delete", &KNTI02281::Data_del, "자료삭제|삭제할 자료가 없습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int from = int(dialogs.shown().size());
+        (w->*c.press)();
+        ASSERT_EQ(int(dialogs.shown().size()), from + 1) << "one box, no question";
+        EXPECT_EQ(dialogs.shown().last().title + "|" + dialogs.shown().last().text, QString::fromUtf8(c.box));
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_YARN_SHORT"), QStringList({"0"}));
+}
+
 // The sample grid's three weights are typed: a labelled or real weight gives the shortfall, a
 // typed shortfall the real weight; the column totals follow, the average waits for the next read.
 TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
