@@ -531,6 +531,24 @@ TEST_F(SampleDemo, AGivenUpSaveAndAnUnnamedFabricSayWhyFirst)
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ") + "/" + one("SELECT COUNT(*) FROM SMP_MAIN WHERE STYLE_NO = 'MINE'"), stored);
 }
 
+// The related receipt number is typed like the other header boxes and saved with them.
+TEST_F(SampleDemo, TheRelatedReceiptNumberIsTypedAndSaved)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text();
+    ASSERT_FALSE(no.isEmpty());
+    s->TXTREF_SMP_NO->setFocus();
+    s->TXTREF_SMP_NO->selectAll();
+    QTest::keyClicks(s->TXTREF_SMP_NO, "SM26.0001");
+    EXPECT_EQ(s->TXTREF_SMP_NO->Text(), "SM26.0001");
+    dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+    EXPECT_EQ(one("SELECT REF_SMP_NO FROM SMP_MAIN WHERE SMP_NO = '" + no + "'").trimmed(), "SM26.0001");
+}
+
 TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");

@@ -252,7 +252,6 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     CBORECEIPT_METHOD = combo(SSPanel2, "CBORECEIPT_METHOD", true);
     CBORECEIPT_METHOD1 = combo(SSPanel2, "CBORECEIPT_METHOD1");
     TXTREF_SMP_NO = text(SSPanel2, "TXTREF_SMP_NO");
-    TXTREF_SMP_NO->setReadOnly(true);
     CHKORIGIN_YN = new CheckBox(SSPanel2);
     CHKORIGIN_YN->setObjectName(QStringLiteral("CHKORIGIN_YN"));
     CHKORIGIN_YN->setCaption(QStringLiteral("오리지날 원단 확보"));
