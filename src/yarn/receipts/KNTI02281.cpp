@@ -149,6 +149,9 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
     FltTot_Box = total(xPanel1, "FltTot_Box");
     FltAvg_Short = total(xPanel1, "FltAvg_Short");
     FltTot_Short = total(xPanel1, "FltTot_Short");
+    // Before any line is chosen the totals read as figures: nothing weighed, nothing short.
+    for (cText* b : {FLTBOX_SUM, FLTREAL_SUM, FLTMIDAL_SUM, FltAvg_Short, FltTot_Short}) b->setText(QStringLiteral("0.00"));
+    FltTot_Box->setText(QStringLiteral("0"));
     totals->addWidget(new QLabel(QStringLiteral("합     계"), xPanel1), 0, 0);
     totals->addWidget(FLTBOX_SUM, 0, 1);
     totals->addWidget(FLTREAL_SUM, 0, 2);

@@ -541,6 +541,18 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckRefusesBeforeItsQuestion)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_YARN_SHORT"), QStringList({"0"}));
 }
 
+// The weight check opens with its six totals at zero, as figures, not as empty boxes.
+TEST_F(ReceiptEntryScreen, TheWeightCheckOpensWithItsTotalsAtZero)
+{
+    auto* w = open<KNTI02281>("KNTI02281");
+    const struct {
+        cText* box;
+        const char* text;
+    } cases[] = {{w->FLTBOX_SUM, "0.00"}, {w->FLTREAL_SUM, "0.00"}, {w->FLTMIDAL_SUM, "0.00"},
+                 {w->FltTot_Box, "0"},    {w->FltAvg_Short, "0.00"}, {w->FltTot_Short, "0.00"}};
+    for (const auto& c : cases) EXPECT_EQ(c.box->Text(), c.text) << c.box->objectName().toStdString();
+}
+
 // With no line chosen the save and the delete each say there is nothing to act on, in one box.
 TEST_F(ReceiptEntryScreen, TheWeightCheckWithoutALineSaysSo)
 {
