@@ -496,6 +496,59 @@ TEST_F(SampleDemo, ItsOwnRefusalsSpeakTheWorkLanguage)
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE UP_SCODE IS NOT NULL"), before);
 }
 
+// A save whose question is given up says it was not saved; a delete that names no fabric says
+// which part is missing before it asks about the fabric's yarns. Nothing is written either way.
+TEST_F(SampleDemo, AGivenUpSaveAndAnUnnamedFabricSayWhyFirst)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        const char* answer; // the question answered Cancel, or none asked
+        int button;
+        const char* boxes;
+    } cases[] = {
+        {"a stored receipt's save given up", [&] { gfrmMain->MyToolBar1_ButtonClick(BTN_TOP); s->TXTSTYLE_NO->setText("MINE"); },
+         "자료를 수정하시겠습니까?", BTN_SAVE, "저장실패|자료가 저장되지 않았습니다."},
+        {"a delete without a fabric serial", [&] { gfrmMain->MyToolBar1_ButtonClick(BTN_TOP); s->TXTSERL->setText({}); }, nullptr,
+         BTN_DELETE, "원단명 누락|원단명이 누락되었습니다. 삭제되지 않았습니다. "},
+        {"a delete without a body part", [&] { gfrmMain->MyToolBar1_ButtonClick(BTN_TOP); s->CBOBODY_GUBUN->setListIndex(-1); }, nullptr,
+         BTN_DELETE, "부위구분 누락|부위구분이 누락되었습니다. 삭제되지 않았습니다. "},
+    };
+    const QString stored = one("SELECT COUNT(*) FROM SMP_REQ") + "/" + one("SELECT COUNT(*) FROM SMP_MAIN WHERE STYLE_NO = 'MINE'");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        if (c.answer) dialogs.answerMessage(platform::ID_CANCEL, QString::fromUtf8(c.answer));
+        boxes();
+        gfrmMain->MyToolBar1_ButtonClick(c.button);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+        QStringList shown = boxes();
+        if (c.answer && !shown.isEmpty()) shown.removeFirst(); // the question itself
+        EXPECT_EQ(shown.join('/'), QString::fromUtf8(c.boxes));
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ") + "/" + one("SELECT COUNT(*) FROM SMP_MAIN WHERE STYLE_NO = 'MINE'"), stored);
+}
+
+// The related receipt number is typed like the other header boxes and saved with them.
+TEST_F(SampleDemo, TheRelatedReceiptNumberIsTypedAndSaved)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text();
+    ASSERT_FALSE(no.isEmpty());
+    s->TXTREF_SMP_NO->setFocus();
+    s->TXTREF_SMP_NO->selectAll();
+    QTest::keyClicks(s->TXTREF_SMP_NO, "SM26.0001");
+    EXPECT_EQ(s->TXTREF_SMP_NO->Text(), "SM26.0001");
+    dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+    EXPECT_EQ(one("SELECT REF_SMP_NO FROM SMP_MAIN WHERE SMP_NO = '" + no + "'").trimmed(), "SM26.0001");
+}
+
 TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");

@@ -252,7 +252,6 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     CBORECEIPT_METHOD = combo(SSPanel2, "CBORECEIPT_METHOD", true);
     CBORECEIPT_METHOD1 = combo(SSPanel2, "CBORECEIPT_METHOD1");
     TXTREF_SMP_NO = text(SSPanel2, "TXTREF_SMP_NO");
-    TXTREF_SMP_NO->setReadOnly(true);
     CHKORIGIN_YN = new CheckBox(SSPanel2);
     CHKORIGIN_YN->setObjectName(QStringLiteral("CHKORIGIN_YN"));
     CHKORIGIN_YN->setCaption(QStringLiteral("오리지날 원단 확보"));
@@ -1105,6 +1104,8 @@ void KNTI0205::Data_Save()
                        save.newReceipt ? QStringLiteral("자료입력") : QStringLiteral("자료수정"))
         != platform::ID_OK) {
         data::sbStatusLine(gsMsg(save.newReceipt ? 9 : 17));
+        // The question given up is a save not made, said as the failed repeat says it.
+        dialogs.msgBox(gsMsgNotSaved(), platform::MB_OK, gsMsgSaveFailTitle());
         return;
     }
     const std::optional<SavedSample> saved = fnSaveSample(*mDb, save);
@@ -1126,6 +1127,13 @@ void KNTI0205::Data_del()
                                             QStringLiteral("접수번호 누락"));
         return;
     }
+    const FabricKey key{TXTSMP_NO->Text(), CBOBODY_GUBUN->ListIndex() < 0 ? QString() : CBOBODY_GUBUN->Text(), TXTSERL->Text()};
+    // A fabric not named (no body part, no serial) is refused before the yarn question: there is
+    // nothing the question could be about.
+    if (const std::optional<Refusal> refused = fnSampleFabricKeyRefusal(key)) {
+        platform::Dialogs::current().msgBox(refused->text, platform::MB_OK, refused->title);
+        return;
+    }
     if (platform::Dialogs::current().msgBox(QStringLiteral("등록된 원단의 모든 원사정보를 삭제하시겠습니까?"),
                                             platform::MB_YESNO, QStringLiteral("전체원사정보삭제"))
         != platform::ID_YES) {
@@ -1134,9 +1142,7 @@ void KNTI0205::Data_del()
                                             platform::MB_OK, gsMsgSaveFailTitle());
         return;
     }
-    const FabricDelete done = fnDeleteSampleFabric(
-        *mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->ListIndex() < 0 ? QString() : CBOBODY_GUBUN->Text(), TXTSERL->Text()},
-        SSTab->Tab() == 0, &mFabricFields, &mCombosRead);
+    const FabricDelete done = fnDeleteSampleFabric(*mDb, key, SSTab->Tab() == 0, &mFabricFields, &mCombosRead);
     if (done == FabricDelete::Failed) return;
     platform::Dialogs::current().msgBox(QStringLiteral("자료가 삭제 되었습니다. "), platform::MB_OK,
                                         QStringLiteral("삭제완료"));

@@ -285,19 +285,22 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
     return out;
 }
 
+std::optional<Refusal> fnSampleFabricKeyRefusal(const FabricKey& key)
+{
+    if (key.smpNo.trimmed().isEmpty())
+        return Refusal{QStringLiteral("접수번호가 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("접수번호 누락")};
+    if (key.body.trimmed().isEmpty())
+        return Refusal{QStringLiteral("부위구분이 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("부위구분 누락")};
+    if (key.serial.trimmed().isEmpty() || key.serial.trimmed().toInt() <= 0)
+        return Refusal{QStringLiteral("원단명이 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("원단명 누락")};
+    return std::nullopt;
+}
+
 FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo,
                                   std::vector<FieldControlInfo>* fabricRead, const data::KeptImage* combosRead)
 {
-    if (key.smpNo.trimmed().isEmpty()) {
-        say(QStringLiteral("접수번호가 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("접수번호 누락"));
-        return FabricDelete::Failed;
-    }
-    if (key.body.trimmed().isEmpty()) {
-        say(QStringLiteral("부위구분이 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("부위구분 누락"));
-        return FabricDelete::Failed;
-    }
-    if (key.serial.trimmed().isEmpty() || key.serial.trimmed().toInt() <= 0) {
-        say(QStringLiteral("원단명이 누락되었습니다. 삭제되지 않았습니다. "), QStringLiteral("원단명 누락"));
+    if (const std::optional<Refusal> refused = fnSampleFabricKeyRefusal(key)) {
+        say(refused->text, refused->title);
         return FabricDelete::Failed;
     }
     if (!db.BeginTrans()) {

@@ -70,6 +70,8 @@ struct SavedSample {
 std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& save);
 
 enum class FabricDelete { Failed, Deleted, DeletedWithReceipt };
+// The fabric a delete names: a receipt number, a body part and a serial above 0, in that order.
+std::optional<Refusal> fnSampleFabricKeyRefusal(const FabricKey& key);
 // Deletes the fabric with its shares, combinations and yarns in one transaction; with
 // `receiptToo` the receipt goes too when no fabric of it remains. Failed after a message. With
 // what the screen read of the fabric and its combination grid, a fabric another workstation

@@ -1012,8 +1012,12 @@ void KNTI0207::BTNRWSAVE_Click()
     if (newNumber) TXTIPHA_NO->setText({});
     if (!ruled) return;
 
+    // The style, customer and supplier are asked for before the sample's receipt number (the
+    // save's own checks name them), so the clerk fills the header from the top.
+    const bool headerNamed = !TXTPO_NO->Text().trimmed().isEmpty() && !TxtCust_CODE->Text().trimmed().isEmpty()
+                             && !TXTIPGO_COM->Text().trimmed().isEmpty();
     if (isSample(TXTSTYLE_NO->Text())) {
-        if (txtNOTE->Text().trimmed().isEmpty() || TXTWS_STYLE->Text().trimmed().isEmpty()) {
+        if (headerNamed && (txtNOTE->Text().trimmed().isEmpty() || TXTWS_STYLE->Text().trimmed().isEmpty())) {
             dialogs().msgBox(QStringLiteral("샘플 접수번호가 등록되지 않았습니다. "), platform::MB_OK, QStringLiteral("접수번호 누락"));
             return;
         }

@@ -300,12 +300,15 @@ void KNTI0222::Data_Save()
                         .newKg = t(kNewKg), .cancel = t(kCancel) == QLatin1String("1")});
     }
     platform::Dialogs& dialogs = platform::Dialogs::current();
-    if (const yarn::ReceiptModifyOutcome refused = yarn::fnReceiptModifyRefusal(rows); !refused.ok()) {
-        dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
-        return;
+    // Row by row, each row's values and then its day: the first row in the grid that cannot be
+    // saved is the one named.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (const yarn::ReceiptModifyOutcome refused = yarn::fnReceiptModifyRowRefusal(rows[i], int(i) + 1); !refused.ok()) {
+            dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
+            return;
+        }
+        if (!fnCheckDateWindow(rows[i].ipgoDate, 0, 0, QStringLiteral("수정.취소"))) return;
     }
-    for (const yarn::ReceiptModifyRow& r : rows)
-        if (!fnCheckDateWindow(r.ipgoDate, 0, 0, QStringLiteral("수정.취소"))) return;
     if (dialogs.msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료저장")) != platform::ID_YES)
         return;
     const yarn::ReceiptModifyOutcome out = yarn::fnReceiptModifySave(*mDb, rows, gsUserCode);

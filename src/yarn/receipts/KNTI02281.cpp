@@ -149,6 +149,9 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
     FltTot_Box = total(xPanel1, "FltTot_Box");
     FltAvg_Short = total(xPanel1, "FltAvg_Short");
     FltTot_Short = total(xPanel1, "FltTot_Short");
+    // Before any line is chosen the totals read as figures: nothing weighed, nothing short.
+    for (cText* b : {FLTBOX_SUM, FLTREAL_SUM, FLTMIDAL_SUM, FltAvg_Short, FltTot_Short}) b->setText(QStringLiteral("0.00"));
+    FltTot_Box->setText(QStringLiteral("0"));
     totals->addWidget(new QLabel(QStringLiteral("합     계"), xPanel1), 0, 0);
     totals->addWidget(FLTBOX_SUM, 0, 1);
     totals->addWidget(FLTREAL_SUM, 0, 2);
@@ -320,11 +323,13 @@ void KNTI02281::Data_Save()
         DATIPHA_DATE->setFocus();
         return;
     }
-    if (chosen_ < 0 || mDb == nullptr) return;
+    if (mDb == nullptr) return;
+    // With no line chosen the sample grid holds no box: the refusal says there is nothing to save.
     if (const yarn::ShortOutcome refused = yarn::fnShortRefusal(sampleRows()); !refused.ok()) {
         dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
         return;
     }
+    if (chosen_ < 0) return;
     const QString ask = stored_ ? QStringLiteral("자료를 수정하시겠습니까?") : QStringLiteral("자료를 입력하시겠습니까?");
     if (dialogs.msgBox(ask, platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료입력")) != platform::ID_YES) return;
     const yarn::ShortOutcome out = yarn::fnShortSave(*mDb, lines_[size_t(chosen_)].line, sampleRows(), stored_, gsUserCode, read_);

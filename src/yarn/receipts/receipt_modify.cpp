@@ -248,22 +248,25 @@ bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& 
     return true;
 }
 
+ReceiptModifyOutcome fnReceiptModifyRowRefusal(const ReceiptModifyRow& r, int rowNo)
+{
+    const QString where = fnReceiptRowWhere(rowNo);
+    long long n = 0;
+    if (!wholeNumber(r.newCnt, &n))
+        return {QStringLiteral("입력값 오류"), QStringLiteral("박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다.") + where};
+    if (n > 9999) return {QStringLiteral("입력값 오류"), fnWorkText({"박스수는 9999를 넘을 수 없습니다.", "Số thùng không được vượt quá 9999."}) + where};
+    double kg = 0;
+    if (!weight(r.newKg, &kg) || kg <= 0)
+        return {QStringLiteral("입력값 오류"), fnWorkText({"박스 중량은 0보다 큰 숫자로 입력하십시오.", "Hãy nhập trọng lượng thùng là số lớn hơn 0."}) + where};
+    if (!weight(r.oldKg, &kg) || !wholeNumber(r.wsSerl, &n) || !wholeNumber(r.oldCnt, &n))
+        return {QStringLiteral("입력값 오류"), fnWorkText({"조회된 행이 올바르지 않습니다. 다시 조회하십시오.", "Dòng đã tra cứu không đúng. Vui lòng tra cứu lại."}) + where};
+    return {};
+}
+
 ReceiptModifyOutcome fnReceiptModifyRefusal(const std::vector<ReceiptModifyRow>& rows)
 {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const ReceiptModifyRow& r = rows[i];
-        const QString where = fnReceiptRowWhere(int(i) + 1);
-
-        long long n = 0;
-        if (!wholeNumber(r.newCnt, &n))
-            return {QStringLiteral("입력값 오류"), QStringLiteral("박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다.") + where};
-        if (n > 9999) return {QStringLiteral("입력값 오류"), fnWorkText({"박스수는 9999를 넘을 수 없습니다.", "Số thùng không được vượt quá 9999."}) + where};
-        double kg = 0;
-        if (!weight(r.newKg, &kg) || kg <= 0)
-            return {QStringLiteral("입력값 오류"), fnWorkText({"박스 중량은 0보다 큰 숫자로 입력하십시오.", "Hãy nhập trọng lượng thùng là số lớn hơn 0."}) + where};
-        if (!weight(r.oldKg, &kg) || !wholeNumber(r.wsSerl, &n) || !wholeNumber(r.oldCnt, &n))
-            return {QStringLiteral("입력값 오류"), fnWorkText({"조회된 행이 올바르지 않습니다. 다시 조회하십시오.", "Dòng đã tra cứu không đúng. Vui lòng tra cứu lại."}) + where};
-    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (ReceiptModifyOutcome refused = fnReceiptModifyRowRefusal(rows[i], int(i) + 1); !refused.ok()) return refused;
     return {};
 }
 

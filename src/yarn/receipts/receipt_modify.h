@@ -39,6 +39,8 @@ bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& 
 // The refusal of typed values before anything is written: NEW_CNT a whole number from 0 to
 // 9999, NEW_KG a number above 0.
 ReceiptModifyOutcome fnReceiptModifyRefusal(const std::vector<ReceiptModifyRow>& rows);
+// The same refusal of one row, `rowNo` counted from 1 as the message names it.
+ReceiptModifyOutcome fnReceiptModifyRowRefusal(const ReceiptModifyRow& row, int rowNo);
 
 // Every row in one transaction; a failure rolls all rows back and says which statement and why.
 ReceiptModifyOutcome fnReceiptModifySave(db::DbSession& db, const std::vector<ReceiptModifyRow>& rows, const QString& user);

@@ -354,6 +354,35 @@ TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
     EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
 }
 
+// A sample receipt's missing sample number is asked for after the header's style, customer and
+// supplier, in the order the header is filled.
+TEST_F(ReceiptEntryScreen, ASampleReceiptAsksForTheHeaderBeforeItsSampleNumber)
+{
+    const struct {
+        const char* what;
+        const char* supplier;
+        const char* box;
+    } cases[] = {
+        {"no supplier", "", "입고처 정보 누락|입고처가 입력되지 않았습니다. 입력후 다시 저장하십시오."},
+        {"the header named", "0201", "접수번호 누락|샘플 접수번호가 등록되지 않았습니다. "},
+    };
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000002', '0101', '샘플', 'N')"));
+    chooseStyle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        q->TXTSTYLE_NO->setText("");
+        q->TXTPO_NO->setText("");
+        q->TXTSTYLE_NO->setText("샘플");
+        ASSERT_EQ(q->TXTPO_NO->Text(), "3103000002");
+        q->txtNOTE->setText("");
+        q->TXTIPGO_COM->setText(c.supplier);
+        boxes();
+        q->BTNRWSAVE_Click();
+        EXPECT_EQ(boxes(), QStringList({QString::fromUtf8(c.box)}));
+    }
+    EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
+}
+
 // Where the comma is the decimal mark "20,5" is a box of twenty and a half kilograms: typed into
 // the box weight of a block row it is no 205 (615 kg for three boxes), in either work language.
 // Left by Tab it is refused with the message and the cell keeps its editor, the text and the
@@ -508,6 +537,41 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckRefusesBeforeItsQuestion)
         EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
         ASSERT_EQ(int(dialogs.shown().size()), from + 1) << "one box, no question";
         EXPECT_EQ(dialogs.shown().last().title + "|" + dialogs.shown().last().text, QString(c.title) + "|" + c.text);
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_YARN_SHORT"), QStringList({"0"}));
+}
+
+// The weight check opens with its six totals at zero, as figures, not as empty boxes.
+TEST_F(ReceiptEntryScreen, TheWeightCheckOpensWithItsTotalsAtZero)
+{
+    auto* w = open<KNTI02281>("KNTI02281");
+    const struct {
+        cText* box;
+        const char* text;
+    } cases[] = {{w->FLTBOX_SUM, "0.00"}, {w->FLTREAL_SUM, "0.00"}, {w->FLTMIDAL_SUM, "0.00"},
+                 {w->FltTot_Box, "0"},    {w->FltAvg_Short, "0.00"}, {w->FltTot_Short, "0.00"}};
+    for (const auto& c : cases) EXPECT_EQ(c.box->Text(), c.text) << c.box->objectName().toStdString();
+}
+
+// With no line chosen the save and the delete each say there is nothing to act on, in one box.
+TEST_F(ReceiptEntryScreen, TheWeightCheckWithoutALineSaysSo)
+{
+    auto* w = open<KNTI02281>("KNTI02281");
+    w->TxtCust_CODE->setText("0101");
+    const struct {
+        const char* what;
+        void (KNTI02281::*press)();
+        const char* box;
+    } cases[] = {
+        {"save", &KNTI02281::Data_Save, "에러|저장할 박스가 없습니다. "},
+        {"delete", &KNTI02281::Data_del, "자료삭제|삭제할 자료가 없습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int from = int(dialogs.shown().size());
+        (w->*c.press)();
+        ASSERT_EQ(int(dialogs.shown().size()), from + 1) << "one box, no question";
+        EXPECT_EQ(dialogs.shown().last().title + "|" + dialogs.shown().last().text, QString::fromUtf8(c.box));
     }
     EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_YARN_SHORT"), QStringList({"0"}));
 }

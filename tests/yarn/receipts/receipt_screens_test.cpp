@@ -154,6 +154,34 @@ TEST_F(ReceiptCorrectionScreen, RefusesACountThatIsNoNumber)
     EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
 }
 
+// The rows are checked one after the other, each row's count and weight and then its day: the
+// first row that cannot be saved is the one the clerk hears of.
+TEST_F(ReceiptCorrectionScreen, RefusesTheFirstRowThatCannotBeSaved)
+{
+    platform::Settings::setOverride("system/superuser", "NOBODY"); // the date window holds for this user
+    const struct {
+        const char* what;
+        int pastRow, badRow; // the row dated the day before, the row with a count that is no number
+        const char* box;
+    } cases[] = {
+        {"a past day above a bad count", 1, 2, "날자 오류|과거 데이터는 수정.취소할 수 없습니다.     "},
+        {"a bad count above a past day", 2, 1, "입력값 오류|박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다. (1번째 행)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->Data_Query();
+        ASSERT_EQ(screen->SS->MaxRows(), 2);
+        screen->SS->SetText(17, c.pastRow, "2026/11/30");
+        screen->SS->SetText(20, c.badRow, "-1");
+        const int before = int(dialogs.shown().size());
+        screen->Data_Save();
+        ASSERT_EQ(int(dialogs.shown().size()), before + 1);
+        const platform::ShownDialog& d = dialogs.shown().last();
+        EXPECT_EQ(d.title + "|" + d.text, QString::fromUtf8(c.box));
+    }
+    EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
+}
+
 TEST_F(ReceiptCorrectionScreen, CustomerAndStyleComeFromTheirLookups)
 {
     ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', '한빛', 'Y', 'Y'), "
