@@ -502,6 +502,24 @@ TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The grid-only save writes every share shown: afterwards closing the screen has nothing of the
+// grid to ask about (a Yes there would have saved the header too).
+TEST_F(WorksheetPageTest, GridOnlySaveLeavesNoUnsavedShares)
+{
+    storedWorksheet();
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow, "70");
+    p->SS->SetText(kFirstComboCol, kFirstYarnRow + 1, "30");
+    for (int r : {kFirstYarnRow, kFirstYarnRow + 1}) p->SS->SetText(0, r, "U");
+    p->SS->noteUserEdit(); // as typed
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_YES, "원사사용비율");
+    p->BTNUPDATE1->Click();
+    EXPECT_EQ(boxes().last(), "수정완료|수정하였습니다. ");
+    EXPECT_EQ(shares("NAME_NO = 1"), "110000:70,110001:30");
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "the shares are stored as shown";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(WorksheetPageTest, StyleGridShowsBuyerAndOrganisationNames)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'GAP')"));
