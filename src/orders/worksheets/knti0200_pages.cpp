@@ -1252,6 +1252,10 @@ void RepresentativePage::save()
         box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
         return;
     }
+    // Asked once the boxes name a representative; Cancel writes nothing and keeps the marks.
+    if (!TxtCUST_Code90->Text().trimmed().isEmpty() && !TXTMSTYLE_NO901->Text().trimmed().isEmpty()
+        && box(gsMsgSaveAsk(), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료저장")) != platform::ID_OK)
+        return;
     QStringList deleted;
     for (int r = 1; r <= SS90->MaxRows(); ++r)
         if (SS90->GetText(0, r) == QLatin1String("D") && !SS90->GetText(5, r).trimmed().isEmpty())
