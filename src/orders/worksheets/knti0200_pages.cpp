@@ -1283,9 +1283,9 @@ void RepresentativePage::del()
         return;
     if (!fnRepresentativeDelete(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text())) return;
     box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("자료삭제"));
-    const QString com = TxtCUST_Code90->Text();
+    // Emptied whole, the customer too: nothing on the page names the group that is gone.
     reset();
-    TxtCUST_Code90->setText(com);
+    TxtCUST_Code90->setText({});
     ctx_.mode = QStringLiteral("추가");
 }
 

@@ -656,6 +656,8 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
     press(BTN_DELETE);
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
     EXPECT_EQ(boxes().last(), "자료삭제|자료가 삭제되었습니다.");
+    for (cText* box : {rep.TxtCUST_Code90, rep.txtCust_NAME90, rep.TXTMSTYLE_NO90, rep.TXTMSTYLE_NO901})
+        EXPECT_EQ(box->Text(), "") << "the page is emptied: " << box->objectName().toStdString();
     press(BTN_DELETE);
     EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
