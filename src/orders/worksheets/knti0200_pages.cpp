@@ -1237,10 +1237,12 @@ void RepresentativePage::BTNADD90_Click()
         box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
         return;
     }
+    QString stored;
     if (!fnRepresentativeAdd(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
-                             OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), TXTSTYLE_NO901->Text()))
+                             OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), TXTSTYLE_NO901->Text(),
+                             &stored))
         return;
-    mUseRead = OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y");
+    mUseRead = stored;
     mReadKey = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataSSQuery();
