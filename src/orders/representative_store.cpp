@@ -37,7 +37,8 @@ bool checked(const QString& com, const QString& mpo)
 // The representative row: created when new, its option brought up to date when stored. With
 // `read`, the row must still be as the screen read it (`changed` tells the refusal apart).
 bool storeHead(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn,
-               const std::optional<QString>& read = std::nullopt, bool* changed = nullptr)
+               const std::optional<QString>& read = std::nullopt, bool* changed = nullptr,
+               QString* keptUse = nullptr)
 {
     const QString use = useYn.trimmed() == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
     if (!db.OpenLocked(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)}))
@@ -49,6 +50,9 @@ bool storeHead(db::DbSession& db, const QString& com, const QString& mpo, const 
         *changed = true;
         return false;
     }
+    // An added member leaves a stored representative's option as it is.
+    if (keptUse) *keptUse = found ? stored : use;
+    if (found && keptUse) return true;
     if (found)
         return db.ExecuteSql(QStringLiteral("UPDATE MK_MSTYLE SET USE_YN = ? WHERE COM_CODE = ? AND MPO_NO = ?"),
                              {db::trimmedValue(use), db::trimmedValue(com), db::trimmedValue(mpo)});
@@ -60,12 +64,13 @@ bool storeHead(db::DbSession& db, const QString& com, const QString& mpo, const 
 } // namespace
 
 bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn,
-                         const QString& memberPo)
+                         const QString& memberPo, QString* storedUse)
 {
     if (!checked(com, mpo)) return false;
     if (memberPo.trimmed().isEmpty())
         return refuse(QStringLiteral("스타일을 잘못 입력하였습니다."), QStringLiteral("스타일 오류"));
-    if (!db.BeginTrans() || !storeHead(db, com, mpo, useYn)) return fail(db);
+    QString kept;
+    if (!db.BeginTrans() || !storeHead(db, com, mpo, useYn, std::nullopt, nullptr, &kept)) return fail(db);
     const std::vector<db::Value> key{db::trimmedValue(com), db::trimmedValue(mpo), db::trimmedValue(memberPo)};
     if (!db.OpenResult(QStringLiteral("SELECT PO_NO FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ? AND PO_NO = ?"), key))
         return fail(db);
@@ -80,6 +85,7 @@ bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& m
                        {db::trimmedValue(com), db::trimmedValue(mpo), db::trimmedValue(memberPo), db::trimmedValue(gsUserCode)})
         || !db.CommitTrans())
         return fail(db);
+    if (storedUse) *storedUse = kept;
     return true;
 }
 

@@ -13,10 +13,10 @@ class DbSession;
 
 namespace orders {
 
-// Adds one member, creating the representative (with `useYn`) when it is new; a member already
-// there is refused ("스타일 중복").
+// Adds one member, creating the representative (with `useYn`) when it is new; a stored one keeps
+// its option, which `storedUse` receives. A member already there is refused ("스타일 중복").
 bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& mpo, const QString& useYn,
-                         const QString& memberPo);
+                         const QString& memberPo, QString* storedUse = nullptr);
 // Stores the representative with `useYn` (created when new, its "관리/종료" updated when stored)
 // and deletes the members listed. `read` is the option as the screen read it ("" when it was not
 // stored then; none when the screen did not read it): a representative another workstation

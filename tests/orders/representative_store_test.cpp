@@ -17,6 +17,12 @@ TEST_F(OrdersTest, RepresentativeStyles)
     ASSERT_TRUE(fnRepresentativeAdd(db, "0001", "2031030001", "Y", "2031030002"));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE"), "1");
     EXPECT_EQ(members(), "2");
+    // A member added under the other option leaves the stored group's option as it is.
+    QString stored;
+    ASSERT_TRUE(fnRepresentativeAdd(db, "0001", "2031030001", "N", "2031030003", &stored));
+    EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "Y");
+    EXPECT_EQ(stored, "Y");
+    ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE_SUB WHERE PO_NO = '2031030003'"));
 
     EXPECT_FALSE(fnRepresentativeAdd(db, "0001", "2031030001", "Y", "2031030002"));
     EXPECT_EQ(boxes(), QStringList{"스타일 중복|이미 존재하는 스타일입니다."});

@@ -172,6 +172,8 @@ void BTNUPDATE1_Click(WorksheetPage& p)
         != platform::ID_YES)
         return;
     if (!fnSaveWorksheetGrid(p.session(), p.fnShownKey(), *p.SS)) return;
+    // The whole grid is stored as shown; the header's typing (not written here) stays unsaved.
+    p.SS->markEditsSaved();
     fnMsgBox(QStringLiteral("수정하였습니다. "), platform::MB_OK, QStringLiteral("수정완료"));
 }
 

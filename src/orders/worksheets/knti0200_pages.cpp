@@ -1237,10 +1237,12 @@ void RepresentativePage::BTNADD90_Click()
         box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
         return;
     }
+    QString stored;
     if (!fnRepresentativeAdd(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text(),
-                             OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), TXTSTYLE_NO901->Text()))
+                             OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y"), TXTSTYLE_NO901->Text(),
+                             &stored))
         return;
-    mUseRead = OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y");
+    mUseRead = stored;
     mReadKey = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataSSQuery();
@@ -1252,6 +1254,10 @@ void RepresentativePage::save()
         box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
         return;
     }
+    // Asked once the boxes name a representative; Cancel writes nothing and keeps the marks.
+    if (!TxtCUST_Code90->Text().trimmed().isEmpty() && !TXTMSTYLE_NO901->Text().trimmed().isEmpty()
+        && box(gsMsgSaveAsk(), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료저장")) != platform::ID_OK)
+        return;
     QStringList deleted;
     for (int r = 1; r <= SS90->MaxRows(); ++r)
         if (SS90->GetText(0, r) == QLatin1String("D") && !SS90->GetText(5, r).trimmed().isEmpty())
@@ -1279,9 +1285,9 @@ void RepresentativePage::del()
         return;
     if (!fnRepresentativeDelete(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text())) return;
     box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("자료삭제"));
-    const QString com = TxtCUST_Code90->Text();
+    // Emptied whole, the customer too: nothing on the page names the group that is gone.
     reset();
-    TxtCUST_Code90->setText(com);
+    TxtCUST_Code90->setText({});
     ctx_.mode = QStringLiteral("추가");
 }
 

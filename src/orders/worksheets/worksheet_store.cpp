@@ -787,6 +787,8 @@ bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int ro
             return false;
         }
         if (!commitKeeping(db, key, *k, deleteFailed)) return false;
+        // The rest of a stored worksheet's grid went in with the delete: nothing of it is unsaved.
+        if (found) ss.markEditsSaved();
     }
     // The row leaves the grid; the totals row moves up, and the grid keeps its eighteen yarn rows.
     const int totals = ss.MaxRows();

@@ -640,15 +640,24 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
 
     rep.OPTUSE_YN90_1->setValue(true);
     rep.SS90->SetText(0, 2, "D");
+    // The save asks first; Cancel writes nothing and keeps the marks.
+    dialogs.answerMessage(platform::ID_CANCEL, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "Y2");
+    EXPECT_EQ(rep.SS90->GetText(0, 2), "D");
+    EXPECT_EQ(boxes(), QStringList{"자료저장|자료를 저장하시겠습니까?"});
+    dialogs.answerMessage(platform::ID_OK, "자료를 저장하시겠습니까?");
     press(BTN_SAVE);
     EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "1");
-    boxes();
+    EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
 
     dialogs.answerMessage(platform::ID_OK);
     press(BTN_DELETE);
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
     EXPECT_EQ(boxes().last(), "자료삭제|자료가 삭제되었습니다.");
+    for (cText* box : {rep.TxtCUST_Code90, rep.txtCust_NAME90, rep.TXTMSTYLE_NO90, rep.TXTMSTYLE_NO901})
+        EXPECT_EQ(box->Text(), "") << "the page is emptied: " << box->objectName().toStdString();
     press(BTN_DELETE);
     EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();

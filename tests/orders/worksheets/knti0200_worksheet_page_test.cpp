@@ -502,6 +502,40 @@ TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The grid-only save, and the yarn delete that saves the rest of a stored worksheet's grid, write
+// every share shown: afterwards closing the screen has nothing of the grid to ask about (a Yes
+// there would have saved the header too).
+TEST_F(WorksheetPageTest, GridWritesLeaveNoUnsavedShares)
+{
+    struct Case {
+        const char* what;
+        const char* question;
+        btnButton* button;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"원사정보수정", "원사사용비율", p->BTNUPDATE1, "110000:100,110001:0,210000:100,210001:0"},
+        {"선택 원사 삭제", "선택된 원사", p->btnButton9, "110000:100,210000:100"},
+    };
+    storedWorksheet();
+    for (const Case& c : cases) { // one after the other on the one worksheet
+        SCOPED_TRACE(c.what);
+        for (int col : {kFirstComboCol, kFirstComboCol + 1}) {
+            p->SS->SetText(col, kFirstYarnRow, "100");
+            p->SS->SetText(col, kFirstYarnRow + 1, "0");
+        }
+        for (int r : {kFirstYarnRow, kFirstYarnRow + 1}) p->SS->SetText(0, r, "U");
+        p->SS->noteUserEdit(); // as typed
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        p->SS->SetActiveCell(kWsYarnNameCol, kFirstYarnRow + 1);
+        dialogs.answerMessage(platform::ID_YES, c.question);
+        c.button->Click();
+        EXPECT_EQ(shares(), c.stored);
+        EXPECT_FALSE(s->fnHasUnsavedInput()) << "the shares are stored as shown";
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(WorksheetPageTest, StyleGridShowsBuyerAndOrganisationNames)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'GAP')"));
