@@ -33,6 +33,8 @@ void KNTQ0107::Form_Load()
 {
     NavQueryFrame::Form_Load();
     SSNav.SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
+    // the notes typed into the grid are the input closing would drop
+    watchInput(SSNav.SS);
 }
 
 std::optional<ReportRequest> KNTQ0107::fnLogPrintRequest() const

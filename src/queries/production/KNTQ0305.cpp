@@ -277,8 +277,9 @@ void KNTQ0305::sbFill(const std::vector<QStringList>& rows)
     SS->setReDraw(false);
     gridtools::sbSubtotalFill(*SS, spec, table);
     for (int r = 1; r <= SS->MaxRows() && r <= int(table.rows.size()); ++r) {
-        if (table.rows[std::size_t(r - 1)].level == 0) SS->setRowHeight(r, SS->MaxTextRowHeight(r) + 3);
-        else SS->AddCellSpan(1, r, kSubtotalSpan, 1);
+        // A roll's line fits its text; the empty line of an empty result keeps a new line's height.
+        if (table.rows[std::size_t(r - 1)].level != 0) SS->AddCellSpan(1, r, kSubtotalSpan, 1);
+        else if (!rows.empty()) SS->setRowHeight(r, SS->MaxTextRowHeight(r) + 3);
     }
     SS->setReDraw(true);
 

@@ -1,12 +1,14 @@
 // The daily style requirement log's notes save over the fixture's orders with three more rounds
 // of P1 (five rounds of customer 0002 listed): nothing queried, No, nothing changed, three rounds
 // (a quote kept, blanks trimmed, a blanks-only change not saved), a second save, an emptied note,
-// later rows of a run and subtotal rows never read, the query afterwards; and the refusals:
+// later rows of a run and subtotal rows never read, the query afterwards; closing over a note
+// typed and not saved; and the refusals:
 // another workstation's note since the query, a round deleted meanwhile, the third of five
 // statements failing.
 #include "app/messages.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/grid_test_util.h"
 #include "controls/grid/grid.h"
 #include "db/db_session.h"
 #include "gridtools/grid_test_support.h"
@@ -141,6 +143,38 @@ TEST_F(StyleLogNotes, SavesTheChangedRoundsOnce)
     EXPECT_EQ(g.GetText(kMemo, firstRow(*s, "P2", 1)), "O'NEIL 먼저");
     EXPECT_EQ(g.GetText(kMemo, firstRow(*s, "P1", 4)), "");
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+// A note typed into the grid and not saved: closing asks first, Cancel keeps the screen and the
+// note; once saved, it closes without a question.
+TEST_F(StyleLogNotes, ClosingAsksAboutUnsavedNotes)
+{
+    // The keys and the focus behave as on a desktop only in a shown, active window.
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    gfrmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* s = open<KNTQ0107>("KNTQ0107");
+    ASSERT_NE(s, nullptr);
+    query(s);
+    fpSpread& g = *s->SSNav.SS;
+    gridtest::clickCell(g, kMemo, firstRow(*s, "P1", 3));
+    gridtest::type(g, "NEW");
+    gridtest::key(g, Qt::Key_Return);
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_CANCEL);
+    auto before = dialogs.shown().size();
+    EXPECT_FALSE(s->close());
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_EQ(dialogs.shown().last().title, "입력 내용 확인");
+    boxes();
+    EXPECT_TRUE(s->isLoaded()) << "Cancel stays with the note";
+    EXPECT_EQ(save(*s, 3), QStringList({"저장 확인|" + gsMsgSaveAsk(), "저장 확인|1건의 자료를 저장하였습니다.     "}));
+    EXPECT_EQ(stored(), "~|NOTE 1|NEW|R4|R5");
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    before = dialogs.shown().size();
+    EXPECT_TRUE(s->close());
+    EXPECT_EQ(dialogs.shown().size(), before) << "nothing left to ask about";
 }
 
 // A statement that fails at the third of five rounds: none stored, the failure box alone after the

@@ -218,6 +218,13 @@ TEST_F(KNTQ0305Screen, RollsPerMachineWithTheirSubtotalsAndTotals)
         s->Data_Query();
         EXPECT_EQ(lines(), c.lines) << c.what;
         EXPECT_EQ(totals(), c.totals) << c.what;
+        if (c.rows.empty()) {
+            // The empty line is no roll: it keeps the height a new line gets, not one fitted to
+            // its empty cells.
+            const double shown = s->SS->RowHeight(1);
+            s->SS->setMaxRows(s->SS->MaxRows() + 1);
+            EXPECT_EQ(shown, s->SS->RowHeight(s->SS->MaxRows())) << c.what;
+        }
     }
     EXPECT_FALSE(gbQueryBusy);
 }
