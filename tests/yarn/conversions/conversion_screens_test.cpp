@@ -745,6 +745,13 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     }
     ASSERT_EQ(list->SSNav.SS->MaxRows(), 1);
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), moved);
+    // Before any tick the sum line weighs every box listed, and its tip tells of the listing.
+    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "20.50");
+    EXPECT_TRUE(list->SSNav.Tips[0]->TipText().startsWith("조회기준일 : " + list->TXTCHANGE_DATE->Text()))
+        << list->SSNav.Tips[0]->TipText().toStdString();
+    list->SS_Click(KNTI0216_1::kTick, 1);
+    list->SS_Click(KNTI0216_1::kTick, 1);
+    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "0.00") << "then the ticked ones";
     list->SS_Click(KNTI0216_1::kTick, 1);
     EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "20.50");
     // The cancel is asked after its checks; No writes nothing.
@@ -761,6 +768,7 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
                                     "조회된 데이타가 없습니다.|조회조건을 다시한번 확인하여 주십시오."}));
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
+    EXPECT_EQ(list->SSNav.Tips[0]->TipText(), "없음");
 }
 
 // The cart move screens' own boxes in the work language: a move into the block the box lies in,
