@@ -297,9 +297,12 @@ bool KNTI0216_1::fnDataSSQuery()
 
 void KNTI0216_1::SS_Click(int col, int row)
 {
-    if (col != kTick || row < 1 || SSNav.SS->GetText(kBarcode, row).trimmed().isEmpty()) return;
-    SSNav.SS->SetText(kTick, row, SSNav.SS->GetText(kTick, row).trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
-    SSNav.SS->noteUserEdit();
+    if (col == kTick && row >= 1 && !SSNav.SS->GetText(kBarcode, row).trimmed().isEmpty()) {
+        SSNav.SS->SetText(kTick, row,
+                          SSNav.SS->GetText(kTick, row).trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+        SSNav.SS->noteUserEdit();
+    }
+    // Any click ends the listing's total: the sum line weighs the ticked boxes from then on.
     sbSS_SumSelected();
 }
 

@@ -749,9 +749,8 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "20.50");
     EXPECT_TRUE(list->SSNav.Tips[0]->TipText().startsWith("조회기준일 : " + list->TXTCHANGE_DATE->Text()))
         << list->SSNav.Tips[0]->TipText().toStdString();
-    list->SS_Click(KNTI0216_1::kTick, 1);
-    list->SS_Click(KNTI0216_1::kTick, 1);
-    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "0.00") << "then the ticked ones";
+    list->SS_Click(KNTI0216_1::kBarcode, 1);
+    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "0.00") << "any click: then the ticked ones";
     list->SS_Click(KNTI0216_1::kTick, 1);
     EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "20.50");
     // The cancel is asked after its checks; No writes nothing.
