@@ -219,6 +219,8 @@ void KNTI0216_1::Data_Insert()
     TXTCHANGE_DATE->setText(data::fnDatabaseTodayText());
     for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, TXTYARN_NAME, TXTYARN_CODE}) b->setText({});
     BTNSELECT_ALL->setCaption(kSelectAll);
+    // Nothing listed, nothing to tick: a listing with moves enables it.
+    BTNSELECT_ALL->setEnabled(false);
     SSNav.SS_SUM->SetText(kKg, 1, {});
     sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, QStringLiteral("없음"), QStringLiteral("조회정보"), ToolTip::kIconInformation);
     fnForm_CheckAuth();
@@ -282,6 +284,7 @@ bool KNTI0216_1::fnDataSSQuery()
         platform::Dialogs::current().msgBox(QStringLiteral("조회조건을 다시한번 확인하여 주십시오."),
                                             platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("조회된 데이타가 없습니다."));
     BTNSELECT_ALL->setCaption(kSelectAll);
+    if (rows > 0) BTNSELECT_ALL->setEnabled(true);
     // Until a tick changes, the sum line weighs every box listed; its tip tells of the listing.
     SSNav.SS_SUM->SetText(kKg, 1, QString::number(double(listedCents) / 100, 'f', 2));
     const QString tip = rows == 0 ? QStringLiteral("없음")

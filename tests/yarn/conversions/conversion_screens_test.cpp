@@ -737,8 +737,10 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     auto* list = open<KNTI0216_1>("KNTI0216_1");
     list->show();
     QApplication::setActiveWindow(list->window());
+    EXPECT_FALSE(list->BTNSELECT_ALL->isEnabled()) << "nothing listed yet";
     list->TXTCHANGE_DATE->setFocus();
     list->Data_Query();
+    EXPECT_TRUE(list->BTNSELECT_ALL->isEnabled());
     {
         const QWidget* f = list->window()->focusWidget();
         EXPECT_TRUE(f && list->SSNav.SS->isAncestorOf(f)) << (f ? std::string(f->metaObject()->className()) + " " + f->parentWidget()->objectName().toStdString() : "none");
@@ -768,6 +770,8 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
     EXPECT_EQ(list->SSNav.Tips[0]->TipText(), "없음");
+    list->Data_Insert();
+    EXPECT_FALSE(list->BTNSELECT_ALL->isEnabled()) << "the reset";
 }
 
 // The cart move screens' own boxes in the work language: a move into the block the box lies in,
