@@ -1,5 +1,6 @@
 #include "yarn/conversions/KNTI0216_1.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@
 #include "db/db_session.h"
 #include "gridtools/input_helpers.h"
 #include "gridtools/progress_box.h"
+#include "gridtools/tooltip.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_columns.h"
 #include "gridtools/navigator/nav_widgets.h"
@@ -217,7 +219,10 @@ void KNTI0216_1::Data_Insert()
     TXTCHANGE_DATE->setText(data::fnDatabaseTodayText());
     for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, TXTYARN_NAME, TXTYARN_CODE}) b->setText({});
     BTNSELECT_ALL->setCaption(kSelectAll);
+    // Nothing listed, nothing to tick: a listing with moves enables it.
+    BTNSELECT_ALL->setEnabled(false);
     SSNav.SS_SUM->SetText(kKg, 1, {});
+    sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, QStringLiteral("없음"), QStringLiteral("조회정보"), ToolTip::kIconInformation);
     fnForm_CheckAuth();
 }
 
@@ -230,6 +235,8 @@ bool KNTI0216_1::fnDataSSQuery()
         return false;
     }
     queried_ = false;
+    QElapsedTimer ticks;
+    ticks.start();
     // The wait box (with the hourglass) from the emptied grid to the last row written; closed
     // before any message.
     fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
@@ -254,13 +261,16 @@ bool KNTI0216_1::fnDataSSQuery()
     }
     ss.setReDraw(false);
     int rows = 0;
+    long long records = 0, listedCents = 0;
     if (!mDb->EOF()) {
+        records = mDb->RecordCount();
         fnProgressBox(kBoxUpdate, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
                       QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
         rows = ss.FillRows(1, mDb->RecordCount(), [&](std::vector<QString>& fields) {
             if (mDb->EOF()) return false;
             fields.assign(kCols, QString());
             for (int i = 0; i < kCols; ++i) fields[std::size_t(i)] = mDb->GData(i);
+            listedCents += qRound64(mDb->GData(kKg - 1).toDouble() * 100);
             mDb->MoveNext();
             return true;
         });
@@ -274,7 +284,13 @@ bool KNTI0216_1::fnDataSSQuery()
         platform::Dialogs::current().msgBox(QStringLiteral("조회조건을 다시한번 확인하여 주십시오."),
                                             platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("조회된 데이타가 없습니다."));
     BTNSELECT_ALL->setCaption(kSelectAll);
-    sbSS_SumSelected();
+    if (rows > 0) BTNSELECT_ALL->setEnabled(true);
+    // Until a tick changes, the sum line weighs every box listed; its tip tells of the listing.
+    SSNav.SS_SUM->SetText(kKg, 1, QString::number(double(listedCents) / 100, 'f', 2));
+    const QString tip = rows == 0 ? QStringLiteral("없음")
+                                  : fnQueryInfoText(QStringLiteral("조회기준일 : ") + TXTCHANGE_DATE->Text().trimmed(), records,
+                                                    SSNav.SS->MaxRows(), ticks.elapsed());
+    sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, tip, QStringLiteral("조회정보"), ToolTip::kIconInformation);
     sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
     sbSSNav_Refresh(SSNav);
     // The moves listed are ticked next: the focus goes to the grid.
@@ -284,9 +300,12 @@ bool KNTI0216_1::fnDataSSQuery()
 
 void KNTI0216_1::SS_Click(int col, int row)
 {
-    if (col != kTick || row < 1 || SSNav.SS->GetText(kBarcode, row).trimmed().isEmpty()) return;
-    SSNav.SS->SetText(kTick, row, SSNav.SS->GetText(kTick, row).trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
-    SSNav.SS->noteUserEdit();
+    if (col == kTick && row >= 1 && !SSNav.SS->GetText(kBarcode, row).trimmed().isEmpty()) {
+        SSNav.SS->SetText(kTick, row,
+                          SSNav.SS->GetText(kTick, row).trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+        SSNav.SS->noteUserEdit();
+    }
+    // Any click ends the listing's total: the sum line weighs the ticked boxes from then on.
     sbSS_SumSelected();
 }
 

@@ -737,14 +737,22 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     auto* list = open<KNTI0216_1>("KNTI0216_1");
     list->show();
     QApplication::setActiveWindow(list->window());
+    EXPECT_FALSE(list->BTNSELECT_ALL->isEnabled()) << "nothing listed yet";
     list->TXTCHANGE_DATE->setFocus();
     list->Data_Query();
+    EXPECT_TRUE(list->BTNSELECT_ALL->isEnabled());
     {
         const QWidget* f = list->window()->focusWidget();
         EXPECT_TRUE(f && list->SSNav.SS->isAncestorOf(f)) << (f ? std::string(f->metaObject()->className()) + " " + f->parentWidget()->objectName().toStdString() : "none");
     }
     ASSERT_EQ(list->SSNav.SS->MaxRows(), 1);
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), moved);
+    // Before any tick the sum line weighs every box listed, and its tip tells of the listing.
+    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "20.50");
+    EXPECT_TRUE(list->SSNav.Tips[0]->TipText().startsWith("조회기준일 : " + list->TXTCHANGE_DATE->Text()))
+        << list->SSNav.Tips[0]->TipText().toStdString();
+    list->SS_Click(KNTI0216_1::kBarcode, 1);
+    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "0.00") << "any click: then the ticked ones";
     list->SS_Click(KNTI0216_1::kTick, 1);
     EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "20.50");
     // The cancel is asked after its checks; No writes nothing.
@@ -761,6 +769,9 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
                                     "조회된 데이타가 없습니다.|조회조건을 다시한번 확인하여 주십시오."}));
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
+    EXPECT_EQ(list->SSNav.Tips[0]->TipText(), "없음");
+    list->Data_Insert();
+    EXPECT_FALSE(list->BTNSELECT_ALL->isEnabled()) << "the reset";
 }
 
 // The cart move screens' own boxes in the work language: a move into the block the box lies in,
