@@ -445,10 +445,13 @@ def set_setting(section, name, value):
 
 
 def toolbar_button(root, words, timeout=10):
-    """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus)."""
+    """The showing button whose name or tooltip holds `words` (a ribbon is a check box on the bus);
+    the one named `words` itself first: the query screens' panel toggles "▼"/"▲" carry "조회조건 …"
+    in their tooltips and come before the toolbar's 조회 on the bus."""
     def look():
-        return next((b for b in find_all(root, cells=False, showing=True) if b.getRoleName() in ("push button", "toggle button", "check box")
-                     and is_showing(b) and words in ((b.description or "") + (b.name or ""))), None)
+        found = [b for b in find_all(root, cells=False, showing=True) if b.getRoleName() in ("push button", "toggle button", "check box")
+                 and is_showing(b) and words in ((b.description or "") + (b.name or ""))]
+        return next((b for b in found if b.name == words), found[0] if found else None)
     found = wait_until(look, timeout)
     if found is None:
         raise Failed(f"no button {words!r}")

@@ -451,7 +451,8 @@ void KNTI0303::Data_Save()
     const bool saved = production::fnSaveShopFloorLines(*mDb, lines, &message);
     QApplication::restoreOverrideCursor();
     if (!saved) {
-        fnMsgBox(message.text, platform::MB_EXCLAMATION, message.title);
+        // A failed write is told in a plain box, as the old screen told it; a check's refusal warns.
+        fnMsgBox(message.text, message.failed ? platform::MB_OK : platform::MB_EXCLAMATION, message.title);
         return;
     }
     fnMsgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());

@@ -46,6 +46,7 @@ enum class OrderShifts { Day, Night, Both };
 struct OrderMessage {
     QString title;
     QString text;
+    bool failed = false; // a statement of the save failed and was rolled back, no refusal of a check
 };
 
 struct OrderSaveOptions {

@@ -114,7 +114,7 @@ bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, 
 
     auto failed = [&](const QString& why) {
         db.RollbackTrans();
-        if (message) *message = {QStringLiteral("오류발생"), gsMsgNotSaved() + (why.isEmpty() ? QString() : QStringLiteral("\n") + why)};
+        if (message) *message = {QStringLiteral("오류발생"), gsMsgNotSaved() + (why.isEmpty() ? QString() : QStringLiteral("\n") + why), true};
         return false;
     };
     if (!db.BeginTrans()) return failed(db.ErrorText());

@@ -24,9 +24,14 @@ void KNTI0115::Data_Save()
         != kAnswerYes)
         return;
     QString error;
-    if (production::fnSaveStatusSnapshot(*session(), c, rows(), gsUserCode, &error) < 0) {
-        dialogs.msgBox(gsMsgNotSaved() + QStringLiteral("\r\n\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
-                       gsMsgSaveFailTitle());
+    bool insertFailed = false;
+    if (production::fnSaveStatusSnapshot(*session(), c, rows(), gsUserCode, &error, &insertFailed) < 0) {
+        // A row's insert has its own words, in a plain box; anything else is the standard failure.
+        if (insertFailed)
+            dialogs.msgBox(error, platform::MB_OK, gsMsgSaveFailTitle());
+        else
+            dialogs.msgBox(gsMsgNotSaved() + QStringLiteral("\r\n\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
+                           gsMsgSaveFailTitle());
         return;
     }
     sbMarkSaved();

@@ -117,8 +117,9 @@ QString fnSnapshotRefusal(const StatusConditions& c, const StatusGrid& grid)
 }
 
 int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, StatusGrid& grid, const QString& user,
-                         QString* error)
+                         QString* error, bool* insertFailed)
 {
+    if (insertFailed) *insertFailed = false;
     if (const QString refusal = fnSnapshotRefusal(c, grid); !refusal.isEmpty()) {
         *error = refusal;
         return -1;
@@ -191,10 +192,12 @@ int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, StatusGri
                                       number(21)};
         for (int col = kPlanFirstColumn; col <= kPlanLastColumn; ++col) values.push_back(wholeNumber(col));
         values.emplace_back(user.trimmed().toStdString());
-        if (!db.ExecuteSql(insert, values))
+        if (!db.ExecuteSql(insert, values)) {
+            if (insertFailed) *insertFailed = true;
             return fail(fnWorkText({"오더현황 저장중 에러가발생하였습니다. (%1행: %2)",
                                     "Có lỗi khi lưu hiện trạng đơn hàng. (dòng %1: %2)"})
                             .arg(r + 1).arg(db.ErrorText()));
+        }
         ++count;
     }
     QString stamp;

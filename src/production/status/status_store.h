@@ -39,9 +39,11 @@ QString fnSnapshotRefusal(const StatusConditions& c, const StatusGrid& grid);
 bool fnSnapshotStamp(db::DbSession& db, const StatusConditions& c, QString* stamp, QString* error);
 
 // Saves the snapshot in its own transaction. The number of rows stored, or -1 with `error` set
-// (the stored snapshot unchanged). `grid.stamp` must be what fnSnapshotStamp read with the query;
-// after the commit it is the stamp of the rows stored.
+// (the stored snapshot unchanged); `insertFailed`, when given, tells whether it was the insert of a
+// row that failed (its own message) rather than a refusal or the read, delete or commit.
+// `grid.stamp` must be what fnSnapshotStamp read with the query; after the commit it is the stamp
+// of the rows stored.
 int fnSaveStatusSnapshot(db::DbSession& db, const StatusConditions& c, StatusGrid& grid, const QString& user,
-                         QString* error);
+                         QString* error, bool* insertFailed = nullptr);
 
 } // namespace production

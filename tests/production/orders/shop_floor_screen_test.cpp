@@ -2,6 +2,8 @@
 // line, the targets following the settings, a header sort carrying the marks, the worker and
 // state look-ups, and the save of the marked lines only (a typed name looked up, a line deleted
 // meanwhile refused).
+#include <functional>
+
 #include "app/messages.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -181,6 +183,47 @@ TEST_F(ShopFloorScreen, ALineDeletedMeanwhileIsRefused)
     dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("LOT NO"));
     s->Data_Save();
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// A save that fails once its transaction runs (a statement the database refuses, a line deleted
+// meanwhile) rolls back and says so in a plain box under "오류발생", no warning icon: that box
+// is the failed write's, the warning one the refusal of a check before anything was written.
+TEST_F(ShopFloorScreen, AFailedSaveIsToldInAPlainBox)
+{
+    struct Case {
+        const char* what;
+        int row; // the line edited; the earlier case's edit stays marked
+        std::function<void()> plant;
+        const char* marks;
+    };
+    const std::vector<Case> cases = {
+        {"a line deleted meanwhile", 3, [this] { ASSERT_TRUE(exec("DELETE FROM MK_DAY_ORDER WHERE MACH_CODE = '0002' AND DAY_GUBUN = 'D'")); },
+         "--U-"},
+        {"a statement refused", 1, [this] {
+             auto c = gobjConnHolder->Connection();
+             if (c->isServer())
+                 c->execNative("CREATE FUNCTION knt_test_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                               "RAISE EXCEPTION 'planted'; END $$; "
+                               "CREATE TRIGGER knt_test_refuse BEFORE UPDATE ON mk_day_order FOR EACH ROW "
+                               "EXECUTE FUNCTION knt_test_refuse()");
+             else
+                 c->execNative("CREATE TRIGGER KNT_TEST_REFUSE BEFORE UPDATE ON MK_DAY_ORDER BEGIN SELECT RAISE(ABORT, 'planted'); END");
+         }, "U-U-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit(C::cNote, c.row, "B");
+        c.plant();
+        const int before = int(dialogs.shown().size());
+        s->Data_Save();
+        ASSERT_EQ(int(dialogs.shown().size()), before + 1);
+        const platform::ShownDialog& box = dialogs.shown().last();
+        EXPECT_EQ(box.title, "오류발생");
+        EXPECT_TRUE(box.text.startsWith(gsMsgNotSaved())) << box.text;
+        EXPECT_EQ(box.flags & platform::MB_ICON_MASK, 0) << box.flags;
+        EXPECT_EQ(marks(), c.marks) << "the edits stay";
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER WHERE NOTE = 'B'"), "0") << "nothing written";
 }
 
 // The query shows the wait panel, painted while the procedure runs, under the hourglass; both are

@@ -295,6 +295,50 @@ TEST_F(StatusScreens, AnotherWorkstationsSnapshotIsNotOverwritten)
     EXPECT_EQ(s->SSNav.SS->GetText(19, 1), "mine"); // the user's values stay
 }
 
+// A row's insert refused by the database: its own words in a plain box under "저장실패", the
+// stored snapshot and the user's values as they were; a failure before the inserts (here the
+// delete of the stored snapshot) is the standard one, with its warning.
+TEST_F(StatusScreens, AFailedInsertIsToldInItsOwnPlainBox)
+{
+    exec("INSERT INTO MK_ORD_STATUS (STD_DATE, INCH, COM_CODE, TG_CODE1, STYLE_NO) VALUES ('2026/12/14', 30, '0002', 'C1', 'KEEP')");
+    struct Case {
+        const char* what;
+        const char* sqliteWhen; // the statement refused: "INSERT" or "DELETE"
+        const char* text;       // how the box starts
+        bool standard;          // the standard failure text, with the warning icon
+    };
+    const Case cases[] = {
+        {"a row's insert", "INSERT", "오더현황 저장중 에러가발생하였습니다.", false},
+        {"the delete", "DELETE", "자료가 저장되지 않았습니다.", true},
+    };
+    auto* s = open<KNTI0115>("KNTI0115");
+    choose(s);
+    s->Data_Query();
+    s->SSNav.SS->SetText(19, 1, "mine");
+    s->SSNav.SS->Change(19, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto conn = gobjConnHolder->Connection();
+        const std::string when = c.sqliteWhen;
+        if (conn->isServer())
+            conn->execNative("CREATE OR REPLACE FUNCTION knt_test_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "RAISE EXCEPTION 'planted'; END $$; DROP TRIGGER IF EXISTS knt_test_refuse ON mk_ord_status; "
+                             "CREATE TRIGGER knt_test_refuse BEFORE " + when + " ON mk_ord_status FOR EACH ROW "
+                             "EXECUTE FUNCTION knt_test_refuse()");
+        else
+            conn->execNative("DROP TRIGGER IF EXISTS KNT_TEST_REFUSE; CREATE TRIGGER KNT_TEST_REFUSE BEFORE " + when
+                             + " ON MK_ORD_STATUS BEGIN SELECT RAISE(ABORT, 'planted'); END");
+        answerBox(2);
+        s->Data_Save();
+        const platform::ShownDialog& box = dialogs.shown().last();
+        EXPECT_EQ(box.title, gsMsgSaveFailTitle());
+        EXPECT_TRUE(box.text.startsWith(QString::fromUtf8(c.text))) << box.text;
+        EXPECT_EQ(box.flags & platform::MB_ICON_MASK, c.standard ? platform::MB_EXCLAMATION : 0) << box.flags;
+        EXPECT_EQ(rows("SELECT STYLE_NO FROM MK_ORD_STATUS"), QStringList({"KEEP"}));
+        EXPECT_EQ(s->SSNav.SS->GetText(19, 1), "mine");
+    }
+}
+
 TEST_F(StatusScreens, AnEditedPlanIsKeptUntilTheUserLetsItGo)
 {
     auto* s = open<KNTI0115>("KNTI0115");
