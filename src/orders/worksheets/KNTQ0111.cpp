@@ -136,6 +136,13 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
     sbLookup_Bind({TXTTALK_MAN, TXTTALK_NAME, "TCFUSER", "EMP_CODE", "EMP_KNAME", "담당자 찾기 ", "담당자코드", "담당자명",
                    [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE LIKE '202%' "); }, true, true, {}, {}, 9, 27, {},
                    {}, {}, {}, false, false, false, true, false});
+    // The one code box typed into: Enter shows the name of the code, and empties the name of a code
+    // found nowhere (an empty code too), so the name never stands beside another person's code.
+    TXTTALK_MAN->KeyDown = [this](int& key, int) {
+        if (key == vbKeyReturn)
+            fnCodeToName(*TXTTALK_MAN, *TXTTALK_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                         QStringLiteral("EMP_KNAME"), 1, QStringLiteral(" USE_OX = '0' AND TEAM_CODE LIKE '202%' "));
+    };
     sbLookup_Bind({TxtCHARGE_CODE, TxtCHARGE_MAN, "MK_JSTYLE", "CUST_EMP", "CUST_EMP", "거래처 담당자 찾기", "담당자명",
                    "담당자명",
                    [this] {

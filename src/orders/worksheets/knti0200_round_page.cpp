@@ -226,34 +226,52 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     sbNameEmptiesCode(txtCust_NAME20, TxtCust_CODE20);
     // The finder and the lookup by Enter start a new selection (the grids laid out afresh); the
     // lookup on leaving the box does not.
+    // Both drop the round shown, typed lines too: the unsaved-input question comes first, as at a
+    // click on another round cell; Cancel keeps the round and the key is spent.
     txtCust_NAME20->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) {
+            if (!fnNewSelectionAsked()) return;
             sbTabGrid_Refresh();
             sbCustLookup(true);
         }
         if (key == vbKeyReturn && !txtCust_NAME20->Text().trimmed().isEmpty()) {
+            if (!fnNewSelectionAsked()) {
+                key = 0;
+                controls::withdrawFormKeyPress();
+                return;
+            }
             sbTabGrid_Refresh();
             sbCustLookup(false);
             sbEnterAnsweredWhenEmptied(key, *txtCust_NAME20);
         }
     };
     txtCust_NAME20->FindRequest = [this] {
+        if (!fnNewSelectionAsked()) return;
         sbTabGrid_Refresh();
         sbCustLookup(true);
     };
-    // A box of the selection entered starts a new selection: the grids are laid out afresh.
-    txtCust_NAME20->GotFocus = [this] { fnTrapped([&] { sbTabGrid_Refresh(); }); };
-    TXTSTYLE_NO20->GotFocus = [this] { fnTrapped([&] { sbTabGrid_Refresh(); }); };
+    // A box of the selection entered starts a new selection: the grids are laid out afresh. Over
+    // typed input they stay (a question at a mere click into a box would stand in the way): the
+    // Enter, F9 or finder that then changes the selection asks.
+    txtCust_NAME20->GotFocus = [this] { fnTrapped([&] { if (!hasUnsavedInput()) sbTabGrid_Refresh(); }); };
+    TXTSTYLE_NO20->GotFocus = [this] { fnTrapped([&] { if (!hasUnsavedInput()) sbTabGrid_Refresh(); }); };
     txtCust_NAME20->LostFocus = [this] {
         if (!txtCust_NAME20->Text().trimmed().isEmpty() && TxtCust_CODE20->Text().trimmed().isEmpty())
             sbCustLookup(false);
     };
     TXTSTYLE_NO20->KeyDown = [this](int& key, int) {
         const bool typed = !TXTSTYLE_NO20->Text().trimmed().isEmpty();
+        if ((key == vbKeyF9 || (key == vbKeyReturn && typed)) && !fnNewSelectionAsked()) {
+            key = 0;
+            controls::withdrawFormKeyPress();
+            return;
+        }
         TXTSTYLE_NO20_KeyDown(key);
         if (typed && key == vbKeyReturn) sbEnterAnsweredWhenEmptied(key, *TXTSTYLE_NO20);
     };
-    TXTSTYLE_NO20->FindRequest = [this] { sbStyleLookup(true, false); };
+    TXTSTYLE_NO20->FindRequest = [this] {
+        if (fnNewSelectionAsked()) sbStyleLookup(true, false);
+    };
     TXTSTYLE_NO20->LostFocus = [this] {
         if (!TXTSTYLE_NO20->Text().trimmed().isEmpty() && TXTSTYLE_NO21->Text().trimmed().isEmpty())
             sbStyleLookup(false, false);
@@ -662,6 +680,11 @@ void RoundPage::sbRoundCell_Load(int col, int row)
     sbRound_Query();
 }
 
+bool RoundPage::fnNewSelectionAsked()
+{
+    return screen_.currentPage() != kRoundPage || !hasUnsavedInput() || screen_.fnConfirmUnsaved();
+}
+
 void RoundPage::sbTabGrid_Refresh()
 {
     if (screen_.currentPage() != kRoundPage) return;
@@ -821,7 +844,9 @@ void RoundPage::BTNADDSTEP_Click()
 
 bool RoundPage::hasUnsavedInput()
 {
-    return Knti0200Page::hasUnsavedInput() || SS21->HasUserEdits() || fnDetailEdited();
+    // The allocation lines first: they keep no row letters, and the page-wide letter check would
+    // take their edits for none and forget them.
+    return SS21->HasUserEdits() || fnDetailEdited() || Knti0200Page::hasUnsavedInput();
 }
 
 void RoundPage::BTNADDROW_Click()

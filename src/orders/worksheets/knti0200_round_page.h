@@ -56,6 +56,8 @@ public:
     // The rounds grid to its base layout and the round cleared, while this page is in front: when
     // the customer or style box is entered, before their finders and the name lookup by Enter.
     void sbTabGrid_Refresh();
+    // True when the selection may change: nothing typed, or the unsaved-input question let it go.
+    bool fnNewSelectionAsked();
     // A click on a round cell: typed round input first gets the unsaved-input question, then the
     // cell is loaded.
     void SS20_Click(int col, int row);

@@ -423,3 +423,50 @@ TEST_F(RoundPageTest, TheSelectionStripShowsNamesNotCodes)
 }
 
 } // namespace
+
+namespace {
+
+// A customer chosen again by Enter, or the customer box merely entered, over an allocation line
+// typed into a picked round: the line is not dropped unasked. Entering the box keeps it; the
+// Enter asks: Cancel keeps the round and the line, No lets them go, Yes saves the round first.
+TEST_F(RoundPageTest, ACustomerChosenAgainAsksAboutATypedAllocationLine)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', N'해솔', 'Y', 'Y')"));
+    keystest::showActive(*gfrmMain);
+    s->setCurrentPage(kRoundPage);
+    p->txtCust_NAME20->setText(QStringLiteral("해솔"));
+    const auto kg = [](const QString& t) { return t.trimmed().isEmpty() ? QString() : QString::number(t.toDouble()); };
+    const struct {
+        int answer;
+        const char *kept, *stored; // the kilograms shown after the Enter, the kilograms stored
+    } cases[] = {{platform::ID_CANCEL, "40", ""}, {platform::ID_NO, "", ""}, {platform::ID_YES, "", "40"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_STYLE_SUB") && exec("DELETE FROM MK_WS_STYLE"));
+        p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
+        newRound(3, {{"40", "2"}});
+        p->SS21->noteUserEdit(); // as the clerk's typing marks it
+        ASSERT_TRUE(p->hasUnsavedInput()) << "the typed line counts";
+        p->txtCust_NAME20->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(kg(p->SS21->GetText(kAcKg, 1)), "40") << "entering the box drops nothing typed";
+        ASSERT_TRUE(boxes().isEmpty());
+        dialogs.answerMessage(c.answer);
+        int key = vbKeyReturn;
+        p->txtCust_NAME20->KeyDown(key, 0);
+        const QStringList shown = boxes();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown[0].startsWith("입력 내용 확인|")) << shown[0].toStdString();
+        EXPECT_EQ(kg(p->SS21->GetText(kAcKg, 1)), c.kept);
+        const QString stored = one("SELECT SUM(ALLOC_KG) FROM MK_WS_STYLE_SUB");
+        EXPECT_EQ(kg(stored), c.stored);
+        if (c.answer == platform::ID_CANCEL) {
+            EXPECT_EQ(key, 0) << "the Enter is spent";
+        }
+        p->SS21->markEditsSaved();
+        p->sbRound_Clear();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace

@@ -285,6 +285,24 @@ TEST_F(WorksheetQueryTest, LookupPairsResolveNamesOrSayWhy)
     EXPECT_EQ(boxes(), QStringList{"|담당자 조회시 거래처를 입력해야 합니다"});
 }
 
+// Enter in the person-in-charge code box shows the name of the code typed; a code found nowhere,
+// or none, empties the name.
+TEST_F(WorksheetQueryTest, EnterInThePersonCodeBoxShowsItsName)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char *code, *name;
+    } cases[] = {{"E1", "김영업"}, {"E9", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        s->TXTTALK_NAME->setText("이전이름");
+        s->TXTTALK_MAN->setText(c.code);
+        int enter = 13;
+        s->TXTTALK_MAN->KeyDown(enter, 0);
+        EXPECT_EQ(s->TXTTALK_NAME->Text(), c.name) << c.code;
+    }
+}
+
 // The sales-team finder lists the sales teams only: level 3 of the teams whose code starts with
 // 202, not a department of that code range nor a level-3 team outside it; Enter on a
 // department's exact name finds no team and ends in the finder, closed here, which empties the box.
