@@ -100,4 +100,20 @@ TEST_F(UserEdits, APasteHoldingANulIsRefusedWithAMessage)
     EXPECT_EQ(gRefused, (QList<QString>{"box:control", "remarks:control", "grid:control"}));
 }
 
+TEST_F(UserEdits, AskingAboutLettersForgetsNoEditOfALetterlessGrid)
+{
+    sSpread grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(2);
+    grid.noteUserEdit();
+
+    EXPECT_FALSE(grid.HasUnsavedEdits()) << "no row carries a letter";
+    EXPECT_TRUE(grid.HasUserEdits()) << "the letter check took the typed rows for saved ones";
+
+    grid.SetText(0, 1, QStringLiteral("I"));
+    EXPECT_FALSE(grid.HasUnsavedEdits()) << "a letter the program writes after the edits were gone counts only with a new edit";
+    grid.markEditsSaved();
+    EXPECT_FALSE(grid.HasUserEdits());
+}
+
 } // namespace

@@ -157,7 +157,7 @@ void Spread::setMaxRows(int rows)
     commitEditors();
     model_->setMaxRows(rows);
     // Every row gone: so are the user's edits of them.
-    if (rows <= 0) userEdits_ = false;
+    if (rows <= 0) markEditsSaved();
     syncSpans();
     moveActive(activeCol_, activeRow_);
 }

@@ -344,10 +344,10 @@ public:
     // Whether the user changed the grid since it was emptied or its edits were marked saved,
     // whatever its rows' letters say: for a grid whose screen keeps no letters.
     bool HasUserEdits() const { return userEdits_; }
-    void markEditsSaved() { userEdits_ = false; }
+    void markEditsSaved() { userEdits_ = letterEdits_ = false; }
     // The user changed the grid's rows (see HasUnsavedEdits): the grid's own edits, and a
     // screen's button that changes rows at the user's word.
-    void noteUserEdit() { userEdits_ = true; }
+    void noteUserEdit() { userEdits_ = letterEdits_ = true; }
     // Ends an edit in progress, keeping what was typed (Change follows when it changed the cell);
     // a text the cell's type refuses is dropped.
     void commitEditors();
@@ -504,7 +504,10 @@ private:
     void sortRows(int first, int last, int c1, int c2, const std::vector<int>& keys,
                   const std::vector<int>& orders);
     bool rowChanged_ = false;
-    mutable bool userEdits_ = false; // see HasUnsavedEdits
+    // Two accounts of one set of edits: asking HasUnsavedEdits forgets its own once no letter is
+    // left, which must not make a letterless grid's edits (HasUserEdits) look saved.
+    bool userEdits_ = false;
+    mutable bool letterEdits_ = false; // see HasUnsavedEdits
     bool tabStop_ = true;
     bool dragging_ = false;    // the user drags out a block
     bool syncing_ = false;     // the program sizes rows, not the user

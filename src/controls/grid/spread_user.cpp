@@ -20,12 +20,13 @@ bool Spread::gridKey(int, int) { return false; }
 
 bool Spread::HasUnsavedEdits() const
 {
-    if (!userEdits_)
+    if (!letterEdits_)
         return false;
     for (int r = 1; r <= MaxRows(); ++r)
         if (!GetText(0, r).trimmed().isEmpty())
             return true;
-    userEdits_ = false;
+    // Only this account forgets: the letterless one (HasUserEdits) still holds the user's edits.
+    letterEdits_ = false;
     return false;
 }
 void Spread::userChangedRow(int) {}
@@ -131,7 +132,7 @@ void Spread::userCommit(int col, int row, const QString& text)
     model_->setText(gr, col, *stored);
     model_->cellsChanged(col, std::max(1, row - 1), col, std::min(MaxRows(), row + 1));
     rowChanged_ = true;
-    userEdits_ = true;
+    noteUserEdit();
     userChangedRow(row);
     fire(Change, col, row);
 }
@@ -143,7 +144,7 @@ void Spread::userToggle(int col, int row)
     const bool ticked = GridModel::text(model_->row(row), col) != QLatin1String("1");
     writeCell(col, row, ticked ? QStringLiteral("1") : QString(), false);
     rowChanged_ = true;
-    userEdits_ = true;
+    noteUserEdit();
     userChangedRow(row);
     fire(ButtonClicked, col, row, ticked ? 1 : 0);
 }
