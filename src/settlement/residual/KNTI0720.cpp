@@ -244,6 +244,7 @@ void KNTI0720::sbWireLookups()
     yarn::sbNameLookup(customer);
     yarn::NameLookup buyer = yarn::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
     buyer.narrowTitle = QStringLiteral("바이어 찾기 ");
+    buyer.narrowNameHeader = QStringLiteral("바이어 명");
     yarn::sbNameLookup(buyer);
     yarn::sbNameLookup(yarn::fnBuyerTeamLookup(txtDIV_CODE, txtDIV_NAME, TXTBUY_CODE));
     // the customer's open styles, never the sample style

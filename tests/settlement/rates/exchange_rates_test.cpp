@@ -3,6 +3,7 @@
 // the day and the period, and a day saved by two workstations at once.
 #include "settlement/settlement_fixture.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -235,6 +236,9 @@ TEST_F(ExchangeRates, PeriodListsTheDaysInOrderWithExactAverages)
     EXPECT_EQ(info[1], "조회일시 : 2024/03/14 10:20:30");
     EXPECT_EQ(info[2], "레코드수 : 20 건 (라인수 : 20 라인)");
     EXPECT_TRUE(info[3].startsWith("소요시간 : ")) << info[3].toStdString();
+    // the seconds by "#,##0.#": a tenth of 0 leaves the point alone ("0.", never "0.0")
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^소요시간 : [0-9,]+\\.[1-9]?초$")).match(info[3]).hasMatch())
+        << info[3].toStdString();
     EXPECT_EQ(s->SSNav.Tips[0]->TipText(), s->infoText);
 }
 

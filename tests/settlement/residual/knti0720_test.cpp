@@ -10,6 +10,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/keycodes.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "controls/grid/spread.h"
@@ -164,6 +165,37 @@ TEST_F(Knti0720, TheQueryNeedsItsConditionsAndShadesStyles)
         shades << QString::number(s->SS->BackColor().blue());
     }
     EXPECT_EQ(shades, (QStringList{"128", "128", "192"}));
+}
+
+// Each condition's finder, as F9 opens it and as a typed name found nowhere opens it: the narrowed
+// buyer finder heads its names "바이어 명".
+TEST_F(Knti0720, TheConditionFindersByHowTheyAreOpened)
+{
+    s->TxtCust_CODE->setText("0001");
+    const struct {
+        cText* name;
+        bool f9;
+        const char *title, *columns;
+    } cases[] = {
+        {s->txtCust_NAME, true, "거래처 찾기 ", "거래처코드 9|거래처명 27"},
+        {s->TXTBUY_NAME, true, "바이어 찾기", "바이어 코드 9|바이어명 27"},
+        {s->TXTBUY_NAME, false, "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {s->txtDIV_NAME, true, "바이어 팀 찾기", "팀 코드 9|팀 명 27"},
+        {s->txtDIV_NAME, false, "바이어 팀 찾기", "팀 코드 9|팀 명 27"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name->objectName().toStdString() + (c.f9 ? " F9" : " Enter"));
+        const int before = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt, c.title);
+        c.name->setText(c.f9 ? QString() : QStringLiteral("ZQX"));
+        int key = c.f9 ? vbKeyF9 : vbKeyReturn;
+        c.name->KeyDown(key, 0);
+        ASSERT_EQ(int(dialogs.shown().size()), before + 1) << "one finder";
+        const platform::ShownDialog& d = dialogs.shown().last();
+        EXPECT_EQ(d.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(platform::finderColumnsText(d), c.columns);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 TEST_F(Knti0720, TheOffsetPanelCascadesAndPostsAnOffset)
