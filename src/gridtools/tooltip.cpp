@@ -270,10 +270,10 @@ QString fnElapsedSecondsText(long long elapsedMs)
     return whole + QLatin1Char('.') + (tenth ? QString::number(tenth) : QString());
 }
 
-QString fnQueryInfoText(const QString& firstLine, long long records, long long lines, long long elapsedMs, bool pointAlone)
+QString fnQueryInfoText(const QString& firstLine, long long records, long long lines, long long elapsedMs)
 {
     const QLocale english(QLocale::English);
-    const QString seconds = pointAlone ? fnElapsedSecondsText(elapsedMs) : english.toString(elapsedMs / 1000.0, 'f', 1);
+    const QString seconds = fnElapsedSecondsText(elapsedMs);
     return firstLine + QStringLiteral("\r\n조회일시 : ")
         + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QStringLiteral("\r\n레코드수 : ")
         + english.toString(records) + QStringLiteral(" 건 (라인수 : ") + english.toString(lines)

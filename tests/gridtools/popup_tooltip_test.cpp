@@ -229,3 +229,20 @@ TEST(ToolTip, ACentredTipHangsCentredUnderItsControl)
         EXPECT_EQ(shown.top(), anchor.y()) << style;
     }
 }
+
+TEST(QueryInfo, RecordsAndSecondsAsTheirPatternsShowThem)
+{
+    struct Case { long long records, lines, ms; const char* last; };
+    const Case cases[] = {
+        {3, 3, 2000, "레코드수 : 3 건 (라인수 : 3 라인)\r\n소요시간 : 2.초"},
+        {1234, 1250, 2340, "레코드수 : 1,234 건 (라인수 : 1,250 라인)\r\n소요시간 : 2.3초"},
+        {0, 1, 49, "레코드수 : 0 건 (라인수 : 1 라인)\r\n소요시간 : 0.초"},
+    };
+    for (const Case& c : cases) {
+        const QString text = fnQueryInfoText(QStringLiteral("기준일자 : 2031/03/01"), c.records, c.lines, c.ms);
+        const QStringList lines = text.split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 4) << text.toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("기준일자 : 2031/03/01"));
+        EXPECT_EQ(lines.mid(2).join(QStringLiteral("\r\n")), QString::fromUtf8(c.last)) << c.ms;
+    }
+}

@@ -255,11 +255,7 @@ void DepositQueryFrame::sbFillEnd(int records)
         fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."),
                       QStringLiteral("조회조건을 다시한번 확인하여 주십시오."));
     } else {
-        const QLocale c = QLocale::c();
-        const QDateTime now = platform::Clock::now();
-        tip = QStringLiteral("조회일시 : ") + now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QStringLiteral("\r\n레코드수 : ")
-            + c.toString(records) + QStringLiteral(" 건 (라인수 : ") + c.toString(SSNav.SS->MaxRows()) + QStringLiteral(" 라인)\r\n소요시간 : ")
-            + c.toString(double(mTicks.elapsed()) / 1000.0, 'f', 1) + QStringLiteral("초");
+        tip = fnQueryInfoText({}, records, SSNav.SS->MaxRows(), mTicks.elapsed()).mid(2); // no first line of its own
     }
     sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, tip, kTipTitle, ToolTip::kIconInformation);
     SSNav.SS->setFocus();

@@ -462,7 +462,7 @@ void NavQueryFrame::fnDataSSQuery()
             fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."),
                           QStringLiteral("조회조건을 다시한번 확인하여 주십시오."), 0, 1);
         } else {
-            infoText = fnQueryInfoText(settings_.infoLine + date, qsizetype(records.size()), ss.MaxRows(), ticks.elapsed(), true);
+            infoText = fnQueryInfoText(settings_.infoLine + date, qsizetype(records.size()), ss.MaxRows(), ticks.elapsed());
             if (!settings_.infoDayLine) infoText = infoText.mid(infoText.indexOf(QStringLiteral("\r\n")) + 2);
         }
         sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, infoText, kTipTitle, ToolTip::kIconInformation);

@@ -298,9 +298,8 @@ void RateRegisterFrame::fnDataSSQuery()
                           QStringLiteral("조회조건을 다시한번 확인하여 주십시오."));
             infoText = QStringLiteral("없음");
         } else {
-            // the seconds by "#,##0.#", which keeps a point with no tenth after it ("2.")
             infoText = fnQueryInfoText(QStringLiteral("조회기간 : ") + from + QStringLiteral(" ~ ") + to, count,
-                                       ss.MaxRows(), ticks.elapsed(), true);
+                                       ss.MaxRows(), ticks.elapsed());
         }
         sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, infoText, kTipTitle, ToolTip::kIconInformation);
         db_->MClose();

@@ -107,7 +107,7 @@ TEST_F(FabricSampleUse, CustomerRowsAndTotals)
     EXPECT_EQ(firstDays, QStringList({"F001", "F002", "F003", "거래처계|6|60.50", "F004", "F005", "거래처계|3|13.25"}));
     EXPECT_EQ(QStringList({t.grand[10], t.grand[11]}).join('|'), "9|73.75");
     EXPECT_EQ(t.records, 5);
-    EXPECT_TRUE(fnQueryInfoText("기준일자 : 2031/03/01", t.records, int(t.rows.size()), 0, true)
+    EXPECT_TRUE(fnQueryInfoText("기준일자 : 2031/03/01", t.records, int(t.rows.size()), 0)
                     .contains("\r\n레코드수 : 5 건 (라인수 : 7 라인)\r\n"));
     // two customers of one short name and order point: a line each, not interleaved
     EXPECT_EQ(lines(march()).first.mid(4),
