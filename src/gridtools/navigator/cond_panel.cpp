@@ -82,13 +82,19 @@ void CondPanelToggles::optTOP_UpDown_Click(int index)
     // take their clicks (only they, so the grid beside them keeps its own), or the conditions
     // could never be opened again.
     panel_->clearMask();
-    if (!show) {
-        panel_->layout()->activate();
-        QRegion toggles;
-        for (QToolButton* b : {optTOP_UpDown1[0], optTOP_UpDown1[1], optTOP_UpDown[0], optTOP_UpDown[1]})
-            if (!b->isHidden()) toggles += b->geometry();
-        panel_->setMask(toggles);
-        panel_->raise();
+    if (show || !panel_->parentWidget()) return;
+    panel_->layout()->activate();
+    QRegion toggles;
+    for (QToolButton* b : {optTOP_UpDown1[0], optTOP_UpDown1[1], optTOP_UpDown[0], optTOP_UpDown[1]})
+        if (!b->isHidden()) toggles += b->geometry();
+    const QRect over = toggles.boundingRect().translated(panel_->pos());
+    for (const QObject* o : panel_->parentWidget()->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && w != panel_ && !w->isWindow() && !w->isHidden() && w->geometry().intersects(over)) {
+            panel_->setMask(toggles);
+            panel_->raise();
+            return;
+        }
     }
 }
 
