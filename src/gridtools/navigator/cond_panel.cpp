@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QRegion>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -77,6 +78,24 @@ void CondPanelToggles::optTOP_UpDown_Click(int index)
     else
         fitHeight();
     if (relayout_) relayout_();
+    // A screen may lay its grid panel over the folded panel's row: the toggles stay on top and
+    // take their clicks (only they, so the grid beside them keeps its own), or the conditions
+    // could never be opened again.
+    panel_->clearMask();
+    if (show || !panel_->parentWidget()) return;
+    panel_->layout()->activate();
+    QRegion toggles;
+    for (QToolButton* b : {optTOP_UpDown1[0], optTOP_UpDown1[1], optTOP_UpDown[0], optTOP_UpDown[1]})
+        if (!b->isHidden()) toggles += b->geometry();
+    const QRect over = toggles.boundingRect().translated(panel_->pos());
+    for (const QObject* o : panel_->parentWidget()->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && w != panel_ && !w->isWindow() && !w->isHidden() && w->geometry().intersects(over)) {
+            panel_->setMask(toggles);
+            panel_->raise();
+            return;
+        }
+    }
 }
 
 void CondPanelToggles::optTOP_UpDown1_Click(int index)

@@ -450,7 +450,11 @@ void KNTI0301::sbSS_FindLot(int row)
     if (fnCodeFindMulti_Dic(mDicLot, *SS, QStringLiteral("LOT NO 찾기"), QStringLiteral("MK_WS_PATTERN_SUB"),
                             QStringLiteral(" FROM ") + production::fnLotFinderFrom(scope), QStringLiteral("A"), row, 0, false,
                             QStringLiteral("E"), 0, QStringLiteral(" "))) {
-        SS->SetText(28, row, QString());
+        // Closed without a choice, the lot goes: the row now differs from what was read.
+        if (!SS->GetText(28, row).trimmed().isEmpty()) {
+            SS->SetText(28, row, QString());
+            touch(*SS, row);
+        }
         return;
     }
     // The second stage; closed without a pick, the lot of the first stage stays.

@@ -218,6 +218,23 @@ TEST_F(ScheduleScreen, AQueryWithUnsavedRowsAsksOnce)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// The lot finder closed without a choice empties the lot after the change: the row is changed
+// from what was read, so a new query asks before it drops it.
+TEST_F(ScheduleScreen, ALotEmptiedByTheFinderIsUnsavedInput)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    dialogs.answerMessage(platform::ID_YES);
+    s->Data_Save();
+    ASSERT_EQ(s->SS->GetText(28, 1), "L-2");
+    ASSERT_FALSE(s->fnHasUnsavedInput());
+    dialogs.answerFinder(std::nullopt);
+    s->sbSS_FindLot(1);
+    EXPECT_EQ(s->SS->GetText(28, 1), "");
+    EXPECT_EQ(s->SS->GetText(0, 1), "U");
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+}
+
 TEST_F(ScheduleScreen, ARefusedDeleteGivesTheMarksBack)
 {
     auto* s = open<KNTI0301>("KNTI0301");

@@ -185,6 +185,17 @@ TEST_F(StatusScreens, TheQueryFillsTheGridWithItsSubtotalsAndLocksTheConditions)
     EXPECT_GT(s->SSNav.SS->height(), tall);
     s->toggles->optTOP_UpDown_Click(0);
     EXPECT_EQ(s->SSNav.SS->height(), tall);
+    // Closed, the grid panel comes up to the toggles' row: the open toggle is still what a click
+    // there reaches, on both screens.
+    for (production::StatusScreen* screen : {static_cast<production::StatusScreen*>(s), static_cast<production::StatusScreen*>(q)}) {
+        screen->show();
+        screen->resize(1100, 640);
+        screen->toggles->optTOP_UpDown_Click(1);
+        QToolButton* open = screen->toggles->optTOP_UpDown[0];
+        const QPoint at = screen->mapFromGlobal(open->mapToGlobal(open->rect().center()));
+        EXPECT_EQ(screen->childAt(at), open) << screen->objectName().toStdString();
+        screen->toggles->optTOP_UpDown_Click(0);
+    }
     // A reset makes the conditions editable again and empties the grid.
     s->Data_Insert();
     EXPECT_TRUE(s->CBOTG_NAME1->isEnabled());
