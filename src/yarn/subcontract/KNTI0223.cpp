@@ -100,11 +100,10 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     }
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
-    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
-    form->addWidget(cToDate, 0, 2);
-    controls::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
-    controls::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
-    controls::sbFormRow(form, 0, 4, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), controls::fnPeriodBox(conditions, cFromDate, cToDate));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     form->setColumnStretch(10, 1);
 
     auto* body = new QHBoxLayout;
@@ -141,8 +140,9 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     controls::sbFormRow(head, 1, 0, QStringLiteral("인 수 인"), TXTGOT_NAME);
     controls::sbFormRow(head, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
     controls::sbFormRow(head, 3, 0, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
-    head->addWidget(chkFEE, 3, 2);
     controls::sbFormRow(head, 4, 0, QStringLiteral("거래처송장NO"), TXTSUB_PROD_NO);
+    // The billing tick goes with the subcontractor's invoice it bills.
+    head->addWidget(chkFEE, 4, 2);
     controls::sbFormRow(head, 5, 0, QStringLiteral("비     고"), TXTNOTE);
     entryBox->addLayout(head);
     SS2 = new sSpread(entry);

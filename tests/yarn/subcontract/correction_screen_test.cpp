@@ -351,6 +351,33 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
 }
 
+// The re-receipt's period reads "from ~ to", and the billing tick stands on the line of the
+// subcontractor's invoice it bills, as the clerks know the screen.
+TEST_F(CorrectionScreen, ReReceiptPeriodAndBillingTickPlaces)
+{
+    gfrmMain->resize(1600, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    QApplication::processEvents();
+    QLabel* tilde = nullptr;
+    for (QLabel* l : q->findChildren<QLabel*>())
+        if (l->text() == "~" && l->isVisibleTo(q)) tilde = l;
+    ASSERT_NE(tilde, nullptr) << "no \"~\" between the period's dates";
+    const auto box = [q](QWidget* w) { return QRect(w->mapTo(q, QPoint(0, 0)), w->size()); };
+    const struct {
+        const char* name;
+        QWidget *widget, *lineMate;
+    } cases[] = {{"~", tilde, q->cFromDate}, {"청구", q->chkFEE, q->TXTSUB_PROD_NO}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(box(c.widget).center().y(), box(c.lineMate).center().y(), 3) << c.name;
+    EXPECT_GT(box(tilde).left(), box(q->cFromDate).right());
+    EXPECT_LT(box(tilde).right(), box(q->cToDate).left());
+    EXPECT_GT(box(q->chkFEE).left(), box(q->TXTSUB_PROD_NO).right());
+    q->Data_Exit();
+}
+
 // A block line typed across as a clerk does: the count, Tab, the weight, Tab.
 TEST_F(CorrectionScreen, ReReceiptLineTypedAcrossWithTab)
 {
