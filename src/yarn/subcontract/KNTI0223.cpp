@@ -99,7 +99,10 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
         name->setMinimumWidth(170);
     }
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
-    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
+    // A re-receipt may be of a style closed since its yarn went out: a style typed is looked up
+    // among all the customer's styles.
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, true,
+                                 {.narrowCodeHeader = QStringLiteral("STYLE 코드 "), .typedAmongClosed = true});
     controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), controls::fnPeriodBox(conditions, cFromDate, cToDate));
     controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     controls::sbFormRow(form, 0, 2, QStringLiteral("창 고 명"), CBOCG_NAME);
