@@ -351,6 +351,30 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
 }
 
+// A query that lists nothing leaves no re-receipt of the list before in the entry area.
+TEST_F(CorrectionScreen, ReReceiptQueryOfNothingClearsTheEntry)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(q->ShownRow(), 1);
+    q->TXTGOT_NAME->setText("인수A");
+    q->SS2->SetText(3, 1, "B열");
+    q->SS2->SetText(4, 1, "1");
+    q->SS2->Change(4, 1);
+    q->SS2->SetText(5, 1, "19.5");
+    q->SS2->Change(5, 1);
+    ASSERT_EQ(q->TXTBOX->Text(), "1");
+    q->cFromDate->setText("2031/03/01");
+    q->cToDate->setText("2031/03/02");
+    press(BTN_QUERY);
+    EXPECT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->TXTGOT_NAME->Text() + "|" + q->TXTBOX->Text() + "|" + q->TXTKG->Text(), "||");
+    EXPECT_EQ(q->SS2->MaxRows(), 1);
+    EXPECT_EQ(q->SS2->GetText(3, 1) + q->SS2->GetText(4, 1), "");
+}
+
 // The re-receipt's period reads "from ~ to", and the billing tick stands on the line of the
 // subcontractor's invoice it bills, as the clerks know the screen.
 TEST_F(CorrectionScreen, ReReceiptPeriodAndBillingTickPlaces)
