@@ -350,8 +350,10 @@ void KNTI0223::sbRowShown(int row)
         TXTTRUCK_FEE->setText(mDb->GData(3).trimmed());
         TXTNOTE->setText(mDb->GData(4).trimmed());
         TXTSUB_PROD_NO->setText(mDb->GData(5).trimmed());
-        TXTFEE_GUBUN->setText(mDb->GData(6).trimmed());
-        chkFEE->setValue(TXTFEE_GUBUN->Text() == QLatin1String("Y") ? 1 : 0);
+        // The billing mark is "Y" or "N": anything else stored reads, and is saved again, as "N".
+        const bool billed = mDb->GData(6).trimmed() == QLatin1String("Y");
+        TXTFEE_GUBUN->setText(billed ? QStringLiteral("Y") : QStringLiteral("N"));
+        chkFEE->setValue(billed ? 1 : 0);
     }
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT C.CG_CODE, C.BL_CODE, RTRIM(B.BL_NAME), COUNT(C.BARCODE), C.BOX_KG, "

@@ -375,6 +375,40 @@ TEST_F(CorrectionScreen, ReReceiptQueryOfNothingClearsTheEntry)
     EXPECT_EQ(q->SS2->GetText(3, 1) + q->SS2->GetText(4, 1), "");
 }
 
+// A re-receipt's header loaded with a billing mark other than "Y" or "N" shows and keeps "N".
+TEST_F(CorrectionScreen, ReReceiptBillingMarkOfALoadedHeader)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B-01', 'B열')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(q->ShownRow(), 1);
+    q->SS2->SetText(3, 1, "B열");
+    q->sbBlockLookup(1);
+    q->SS2->SetText(4, 1, "1");
+    q->SS2->Change(4, 1);
+    q->SS2->SetText(5, 1, "19.5");
+    q->SS2->Change(5, 1);
+    q->BTNRWSAVE_Click();
+    int back = 0;
+    for (int r = 1; r <= q->SS->MaxRows(); ++r)
+        if (q->SS->GetText(9, r).trimmed() == "반입") back = r;
+    ASSERT_GT(back, 0) << "the re-receipt is listed";
+    const struct {
+        const char* stored;
+        const char* shown;
+        int ticked;
+    } cases[] = {{"'Y'", "Y", 1}, {"'X'", "N", 0}, {"NULL", "N", 0}, {"'N'", "N", 0}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec(QString("UPDATE MK_F2MOVE SET FEE_GUBUN = %1").arg(c.stored)));
+        q->sbRowShown(back);
+        EXPECT_EQ(q->TXTFEE_GUBUN->Text(), c.shown) << c.stored;
+        EXPECT_EQ(q->chkFEE->Value(), c.ticked) << c.stored;
+    }
+}
+
 // The re-receipt's period reads "from ~ to", and the billing tick stands on the line of the
 // subcontractor's invoice it bills, as the clerks know the screen.
 TEST_F(CorrectionScreen, ReReceiptPeriodAndBillingTickPlaces)
