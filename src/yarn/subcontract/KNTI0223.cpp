@@ -131,7 +131,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     NOWDATE->setObjectName(QStringLiteral("NOWDATE"));
     TXTGOT_NAME = controls::fnTextBox(entry, QStringLiteral("TXTGOT_NAME"), 15);
     TXTTRUCK_MAN = controls::fnTextBox(entry, QStringLiteral("TXTTRUCK_MAN"), 15);
-    TXTTRUCK_FEE = controls::fnTextBox(entry, QStringLiteral("TXTTRUCK_FEE"), 12);
+    TXTTRUCK_FEE = controls::fnNumberBox(entry, QStringLiteral("TXTTRUCK_FEE"), 12);
     TXTNOTE = controls::fnTextBox(entry, QStringLiteral("TXTNOTE"), 50);
     TXTSUB_PROD_NO = controls::fnTextBox(entry, QStringLiteral("TXTSUB_PROD_NO"), 20);
     TXTFEE_GUBUN = controls::fnTextBox(entry, QStringLiteral("TXTFEE_GUBUN"), 1);
@@ -252,7 +252,8 @@ void KNTI0223::sbForm_Default()
 void KNTI0223::sbClearEntry()
 {
     NOWDATE->setText(data::fnDatabaseTodayText());
-    for (cText* b : {TXTGOT_NAME, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTNOTE}) b->setText({});
+    for (cText* b : {TXTGOT_NAME, TXTTRUCK_MAN, TXTNOTE}) b->setText({});
+    TXTTRUCK_FEE->setText({});
     chkFEE->setValue(0);
     TXTFEE_GUBUN->setText(QStringLiteral("N"));
     SS2->setMaxRows(0);

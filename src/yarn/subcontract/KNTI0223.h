@@ -43,7 +43,7 @@ public:
     dDate* NOWDATE;
     cText* TXTGOT_NAME;
     cText* TXTTRUCK_MAN;
-    cText* TXTTRUCK_FEE;
+    cFloat* TXTTRUCK_FEE;
     cText* TXTNOTE;
     cText* TXTSUB_PROD_NO;
     cText* TXTFEE_GUBUN;

@@ -409,6 +409,16 @@ TEST_F(CorrectionScreen, ReReceiptBillingMarkOfALoadedHeader)
     }
 }
 
+// The re-receipt's transport fee is a number box: letters typed there are not taken.
+TEST_F(CorrectionScreen, ReReceiptFeeTakesDigitsOnly)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    q->TXTTRUCK_FEE->setFocus();
+    QTest::keyClicks(q->TXTTRUCK_FEE, "12ab3");
+    EXPECT_EQ(q->TXTTRUCK_FEE->Text(), "123");
+}
+
 // The re-receipt's period reads "from ~ to", and the billing tick stands on the line of the
 // subcontractor's invoice it bills, as the clerks know the screen.
 TEST_F(CorrectionScreen, ReReceiptPeriodAndBillingTickPlaces)
