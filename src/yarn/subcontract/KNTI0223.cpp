@@ -11,6 +11,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
@@ -194,6 +195,8 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
 
     columns(SS, kList, false);
     columns(SS2, kLines, true);
+    // The line's total is worked out from its count and weight: locked and shaded.
+    sbSSColLockShade(*SS2, 6, QColor(255, 255, 200));
     // The block, its count and its weight are typed across: Tab goes on to the next cell.
     SS2->setProcessTab(true);
     SS->setOperationMode(ss::OpModeRow);

@@ -419,6 +419,20 @@ TEST_F(CorrectionScreen, ReReceiptFeeTakesDigitsOnly)
     EXPECT_EQ(q->TXTTRUCK_FEE->Text(), "123");
 }
 
+// The lines' "합계(KG)" is worked out, not typed: locked and shaded on every line, new ones too.
+TEST_F(CorrectionScreen, ReReceiptLineTotalLockedAndShaded)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    q->SS2->setMaxRows(3);
+    for (int row = 1; row <= 3; ++row) {
+        q->SS2->Col = 6;
+        q->SS2->Row = row;
+        EXPECT_TRUE(q->SS2->Lock()) << row;
+        EXPECT_EQ(q->SS2->BackColor(), QColor(255, 255, 200)) << row;
+    }
+}
+
 // The re-receipt's period reads "from ~ to", and the billing tick stands on the line of the
 // subcontractor's invoice it bills, as the clerks know the screen.
 TEST_F(CorrectionScreen, ReReceiptPeriodAndBillingTickPlaces)
