@@ -30,6 +30,9 @@ struct StyleFinderColumns {
     int codeWidth = 9, nameWidth = 27;
     QString narrowCodeHeader;                        // "" = codeHeader
     int narrowCodeWidth = -1, narrowNameWidth = -1; // -1 = the finder's
+    // Enter and leaving look among every style of the customer, closed ones too (F9 keeps to the
+    // open styles): yarn of a style closed meanwhile may still come back.
+    bool typedAmongClosed = false;
 };
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
                             const std::function<void()>& afterStyle = {}, bool styleContains = false,

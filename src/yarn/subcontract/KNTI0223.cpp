@@ -11,6 +11,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
@@ -99,12 +100,14 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
         name->setMinimumWidth(170);
     }
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
-    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
-    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), cFromDate);
-    form->addWidget(cToDate, 0, 2);
-    controls::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
-    controls::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
-    controls::sbFormRow(form, 0, 4, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
+    // A re-receipt may be of a style closed since its yarn went out: a style typed is looked up
+    // among all the customer's styles.
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, true,
+                                 {.narrowCodeHeader = QStringLiteral("STYLE 코드 "), .typedAmongClosed = true});
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), controls::fnPeriodBox(conditions, cFromDate, cToDate));
+    controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     form->setColumnStretch(10, 1);
 
     auto* body = new QHBoxLayout;
@@ -129,7 +132,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     NOWDATE->setObjectName(QStringLiteral("NOWDATE"));
     TXTGOT_NAME = controls::fnTextBox(entry, QStringLiteral("TXTGOT_NAME"), 15);
     TXTTRUCK_MAN = controls::fnTextBox(entry, QStringLiteral("TXTTRUCK_MAN"), 15);
-    TXTTRUCK_FEE = controls::fnTextBox(entry, QStringLiteral("TXTTRUCK_FEE"), 12);
+    TXTTRUCK_FEE = controls::fnNumberBox(entry, QStringLiteral("TXTTRUCK_FEE"), 12);
     TXTNOTE = controls::fnTextBox(entry, QStringLiteral("TXTNOTE"), 50);
     TXTSUB_PROD_NO = controls::fnTextBox(entry, QStringLiteral("TXTSUB_PROD_NO"), 20);
     TXTFEE_GUBUN = controls::fnTextBox(entry, QStringLiteral("TXTFEE_GUBUN"), 1);
@@ -141,8 +144,9 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     controls::sbFormRow(head, 1, 0, QStringLiteral("인 수 인"), TXTGOT_NAME);
     controls::sbFormRow(head, 2, 0, QStringLiteral("운 송 인"), TXTTRUCK_MAN);
     controls::sbFormRow(head, 3, 0, QStringLiteral("운 송 료"), TXTTRUCK_FEE);
-    head->addWidget(chkFEE, 3, 2);
     controls::sbFormRow(head, 4, 0, QStringLiteral("거래처송장NO"), TXTSUB_PROD_NO);
+    // The billing tick goes with the subcontractor's invoice it bills.
+    head->addWidget(chkFEE, 4, 2);
     controls::sbFormRow(head, 5, 0, QStringLiteral("비     고"), TXTNOTE);
     entryBox->addLayout(head);
     SS2 = new sSpread(entry);
@@ -191,6 +195,8 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
 
     columns(SS, kList, false);
     columns(SS2, kLines, true);
+    // The line's total is worked out from its count and weight: locked and shaded.
+    sbSSColLockShade(*SS2, 6, QColor(255, 255, 200));
     // The block, its count and its weight are typed across: Tab goes on to the next cell.
     SS2->setProcessTab(true);
     SS->setOperationMode(ss::OpModeRow);
@@ -249,7 +255,8 @@ void KNTI0223::sbForm_Default()
 void KNTI0223::sbClearEntry()
 {
     NOWDATE->setText(data::fnDatabaseTodayText());
-    for (cText* b : {TXTGOT_NAME, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTNOTE}) b->setText({});
+    for (cText* b : {TXTGOT_NAME, TXTTRUCK_MAN, TXTNOTE}) b->setText({});
+    TXTTRUCK_FEE->setText({});
     chkFEE->setValue(0);
     TXTFEE_GUBUN->setText(QStringLiteral("N"));
     SS2->setMaxRows(0);
@@ -347,8 +354,10 @@ void KNTI0223::sbRowShown(int row)
         TXTTRUCK_FEE->setText(mDb->GData(3).trimmed());
         TXTNOTE->setText(mDb->GData(4).trimmed());
         TXTSUB_PROD_NO->setText(mDb->GData(5).trimmed());
-        TXTFEE_GUBUN->setText(mDb->GData(6).trimmed());
-        chkFEE->setValue(TXTFEE_GUBUN->Text() == QLatin1String("Y") ? 1 : 0);
+        // The billing mark is "Y" or "N": anything else stored reads, and is saved again, as "N".
+        const bool billed = mDb->GData(6).trimmed() == QLatin1String("Y");
+        TXTFEE_GUBUN->setText(billed ? QStringLiteral("Y") : QStringLiteral("N"));
+        chkFEE->setValue(billed ? 1 : 0);
     }
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT C.CG_CODE, C.BL_CODE, RTRIM(B.BL_NAME), COUNT(C.BARCODE), C.BOX_KG, "

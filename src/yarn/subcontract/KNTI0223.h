@@ -43,7 +43,7 @@ public:
     dDate* NOWDATE;
     cText* TXTGOT_NAME;
     cText* TXTTRUCK_MAN;
-    cText* TXTTRUCK_FEE;
+    cFloat* TXTTRUCK_FEE;
     cText* TXTNOTE;
     cText* TXTSUB_PROD_NO;
     cText* TXTFEE_GUBUN;
@@ -55,7 +55,12 @@ public:
     cFloat* TXTBOX;       // the lines' boxes
     cFloat* TXTKG;        // the lines' kilograms
 
-    void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
+    // The entry area starts empty: a query that lists nothing shows no re-receipt of the list before.
+    void Data_Query() override
+    {
+        sbClearEntry();
+        fnDataQuery(QStringLiteral("V"));
+    }
     void Data_Insert() override;
     void fnDataQuery(const QString& kind);
     bool fnDataSSQuery();

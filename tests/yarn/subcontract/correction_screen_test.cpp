@@ -351,6 +351,115 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
 }
 
+// A query that lists nothing leaves no re-receipt of the list before in the entry area.
+TEST_F(CorrectionScreen, ReReceiptQueryOfNothingClearsTheEntry)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(q->ShownRow(), 1);
+    q->TXTGOT_NAME->setText("인수A");
+    q->SS2->SetText(3, 1, "B열");
+    q->SS2->SetText(4, 1, "1");
+    q->SS2->Change(4, 1);
+    q->SS2->SetText(5, 1, "19.5");
+    q->SS2->Change(5, 1);
+    ASSERT_EQ(q->TXTBOX->Text(), "1");
+    q->cFromDate->setText("2031/03/01");
+    q->cToDate->setText("2031/03/02");
+    press(BTN_QUERY);
+    EXPECT_EQ(q->SS->MaxRows(), 1);
+    EXPECT_EQ(q->TXTGOT_NAME->Text() + "|" + q->TXTBOX->Text() + "|" + q->TXTKG->Text(), "||");
+    EXPECT_EQ(q->SS2->MaxRows(), 1);
+    EXPECT_EQ(q->SS2->GetText(3, 1) + q->SS2->GetText(4, 1), "");
+}
+
+// A re-receipt's header loaded with a billing mark other than "Y" or "N" shows and keeps "N".
+TEST_F(CorrectionScreen, ReReceiptBillingMarkOfALoadedHeader)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B-01', 'B열')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(q->ShownRow(), 1);
+    q->SS2->SetText(3, 1, "B열");
+    q->sbBlockLookup(1);
+    q->SS2->SetText(4, 1, "1");
+    q->SS2->Change(4, 1);
+    q->SS2->SetText(5, 1, "19.5");
+    q->SS2->Change(5, 1);
+    q->BTNRWSAVE_Click();
+    int back = 0;
+    for (int r = 1; r <= q->SS->MaxRows(); ++r)
+        if (q->SS->GetText(9, r).trimmed() == "반입") back = r;
+    ASSERT_GT(back, 0) << "the re-receipt is listed";
+    const struct {
+        const char* stored;
+        const char* shown;
+        int ticked;
+    } cases[] = {{"'Y'", "Y", 1}, {"'X'", "N", 0}, {"NULL", "N", 0}, {"'N'", "N", 0}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec(QString("UPDATE MK_F2MOVE SET FEE_GUBUN = %1").arg(c.stored)));
+        q->sbRowShown(back);
+        EXPECT_EQ(q->TXTFEE_GUBUN->Text(), c.shown) << c.stored;
+        EXPECT_EQ(q->chkFEE->Value(), c.ticked) << c.stored;
+    }
+}
+
+// The re-receipt's transport fee is a number box: letters typed there are not taken.
+TEST_F(CorrectionScreen, ReReceiptFeeTakesDigitsOnly)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    q->TXTTRUCK_FEE->setFocus();
+    QTest::keyClicks(q->TXTTRUCK_FEE, "12ab3");
+    EXPECT_EQ(q->TXTTRUCK_FEE->Text(), "123");
+}
+
+// The lines' "합계(KG)" is worked out, not typed: locked and shaded on every line, new ones too.
+TEST_F(CorrectionScreen, ReReceiptLineTotalLockedAndShaded)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    q->SS2->setMaxRows(3);
+    for (int row = 1; row <= 3; ++row) {
+        q->SS2->Col = 6;
+        q->SS2->Row = row;
+        EXPECT_TRUE(q->SS2->Lock()) << row;
+        EXPECT_EQ(q->SS2->BackColor(), QColor(255, 255, 200)) << row;
+    }
+}
+
+// The re-receipt's period reads "from ~ to", and the billing tick stands on the line of the
+// subcontractor's invoice it bills, as the clerks know the screen.
+TEST_F(CorrectionScreen, ReReceiptPeriodAndBillingTickPlaces)
+{
+    gfrmMain->resize(1600, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    QApplication::processEvents();
+    QLabel* tilde = nullptr;
+    for (QLabel* l : q->findChildren<QLabel*>())
+        if (l->text() == "~" && l->isVisibleTo(q)) tilde = l;
+    ASSERT_NE(tilde, nullptr) << "no \"~\" between the period's dates";
+    const auto box = [q](QWidget* w) { return QRect(w->mapTo(q, QPoint(0, 0)), w->size()); };
+    const struct {
+        const char* name;
+        QWidget *widget, *lineMate;
+    } cases[] = {{"~", tilde, q->cFromDate}, {"청구", q->chkFEE, q->TXTSUB_PROD_NO}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(box(c.widget).center().y(), box(c.lineMate).center().y(), 3) << c.name;
+    EXPECT_GT(box(tilde).left(), box(q->cFromDate).right());
+    EXPECT_LT(box(tilde).right(), box(q->cToDate).left());
+    EXPECT_GT(box(q->chkFEE).left(), box(q->TXTSUB_PROD_NO).right());
+    q->Data_Exit();
+}
+
 // A block line typed across as a clerk does: the count, Tab, the weight, Tab.
 TEST_F(CorrectionScreen, ReReceiptLineTypedAcrossWithTab)
 {

@@ -122,6 +122,8 @@ TEST_F(SubconLookups, CorrectionAndQueryConditions)
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(leave(r->txtCust_NAME, r->TxtCust_CODE, "한결"), "0102|한결");
     EXPECT_EQ(leave(r->TXTSTYLE_NO, r->TXTPO_NO, "ST-1"), "3103000002|ST-1");
+    EXPECT_EQ(leave(r->txtCust_NAME, r->TxtCust_CODE, "한빛"), "0101|한빛");
+    EXPECT_EQ(leave(r->TXTSTYLE_NO, r->TXTPO_NO, "ST-9"), "3103000003|ST-9") << "a closed style's yarn may still come back";
 
     auto* q = open<KNTQ0218>("KNTQ0218");
     ASSERT_NE(q, nullptr);
@@ -225,7 +227,8 @@ TEST_F(SubconLookups, StyleFinderColumns)
     auto* reReceiptCorrection = open<SubconCorrectionScreen>("KNTI0233");
     auto* query = open<KNTQ0218>("KNTQ0218");
     auto* floorCorrection = open<KNTI0234>("KNTI0234");
-    ASSERT_TRUE(shipment && correction && reReceiptCorrection && query && floorCorrection);
+    auto* reReceipt = open<KNTI0223>("KNTI0223");
+    ASSERT_TRUE(shipment && correction && reReceiptCorrection && query && floorCorrection && reReceipt);
     struct Case {
         const char* screen;
         cText *custName, *custCode, *styleNo, *poNo;
@@ -244,6 +247,8 @@ TEST_F(SubconLookups, StyleFinderColumns)
          "STYLE 코드 30", "STYLE 코드 30"},
         {"KNTI0234", floorCorrection->txtCust_NAME, floorCorrection->TxtCust_CODE, floorCorrection->TXTSTYLE_NO,
          floorCorrection->TXTPO_NO, "STYLE 코드 27", "STYLE 코드 28"},
+        {"KNTI0223", reReceipt->txtCust_NAME, reReceipt->TxtCust_CODE, reReceipt->TXTSTYLE_NO, reReceipt->TXTPO_NO,
+         "PO NO 9|STYLE 코드 27", "STYLE 코드  9|STYLE 코드 27"},
     };
     const auto columns = [this] { return platform::finderColumnsText(dialogs.shown().last()); };
     for (const Case& c : cases) {
