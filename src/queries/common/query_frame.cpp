@@ -364,7 +364,10 @@ void QueryFrame::sbLayout()
     place(SS, grid);
     if (SS1) place(SS1, l.secondGrid);
     if (SS_SUM) {
-        place(SS_SUM, l.totals);
+        // As wide as the grid, so that each total stands under the column it totals.
+        TwipsRect totals = l.totals;
+        totals.width = grid.width;
+        place(SS_SUM, totals);
         if (fmeSUM) controls::moveTwips(fmeSUM, l.totals.left, l.totals.top + 10);
     }
     if (waitPanel) place(waitPanel, l.wait);

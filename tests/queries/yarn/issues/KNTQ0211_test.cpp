@@ -3,6 +3,8 @@
 // the grid with its "계" / "업체계" / "일계" rows as the boxes are ticked, the totals and labels, an
 // empty result, the customer emptied, and the lot, paper and
 // style lookups.
+#include <QApplication>
+#include <QMdiSubWindow>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -191,6 +193,32 @@ TEST_F(KNTQ0211Screen, SubtotalRowsByTheLevelsTicked)
     EXPECT_EQ(s->SS_SUM->GetText(3, 1), "");
     EXPECT_EQ(s->SS_SUM->RowLabel(1), "합계");
     EXPECT_EQ(s->bar.lblSS_COUNT[0]->text(), "1");
+}
+
+TEST_F(KNTQ0211Screen, TheTotalsStandUnderTheirColumns)
+{
+    // The grid ends where its navigator strip begins; the totals under it must end there too, or
+    // their columns, spread over a wider grid, stand right of the ones they total. Within one
+    // column unit: the fit keeps a grid line's room per shown column, and the two grids show 13
+    // and 5.
+    gfrmMain->resize(1440, 900);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    QWidget* window = s->subWindow() ? static_cast<QWidget*>(s->subWindow()) : static_cast<QWidget*>(s);
+    const struct {
+        int column, total;
+    } pairs[] = {{10, 2}, {11, 3}};
+    for (const QSize size : {QSize(1400, 800), QSize(1100, 700)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        for (const auto& p : pairs) {
+            const QRect c = s->SS->ColumnRect(p.column), t = s->SS_SUM->ColumnRect(p.total);
+            ASSERT_GT(c.width(), 0);
+            const int left = s->SS->mapTo(s, c.topLeft()).x(), totalLeft = s->SS_SUM->mapTo(s, t.topLeft()).x();
+            EXPECT_NEAR(totalLeft, left, 8) << "column " << p.column << ", window " << size.width();
+            EXPECT_NEAR(totalLeft + t.width(), left + c.width(), 8) << "column " << p.column << ", window " << size.width();
+        }
+    }
 }
 
 TEST_F(KNTQ0211Screen, StatementResetAndCustomer)
