@@ -210,6 +210,22 @@ TEST_F(GridSave, ARowDeletedBeforeItWasEverSavedIsNoFailure)
     }
 }
 
+// A line without its key that the clerk deleted again (one an Enter appended, with what the
+// screen filled in) names no stored row: it goes with nothing to run, on either driver.
+TEST_F(GridSave, ADeletedLineWithoutItsKeyIsPassedOver)
+{
+    for (bool gridOnly : {false, true}) {
+        grid.setMaxRows(0);
+        row("I", "7", "new");
+        row("D", "", "filled in");
+        const int before = boxes().size();
+        EXPECT_FALSE(save(gridOnly)) << gridOnly;
+        EXPECT_EQ(boxes().mid(before), QStringList{}) << gridOnly;
+        EXPECT_EQ(status(), gsMsg(11)) << gridOnly;
+        EXPECT_EQ(table(), "1:old 2:old 3:old 7:new") << gridOnly;
+    }
+}
+
 // A grid of its own that found nothing offers one empty line; what is typed there is marked "U"
 // though it was never stored, and the save adds it.
 TEST_F(GridSave, ARowTypedIntoTheOfferedLineIsAdded)

@@ -277,6 +277,9 @@ bool KNTI0006::fnDeleteTeamsOfDeletedBuyers()
 bool KNTI0006::Data_Save1()
 {
     if (data::fnRefuseGridCodes(*SS1, mColumns1)) return false;
+    // The save reads the teams grid again: team rows typed and not saved are asked about first
+    // (saved, let go, or the buyer save not run), never dropped without a word.
+    if (SS->HasUnsavedEdits() && !fnConfirmUnsaved() && SS->HasUnsavedEdits()) return false;
     const bool saved = fnSaveInTrans(*mDb1, [&] {
         if (fnGridOnlySave(kBuyers, mColumns1, *SS1, *mDb1, 1, 0)) return true;
         if (fnDeleteTeamsOfDeletedBuyers()) return true;

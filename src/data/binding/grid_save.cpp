@@ -65,6 +65,14 @@ bool isFlagged(const QString& letter)
     return letter == QLatin1String("I") || letter == QLatin1String("U") || letter == QLatin1String("D");
 }
 
+// A row without part of its key (state 2) that is to be removed names no stored row, as no key is
+// stored blank: the line an Enter appended and the clerk deleted again goes with nothing to run,
+// where refusing it left the save stuck on a line the clerk had already removed.
+bool passedOver(const Run& run, const QString& letter, int state)
+{
+    return state == 2 && ((run.fields == nullptr && !isFlagged(letter)) || letter == QLatin1String("D"));
+}
+
 // Runs one row; false when it could not be saved.
 bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
 {
@@ -73,7 +81,7 @@ bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
         return true;
     const QString letter = fnSSGetText(run.grid, 0, row);
     if (state == 2)
-        return run.fields == nullptr && !isFlagged(letter);
+        return passedOver(run, letter, state);
     const std::optional<std::optional<StatementKind>> planned = statementFor(run, letter, row);
     if (!planned)
         return true;
@@ -120,7 +128,7 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
         const QString letter = fnSSGetText(run.grid, 0, row);
         const QString line = data::fnRowWhere(row);
         const int state = fnGridRowState(run.grid, run.columns, row);
-        if (state == 2 && !(run.fields == nullptr && !isFlagged(letter))) {
+        if (state == 2 && !passedOver(run, letter, state)) {
             QString missing;
             for (std::size_t i = 0; i < run.columns.size() && missing.isEmpty(); ++i)
                 if (fnHasFlag(run.columns[i].Flags, FLD_KEY) && fnSSGetText(run.grid, int(i) + 1, row).trimmed().isEmpty())
@@ -288,7 +296,7 @@ bool saveRowsTogether(const Run& run, const data::ColumnLimits& limits)
             if ((letter == QLatin1String("D")) != deletes)
                 continue;
             const int state = fnGridRowState(run.grid, run.columns, row);
-            if (state == 1 || (state == 2 && run.fields == nullptr && !isFlagged(letter)))
+            if (state == 1 || passedOver(run, letter, state))
                 continue;
             if (state != 2 && !isFlagged(letter))
                 continue;

@@ -97,6 +97,40 @@ TEST_F(Buyers, TeamRowsOfTheToolbarSave)
     EXPECT_EQ(screen->SS->MaxRows(), 3) << "the grid is read again after the save";
 }
 
+// The buyer save reads the teams grid again: a team typed and not saved is asked about first.
+TEST_F(Buyers, BuyerSaveAsksAboutUnsavedTeamRows)
+{
+    struct Case {
+        int answer;
+        bool buyerSaved, teamSaved, teamShown;
+    };
+    for (const Case c : {Case{platform::ID_YES, true, true, true}, Case{platform::ID_NO, true, false, false},
+                         Case{platform::ID_CANCEL, false, false, true}}) {
+        SCOPED_TRACE(c.answer);
+        ASSERT_TRUE(exec("DELETE FROM MK_BUYER WHERE BUY_CODE = 'UQ01'"));
+        ASSERT_TRUE(exec("DELETE FROM MK_DIVISION WHERE DIV_CODE = '009' OR BUY_CODE = 'UQ01'"));
+        screen->Data_Query1();
+        screen->Data_Query();
+        keystest::showActive(*gfrmMain);
+        gridtest::clickCell(*screen->SS1, 2, 1);
+        keystest::clickAddRow(*screen->SS);
+        const int row = screen->SS->MaxRows();
+        keystest::type("009");
+        keystest::key(Qt::Key_Tab);
+        setRow(*screen->SS1, 3, "I", {"UQ01", "UNIQLO"});
+        dialogs.answerMessage(c.answer, "저장하지 않은 입력 내용이 있습니다");
+        if (c.answer == platform::ID_YES) dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+        if (c.answer != platform::ID_CANCEL) dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+        EXPECT_EQ(screen->Data_Save1(), c.buyerSaved);
+        EXPECT_EQ(count("MK_BUYER", "BUY_CODE = 'UQ01'"), c.buyerSaved ? 1 : 0);
+        EXPECT_EQ(count("MK_DIVISION", "BUY_CODE = 'AD01' AND DIV_CODE = '009'"), c.teamSaved ? 1 : 0);
+        EXPECT_EQ(screen->SS->MaxRows() >= row && screen->SS->GetText(3, row) == "009", c.teamShown);
+        EXPECT_TRUE(dialogs.unusedAnswers().isEmpty()) << "every question asked";
+        for (int r = 1; r <= screen->SS->MaxRows(); ++r) screen->SS->SetText(0, r, "");
+        for (int r = 1; r <= screen->SS1->MaxRows(); ++r) screen->SS1->SetText(0, r, "");
+    }
+}
+
 // "행 추가" under the teams puts the cursor in the new row's team code, wherever the user was.
 TEST_F(Buyers, TheAddButtonPutsTheCursorInTheNewTeamsCode)
 {
