@@ -127,8 +127,14 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
     sbLookup_Bind({TxtCust_CODE, txtCust_NAME, "TSL15", "CODE", "SNAME", "거래처 찾기 ", c9, "거래처명",
                    [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }, false, false,
                    [] { return QStringLiteral("SELL_COM = 'Y' "); }});
+    // F9 and the find button list the buyers whose names begin with what is typed; Enter looks the
+    // name up among all buyers, its finder then narrowed the same way.
     sbLookup_Bind({TXTBUY_CODE, TXTBUY_NAME, "MK_BUYER", "BUY_CODE", "BUY_NAME", "바이어 찾기", "바이어 코드", "바이어명",
-                   [] { return QString(); }, false, false, {}, {}, 9, 27, {}, {}, "바이어 찾기 ", "바이어 명"});
+                   [this] {
+                       return QStringLiteral("BUY_NAME LIKE '") + fnSqlLikeText(TXTBUY_NAME->Text().trimmed())
+                           + QStringLiteral("%'");
+                   },
+                   false, false, [] { return QString(); }, {}, 9, 27, {}, {}, "바이어 찾기 ", "바이어 명"});
     sbLookup_Bind({TXTDIV_CODE, TXTDIV_NAME, "MK_DIVISION", "DIV_CODE", "DIVISION", "바이어 팀 찾기", "팀 코드", "팀 명",
                    [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); }});
     sbLookup_Bind({TxtTeam_CODE, TxtTeam_NAME, "THU02", "TEAM_CODE", "TEAM_NAME", "영업팀 찾기 ", "영업팀코드", "영업팀명",
@@ -189,9 +195,15 @@ void KNTQ0111::sbLookup_Bind(LookupPair pair)
             pair.code->setText({});
         }
     };
+    // Leaving looks a name up that has no code, and one edited away from its code's own name: the
+    // query reads the code, which must not go on naming what the box no longer shows.
     if (pair.onLeave)
         name->LostFocus = [pair] {
-            if (pair.code->Text().trimmed().isEmpty() && !pair.name->Text().trimmed().isEmpty()) sbLookup_Enter(pair);
+            if (pair.name->Text().trimmed().isEmpty()) return;
+            if (pair.code->Text().trimmed().isEmpty()
+                || !fnPairStands(*pair.code, *pair.name, pair.table, pair.codeCol, pair.nameCol,
+                                 pair.enterCondition ? pair.enterCondition() : pair.condition()))
+                sbLookup_Enter(pair);
         };
 }
 
