@@ -72,6 +72,16 @@ public:
         return out;
     }
 
+    // The codes the last finder listed, sorted.
+    QStringList listed()
+    {
+        QStringList codes;
+        if (!dialogs.shown().isEmpty())
+            for (const QStringList& r : dialogs.shown().last().rows) codes << r.value(0).trimmed();
+        codes.sort();
+        return codes;
+    }
+
     KNTQ0111* open()
     {
         shell().grant("KNTQ0111", "1111");
@@ -313,13 +323,6 @@ TEST_F(WorksheetQueryTest, SalesTeamFinderListsOnlyTheSalesTeams)
                                        "('2020', N'영업본부', '2'), ('1011', N'생산1팀', '3')")));
     KNTQ0111* s = open();
     ASSERT_NE(s, nullptr);
-    const auto listed = [this] {
-        QStringList codes;
-        if (!dialogs.shown().isEmpty())
-            for (const QStringList& r : dialogs.shown().last().rows) codes << r.value(0).trimmed();
-        codes.sort();
-        return codes;
-    };
     int f9 = 120, enter = 13;
     dialogs.answerFinder(std::nullopt, "영업팀 찾기");
     s->TxtTeam_NAME->KeyDown(f9, 0);
@@ -393,13 +396,6 @@ TEST_F(WorksheetQueryTest, LookupsGoByTheNameShown)
     ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B2', 'ADIDAS'), ('B3', 'NIKE GOLF')")));
     KNTQ0111* s = open();
     ASSERT_NE(s, nullptr);
-    const auto listed = [this] {
-        QStringList codes;
-        if (!dialogs.shown().isEmpty())
-            for (const QStringList& r : dialogs.shown().last().rows) codes << r.value(0).trimmed();
-        codes.sort();
-        return codes;
-    };
     const struct {
         bool request; // the find button, else F9
         const char* typed;
