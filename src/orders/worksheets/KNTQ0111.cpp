@@ -127,15 +127,21 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
     sbLookup_Bind({TxtCust_CODE, txtCust_NAME, "TSL15", "CODE", "SNAME", "거래처 찾기 ", c9, "거래처명",
                    [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); }, false, false,
                    [] { return QStringLiteral("SELL_COM = 'Y' "); }});
+    // F9 and the find button list the buyers whose names begin with what is typed; Enter looks the
+    // name up among all buyers, its finder then narrowed the same way.
     sbLookup_Bind({TXTBUY_CODE, TXTBUY_NAME, "MK_BUYER", "BUY_CODE", "BUY_NAME", "바이어 찾기", "바이어 코드", "바이어명",
-                   [] { return QString(); }, false, false, {}, {}, 9, 27, {}, {}, "바이어 찾기 ", "바이어 명"});
+                   [this] {
+                       return QStringLiteral("BUY_NAME LIKE '") + fnSqlLikeText(TXTBUY_NAME->Text().trimmed())
+                           + QStringLiteral("%'");
+                   },
+                   false, false, [] { return QString(); }, {}, 9, 27, {}, {}, "바이어 찾기 ", "바이어 명"});
     sbLookup_Bind({TXTDIV_CODE, TXTDIV_NAME, "MK_DIVISION", "DIV_CODE", "DIVISION", "바이어 팀 찾기", "팀 코드", "팀 명",
                    [this] { return QStringLiteral("BUY_CODE = ") + fnSqlStr(TXTBUY_CODE->Text().trimmed()); }});
     sbLookup_Bind({TxtTeam_CODE, TxtTeam_NAME, "THU02", "TEAM_CODE", "TEAM_NAME", "영업팀 찾기 ", "영업팀코드", "영업팀명",
                    [] { return QStringLiteral(" buseo_level = '3' AND TEAM_CODE LIKE '202%' "); }});
     sbLookup_Bind({TXTTALK_MAN, TXTTALK_NAME, "TCFUSER", "EMP_CODE", "EMP_KNAME", "담당자 찾기 ", "담당자코드", "담당자명",
                    [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE LIKE '202%' "); }, true, true, {}, {}, 9, 27, {},
-                   {}, {}, {}, false, false, false, true, false});
+                   {}, {}, {}, false, false, false, true, false, QStringLiteral("E"), QStringLiteral("H")});
     // The one code box typed into: Enter shows the name of the code, and empties the name of a code
     // found nowhere (an empty code too), so the name never stands beside another person's code.
     TXTTALK_MAN->KeyDown = [this](int& key, int) {
@@ -155,7 +161,7 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
                        platform::Dialogs::current().msgBox(QStringLiteral("담당자 조회시 거래처를 입력해야 합니다"));
                        return false;
                    },
-                   0, 30, {}, {}, {}, {}, false, false, false});
+                   0, 30, {}, {}, {}, {}, false, false, false, false, true, QStringLiteral("H")});
     sbLookup_Bind({TXTTF_CODE, TXTTF_NAME, "MK_FORMATION", "TF_CODE", "TF_NAME", "중분류 찾기 ", "중분류 코드", "중분류 명",
                    [this] { return QStringLiteral("TG_CODE = ") + fnSqlStr(cboTG_Gubun->Text().trimmed()); }, false,
                    true, {}, {}, 9, 27, "중분류 찾기", {}, {}, {}, true, false, false, true});
@@ -175,31 +181,37 @@ void KNTQ0111::sbLookup_Bind(LookupPair pair)
     name->FindRequest = [pair] {
         if (!pair.ready || pair.ready())
             sbLookup_Find(pair, pair.condition(), pair.requestTitle.isEmpty() ? pair.title : pair.requestTitle, pair.nameHeader,
-                          pair.requestStays);
+                          pair.requestStays, pair.inputMode);
     };
     sbNameEmptiesCode(name, pair.code);
     name->KeyDown = [pair](int& key, int) {
         if (key == vbKeyF9) {
             if (!pair.ready || pair.ready())
                 sbLookup_Find(pair, pair.condition(), pair.title, pair.keyNameHeader.isEmpty() ? pair.nameHeader : pair.keyNameHeader,
-                              pair.keyStays);
+                              pair.keyStays, pair.inputMode);
         } else if (key == vbKeyReturn) {
             sbLookup_Enter(pair, &key);
         } else if (pair.clearCodeOnKey) {
             pair.code->setText({});
         }
     };
+    // Leaving looks a name up that has no code, and one edited away from its code's own name: the
+    // query reads the code, which must not go on naming what the box no longer shows.
     if (pair.onLeave)
         name->LostFocus = [pair] {
-            if (pair.code->Text().trimmed().isEmpty() && !pair.name->Text().trimmed().isEmpty()) sbLookup_Enter(pair);
+            if (pair.name->Text().trimmed().isEmpty()) return;
+            if (pair.code->Text().trimmed().isEmpty()
+                || !fnPairStands(*pair.code, *pair.name, pair.table, pair.codeCol, pair.nameCol,
+                                 pair.enterCondition ? pair.enterCondition() : pair.condition()))
+                sbLookup_Enter(pair);
         };
 }
 
 void KNTQ0111::sbLookup_Find(const LookupPair& p, const QString& condition, const QString& title, const QString& nameHeader,
-                             bool stays)
+                             bool stays, const QString& inputMode)
 {
     fnCodeFind(title, p.table, p.codeCol, p.nameCol, condition, QStringLiteral("A"), p.code, p.codeHeader, p.codeWidth,
-               nameHeader, p.nameWidth, p.name, stays, QStringLiteral("E"), QStringLiteral("N"), 0);
+               nameHeader, p.nameWidth, p.name, stays, inputMode, QStringLiteral("N"), 0);
 }
 
 void KNTQ0111::sbLookup_Enter(const LookupPair& p, int* key)
@@ -217,7 +229,8 @@ void KNTQ0111::sbLookup_Enter(const LookupPair& p, int* key)
     narrowed += (narrowed.trimmed().isEmpty() ? QString() : QStringLiteral(" AND ")) + p.nameCol + QStringLiteral(" LIKE '")
         + fnSqlLikeText(typed) + QStringLiteral("%'");
     sbLookup_Find(p, narrowed, p.enterTitle.isEmpty() ? p.title : p.enterTitle,
-                  p.enterNameHeader.isEmpty() ? p.nameHeader : p.enterNameHeader, p.enterStays);
+                  p.enterNameHeader.isEmpty() ? p.nameHeader : p.enterNameHeader, p.enterStays,
+                  p.enterInputMode.isEmpty() ? p.inputMode : p.enterInputMode);
     if (!p.code->Text().trimmed().isEmpty()) {
         if (key && !p.enterStays) *key = 0; // the choice moved the focus on already
         return;

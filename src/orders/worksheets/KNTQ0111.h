@@ -72,6 +72,7 @@ public:
         bool requestStays = true, keyStays = true, enterStays = true; // the focus stays after a choice
         bool enterOnBlank = false;               // Enter on a blank name looks up too (the finder lists every row)
         bool onLeave = true;                     // leaving the name box with a name and no code looks it up
+        QString inputMode = QStringLiteral("E"), enterInputMode; // the finders' input method ("" = inputMode)
     };
 
 private:
@@ -80,7 +81,7 @@ private:
     void sbSS_Empty();
     void sbLookup_Bind(LookupPair pair);
     static void sbLookup_Find(const LookupPair& p, const QString& condition, const QString& title, const QString& nameHeader,
-                              bool stays);
+                              bool stays, const QString& inputMode);
     // Enter's lookup; `key`, when given, is swallowed where the focus is already where it belongs
     // (a choice moved it on, or the emptied box took it back).
     static void sbLookup_Enter(const LookupPair& p, int* key = nullptr);

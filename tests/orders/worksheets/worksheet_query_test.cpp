@@ -72,6 +72,16 @@ public:
         return out;
     }
 
+    // The codes the last finder listed, sorted.
+    QStringList listed()
+    {
+        QStringList codes;
+        if (!dialogs.shown().isEmpty())
+            for (const QStringList& r : dialogs.shown().last().rows) codes << r.value(0).trimmed();
+        codes.sort();
+        return codes;
+    }
+
     KNTQ0111* open()
     {
         shell().grant("KNTQ0111", "1111");
@@ -313,13 +323,6 @@ TEST_F(WorksheetQueryTest, SalesTeamFinderListsOnlyTheSalesTeams)
                                        "('2020', N'영업본부', '2'), ('1011', N'생산1팀', '3')")));
     KNTQ0111* s = open();
     ASSERT_NE(s, nullptr);
-    const auto listed = [this] {
-        QStringList codes;
-        if (!dialogs.shown().isEmpty())
-            for (const QStringList& r : dialogs.shown().last().rows) codes << r.value(0).trimmed();
-        codes.sort();
-        return codes;
-    };
     int f9 = 120, enter = 13;
     dialogs.answerFinder(std::nullopt, "영업팀 찾기");
     s->TxtTeam_NAME->KeyDown(f9, 0);
@@ -381,6 +384,46 @@ TEST_F(WorksheetQueryTest, LookupFindersByHowTheyAreOpened)
         name->setText("ZQX");
         if (name->LostFocus) name->LostFocus();
         EXPECT_EQ(int(dialogs.shown().size()), before) << name->objectName().toStdString();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The lookups go by the name the box shows: the buyer's F9 and find button list the buyers whose
+// names begin with the typed text, and leaving a box whose name was edited away from its code
+// looks the new name up (a code left beside another name would narrow the query by it).
+TEST_F(WorksheetQueryTest, LookupsGoByTheNameShown)
+{
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B2', 'ADIDAS'), ('B3', 'NIKE GOLF')")));
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    const struct {
+        bool request; // the find button, else F9
+        const char* typed;
+        QStringList codes;
+    } finders[] = {{false, "NI", {"B1", "B3"}}, {true, "AD", {"B2"}}, {false, "", {"B1", "B2", "B3"}}};
+    for (const auto& f : finders) {
+        SCOPED_TRACE(f.typed);
+        s->TXTBUY_NAME->setText(QString::fromUtf8(f.typed));
+        dialogs.answerFinder(std::nullopt, "바이어 찾기");
+        int f9 = 120;
+        if (f.request) s->TXTBUY_NAME->FindRequest(); else s->TXTBUY_NAME->KeyDown(f9, 0);
+        EXPECT_EQ(listed(), f.codes);
+    }
+
+    const struct {
+        cText *code, *name;
+        const char *oldCode, *edited, *newCode;
+    } edits[] = {
+        {s->TXTBUY_CODE, s->TXTBUY_NAME, "B1", "ADIDAS", "B2"},
+        {s->TxtCust_CODE, s->txtCust_NAME, "0101", "다라물산", "0102"},
+        {s->TxtCust_CODE, s->txtCust_NAME, "0101", "가나상사", "0101"},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.edited);
+        e.code->setText(e.oldCode);
+        e.name->setText(QString::fromUtf8(e.edited));
+        e.name->LostFocus();
+        EXPECT_EQ(e.code->Text(), e.newCode);
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
