@@ -1254,9 +1254,10 @@ void RepresentativePage::save()
         box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
         return;
     }
-    // Asked once the boxes name a representative; Cancel writes nothing and keeps the marks.
+    // Asked once the boxes name a representative; Cancel writes nothing, keeps the marks and says
+    // so on the status line.
     if (!TxtCUST_Code90->Text().trimmed().isEmpty() && !TXTMSTYLE_NO901->Text().trimmed().isEmpty()
-        && box(gsMsgSaveAsk(), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료저장")) != platform::ID_OK)
+        && data::fnAskBeforeWrite(gsMsgSaveAsk(), QStringLiteral("자료저장"), gsMsgSaveCancelled()) != data::Asked::Go)
         return;
     QStringList deleted;
     for (int r = 1; r <= SS90->MaxRows(); ++r)
@@ -1280,8 +1281,9 @@ void RepresentativePage::del()
         box(QStringLiteral("삭제할 자료가 없습니다."), platform::MB_EXCLAMATION, QStringLiteral("자료삭제"));
         return;
     }
-    if (box(QStringLiteral("자료를 삭제하시겠습니까?"), platform::MB_OKCANCEL | platform::MB_QUESTION,
-            QStringLiteral("자료삭제")) != platform::ID_OK)
+    // Cancel says so on the status line, as every delete question does.
+    if (data::fnAskBeforeWrite(QStringLiteral("자료를 삭제하시겠습니까?"), QStringLiteral("자료삭제"), gsMsg(4))
+        != data::Asked::Go)
         return;
     if (!fnRepresentativeDelete(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text())) return;
     box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("자료삭제"));

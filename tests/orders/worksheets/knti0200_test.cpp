@@ -646,12 +646,18 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
     EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "Y2");
     EXPECT_EQ(rep.SS90->GetText(0, 2), "D");
     EXPECT_EQ(boxes(), QStringList{"자료저장|자료를 저장하시겠습니까?"});
+    EXPECT_EQ(gfrmMain->StsBar->PanelText(1), "자료 저장이 취소되었습니다.");
     dialogs.answerMessage(platform::ID_OK, "자료를 저장하시겠습니까?");
     press(BTN_SAVE);
     EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "1");
     EXPECT_EQ(boxes(), (QStringList{"자료저장|자료를 저장하시겠습니까?", "저장완료|자료가 저장되었습니다."}));
 
+    // Cancel at the delete question keeps the group and says so on the status line.
+    dialogs.answerMessage(platform::ID_CANCEL, "자료를 삭제하시겠습니까?");
+    press(BTN_DELETE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "11");
+    EXPECT_EQ(gfrmMain->StsBar->PanelText(1), "자료 삭제가 취소되었습니다.");
     dialogs.answerMessage(platform::ID_OK);
     press(BTN_DELETE);
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
