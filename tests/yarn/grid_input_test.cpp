@@ -34,4 +34,28 @@ TEST(YarnGridInput, TicksAndTakeAllAreUnsavedInput)
     EXPECT_FALSE(grid.HasUserEdits()) << "taken back: nothing left to save";
 }
 
+TEST(YarnGridInput, TickingAllOverRowsWithoutABoxIsNoInput)
+{
+    enum { kKey = 1, kTick };
+    struct Case {
+        const char* what;
+        std::vector<const char*> keys;
+        bool input;
+    };
+    const std::vector<Case> cases = {
+        {"the blank row of a grid not listed yet", {""}, false},
+        {"blank rows only", {"", " "}, false},
+        {"one box among blank rows", {"", "B"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fpSpread grid;
+        grid.setMaxCols(kTick);
+        grid.setMaxRows(int(c.keys.size()));
+        for (int r = 1; r <= grid.MaxRows(); ++r) grid.SetText(kKey, r, QString::fromLatin1(c.keys[r - 1]));
+        yarn::sbTickRows(grid, kTick, kKey, 1, grid.MaxRows(), true);
+        EXPECT_EQ(grid.HasUserEdits(), c.input);
+    }
+}
+
 } // namespace

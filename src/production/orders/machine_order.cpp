@@ -129,9 +129,6 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
     if (!fnIsValidDate(date)) return refuse(message, title, fnWorkText({"작업일자가 날짜가 아닙니다.", "Ngày làm việc không phải là ngày hợp lệ."}));
     if (options.dateWindow && !fnCheckDateWindow(date, 7, 1, gsMsgSaveWord(), 1))
         return refuse(message, title, fnDateWindowRefusal(DateWindowAction::Save));
-    if (order.machCode.trimmed().isEmpty() || order.comCode.trimmed().isEmpty() || order.poNo.trimmed().isEmpty()
-        || wholeKey(order.wsSerl) < 0 || wholeKey(order.nameNo) < 0)
-        return refuse(message, title, gsMsg(28));
 
     struct Shift {
         QString letter;
@@ -166,6 +163,12 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
             return refuse(message, title,
                           fnWorkText({"%1 LOT NO는 %2자까지입니다.", "%1: LOT NO tối đa %2 ký tự."}).arg(shiftCaption(s.letter)).arg(kLotSize));
     }
+
+    // The order's key boxes after the shift's own boxes, as the clerk fills the screen from the
+    // panel up, and before the lot question: a Yes that the save then refuses answers nothing.
+    if (order.machCode.trimmed().isEmpty() || order.comCode.trimmed().isEmpty() || order.poNo.trimmed().isEmpty()
+        || wholeKey(order.wsSerl) < 0 || wholeKey(order.nameNo) < 0)
+        return refuse(message, title, gsMsg(28));
 
     // The lot question, before the transaction opens: no other workstation waits on an answer.
     LotScope scope{order.comCode, order.poNo, order.wsSerl, order.nameNo, order.isSample(), order.sampleFileNo};

@@ -214,10 +214,15 @@ TickTotals fnTickTotals(Spread& grid, int tickCol, int kgCol, int keyCol)
 
 void sbTickRows(Spread& grid, int tickCol, int keyCol, int first, int last, bool on)
 {
+    bool ticked = false;
     for (int r = std::max(1, first); r <= std::min(last, grid.MaxRows()); ++r)
-        if (!grid.GetText(keyCol, r).trimmed().isEmpty()) grid.SetText(tickCol, r, on ? QStringLiteral("1") : QStringLiteral("0"));
-    // Ticks set at the user's word are the screen's unsaved input.
-    if (on) grid.noteUserEdit();
+        if (!grid.GetText(keyCol, r).trimmed().isEmpty()) {
+            grid.SetText(tickCol, r, on ? QStringLiteral("1") : QStringLiteral("0"));
+            ticked = true;
+        }
+    // Ticks set at the user's word are the screen's unsaved input; a press over a grid holding
+    // no row ticks nothing, and closing the screen then has nothing to ask about.
+    if (on && ticked) grid.noteUserEdit();
 }
 
 PagerState fnPagerState(int rows, int top, int page)
