@@ -98,12 +98,12 @@ bool changedElsewhere(Outcome* o)
     return false;
 }
 
-// The write of one statement that must touch exactly one row.
+// The write of one statement that must touch exactly one row: one that touched none or more met a
+// row changed since it was read, and the clerk is told so as for any other change made meanwhile.
 bool writeOne(db::DbSession& db, const QString& sql, const std::vector<db::Value>& values, Outcome* o)
 {
     if (!db.ExecuteSql(sql, values)) return failWith(o, db.ErrorText());
-    if (db.RowsAffected() != 1) return failWith(o, QStringLiteral("%1 rows written").arg(db.RowsAffected()));
-    return true;
+    return db.RowsAffected() == 1 || changedElsewhere(o);
 }
 
 std::optional<bool> billedItemExists(db::DbSession& db, const QString& sql, const std::vector<db::Value>& key)
@@ -184,7 +184,7 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
             }
         }
         db.MClose();
-        if (!readable) return failWith(o, QStringLiteral("MK_INCOME_WS"));
+        if (!readable) return false; // the failure in the clerk's words, the row made current
         for (int k = 0; k < 7; ++k)
             if (now[k] != p.listed[k]) return changedElsewhere(o);
         // the notes it writes too, as listed
@@ -307,7 +307,7 @@ DepositOutcome fnStockDepositSave(db::DbSession& db, const DepositConditions& qu
                 now[2] += *m + *t;
         }
         db.MClose();
-        if (!readable) return failWith(o, QStringLiteral("MK_INCOME_JAEGO"));
+        if (!readable) return false; // the failure in the clerk's words, the row made current
         for (int k = 0; k < 3; ++k)
             if (now[k] != p.listed[k]) return changedElsewhere(o);
         if (p.money.isZero() && p.tax.isZero()) return !stored || writeOne(db, QStringLiteral("DELETE FROM MK_INCOME_JAEGO") + where, key, o);

@@ -65,8 +65,9 @@ void KNTQ0107::Data_Save()
         platform::Dialogs::current().msgBox(tooLong, platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
         return;
     }
-    // the question before the transaction: no box while it is open
-    if (fnProgressBox(0, 3, 2, QStringLiteral("저장 확인"), gsMsgSaveAsk(), 0, 1, 0) == 4) return;
+    // the question before the transaction: no box while it is open; only Yes saves (the box
+    // closed without a button is no Yes)
+    if (fnProgressBox(0, 3, 2, QStringLiteral("저장 확인"), gsMsgSaveAsk(), 0, 1, 0) != 3) return;
 
     const orders::RoundMemoWrite saved = orders::fnSaveRoundMemos(*session(), memos);
     if (saved.outcome == orders::RoundMemoWrite::Failed) {

@@ -163,7 +163,8 @@ void KNTQ0107_2::Data_Save()
             refuse(tooLong, QStringLiteral("자료에러"));
             return;
         }
-    if (fnProgressBox(0, 3, 2, QStringLiteral("저장 확인"), gsMsgSaveAsk(), 0, 1, 0) == 4) return;
+    // Only Yes saves: the box closed without a button is no Yes.
+    if (fnProgressBox(0, 3, 2, QStringLiteral("저장 확인"), gsMsgSaveAsk(), 0, 1, 0) != 3) return;
 
     // One transaction; its outcome is told once it has ended.
     using enum orders::WriteOutcome;

@@ -240,3 +240,60 @@ TEST_F(DepositSave, StockMoneyInsertUpdateAndDelete)
 }
 
 } // namespace
+
+namespace {
+
+using namespace financetest;
+using finance::DepositKind;
+using finance::DepositOutcome;
+
+class DepositSaveTexts : public DepositTest {
+public:
+    DepositSaveTexts() : DepositTest(true) {}
+};
+
+// A stored deposit the writer cannot read as a number fails the save in the clerk's words alone:
+// no table name reaches the box. (Only a file database stores text in the column.)
+TEST_F(DepositSaveTexts, AStoredAmountThatIsNoNumberFailsWithoutATableName)
+{
+    if (gobjConnHolder->Connection()->isServer()) GTEST_SKIP() << "the server's numeric column takes no text";
+    struct Case {
+        const char* what;
+        DepositKind kind;
+        const char* garbled;
+        // lists the item and keys 5 into its first row; the save of those rows is returned
+        std::function<std::function<DepositOutcome()>(const finance::DepositConditions&)> listed;
+    };
+    const Case cases[] = {
+        {"knitting fee", DepositKind::KnitFee,
+         "INSERT INTO MK_INCOME_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, INCOME_DATE, INCOME_MONEY, INCOME_TAX) "
+         "SELECT YYYYMM, PO_NO, COM_CODE, WS_SERL, STEP, MAKE_GUBN, '2008/03/01', 'x', 0 FROM MK_INCOME_WS",
+         [&](const finance::DepositConditions& c) {
+             auto rows = finance::fnKnitRowsOf(c, listing(c));
+             rows.resize(1);
+             rows[0].money = "5";
+             return [this, c, rows] { return finance::fnKnitDepositSave(session(), c, c, rows, "TESTER"); };
+         }},
+        {"stock money", DepositKind::StockMoney,
+         "INSERT INTO MK_INCOME_JAEGO (YYYYMM, PO_NO, COM_CODE, WS_SERL, INCOME_DATE, INCOME_MONEY, INCOME_TAX) "
+         "SELECT YYYYMM, PO_NO, COM_CODE, WS_SERL, '2008/03/01', 'x', 0 FROM MK_INCOME_JAEGO",
+         [&](const finance::DepositConditions& c) {
+             auto rows = finance::fnStockRowsOf(c, listing(c));
+             rows[0].money = "5";
+             return [this, c, rows] { return finance::fnStockDepositSave(session(), c, c, rows, "TESTER"); };
+         }},
+    };
+    for (const Case& k : cases) {
+        const auto c = conditions(k.kind);
+        // a deposit stored first, then one of the item's earlier deposits garbled beside it
+        ASSERT_EQ(k.listed(c)().kind, DepositOutcome::Done) << k.what;
+        const auto again = k.listed(c);
+        ASSERT_TRUE(exec(k.garbled)) << k.what;
+        const DepositOutcome o = again();
+        EXPECT_EQ(o.kind, DepositOutcome::Failed) << k.what;
+        EXPECT_EQ(o.text, "입금액 저장중 에러가발생하였습니다.") << k.what;
+        EXPECT_EQ(o.row, 0) << k.what;
+    }
+}
+
+} // namespace

@@ -97,8 +97,11 @@ TEST_F(StyleLogNotes, SavesTheChangedRoundsOnce)
     fpSpread& g = *s->SSNav.SS;
     ASSERT_EQ(stored(), kStart);
     edit(*s, "P2", 1, "O'NEIL 먼저");
-    EXPECT_EQ(save(*s, 4), QStringList{"저장 확인|" + gsMsgSaveAsk()}) << "No ends the save";
-    EXPECT_EQ(stored(), kStart);
+    // No, and the question closed without a button (no Yes either), end the save.
+    for (const long press : {4L, 0L}) {
+        EXPECT_EQ(save(*s, press), QStringList{"저장 확인|" + gsMsgSaveAsk()}) << press;
+        EXPECT_EQ(stored(), kStart) << press;
+    }
     edit(*s, "P2", 1, "");
 
     int subtotal = 0;

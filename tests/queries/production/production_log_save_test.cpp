@@ -99,9 +99,13 @@ TEST_F(LogSave, NothingQueriedOrNoSavesNothing)
     EXPECT_EQ(dialogs.shown().size(), before) << "nothing queried: nothing asked";
     queryDay(s);
     edit(*s, kMemo, rowOf(*s, "P1", 1, 1), "MINE");
-    EXPECT_EQ(save(*s, 4), QStringList{kAsk});
-    EXPECT_EQ(memos(), kMemosRead);
-    EXPECT_EQ(boxes(), QStringList());
+    // No, and the question closed without a button (no Yes either), save nothing and say nothing.
+    for (const long press : {4L, 0L}) {
+        SCOPED_TRACE(press);
+        EXPECT_EQ(save(*s, press), QStringList{kAsk});
+        EXPECT_EQ(memos(), kMemosRead);
+        EXPECT_EQ(boxes(), QStringList());
+    }
 }
 
 TEST_F(LogSave, EditsSavedInTurn)
