@@ -160,10 +160,24 @@ std::optional<QString> QtDialogs::showPrinter(const QString& title, QPrinter& pr
 
 int QtDialogs::showWindow(QDialog& dialog) { return runModal(dialog); }
 
+namespace {
+QString& loadedToolkitLanguage()
+{
+    static QString loaded;
+    return loaded;
+}
+} // namespace
+
+QString toolkitLanguage()
+{
+    const QString& loaded = loadedToolkitLanguage();
+    return loaded.isEmpty() ? QStringLiteral("ko") : loaded;
+}
+
 void setToolkitLanguage(const QString& language)
 {
     static QTranslator* installed = nullptr;
-    static QString loaded;
+    QString& loaded = loadedToolkitLanguage();
     if (!QCoreApplication::instance() || language == loaded) return;
     loaded = language;
     if (installed) {

@@ -25,5 +25,8 @@ protected:
 // boxes' menu) in `language` ("ko", "vi"), from the toolkit's translation where the system has one;
 // a language it has none of keeps the toolkit's words. Nothing before the application exists.
 void setToolkitLanguage(const QString& language);
+// The language last set there ("ko" until one is): the toolkit's widgets that name months and
+// days (the date boxes' calendar) take their locale from it, not from the workstation's.
+QString toolkitLanguage();
 
 } // namespace platform

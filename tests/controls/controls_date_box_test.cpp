@@ -2,6 +2,7 @@
 #include "controls/user_edit.h"
 #include "data/qstring_print.h"
 #include "platform/clock.h"
+#include "platform/qt_dialogs.h"
 
 #include <QCalendarWidget>
 #include <QToolButton>
@@ -249,6 +250,20 @@ TEST_F(DateBoxOnForm, CalendarPicksADayOrAMonth)
     EXPECT_EQ(next->calendar()->selectedDate(), QDate(2023, 11, 1));
     emit next->calendar()->clicked(QDate(2023, 12, 24));
     EXPECT_EQ(next->Text(), "2023/12");
+}
+
+TEST_F(DateBoxOnForm, CalendarNamesMonthsInTheWorkLanguage)
+{
+    // The workstation's locale (here the test's) is no guide: the clerk reads the work language.
+    const QLocale workstation = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English));
+    for (const auto& [language, expected] : {std::pair{"vi", QLocale::Vietnamese}, {"ko", QLocale::Korean}}) {
+        platform::setToolkitLanguage(QString::fromLatin1(language));
+        box->showCalendar();
+        EXPECT_EQ(box->calendar()->locale().language(), expected) << language;
+        box->calendar()->hide();
+    }
+    QLocale::setDefault(workstation);
 }
 
 TEST(DateBoxYear, YearBoxHasNoCalendar)

@@ -2,6 +2,7 @@
 
 #include "controls/box_icons.h"
 #include "platform/clock.h"
+#include "platform/qt_dialogs.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -334,6 +335,8 @@ void dDate::showCalendar()
     const QString padding = kind_ == u"y" ? QStringLiteral("/01/01") : kind_ == u"m" ? QStringLiteral("/01") : QString();
     const QDate shown = IsDate() ? QDate::fromString(text() + padding, QStringLiteral("yyyy/MM/dd"))
                                  : platform::Clock::today();
+    // Month and day names in the work language: the workstation's own locale may well be English.
+    calendar_->setLocale(QLocale(platform::toolkitLanguage()));
     calendar_->setSelectedDate(shown);
     calendar_->move(mapToGlobal(rect().bottomLeft()));
     calendar_->show();
