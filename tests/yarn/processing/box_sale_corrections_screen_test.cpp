@@ -72,6 +72,30 @@ TEST_F(BoxSaleCorrectionsScreen, WeightThenTabThenVat)
               "12.50|100,000|9,000");
 }
 
+// The cancel box is ticked with the mouse, as a clerk does: each click on it turns the mark, and
+// the row reads "D" while it is ticked.
+TEST_F(BoxSaleCorrectionsScreen, MouseClicksOnTheCancelBox)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) VALUES "
+                     "('2031/03/10', '2031031001', 10, 8000, 80000, 8000)"));
+    auto* s = open<KNTI0014>("KNTI0014");
+    s->cFromDate->setText("2031/03/01");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    const struct {
+        const char *tick, *mark, *selected;
+    } clicks[] = {{"1", "D", "1"}, {"0", "1", "0"}, {"1", "D", "1"}};
+    int n = 0;
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(++n);
+        gridtest::clickCell(*s->SS, KNTI0014::kCancel, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(s->SS->GetText(KNTI0014::kCancel, 1), c.tick);
+        EXPECT_EQ(s->SS->GetText(0, 1), c.mark);
+        EXPECT_EQ(s->lblSEL_KG->text(), c.selected);
+    }
+}
+
 TEST_F(BoxSaleCorrectionsScreen, LookupsAndSaleKinds)
 {
     ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '41', '01', 'BOX판매'), "
