@@ -123,6 +123,26 @@ TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
 }
 
+// The cancel mark ticked and unticked with the mouse marks the line touched either way.
+TEST_F(CorrectionScreens, IssueLineCancelMarkClickedWithTheMouse)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    const struct {
+        const char *tick, *mark;
+    } clicks[] = {{"1", "U"}, {"0", "U"}};
+    int n = 0;
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(++n);
+        gridtest::clickCell(*s->SS, KNTI0221::kCancel, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(s->SS->GetText(KNTI0221::kCancel, 1), c.tick);
+        EXPECT_EQ(s->SS->GetText(0, 1), c.mark);
+    }
+}
+
 // The reset empties the yarn kind as it empties every condition, silently: the kind's list,
 // entered once, must not take the emptying for a kind chosen and refuse the counts with a box.
 TEST_F(CorrectionScreens, ResetAfterTheYarnKindsWereEnteredSaysNothing)
