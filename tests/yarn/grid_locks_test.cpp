@@ -33,7 +33,7 @@ TEST_F(GridLocks, ShownColumnsAreLockedAndTheUsersOpen)
         {"KNTI0234", "SS", {KNTI0234::kPaper, KNTI0234::kBoxKg, KNTI0234::kNewKg}, {KNTI0234::kNewCnt, KNTI0234::kCancel}},
         {"KNTI0221", "SS", {KNTI0221::kPaper, KNTI0221::kMach, KNTI0221::kKg, KNTI0221::kDate}, {KNTI0221::kBox, KNTI0221::kCancel}},
         {"KNTI0230", "SS", {KNTI0230::kLot, KNTI0230::kBoxKg, KNTI0230::kStock, KNTI0230::kKg}, {KNTI0230::kOut}},
-        {"KNTI0014", "SS", {KNTI0014::kDate, KNTI0014::kPaper, KNTI0014::kAmount}, {KNTI0014::kKg, KNTI0014::kVat, KNTI0014::kCancel}},
+        {"KNTI0014", "SS", {KNTI0014::kDate, KNTI0014::kPaper, KNTI0014::kAmount, KNTI0014::kCancel}, {KNTI0014::kKg, KNTI0014::kVat}},
         {"KNTI0237", "SS", {KNTI0237::kDate, KNTI0237::kLot, KNTI0237::kBoxKg, KNTI0237::kCancel}, {KNTI0237::kCount}},
         {"KNTI0235", "SS", {KNTI0235::kPaperNo, KNTI0235::kBoxKg, KNTI0235::kNewKg}, {KNTI0235::kNewCnt}},
         {"KNTI0208", "SS", {KNTI0208::kLot, KNTI0208::kBoxKg, KNTI0208::kStock, KNTI0208::kKg}, {KNTI0208::kReturn}},

@@ -94,6 +94,10 @@ KNTI0234::KNTI0234() : Screen(QStringLiteral("KNTI0234"))
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };
+    // A tick of the delete mark changes its line as a typed count does, though it is no edit.
+    SS->ButtonClicked = [this](int col, int row, int) {
+        if (row >= 1 && col == kCancel) SS->SetText(0, row, QStringLiteral("U"));
+    };
     SS->EditChange = [this](int col, int row) {
         if (row >= 1 && col == kNewCnt && yarn::fnTypedCellReads(*SS, col, row)) SS_CountTyped(row);
     };

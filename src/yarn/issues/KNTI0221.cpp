@@ -128,6 +128,10 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };
+    // A tick of the cancel mark is a change of its line too, though it is no typed edit.
+    SS->ButtonClicked = [this](int col, int row, int) {
+        if (row >= 1 && col == kCancel) SS->SetText(0, row, QStringLiteral("U"));
+    };
     SS->EditChange = [this](int col, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
         if (row < 1 || yarn::fnTypedCellReads(*SS, col, row)) sbSS_BoxTotal();

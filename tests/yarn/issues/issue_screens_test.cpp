@@ -123,6 +123,40 @@ TEST_F(CorrectionScreens, IssueLineLoweredThenCancelled)
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 6);
 }
 
+// The cancel mark ticked and unticked with the mouse marks the line touched either way, on both
+// correction grids whose every change marks its line.
+TEST_F(CorrectionScreens, CancelMarkClickedWithTheMouseMarksTheLine)
+{
+    const struct {
+        const char* screen;
+        int cancel;
+        bool storedReturn; // the floor return correction lists a stored return
+    } screens[] = {{"KNTI0221", KNTI0221::kCancel, false}, {"KNTI0234", KNTI0234::kCancel, true}};
+    const struct {
+        const char *tick, *mark;
+    } clicks[] = {{"1", "U"}, {"0", "U"}};
+    for (const auto& sc : screens) {
+        SCOPED_TRACE(sc.screen);
+        if (sc.storedReturn) {
+            ASSERT_FALSE(saveReturn("3").isEmpty());
+        }
+        auto* s = open<Screen>(sc.screen);
+        ASSERT_NE(s, nullptr);
+        press(BTN_QUERY);
+        auto* grid = s->findChild<Spread*>(QStringLiteral("SS"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(grid->MaxRows(), 1);
+        int n = 0;
+        for (const auto& c : clicks) {
+            SCOPED_TRACE(++n);
+            gridtest::clickCell(*grid, sc.cancel, 1);
+            QApplication::processEvents();
+            EXPECT_EQ(grid->GetText(sc.cancel, 1), c.tick);
+            EXPECT_EQ(grid->GetText(0, 1), c.mark);
+        }
+    }
+}
+
 // The reset empties the yarn kind as it empties every condition, silently: the kind's list,
 // entered once, must not take the emptying for a kind chosen and refuse the counts with a box.
 TEST_F(CorrectionScreens, ResetAfterTheYarnKindsWereEnteredSaysNothing)

@@ -16,7 +16,19 @@
 
 namespace {
 
-class BoxSaleCorrectionsScreen : public masterstest::MastersTest {};
+class BoxSaleCorrectionsScreen : public masterstest::MastersTest {
+protected:
+    // The screen queried over one stored sale.
+    KNTI0014* queriedWithOneSale()
+    {
+        EXPECT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) VALUES "
+                         "('2031/03/10', '2031031001', 10, 8000, 80000, 8000)"));
+        auto* s = open<KNTI0014>("KNTI0014");
+        s->cFromDate->setText("2031/03/01");
+        s->Data_Query();
+        return s;
+    }
+};
 
 TEST_F(BoxSaleCorrectionsScreen, WeightAndCancel)
 {
@@ -56,11 +68,7 @@ TEST_F(BoxSaleCorrectionsScreen, WeightAndCancel)
 // between them are not typed into).
 TEST_F(BoxSaleCorrectionsScreen, WeightThenTabThenVat)
 {
-    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) VALUES "
-                     "('2031/03/10', '2031031001', 10, 8000, 80000, 8000)"));
-    auto* s = open<KNTI0014>("KNTI0014");
-    s->cFromDate->setText("2031/03/01");
-    s->Data_Query();
+    KNTI0014* s = queriedWithOneSale();
     ASSERT_EQ(s->SS->MaxRows(), 1);
     gridtest::focusCell(*s, *s->SS, KNTI0014::kKg, 1);
     gridtest::type(*s->SS, "12.5");
@@ -70,6 +78,26 @@ TEST_F(BoxSaleCorrectionsScreen, WeightThenTabThenVat)
     gridtest::key(*s->SS, Qt::Key_Return);
     EXPECT_EQ(s->SS->GetText(KNTI0014::kKg, 1) + "|" + s->SS->GetText(KNTI0014::kAmount, 1) + "|" + s->SS->GetText(KNTI0014::kVat, 1),
               "12.50|100,000|9,000");
+}
+
+// The cancel box is ticked with the mouse, as a clerk does: each click on it turns the mark, and
+// the row reads "D" while it is ticked.
+TEST_F(BoxSaleCorrectionsScreen, MouseClicksOnTheCancelBox)
+{
+    KNTI0014* s = queriedWithOneSale();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    const struct {
+        const char *tick, *mark, *selected;
+    } clicks[] = {{"1", "D", "1"}, {"0", "1", "0"}, {"1", "D", "1"}};
+    int n = 0;
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(++n);
+        gridtest::clickCell(*s->SS, KNTI0014::kCancel, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(s->SS->GetText(KNTI0014::kCancel, 1), c.tick);
+        EXPECT_EQ(s->SS->GetText(0, 1), c.mark);
+        EXPECT_EQ(s->lblSEL_KG->text(), c.selected);
+    }
 }
 
 TEST_F(BoxSaleCorrectionsScreen, LookupsAndSaleKinds)
