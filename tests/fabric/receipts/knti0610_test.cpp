@@ -4,6 +4,8 @@
 // receipt, its save and delete, and bad input.
 #include <gtest/gtest.h>
 
+#include <QGridLayout>
+
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
 #include "controls/boxes/date_box.h"
@@ -12,6 +14,7 @@
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
+#include "controls/labels.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"
 #include "fabric/receipts/KNTI0610.h"
@@ -354,3 +357,31 @@ TEST_F(Knti0610Test, BadInputSavesNothing)
 }
 
 } // namespace
+
+// The caption in front of each header box, as the clerks know the screen: the customer, knitter,
+// combination and fee captions unspaced, the worksheet's with its two blanks.
+TEST_F(Knti0610Test, HeaderCaptionsStandBeforeTheirBoxes)
+{
+    auto* grid = qobject_cast<QGridLayout*>(s->DATIpha_Date->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto captionOf = [&](QWidget* box) {
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, col = 0, rows = 0, cols = 0;
+            grid->getItemPosition(i, &row, &col, &rows, &cols);
+            QWidget* w = grid->itemAt(i)->widget();
+            if (!w || (w != box && !w->isAncestorOf(box)) || col == 0) continue;
+            if (auto* item = grid->itemAtPosition(row, col - 1))
+                if (auto* title = qobject_cast<lTitle*>(item->widget())) return title->Caption();
+        }
+        return QStringLiteral("(none)");
+    };
+    const struct {
+        QWidget* box;
+        const char* caption;
+    } cases[] = {
+        {s->DATIpha_Date, "입고일자"},     {s->txtCust_NAME, "거래처"},   {s->TxtSub_Name, "외주처"},
+        {s->TXTSTYLE_NO, "STYLE NO"},     {s->TXTWS_NAME, "조  직"},      {s->TXTGubun_Name, "콤보명"},
+        {s->TxtProd_Paper_No, "송장번호"}, {s->TXTSUB_PROD_NO, "거래처송장"}, {s->TXTTRUCK_FEE, "운송비"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(captionOf(c.box), QString::fromUtf8(c.caption)) << c.box->objectName();
+}
