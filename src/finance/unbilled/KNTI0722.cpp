@@ -113,7 +113,14 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
         if (c == kStep || c == kOrderKg) sbSSCellFloatType(*SS, c, {}, 10, 0);
         if ((c >= kPrice && c <= kTax) || c == kStoredAmount) sbSSCellFloatType(*SS, c, {}, 10, 2);
         if (c == kNote) sbSSCellEditType(*SS, c, 100);
-        if (c == kMark) sbSSCellCheckType(*SS, c);
+        if (c == kMark) {
+            sbSSCellCheckType(*SS, c);
+            // the box reads what ticking it means
+            SS->Col = c, SS->Col2 = c, SS->Row = 1, SS->Row2 = -1;
+            SS->BlockMode = true;
+            SS->setTypeCheckText(QStringLiteral("무상"));
+            SS->BlockMode = false;
+        }
         if (!kHeads[c - 1].entry) {
             // locked, in this screen's own colour
             sbSSColLock(*SS, c);

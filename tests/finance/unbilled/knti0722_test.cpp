@@ -73,6 +73,19 @@ TEST_F(Knti0722, OnlyTheEntryColumnsTakeInput)
     }
 }
 
+// The free-of-charge box of a listed round reads "무상" beside it.
+TEST_F(Knti0722, TheFreeOfChargeBoxSaysWhatItMarks)
+{
+    KNTI0722* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s);
+    Spread& g = *s->SS;
+    ASSERT_GE(g.MaxRows(), 2);
+    g.Col = KNTI0722::kMark;
+    g.Row = 1;
+    EXPECT_EQ(g.TypeCheckText(), QStringLiteral("무상"));
+}
+
 TEST_F(Knti0722, QueryTypeAndSave)
 {
     KNTI0722* s = open();
