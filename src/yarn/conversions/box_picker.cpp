@@ -103,7 +103,8 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     sbSSFitColWidthOnResize(*SS);
     auto* leftForm = new QGridLayout(left);
     leftForm->setContentsMargins(6, 6, 6, 6);
-    controls::sbFormRow(leftForm, 0, 0, QStringLiteral("창      고"), CBOCG_NAME);
+    // The customer conversion spaces its warehouse label wider than the internal and cart screens.
+    controls::sbFormRow(leftForm, 0, 0, wide ? QStringLiteral("창      고") : QStringLiteral("창    고"), CBOCG_NAME);
     controls::sbFormRow(leftForm, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
     leftForm->addWidget(SS, 2, 0, 1, 2);
     leftForm->setRowStretch(2, 1);
