@@ -210,6 +210,28 @@ TEST_F(ConversionScreens, TotalsWithNothingTicked)
     }
 }
 
+// The target panel's captions as each screen's clerks know them: the internal conversion writes
+// its names unspaced, the customer conversion spaced.
+TEST_F(ConversionScreens, TargetCaptionsOfEachScreen)
+{
+    const struct {
+        const char* id;
+        const char* captions; // the target panel's, in the order they are made
+    } cases[] = {{"KNTI0214", "거래처명|STYLE NO|원단명|원사명|전환일자"}, {"KNTI0215", "STYLE NO|원 단 명|원 사 명"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::BoxPickerScreen>(c.id);
+        ASSERT_NE(s, nullptr);
+        auto* panel = s->findChild<QWidget*>("SSPanel2");
+        ASSERT_NE(panel, nullptr);
+        QStringList captions;
+        for (const lTitle* t : panel->findChildren<lTitle*>())
+            if (t->objectName() != "lblsmp") captions << t->Caption();
+        EXPECT_EQ(captions.join('|'), QString::fromUtf8(c.captions));
+        s->Data_Exit();
+    }
+}
+
 // The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
 // the normal pointer back after each.
 TEST_F(ConversionScreens, BoxesAreListedUnderTheHourglass)
