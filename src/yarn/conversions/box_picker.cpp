@@ -124,6 +124,12 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     for (cFloat* total : {TXTBOX_CNT, TXTYARN_KG}) {
         total->setLocked(true);
         total->setMaskShowThousandSep(true);
+        // The internal conversion and the cart move show their totals as plain figures, which Tab
+        // passes by; the customer conversion's are boxes in the Tab order.
+        if (!wide) {
+            total->setFocusPolicy(Qt::NoFocus);
+            total->setFrame(false);
+        }
     }
     SS1 = new sSpread(lower);
     SS1->setObjectName(QStringLiteral("SS1"));

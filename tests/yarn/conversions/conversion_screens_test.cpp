@@ -174,7 +174,7 @@ TEST_F(ConversionScreens, CustomerEntryAsAUser)
 
 // With nothing ticked the customer conversion's total boxes are empty, the internal conversion's
 // and the cart move's labels read 0 and 0.00, after the reset and after a block's boxes are listed;
-// each screen's warehouse and weight labels and save button as its clerks know them.
+// each screen's warehouse and weight labels, totals and save button as its clerks know them.
 TEST_F(ConversionScreens, TotalsWithNothingTicked)
 {
     const struct {
@@ -183,9 +183,10 @@ TEST_F(ConversionScreens, TotalsWithNothingTicked)
         const char* weight; // the kilograms' label
         const char* save;   // the save button
         const char* store;  // the warehouse list's label
-    } cases[] = {{"KNTI0215", "|", "중량(Kg)", "저    장", "창      고"},
-                 {"KNTI0214", "0|0.00", "중량 (㎏)", "저  장", "창    고"},
-                 {"KNTI0216", "0|0.00", "중량 (㎏)", "저  장", "창    고"}};
+        bool totalsTabStops; // the totals are locked boxes that Tab passes, or figures it skips
+    } cases[] = {{"KNTI0215", "|", "중량(Kg)", "저    장", "창      고", true},
+                 {"KNTI0214", "0|0.00", "중량 (㎏)", "저  장", "창    고", false},
+                 {"KNTI0216", "0|0.00", "중량 (㎏)", "저  장", "창    고", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         auto* s = open<yarn::BoxPickerScreen>(c.id);
@@ -203,6 +204,8 @@ TEST_F(ConversionScreens, TotalsWithNothingTicked)
         for (const lTitle* t : s->findChildren<lTitle*>()) captions << t->Caption();
         EXPECT_TRUE(captions.contains(c.weight)) << captions.join(' ').toStdString();
         EXPECT_TRUE(captions.contains(c.store)) << captions.join(' ').toStdString();
+        for (const QWidget* total : {static_cast<QWidget*>(s->TXTBOX_CNT), static_cast<QWidget*>(s->TXTYARN_KG)})
+            EXPECT_EQ(total->focusPolicy() != Qt::NoFocus, c.totalsTabStops) << total->objectName().toStdString();
         const auto* save = s->findChild<btnButton*>("BTNSAVE");
         ASSERT_NE(save, nullptr);
         EXPECT_EQ(save->Caption(), c.save);
