@@ -282,7 +282,7 @@ void BoxPickerScreen::sbBoxesClear(bool styles)
 // message comes after it, with the normal pointer.
 void BoxPickerScreen::sbBlockList_Query()
 {
-    const BoundSql q = fnStockBlockListSql(CBOCG_CODE->Text(), TxtCust_CODE->Text());
+    const BoundSql q = fnStockBlockListSql(CBOCG_CODE->Text(), TxtCust_CODE->Text(), cartOrder_);
     QString error;
     {
         const data::WaitCursor wait;
@@ -339,7 +339,7 @@ QString BoxPickerScreen::fnBoxQuery(bool withStyle)
 {
     const int row = SS->ActiveRow();
     if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return {};
-    BoxListConditions c{SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text(), {}, {}};
+    BoxListConditions c{SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text(), {}, {}, cartOrder_};
     if (withStyle) {
         c.poNo = CBOPO_NO->Text();
         c.lotNo = TXTLOT_NO->Text();

@@ -712,6 +712,34 @@ TEST_F(ConversionScreens, CustomerFinderColumns)
 // The internal conversion and the cart move list a warehouse's blocks in stock as soon as the
 // warehouse is chosen, and again when the customer narrowing them is erased; the customer
 // conversion waits for its customer.
+// The internal conversion lists the blocks by name and a block's boxes by codes; the cart move
+// lists the blocks by warehouse and block code and the boxes by customer name, style and yarn.
+TEST_F(ConversionScreens, BlocksAndBoxesInEachScreensOrder)
+{
+    ASSERT_TRUE(exec("UPDATE MK_BLOCK SET BL_NAME = 'Z1' WHERE BL_CODE = 'A-01'"));
+    const struct {
+        const char* id;
+        const char* blocks;    // the block grid's names, top down
+        const char* customers; // the customer names of block A-01's boxes, top down
+    } cases[] = {{"KNTI0214", "B2|Z1", "HAESOL|ALPHA|ALPHA|ALPHA"}, {"KNTI0216", "Z1|B2", "ALPHA|ALPHA|ALPHA|HAESOL"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::BoxPickerScreen>(c.id);
+        ASSERT_NE(s, nullptr);
+        s->CBOCG_NAME->setListIndex(0);
+        QStringList blocks;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) blocks << s->SS->GetText(3, r);
+        EXPECT_EQ(blocks.join('|'), c.blocks);
+        const int a01 = blocks.indexOf("Z1") + 1;
+        s->SS->SetActiveCell(1, a01);
+        s->SS_Click();
+        QStringList customers;
+        for (int r = 1; r <= s->SS1->MaxRows(); ++r) customers << s->SS1->GetText(6, r);
+        EXPECT_EQ(customers.join('|'), c.customers);
+        s->Data_Exit();
+    }
+}
+
 TEST_F(ConversionScreens, WarehouseChoiceListsTheBlocks)
 {
     const struct {
