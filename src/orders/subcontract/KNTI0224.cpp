@@ -1,6 +1,8 @@
 #include "orders/subcontract/KNTI0224.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
@@ -117,19 +119,32 @@ KNTI0224::KNTI0224() : Screen(QStringLiteral("KNTI0224"))
     grid->setHorizontalSpacing(4);
     using controls::fnPairBox;
     using controls::sbFormRow;
+    // A measured value's unit stands after its box, as a label of its own.
+    const auto unit = [panel](const char* text) { return new QLabel(QString::fromUtf8(text), panel); };
+    const auto strip = [panel](std::initializer_list<QWidget*> parts) {
+        auto* holder = new QWidget(panel);
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        for (QWidget* w : parts) {
+            w->setParent(holder);
+            row->addWidget(w, qobject_cast<QLabel*>(w) ? 0 : 1);
+        }
+        return holder;
+    };
     sbFormRow(grid, 0, 0, QStringLiteral("외 주 처"), TxtSub_Name);
     sbFormRow(grid, 0, 1, QStringLiteral("거 래 처"), txtCust_NAME);
     sbFormRow(grid, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     sbFormRow(grid, 1, 0, QStringLiteral("작 지 명"), TXTWS_NAME, 2);
     sbFormRow(grid, 1, 2, QStringLiteral("진행상태"), fnPairBox(panel, CBOSTATUS, CBOSTATUS_NAME, 40));
     sbFormRow(grid, 2, 0, QStringLiteral("종 료 일"), DATOVER_DATE);
-    sbFormRow(grid, 2, 1, QStringLiteral("폭 (inch)"), fnPairBox(panel, TXTWIDTH, TXTWIDTH_ETC, 60));
-    sbFormRow(grid, 2, 2, QStringLiteral("중량 g/yd, g/㎡"), fnPairBox(panel, TXTYD_WEIGHT, TXTM2_WEIGHT, 60));
+    sbFormRow(grid, 2, 1, QStringLiteral("폭"), strip({TXTWIDTH, TXTWIDTH_ETC, unit("inch")}));
+    sbFormRow(grid, 2, 2, QStringLiteral("중      량"), strip({TXTYD_WEIGHT, unit("g/yd"), TXTM2_WEIGHT, unit("g/㎡")}));
     sbFormRow(grid, 3, 0, QStringLiteral("WASHING"), fnPairBox(panel, CBOWASHING, CBOWASHING1, 50));
     sbFormRow(grid, 3, 1, QStringLiteral("침      수"), TXTMACH_COND);
-    sbFormRow(grid, 3, 2, QStringLiteral("가동대수 (대)"), TXTMACH_CNT);
-    sbFormRow(grid, 4, 0, QStringLiteral("단 가 ($)"), TXTUNIT_PRICE);
-    sbFormRow(grid, 4, 1, QStringLiteral("일일계획량 (KG)"), FLTDAY_PLAN);
+    sbFormRow(grid, 3, 2, QStringLiteral("가동대수"), strip({TXTMACH_CNT, unit("대")}));
+    sbFormRow(grid, 4, 0, QStringLiteral("단      가"), strip({TXTUNIT_PRICE, unit("$")}));
+    sbFormRow(grid, 4, 1, QStringLiteral("일일계획량"), strip({FLTDAY_PLAN, unit("KG")}));
     sbFormRow(grid, 4, 2, QStringLiteral("작업시작일"), DATStart_Date);
     sbFormRow(grid, 5, 0, QStringLiteral("납 기 일"), DATDeli_Date);
     sbFormRow(grid, 6, 0, QStringLiteral("요청사항"), TXTETC, 3);

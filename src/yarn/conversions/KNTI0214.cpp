@@ -31,7 +31,11 @@ QWidget* dateBox(QWidget* parent)
 KNTI0214::KNTI0214()
     : yarn::BoxPickerScreen(QStringLiteral("KNTI0214"), QStringLiteral("내부 원사 스타일 전환 등록"), false, false),
       datNOW_DATE(static_cast<dDate*>(dateBox(SSPanel2))),
-      target(SSPanel2, targetForm, 1, {true, false, QStringLiteral("STYLE NO")})
+      target(SSPanel2, targetForm, 1,
+             {.ownCustomer = true,
+              .customerCaption = QStringLiteral("거래처명"),
+              .fabricCaption = QStringLiteral("원단명"),
+              .yarnCaption = QStringLiteral("원사명")})
 {
     customerCodeWidth_ = 10;
     controls::sbFormRow(targetForm, 0, 0, QStringLiteral("전환일자"), datNOW_DATE);

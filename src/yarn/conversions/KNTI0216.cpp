@@ -23,6 +23,7 @@
 
 KNTI0216::KNTI0216() : yarn::BoxPickerScreen(QStringLiteral("KNTI0216"), QStringLiteral("창고 구르마 이동 등록"), false, false)
 {
+    cartOrder_ = true;
     datNOW_DATE = new dDate(SSPanel2);
     datNOW_DATE->setObjectName(QStringLiteral("datNOW_DATE"));
     datNOW_DATE->setFixedWidth(110);

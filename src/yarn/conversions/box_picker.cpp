@@ -103,7 +103,8 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     sbSSFitColWidthOnResize(*SS);
     auto* leftForm = new QGridLayout(left);
     leftForm->setContentsMargins(6, 6, 6, 6);
-    controls::sbFormRow(leftForm, 0, 0, QStringLiteral("창      고"), CBOCG_NAME);
+    // The customer conversion spaces its warehouse label wider than the internal and cart screens.
+    controls::sbFormRow(leftForm, 0, 0, wide ? QStringLiteral("창      고") : QStringLiteral("창    고"), CBOCG_NAME);
     controls::sbFormRow(leftForm, 1, 0, QStringLiteral("거래처명"), txtCust_NAME);
     leftForm->addWidget(SS, 2, 0, 1, 2);
     leftForm->setRowStretch(2, 1);
@@ -123,6 +124,12 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     for (cFloat* total : {TXTBOX_CNT, TXTYARN_KG}) {
         total->setLocked(true);
         total->setMaskShowThousandSep(true);
+        // The internal conversion and the cart move show their totals as plain figures, which Tab
+        // passes by; the customer conversion's are boxes in the Tab order.
+        if (!wide) {
+            total->setFocusPolicy(Qt::NoFocus);
+            total->setFrame(false);
+        }
     }
     SS1 = new sSpread(lower);
     SS1->setObjectName(QStringLiteral("SS1"));
@@ -275,7 +282,7 @@ void BoxPickerScreen::sbBoxesClear(bool styles)
 // message comes after it, with the normal pointer.
 void BoxPickerScreen::sbBlockList_Query()
 {
-    const BoundSql q = fnStockBlockListSql(CBOCG_CODE->Text(), TxtCust_CODE->Text());
+    const BoundSql q = fnStockBlockListSql(CBOCG_CODE->Text(), TxtCust_CODE->Text(), cartOrder_);
     QString error;
     {
         const data::WaitCursor wait;
@@ -332,7 +339,7 @@ QString BoxPickerScreen::fnBoxQuery(bool withStyle)
 {
     const int row = SS->ActiveRow();
     if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return {};
-    BoxListConditions c{SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text(), {}, {}};
+    BoxListConditions c{SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text(), {}, {}, cartOrder_};
     if (withStyle) {
         c.poNo = CBOPO_NO->Text();
         c.lotNo = TXTLOT_NO->Text();

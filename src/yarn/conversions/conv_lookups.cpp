@@ -64,7 +64,7 @@ QString fnWarehouseAllListSql()
                           "SELECT RTRIM(CG_CODE), RTRIM(CG_NAME), 0 FROM MK_CHANGGO WHERE USE_YN = 'Y') W ORDER BY K, CG_CODE");
 }
 
-BoundSql fnStockBlockListSql(const QString& cgCode, const QString& comCode)
+BoundSql fnStockBlockListSql(const QString& cgCode, const QString& comCode, bool byCode)
 {
     BoundSql s;
     s.sql = QStringLiteral("SELECT A.CG_CODE, A.BL_CODE, RTRIM(B.BL_NAME) AS CGBL_NAME, COUNT(A.BARCODE) AS BOX_CNT, "
@@ -72,7 +72,8 @@ BoundSql fnStockBlockListSql(const QString& cgCode, const QString& comCode)
                            "A.CG_CODE = B.CG_CODE AND A.BL_CODE = B.BL_CODE WHERE 1 = 1");
     addCondition(s, "A.CG_CODE", cgCode);
     addCondition(s, "A.COM_CODE", comCode);
-    s.sql += QStringLiteral(" GROUP BY A.CG_CODE, A.BL_CODE, RTRIM(B.BL_NAME) ORDER BY RTRIM(B.BL_NAME), A.CG_CODE, A.BL_CODE");
+    s.sql += QStringLiteral(" GROUP BY A.CG_CODE, A.BL_CODE, RTRIM(B.BL_NAME)");
+    s.sql += byCode ? QStringLiteral(" ORDER BY A.CG_CODE, A.BL_CODE") : QStringLiteral(" ORDER BY RTRIM(B.BL_NAME), A.CG_CODE, A.BL_CODE");
     return s;
 }
 
@@ -116,7 +117,8 @@ BoundSql fnBlockBoxListSql(const BoxListConditions& c, bool wide)
     addCondition(s, "A.COM_CODE", c.comCode);
     addCondition(s, "A.PO_NO", c.poNo);
     addCondition(s, "A.LOT_NO", c.lotNo);
-    s.sql += QStringLiteral(" ORDER BY A.COM_CODE, A.PO_NO, A.YARN_CODE, A.LOT_NO, A.IPGO_COM, A.BARCODE");
+    s.sql += c.byNames ? QStringLiteral(" ORDER BY C.SNAME, G.STYLE_NO, D.YARN_NAME, A.LOT_NO, A.IPGO_COM, A.BARCODE")
+                       : QStringLiteral(" ORDER BY A.COM_CODE, A.PO_NO, A.YARN_CODE, A.LOT_NO, A.IPGO_COM, A.BARCODE");
     return s;
 }
 

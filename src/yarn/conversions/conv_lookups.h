@@ -32,12 +32,14 @@ QString fnWarehouseListSql();
 QString fnWarehouseAllListSql();
 // The blocks holding stock, of a warehouse and a customer when given: CG_CODE, BL_CODE, name,
 // box count, kilograms.
-BoundSql fnStockBlockListSql(const QString& cgCode, const QString& comCode);
+// `byCode`: by warehouse and block code (the cart move), else by block name.
+BoundSql fnStockBlockListSql(const QString& cgCode, const QString& comCode, bool byCode = false);
 // A blank pair, then the styles in stock in the block (of the customer when given).
 QString fnStockStyleListSql(const QString& cgCode, const QString& blCode, const QString& comCode);
 
 struct BoxListConditions {
     QString cgCode, blCode, comCode, poNo, lotNo;
+    bool byNames = false; // by customer name, style number and yarn name (the cart move), else by codes
 };
 // The boxes of a block. `wide`: the customer conversion's 30 columns (with the box's highest
 // in-log kind and count, its sample receipt and order); otherwise the 25 columns of the internal

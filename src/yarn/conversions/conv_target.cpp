@@ -98,7 +98,7 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
     TXTBODY_GUBUN = box("TXTBODY_GUBUN", 4, false);
     // The two captions share one place, as their controls do.
     auto* fabricCaption = new lTitle(parent);
-    fabricCaption->setCaption(QStringLiteral("원 단 명"));
+    fabricCaption->setCaption(options.fabricCaption);
     lblws = fabricCaption;
     lblws->setObjectName(QStringLiteral("lblws"));
     auto* sampleCaption = new lTitle(parent);
@@ -114,7 +114,7 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
     ++pair;
     CBOSNAME = list("CBOSNAME", true);
     CBOSERL = list("CBOSERL", false);
-    controls::sbFormRow(form, row, pair, QStringLiteral("원 사 명"), CBOSNAME);
+    controls::sbFormRow(form, row, pair, options.yarnCaption, CBOSNAME);
 
     // The sample finder's columns; the five with a target are written on a choice.
     int n = 0;

@@ -40,6 +40,8 @@ struct ConvTargetOptions {
     bool yarnsOfWorksheet = false; // the yarns of the chosen fabric (MK_YARN), else of the style
     QString styleCaption = QStringLiteral("STYLE NO");
     QString customerCaption = QStringLiteral("거 래 처");
+    QString fabricCaption = QStringLiteral("원 단 명");
+    QString yarnCaption = QStringLiteral("원 사 명");
     int styleFinderCodeWidth = 8; // the style finder's order-number column (0: kept out of sight)
 };
 

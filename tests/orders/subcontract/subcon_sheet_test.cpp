@@ -4,12 +4,16 @@
 // sheet emptying the yarn grid, and the navigation order of style number joined to worksheet name.
 #include "orders/orders_fixture.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 #include "app/globals.h"
 #include "app/shell/main_window.h"
 #include "app/screen_registry.h"
 #include "app/shell/status_bar.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
+#include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "orders/subcontract/KNTI0224.h"
 
@@ -292,3 +296,46 @@ TEST_F(SubconSheetTwoWorkstations, ADeleteOverRatesAnotherWorkstationSavedSinceI
 }
 
 } // namespace
+
+// Each box sits beside its caption, and a measured value's unit stands in a label after its box.
+TEST_F(SubconSheetTest, BoxesBesideTheirCaptionsWithTheirUnits)
+{
+    const struct {
+        const char* box;
+        const char* caption;
+        const char* unit; // "" for none
+    } cases[] = {
+        {"TXTWS_NAME", "작 지 명", ""},       {"CBOSTATUS_NAME", "진행상태", ""},    {"TXTWIDTH_ETC", "폭", "inch"},
+        {"TXTYD_WEIGHT", "중      량", "g/yd"}, {"TXTM2_WEIGHT", "중      량", "g/㎡"}, {"TXTMACH_COND", "침      수", ""},
+        {"TXTMACH_CNT", "가동대수", "대"},      {"TXTUNIT_PRICE", "단      가", "$"},   {"FLTDAY_PLAN", "일일계획량", "KG"},
+        {"DATStart_Date", "작업시작일", ""},    {"DATDeli_Date", "납 기 일", ""},      {"TXTETC", "요청사항", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = s->findChild<QWidget*>(QString::fromUtf8(c.box));
+        ASSERT_NE(box, nullptr);
+        // The grid cell holding the box, and the caption in the cell before it.
+        QWidget* cell = box;
+        QGridLayout* grid = nullptr;
+        while (cell->parentWidget()) {
+            grid = qobject_cast<QGridLayout*>(cell->parentWidget()->layout());
+            if (grid && grid->indexOf(cell) >= 0) break;
+            cell = cell->parentWidget();
+        }
+        ASSERT_NE(grid, nullptr);
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(cell), &row, &col, &rs, &cs);
+        ASSERT_GT(col, 0);
+        auto* title = qobject_cast<lTitle*>(grid->itemAtPosition(row, col - 1)->widget());
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->Caption(), QString::fromUtf8(c.caption));
+        // The unit is the label that follows the box inside its cell.
+        QString unit;
+        if (QWidget* holder = box->parentWidget(); holder != cell->parentWidget() && holder->layout()) {
+            const int at = holder->layout()->indexOf(box);
+            if (QLayoutItem* next = holder->layout()->itemAt(at + 1))
+                if (auto* label = qobject_cast<QLabel*>(next->widget())) unit = label->text();
+        }
+        EXPECT_EQ(unit, QString::fromUtf8(c.unit));
+    }
+}

@@ -174,7 +174,7 @@ TEST_F(ConversionScreens, CustomerEntryAsAUser)
 
 // With nothing ticked the customer conversion's total boxes are empty, the internal conversion's
 // and the cart move's labels read 0 and 0.00, after the reset and after a block's boxes are listed;
-// each screen's weight label and save button as its clerks know them.
+// each screen's warehouse and weight labels, totals and save button as its clerks know them.
 TEST_F(ConversionScreens, TotalsWithNothingTicked)
 {
     const struct {
@@ -182,7 +182,11 @@ TEST_F(ConversionScreens, TotalsWithNothingTicked)
         const char* shown;  // boxes|kilograms
         const char* weight; // the kilograms' label
         const char* save;   // the save button
-    } cases[] = {{"KNTI0215", "|", "중량(Kg)", "저    장"}, {"KNTI0214", "0|0.00", "중량 (㎏)", "저  장"}, {"KNTI0216", "0|0.00", "중량 (㎏)", "저  장"}};
+        const char* store;  // the warehouse list's label
+        bool totalsTabStops; // the totals are locked boxes that Tab passes, or figures it skips
+    } cases[] = {{"KNTI0215", "|", "중량(Kg)", "저    장", "창      고", true},
+                 {"KNTI0214", "0|0.00", "중량 (㎏)", "저  장", "창    고", false},
+                 {"KNTI0216", "0|0.00", "중량 (㎏)", "저  장", "창    고", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         auto* s = open<yarn::BoxPickerScreen>(c.id);
@@ -199,9 +203,34 @@ TEST_F(ConversionScreens, TotalsWithNothingTicked)
         QStringList captions;
         for (const lTitle* t : s->findChildren<lTitle*>()) captions << t->Caption();
         EXPECT_TRUE(captions.contains(c.weight)) << captions.join(' ').toStdString();
+        EXPECT_TRUE(captions.contains(c.store)) << captions.join(' ').toStdString();
+        for (const QWidget* total : {static_cast<QWidget*>(s->TXTBOX_CNT), static_cast<QWidget*>(s->TXTYARN_KG)})
+            EXPECT_EQ(total->focusPolicy() != Qt::NoFocus, c.totalsTabStops) << total->objectName().toStdString();
         const auto* save = s->findChild<btnButton*>("BTNSAVE");
         ASSERT_NE(save, nullptr);
         EXPECT_EQ(save->Caption(), c.save);
+        s->Data_Exit();
+    }
+}
+
+// The target panel's captions as each screen's clerks know them: the internal conversion writes
+// its names unspaced, the customer conversion spaced.
+TEST_F(ConversionScreens, TargetCaptionsOfEachScreen)
+{
+    const struct {
+        const char* id;
+        const char* captions; // the target panel's, in the order they are made
+    } cases[] = {{"KNTI0214", "거래처명|STYLE NO|원단명|원사명|전환일자"}, {"KNTI0215", "STYLE NO|원 단 명|원 사 명"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::BoxPickerScreen>(c.id);
+        ASSERT_NE(s, nullptr);
+        auto* panel = s->findChild<QWidget*>("SSPanel2");
+        ASSERT_NE(panel, nullptr);
+        QStringList captions;
+        for (const lTitle* t : panel->findChildren<lTitle*>())
+            if (t->objectName() != "lblsmp") captions << t->Caption();
+        EXPECT_EQ(captions.join('|'), QString::fromUtf8(c.captions));
         s->Data_Exit();
     }
 }
@@ -683,6 +712,34 @@ TEST_F(ConversionScreens, CustomerFinderColumns)
 // The internal conversion and the cart move list a warehouse's blocks in stock as soon as the
 // warehouse is chosen, and again when the customer narrowing them is erased; the customer
 // conversion waits for its customer.
+// The internal conversion lists the blocks by name and a block's boxes by codes; the cart move
+// lists the blocks by warehouse and block code and the boxes by customer name, style and yarn.
+TEST_F(ConversionScreens, BlocksAndBoxesInEachScreensOrder)
+{
+    ASSERT_TRUE(exec("UPDATE MK_BLOCK SET BL_NAME = 'Z1' WHERE BL_CODE = 'A-01'"));
+    const struct {
+        const char* id;
+        const char* blocks;    // the block grid's names, top down
+        const char* customers; // the customer names of block A-01's boxes, top down
+    } cases[] = {{"KNTI0214", "B2|Z1", "HAESOL|ALPHA|ALPHA|ALPHA"}, {"KNTI0216", "Z1|B2", "ALPHA|ALPHA|ALPHA|HAESOL"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::BoxPickerScreen>(c.id);
+        ASSERT_NE(s, nullptr);
+        s->CBOCG_NAME->setListIndex(0);
+        QStringList blocks;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) blocks << s->SS->GetText(3, r);
+        EXPECT_EQ(blocks.join('|'), c.blocks);
+        const int a01 = blocks.indexOf("Z1") + 1;
+        s->SS->SetActiveCell(1, a01);
+        s->SS_Click();
+        QStringList customers;
+        for (int r = 1; r <= s->SS1->MaxRows(); ++r) customers << s->SS1->GetText(6, r);
+        EXPECT_EQ(customers.join('|'), c.customers);
+        s->Data_Exit();
+    }
+}
+
 TEST_F(ConversionScreens, WarehouseChoiceListsTheBlocks)
 {
     const struct {
