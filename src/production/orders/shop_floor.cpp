@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/globals.h"
 #include "app/language.h"
 #include "app/messages.h"
 #include "data/binding/statement_parts.h"
@@ -123,8 +124,11 @@ bool fnSaveShopFloorLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, 
         std::vector<db::Value> p = values[i];
         QString sql = QStringLiteral("UPDATE MK_DAY_ORDER SET ");
         for (const Setting& s : kSettings) sql += QLatin1String(s.column) + QStringLiteral(" = ?, ");
-        sql += QStringLiteral("LOT_NO = ?, NOTE = ?, WORK_ID = ?, MACH_STATUS = ? WHERE ORDER_DATE = ? AND MACH_CODE = ? "
-                              "AND DAY_GUBUN = ? AND ORD_SERL = ?");
+        // The change time moves the stamp another workstation's listing compares, so that its save
+        // of the same line is refused rather than writing over this one.
+        sql += QStringLiteral("LOT_NO = ?, NOTE = ?, WORK_ID = ?, MACH_STATUS = ?, UP_SCODE = ?, UP_DATE = GETDATE() "
+                              "WHERE ORDER_DATE = ? AND MACH_CODE = ? AND DAY_GUBUN = ? AND ORD_SERL = ?");
+        p.emplace_back(gsUserCode.trimmed().toStdString());
         p.insert(p.end(), {l.orderDate.trimmed().toStdString(), l.machCode.trimmed().toStdString(), l.dayGubun.trimmed().toStdString(),
                            static_cast<std::int64_t>(l.ordSerl.trimmed().toInt())});
         if (!l.readStamp.trimmed().isEmpty()) {

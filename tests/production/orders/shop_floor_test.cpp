@@ -93,6 +93,25 @@ TEST_F(ShopFloor, SavesTheChangedLines)
     EXPECT_EQ(one("SELECT TGT_RPM FROM MK_DAY_ORDER WHERE MACH_CODE = '0001' AND DAY_GUBUN = 'N'"), "25") << "unchanged line kept";
 }
 
+// Two workstations list the same line; the first one's save moves its stamp, so the second's is
+// refused instead of writing over it.
+TEST_F(ShopFloor, ASavedLineRefusesTheSaveOfAnEarlierListing)
+{
+    exec("UPDATE MK_DAY_ORDER SET INS_DATE = '2026-12-14 07:00:00.000' WHERE MACH_CODE = '0002'");
+    const QStringList listed = rows("EXEC KNTI0303_1 '2026/12/14', '01'");
+    ASSERT_EQ(listed.size(), 3);
+    const QString stamp = listed[2].split('|').value(31);
+    ASSERT_FALSE(stamp.isEmpty());
+    std::vector<production::ShopFloorLine> first{changed("0002", "N", "1")}, second{changed("0002", "N", "1")};
+    first[0].readStamp = second[0].readStamp = stamp;
+    second[0].tgtRpm = "27.0";
+    production::OrderMessage m;
+    ASSERT_TRUE(production::fnSaveShopFloorLines(db(), first, &m)) << m.text;
+    EXPECT_FALSE(production::fnSaveShopFloorLines(db(), second, &m));
+    EXPECT_TRUE(m.text.contains("다른 곳에서 삭제되었거나 수정되었습니다.")) << m.text;
+    EXPECT_EQ(one("SELECT TGT_RPM FROM MK_DAY_ORDER WHERE MACH_CODE = '0002'"), "26");
+}
+
 TEST_F(ShopFloor, RefusalsNameRowAndColumnAndWriteNothing)
 {
     struct Case {
