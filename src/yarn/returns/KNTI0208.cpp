@@ -36,9 +36,9 @@
 namespace {
 
 const gridtools::GridHead kColumns[] = {
-    {"YARN_CODE", 0}, {"원사명", 20},  {"WS_SERL", 0},   {"원단", 22},   {"IPGO_COM", 0}, {"입고처", 9},
-    {"PASS_COM", 0},  {"방직명", 9},   {"BRAND", 9},     {"LOT NO", 10}, {"CG_CODE", 0},  {"BL_CODE", 0},
-    {"BLOCK", 8},     {"BOX 중량", 8}, {"재고 BOX ", 8}, {"반품 BOX", 8}, {"중량 (kg)", 10},
+    {"YARN_CODE", 0}, {"원사명", 20},  {"WS_SERL", 0},   {"원단", 8},    {"IPGO_COM", 0}, {"입고처", 8},
+    {"PASS_COM", 0},  {"방직명", 9},   {"BRAND", 9},     {"LOT NO", 8},  {"CG_CODE", 0},  {"BL_CODE", 0},
+    {"BLOCK", 8},     {"BOX 중량", 8}, {"재고 BOX ", 8}, {"반품 BOX", 8}, {"중량 (kg)", 8},
 };
 
 const QString kModeInsert = QStringLiteral("추가");
