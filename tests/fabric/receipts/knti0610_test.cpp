@@ -356,8 +356,6 @@ TEST_F(Knti0610Test, BadInputSavesNothing)
     EXPECT_EQ(messages().value(0), QString::fromUtf8("거래처를 확인 하세요!"));
 }
 
-} // namespace
-
 // The caption in front of each header box, as the clerks know the screen: the customer, knitter,
 // combination and fee captions unspaced, the worksheet's with its two blanks.
 TEST_F(Knti0610Test, HeaderCaptionsStandBeforeTheirBoxes)
@@ -385,3 +383,5 @@ TEST_F(Knti0610Test, HeaderCaptionsStandBeforeTheirBoxes)
     };
     for (const auto& c : cases) EXPECT_EQ(captionOf(c.box), QString::fromUtf8(c.caption)) << c.box->objectName();
 }
+
+} // namespace

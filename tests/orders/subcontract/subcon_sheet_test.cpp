@@ -295,8 +295,6 @@ TEST_F(SubconSheetTwoWorkstations, ADeleteOverRatesAnotherWorkstationSavedSinceI
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "0");
 }
 
-} // namespace
-
 // Each box sits beside its caption, and a measured value's unit stands in a label after its box.
 TEST_F(SubconSheetTest, BoxesBesideTheirCaptionsWithTheirUnits)
 {
@@ -339,3 +337,5 @@ TEST_F(SubconSheetTest, BoxesBesideTheirCaptionsWithTheirUnits)
         EXPECT_EQ(unit, QString::fromUtf8(c.unit));
     }
 }
+
+} // namespace
