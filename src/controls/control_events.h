@@ -28,6 +28,14 @@ bool takeFormKeyPress(const QObject* self, int& keyAscii);
 void dropFormKeyPress(const QObject* self);
 // Withdraws the offer; true when it was still open (nobody took it).
 bool withdrawFormKeyPress();
+// The key is spent where it was pressed (KeyCode 0) and the screen's look at its character
+// withdrawn: an Enter whose handler kept the focus (a finder closed without a choice, a question
+// answered Cancel) neither moves on nor reaches the screen.
+inline void spendKey(int& key)
+{
+    key = 0;
+    withdrawFormKeyPress();
+}
 
 template <class Handler, class... Args>
 void fire(const Handler& handler, Args&&... args)

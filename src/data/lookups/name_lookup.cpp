@@ -120,8 +120,7 @@ void sbNameLookup(const NameLookup& lookup)
                 // the focus would leave the box the clerk is to type into again.
                 if (!fnResolveName(lookup) && typed && (!lookup.holdFocus || !lookup.holdFocus())
                     && lookup.name->hasFocus()) {
-                    key = 0;
-                    controls::withdrawFormKeyPress();
+                    controls::spendKey(key);
                 }
             });
         }

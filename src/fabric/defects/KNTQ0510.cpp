@@ -266,8 +266,7 @@ KNTQ0510::KNTQ0510() : Screen(QStringLiteral("KNTQ0510"))
             // A name found nowhere whose finder closed without a choice: the Enter is spent, so the
             // focus stays with the name and leaving the box does not open the finder again.
             if (TxtChecker->Text().trimmed().isEmpty() && !TxtEmp_KName->Text().trimmed().isEmpty() && TxtEmp_KName->hasFocus()) {
-                key = 0;
-                controls::withdrawFormKeyPress();
+                controls::spendKey(key);
             }
         }
     };

@@ -477,8 +477,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
             // A name found nowhere and not chosen: the emptied box keeps the focus, and no leaving
             // of it opens the search a second time.
             if (typed && trimmed(TXTCHULHA_NAME).isEmpty() && TXTCHULHA_NAME->hasFocus()) {
-                key = 0;
-                controls::withdrawFormKeyPress();
+                controls::spendKey(key);
             }
         }
     };

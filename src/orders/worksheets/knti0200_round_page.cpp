@@ -236,8 +236,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
         }
         if (key == vbKeyReturn && !txtCust_NAME20->Text().trimmed().isEmpty()) {
             if (!fnNewSelectionAsked()) {
-                key = 0;
-                controls::withdrawFormKeyPress();
+                controls::spendKey(key);
                 return;
             }
             sbTabGrid_Refresh();
@@ -262,8 +261,7 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     TXTSTYLE_NO20->KeyDown = [this](int& key, int) {
         const bool typed = !TXTSTYLE_NO20->Text().trimmed().isEmpty();
         if ((key == vbKeyF9 || (key == vbKeyReturn && typed)) && !fnNewSelectionAsked()) {
-            key = 0;
-            controls::withdrawFormKeyPress();
+            controls::spendKey(key);
             return;
         }
         TXTSTYLE_NO20_KeyDown(key);
@@ -389,8 +387,7 @@ void RoundPage::sbCustLookup(bool finder)
 void RoundPage::sbEnterAnsweredWhenEmptied(int& key, const cText& box)
 {
     if (!box.Text().trimmed().isEmpty()) return;
-    key = 0;
-    controls::withdrawFormKeyPress();
+    controls::spendKey(key);
 }
 
 void RoundPage::sbRoundGrid_Reset()

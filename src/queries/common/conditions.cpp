@@ -470,8 +470,7 @@ void sbCodePair(const CodePair& c)
                 // Emptied for want of a match and given the focus back: the Enter is answered in
                 // the box, or it would move the focus on from the box the clerk is to type into.
                 if (typed && trimmed(c.shown).isEmpty()) {
-                    key = 0;
-                    controls::withdrawFormKeyPress();
+                    controls::spendKey(key);
                 }
             });
         }

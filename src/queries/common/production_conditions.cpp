@@ -151,8 +151,7 @@ void sbClassPair(const ClassPair& c)
                     if (!gbQueryBusy) {
                         c.name->setFocus();
                         // closed without a choice: the Enter is spent, the focus stays in the box
-                        key = 0;
-                        controls::withdrawFormKeyPress();
+                        controls::spendKey(key);
                     }
                 }
             });
@@ -354,8 +353,7 @@ void sbMachineBoxes(const ProductionBoxes& b)
             b.machName->setText({});
             b.machName->setFocus();
             // the Enter is spent there: the focus stays in the emptied box
-            key = 0;
-            controls::withdrawFormKeyPress();
+            controls::spendKey(key);
             return;
         }
         if (resolveKey) resolveKey(key, shift);

@@ -251,8 +251,7 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
             TXTSTYLE_NO_FindRequest();
         } else if (key == vbKeyReturn && sbStyle_Resolve()) {
             // the box emptied keeps the focus: the screen's Enter does not move it on
-            key = 0;
-            controls::withdrawFormKeyPress();
+            controls::spendKey(key);
         }
     };
     TXTSTYLE_NO->LostFocus = [this] { sbStyle_Resolve(); };
