@@ -274,7 +274,8 @@ QString fnQueryInfoText(const QString& firstLine, long long records, long long l
 {
     const QLocale english(QLocale::English);
     const QString seconds = fnElapsedSecondsText(elapsedMs);
-    return firstLine + QStringLiteral("\r\n조회일시 : ")
+    // A screen with no first line of its own starts with the time of the query.
+    return (firstLine.isEmpty() ? QString() : firstLine + QStringLiteral("\r\n")) + QStringLiteral("조회일시 : ")
         + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QStringLiteral("\r\n레코드수 : ")
         + english.toString(records) + QStringLiteral(" 건 (라인수 : ") + english.toString(lines)
         + QStringLiteral(" 라인)\r\n소요시간 : ") + seconds + QStringLiteral("초");

@@ -107,7 +107,7 @@ bool sbToolTip_Set(ToolTip* tip, QWidget* control, long style, bool centered, co
 // The information a query screen puts on its sum grid after a query: `firstLine` (the period or
 // the day the query asked), the time of the query, the records read and the grid lines shown
 // ("#,###,##0") and the seconds it took ("#,##0.#": the tenths rounded, a whole number keeping
-// its point, "2."), four lines joined by line breaks.
+// its point, "2."), four lines joined by line breaks (three without a first line).
 QString fnQueryInfoText(const QString& firstLine, long long records, long long lines, long long elapsedMs);
 // The seconds of `elapsedMs` by "#,##0.#" with the point kept after a whole number ("1.2", "2.").
 QString fnElapsedSecondsText(long long elapsedMs);

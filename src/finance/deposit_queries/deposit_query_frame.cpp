@@ -255,7 +255,7 @@ void DepositQueryFrame::sbFillEnd(int records)
         fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."),
                       QStringLiteral("조회조건을 다시한번 확인하여 주십시오."));
     } else {
-        tip = fnQueryInfoText({}, records, SSNav.SS->MaxRows(), mTicks.elapsed()).mid(2); // no first line of its own
+        tip = fnQueryInfoText({}, records, SSNav.SS->MaxRows(), mTicks.elapsed()); // no first line of its own
     }
     sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, tip, kTipTitle, ToolTip::kIconInformation);
     SSNav.SS->setFocus();

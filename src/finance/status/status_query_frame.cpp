@@ -290,7 +290,7 @@ void StatusQueryFrame::fnDataSSQuery()
         sbSSNav_ClearRows(SSNav, 1);
         fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."), QStringLiteral("조회조건을 다시한번 확인하여 주십시오."));
     } else {
-        tip = fnQueryInfoText({}, qsizetype(records.size()), ss.MaxRows(), ticks.elapsed()).mid(2); // no first line of its own
+        tip = fnQueryInfoText({}, qsizetype(records.size()), ss.MaxRows(), ticks.elapsed()); // no first line of its own
     }
     sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, tip, kTipTitle, ToolTip::kIconInformation);
     ss.setFocus();
