@@ -186,6 +186,7 @@ bool KNTI0007::fnDataSSQuery()
     const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
     if (rows == data::GridRows::Failed) return false;
     msGridCustomer = customer;
+    msGridCustomerName = txtCust_NAME->Text();
     if (rows == data::GridRows::Found) customers::sbStaticColumns(*SS, 1, 4);
     return true;
 }
@@ -222,8 +223,19 @@ void KNTI0007::sbCustomerFinder()
 
 void KNTI0007::sbCustomerChosen()
 {
-    if (TxtCust_CODE->Text().trimmed().isEmpty()) return;
-    if (SS->HasUnsavedEdits() && TxtCust_CODE->Text().trimmed() != msGridCustomer && !fnConfirmUnsaved()) return;
+    const QString code = TxtCust_CODE->Text().trimmed();
+    if (code.isEmpty()) return;
+    if (SS->HasUnsavedEdits() && code != msGridCustomer) {
+        // The units typed belong to the customer the grid was read for: the boxes name it while
+        // the question is open, so that its Yes saves them for that customer, and a Cancel leaves
+        // them naming it (leaving the box then asks nothing over again).
+        const QString name = txtCust_NAME->Text();
+        TxtCust_CODE->setText(msGridCustomer);
+        txtCust_NAME->setText(msGridCustomerName);
+        if (!fnConfirmUnsaved()) return;
+        TxtCust_CODE->setText(code);
+        txtCust_NAME->setText(name);
+    }
     Data_Query1();
     Data_Query();
 }

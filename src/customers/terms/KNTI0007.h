@@ -81,4 +81,5 @@ private:
     db::DbSession* mDb1 = nullptr;
     QString msMode;
     QString msGridCustomer;
+    QString msGridCustomerName;
 };

@@ -85,6 +85,51 @@ TEST_F(BusinessUnits, AUnitChangedByAnotherWorkstationIsNotWrittenOver)
     EXPECT_EQ(rows("SELECT DIV_CODE, DEPT_CODE FROM MK_DEPT ORDER BY DIV_CODE"), (QStringList{"001|01", "002|01"}));
 }
 
+// Another customer typed over units chosen and not saved: one question, whose answer decides whose
+// units the grid then holds. Staying leaves the boxes naming the customer the units belong to, so
+// that leaving the box asks nothing again; Yes saves them for that customer, not for the one typed.
+TEST_F(BusinessUnits, AnotherCustomerOverUnsavedUnitsAsksOnce)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        QString box, grid;
+        QStringList stored;
+    };
+    for (const Case& c : {Case{"stay", platform::ID_CANCEL, "0101", "0101", {"0101|001|02"}},
+                          Case{"save", platform::ID_YES, "0102", "0102", {"0101|001|01", "0101|002|01"}},
+                          Case{"drop", platform::ID_NO, "0102", "0102", {"0101|001|02"}}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_DEPT"));
+        ASSERT_TRUE(exec("INSERT INTO MK_DEPT (COM_CODE, BUY_CODE, DIV_CODE, DEPT_CODE, DEPT_NAME) VALUES "
+                         "('0101', 'AD01', '001', '02', '봉제사업부')"));
+        chooseCustomer("0101");
+        const QString name = screen->txtCust_NAME->Text();
+        screen->cboDEPT_NAME->setListIndex(1);
+        screen->BTNSELECT_ALL_Click();
+        boxes();
+        screen->TxtCust_CODE->setText("0102");
+        dialogs.answerMessage(c.answer);
+        int enter = 13;
+        screen->TxtCust_CODE->KeyDown(enter, 0);
+        screen->TxtCust_CODE->LostFocus();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join("\n").toStdString();
+        EXPECT_TRUE(shown[0].startsWith("입력 내용 확인|")) << shown[0].toStdString();
+        EXPECT_EQ(screen->TxtCust_CODE->Text(), c.box);
+        if (c.box == "0101") {
+            EXPECT_EQ(screen->txtCust_NAME->Text(), name);
+        }
+        EXPECT_EQ(screen->GridCustomer(), c.grid);
+        EXPECT_EQ(rows("SELECT COM_CODE, DIV_CODE, DEPT_CODE FROM MK_DEPT ORDER BY COM_CODE, DIV_CODE"), c.stored);
+        if (c.box != "0101") {
+            // Back to the first customer for the next case, its units as stored.
+            screen->TxtCust_CODE->setText("0101");
+            screen->sbCustomerChosen();
+        }
+    }
+}
+
 TEST_F(BusinessUnits, InactiveCustomerIsNotFound)
 {
     screen->TxtCust_CODE->setText("0103");
