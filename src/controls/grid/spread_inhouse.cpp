@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,7 +33,14 @@ sSpread::sSpread(QWidget* parent) : Spread(parent)
     bar->addWidget(insButton_);
     bar->addWidget(delButton_);
     static_cast<QVBoxLayout*>(layout())->addWidget(toolbar_);
-    connect(insButton_, &QToolButton::clicked, this, [this] { AddRow(); });
+    // The button takes no focus of its own: the grid takes it, so that what the user types next
+    // goes into the new row, not into the box or the other grid the user stood in before.
+    connect(insButton_, &QToolButton::clicked, this, [this] {
+        AddRow();
+        QWidget* focus = QApplication::focusWidget();
+        const bool inCells = focus == this || (focus && isAncestorOf(focus) && !toolbar_->isAncestorOf(focus));
+        if (!inCells) setFocus(Qt::OtherFocusReason);
+    });
     connect(delButton_, &QToolButton::clicked, this, [this] { MarkRowsDeleted(); });
     setEditEnterAction(ss::EnterActionDown);
     setProcessTab(true);

@@ -131,19 +131,31 @@ TEST_F(Buyers, BuyerSaveAsksAboutUnsavedTeamRows)
     }
 }
 
-// "행 추가" under the teams puts the cursor in the new row's team code, wherever the user was.
-TEST_F(Buyers, TheAddButtonPutsTheCursorInTheNewTeamsCode)
+// "행 추가" under either grid puts the cursor in the new row's code, wherever the user was: what is
+// typed next goes into the new row, not into the cell of the other grid the user stood in.
+TEST_F(Buyers, TheAddButtonPutsTheCursorInTheNewRowsCode)
 {
     keystest::showActive(*gfrmMain);
-    gridtest::clickCell(*screen->SS1, 2, 1);
-    keystest::clickAddRow(*screen->SS);
-    const int row = screen->SS->MaxRows();
-    keystest::type("003");
-    EXPECT_EQ(screen->SS->GetText(3, row), "003");
-    EXPECT_EQ(screen->SS1->GetText(2, 1), "ADIDAS") << "nothing went into the buyer's name";
-    keystest::key(Qt::Key_Escape);
-    screen->SS->SetText(0, row, "");
-    screen->SS->SetText(3, row, "");
+    struct Case {
+        const char* name;
+        sSpread* from;
+        int fromCol;
+        sSpread* added;
+        int codeCol;
+    };
+    for (const Case& c : {Case{"teams", screen->SS1, 2, screen->SS, 3}, Case{"buyers", screen->SS, 4, screen->SS1, 1}}) {
+        SCOPED_TRACE(c.name);
+        gridtest::clickCell(*c.from, c.fromCol, 1);
+        const QString before = c.from->GetText(c.fromCol, 1);
+        keystest::clickAddRow(*c.added);
+        const int row = c.added->MaxRows();
+        keystest::type("003");
+        EXPECT_EQ(c.added->GetText(c.codeCol, row), "003");
+        EXPECT_EQ(c.from->GetText(c.fromCol, 1), before) << "nothing went into the cell the user was in";
+        keystest::key(Qt::Key_Escape);
+        c.added->SetText(0, row, "");
+        c.added->SetText(c.codeCol, row, "");
+    }
 }
 
 } // namespace
