@@ -3,6 +3,8 @@
 #include <optional>
 
 #include <QApplication>
+#include <QLabel>
+#include <QTest>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -163,6 +165,35 @@ TEST_F(SlipScreens, EntryLinesGridLookups)
     s->sbSS_SumTotal();
     EXPECT_EQ(s->TXTBOX_SUM->Value(), 41200);
     EXPECT_EQ(s->TXTKG_SUM->Text(), "0.30");
+}
+
+// The two totals stand right under the grid, each under its own column and as wide, also after
+// the screen was made wider; no caption beside them.
+TEST_F(SlipScreens, EntryTotalsStandUnderTheirColumns)
+{
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        int col;
+        cFloat* box;
+    } cases[] = {{KNTI0231::kRolls, s->TXTBOX_SUM}, {KNTI0231::kKg, s->TXTKG_SUM}};
+    s->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s->window()));
+    for (const QSize size : {QSize(1000, 600), QSize(1500, 700)}) {
+        s->window()->resize(size);
+        QApplication::processEvents();
+        for (const auto& c : cases) {
+            const QRect column = s->SS->ColumnRect(c.col);
+            const QPoint columnAt = s->SS->mapTo(s, column.topLeft());
+            const QPoint boxAt = c.box->mapTo(s, QPoint(0, 0));
+            EXPECT_GT(column.width(), 0) << c.col;
+            EXPECT_EQ(boxAt.x(), columnAt.x()) << "column " << c.col << " at " << size.width();
+            EXPECT_EQ(c.box->width(), column.width()) << "column " << c.col << " at " << size.width();
+            EXPECT_EQ(boxAt.y(), s->SS->mapTo(s, QPoint(0, s->SS->height())).y()) << "column " << c.col;
+        }
+    }
+    for (const QLabel* label : s->findChildren<QLabel*>())
+        EXPECT_NE(label->text(), "합계");
 }
 
 TEST_F(SlipScreens, EntrySaveSearchAndLoad)
