@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace controls {
+namespace platform {
 
 // Takes a box out of the input method (codes, a scanner's labels) or gives it back. The widget
 // attribute alone is not enough: a line edit answers the input method's "do you take input?" by
@@ -12,4 +12,12 @@ namespace controls {
 // box holds the focus.
 void setInputMethodEnabled(QWidget* box, bool on);
 
-} // namespace controls
+// The input of a window or of one widget and what lies in it. Alphanumeric: the boxes that take
+// the focus get no input-method composition, so codes and a scanner's roll numbers arrive as the
+// keys' own letters and digits whatever input method the user has on; the Hangul key in such a
+// window is the user's own switch back. Native: the boxes get the user's input method again, in
+// the mode the user left it (a program cannot turn a Linux input method to Hangul). A widget's own
+// setting comes before its window's.
+void setAlphanumericInput(QWidget* window, bool on);
+
+} // namespace platform
