@@ -42,8 +42,8 @@ const QString kSavedTitle = QStringLiteral("저장완료");
 
 const gridtools::GridHead kColumnsI0238[] = {
     {"SUB_COM", 0},  {"편직처", 8},        {"IPT_CODE", 0}, {"검단실", 8},    {"COM_CODE", 0},  {"거래처", 8},
-    {"STYLE NO", 18}, {"사종 및 조직", 29.62}, {"NAME_NO", 0},  {"콤보명", 18},   {"LOT NO", 9},    {"절수", 5.5},
-    {"중량(㎏)", 9},  {"불량", 2.87},      {"OLD_절수", 0}, {"OLD_중량", 0},  {"OLD_불량", 0},  {"PO_NO", 0},
+    {"STYLE NO", 18}, {"사종 및 조직", 29.62}, {"NAME_NO", 0},  {"콤보명", 18},   {"LOT NO", 8},    {"절수", 5.5},
+    {"중량(㎏)", 8},  {"불량", 2.87},      {"OLD_절수", 0}, {"OLD_중량", 0},  {"OLD_불량", 0},  {"PO_NO", 0},
     {"WS_SERL", 0},  {"삭제", 2.87},
 };
 
