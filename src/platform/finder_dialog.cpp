@@ -1,4 +1,5 @@
 #include "platform/finder_dialog.h"
+#include "platform/input_method.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -12,8 +13,19 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace platform {
+
+namespace {
+thread_local FinderInput finderInput = FinderInput::Native;
+} // namespace
+
+FinderInputScope::FinderInputScope(FinderInput input) : previous_(std::exchange(finderInput, input)) {}
+
+FinderInputScope::~FinderInputScope() { finderInput = previous_; }
+
+FinderInput currentFinderInput() { return finderInput; }
 
 FinderDialog::FinderDialog(const QString& title, const QList<FinderColumn>& columns,
                            const QList<QStringList>& rows, const QString& search, QWidget* parent)
@@ -134,6 +146,16 @@ void FinderDialog::applySearch(const QString& text)
     // Keep a row current so that Enter right after typing takes the first match.
     if (filter_->rowCount() > 0)
         table_->setCurrentIndex(filter_->index(0, 0));
+}
+
+void FinderDialog::setSearchInput(FinderInput input)
+{
+    // The search box holds the dialog's own setting, so that the window the finder opened over
+    // keeps its own.
+    setAlphanumericInput(search_, input != FinderInput::Native);
+    search_->setInputMethodHints(input == FinderInput::Latin    ? Qt::ImhPreferLatin | Qt::ImhNoPredictiveText
+                                 : input == FinderInput::Digits ? Qt::ImhPreferNumbers
+                                                                : Qt::ImhNone);
 }
 
 void FinderDialog::accept()

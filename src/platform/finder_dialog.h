@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/dialogs.h"
+#include "platform/finder_input.h"
 
 #include <QDialog>
 
@@ -29,6 +30,8 @@ public:
     std::optional<int> chosenRow() const { return chosen_; }
 
     QLineEdit* searchBox() const { return search_; }
+    // How the search box takes the keys typed into it (Native until set).
+    void setSearchInput(FinderInput input);
     QTableView* table() const { return table_; }
 
     // Takes the current row; without one (nothing matches the search) the dialog stays open.

@@ -90,6 +90,7 @@ std::optional<int> QtDialogs::showFinder(const QString& title, const QList<Finde
                                         const QList<QStringList>& rows, const QString& search)
 {
     FinderDialog finder(title, columns, rows, search, owner());
+    finder.setSearchInput(currentFinderInput());
     if (runModal(finder) != QDialog::Accepted)
         return std::nullopt;
     return finder.chosenRow();
@@ -99,6 +100,7 @@ std::optional<int> QtDialogs::showPagedFinder(const QString& title, const QList<
                                              const FinderSource& source, const QString& search)
 {
     FinderDialog finder(title, columns, source, search, owner());
+    finder.setSearchInput(currentFinderInput());
     if (runModal(finder) != QDialog::Accepted)
         return std::nullopt;
     return finder.chosenRow();

@@ -197,8 +197,12 @@ QString finderColumnsText(const ShownDialog& shown)
 std::optional<int> ScriptedDialogs::showFinder(const QString& title, const QList<FinderColumn>& columns,
                                               const QList<QStringList>& rows, const QString& search)
 {
-    const ShownDialog shown{
-        .kind = DialogKind::Finder, .title = title, .columns = columns, .rows = rows, .search = search};
+    const ShownDialog shown{.kind = DialogKind::Finder,
+                            .title = title,
+                            .columns = columns,
+                            .rows = rows,
+                            .search = search,
+                            .input = currentFinderInput()};
     const auto answer = take(shown);
     if (!answer)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/dialogs.h"
+#include "platform/finder_input.h"
 
 #include <QDialog>
 #include <deque>
@@ -19,6 +20,7 @@ struct ShownDialog {
     QList<FinderColumn> columns; // finder
     QList<QStringList> rows;   // finder
     QString search;            // finder: the search text it started with
+    FinderInput input = FinderInput::Native; // finder: how its search box takes the keys
     QString dir;               // file dialogs
     QString filter;            // file dialogs
     bool answered = false;     // false when no fitting answer was scripted for it

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 #include "app/shell/form_title.h"
-#include "controls/input_method.h"
+#include "platform/input_method.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(InputMethodTest, AWindowsBoxesFollowItsSwitch)
     auto* code = new QLineEdit(&window);
     auto* name = new QLineEdit(&window);
     auto* own = new QLineEdit(&window); // kept out of the input method by its own owner
-    controls::setInputMethodEnabled(own, false);
+    platform::setInputMethodEnabled(own, false);
     auto* grid = new QWidget(&window);
     auto* cell = new QLineEdit(grid);
 

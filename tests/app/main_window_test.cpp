@@ -1,7 +1,9 @@
 // The main window: company header, clock, navigator repeat timer, window arrangement and the end.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLocale>
+#include <functional>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
@@ -139,6 +141,39 @@ TEST_F(MainWindowTest, ClosingTheMainWindowClosesTheScreenInFrontAndEnds)
     EXPECT_TRUE(gfrmMain->isEnded());
     EXPECT_TRUE(shellLog().contains("KNTI9901:Form_Unload"));
     EXPECT_EQ(screen.instance(), nullptr);
+}
+
+// While a screen's modal box waits for its answer, neither the menu's end nor the close box (both
+// reachable through the accessibility bus) closes the screen or ends the program: the code that
+// asked would resume in a screen gone. Once the box is answered, the end goes on as ever.
+TEST_F(MainWindowTest, NoEndWhileABoxWaitsForItsAnswer)
+{
+    const struct {
+        const char* way;
+        std::function<void()> end;
+    } cases[] = {
+        {"menu", [] { gfrmMain->MnuEnd_Click(); }},
+        {"close box", [] { gfrmMain->close(); }},
+    };
+    for (const auto& c : cases) {
+        ScopedTestScreen screen("KNTI9901");
+        screen.open();
+        QDialog box;
+        bool endedWhileOpen = true, screenWhileOpen = false;
+        QTimer::singleShot(0, &box, [&] {
+            c.end();
+            endedWhileOpen = gfrmMain->isEnded();
+            screenWhileOpen = screen.instance() != nullptr;
+            box.accept();
+        });
+        box.exec();
+        EXPECT_FALSE(endedWhileOpen) << c.way;
+        EXPECT_TRUE(screenWhileOpen) << c.way;
+        EXPECT_NE(screen.instance(), nullptr) << c.way << ": the screen that asked is still there";
+        if (screen.instance()) screen.instance()->Unload();
+    }
+    gfrmMain->MnuEnd_Click();
+    EXPECT_TRUE(gfrmMain->isEnded()) << "with no box open";
 }
 
 TEST_F(MainWindowTest, EndWithNoScreenOpen)

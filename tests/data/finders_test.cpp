@@ -2,12 +2,16 @@
 // each one's answer (fnCodeFindMulti alone answers True after a choice).
 #include "grid_fixture.h"
 
+#include <QInputMethodQueryEvent>
+#include <QLineEdit>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/messages.h"
 #include "data/lookups/finder_dialogs.h"
 #include "data/lookups/finders.h"
+#include "platform/finder_dialog.h"
 
 namespace {
 
@@ -232,6 +236,66 @@ TEST_F(Finders, PostCodeFinderWritesTheShortAddress)
 
     dialogs.answerFinder(std::nullopt);
     EXPECT_TRUE(fnZipCodeFind(&zip, &nameBox, &nameBox, true));
+}
+
+// How the search box of the finder on the screen takes keys, once it holds the focus: whether it
+// tells the input method it takes composition, and its hints. The finder is closed without a choice.
+struct SearchBoxInput {
+    bool composes = true;
+    Qt::InputMethodHints hints;
+    bool seen = false;
+};
+
+SearchBoxInput fnSearchBoxWhenShown(const std::function<void()>& open)
+{
+    SearchBoxInput seen;
+    QTimer::singleShot(0, qApp, [&seen] {
+        auto* finder = qobject_cast<platform::FinderDialog*>(QApplication::activeModalWidget());
+        if (!finder) return;
+        QLineEdit* box = finder->searchBox();
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box, &focus);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(box, &query);
+        seen = {query.value(Qt::ImEnabled).toBool(), box->inputMethodHints(), true};
+        finder->reject();
+    });
+    platform::Dialogs* scripted = platform::Dialogs::install(nullptr); // the finder a clerk sees
+    open();
+    platform::Dialogs::install(scripted);
+    return seen;
+}
+
+// Each finder's letter: "E" letters and "N" digits arrive as the keys' own past the input method
+// (codes, English names), "H" and no letter keep the user's input method (names in Hangul).
+TEST_F(Finders, TheSearchBoxTakesTheKeysAsTheFindersModeSays)
+{
+    const struct {
+        QString mode;
+        bool composes;
+        Qt::InputMethodHints hints;
+    } cases[] = {
+        {"E", false, Qt::ImhPreferLatin | Qt::ImhNoPredictiveText},
+        {"N", false, Qt::ImhPreferNumbers},
+        {"H", true, Qt::ImhNone},
+        {"", true, Qt::ImhNone},
+    };
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    sbDic_AddDef(defs, "CODE", "C", "코드", 6, 0, n, &codeBox, 1, "", true);
+    for (const auto& c : cases) {
+        const SearchBoxInput code = fnSearchBoxWhenShown([&] {
+            fnCodeFind("거래처 찾기 ", "TSL15", "CODE", "SNAME", "", "A", &codeBox, "코드", 10, "명", 20, &nameBox, true, c.mode);
+        });
+        const SearchBoxInput multi = fnSearchBoxWhenShown(
+            [&] { fnCodeFindMulti(defs, "자료찾기", "TSL15", " from TSL15 where 1 = 1", "A", 0, true, c.mode, 0); });
+        for (const SearchBoxInput& seen : {code, multi}) {
+            ASSERT_TRUE(seen.seen) << "mode \"" << c.mode.toStdString() << "\": no finder came up";
+            EXPECT_EQ(seen.composes, c.composes) << "mode \"" << c.mode.toStdString() << "\"";
+            EXPECT_EQ(seen.hints, c.hints) << "mode \"" << c.mode.toStdString() << "\"";
+        }
+    }
+    EXPECT_EQ(codeBox.Text(), "") << "closed without a choice";
 }
 
 } // namespace

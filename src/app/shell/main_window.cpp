@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -206,9 +207,16 @@ void KNTMAIN::MDIForm_Load()
     Timer1->start();
 }
 
+namespace {
+// A modal box (a screen's message or question, a finder) waits for its answer, and the code that
+// asked resumes once it is given: a screen closed meanwhile, or the program ended, would resume
+// gone. The menu and the close box are out of reach then, but not for the accessibility bus.
+bool fnBoxWaiting() { return QApplication::activeModalWidget() != nullptr; }
+} // namespace
+
 void KNTMAIN::MDIForm_Unload()
 {
-    if (ended_) return;
+    if (ended_ || fnBoxWaiting()) return;
     if (ActiveForm())
         MnuEnd_Click();
     else
@@ -217,6 +225,7 @@ void KNTMAIN::MDIForm_Unload()
 
 void KNTMAIN::MnuEnd_Click()
 {
+    if (fnBoxWaiting()) return;
     bool allClosed = true;
     fnTrapped([&] {
         if (!ActiveForm()) sbMousePointer_Default();

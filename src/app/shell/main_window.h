@@ -46,7 +46,8 @@ public:
     // The main window is closing: the screens are closed first, then the program ends.
     void MDIForm_Unload();
     // Closes every open screen, the one in front first, and ends the program; a screen whose
-    // user chose to stay with unsaved input keeps it running.
+    // user chose to stay with unsaved input keeps it running. Both do nothing while a modal box
+    // waits for its answer.
     void MnuEnd_Click();
     // Arranges the child windows: 0 one above the other, 1 side by side, 2 cascaded,
     // 3 minimised ones lined up.

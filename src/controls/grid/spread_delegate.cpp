@@ -13,7 +13,7 @@
 
 #include "controls/boxes/combo_box.h"
 #include "controls/grid/grid_format.h"
-#include "controls/input_method.h"
+#include "platform/input_method.h"
 #include "controls/grid/grid_model.h"
 #include "controls/grid/spread.h"
 #include "controls/grid/spread_view.h"
@@ -480,7 +480,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
             if (type.editCharCase != ss::CaseDefault || type.editCharSet != ss::CharSetAscii)
                 line->setValidator(new EditValidator(type.editCharCase, type.editCharSet, line));
             if (typedPastInputMethod(type)) {
-                controls::setInputMethodEnabled(line, false);
+                platform::setInputMethodEnabled(line, false);
                 line->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
             }
         }

@@ -12,8 +12,18 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
+#include "platform/finder_input.h"
 
 namespace {
+
+// The search box's input by the finder's letter: "E" the keys' letters, "N" digits, any other
+// ("H", "") the user's input method.
+platform::FinderInput fnFinderInput(const QString& mode)
+{
+    if (mode == QLatin1String("E")) return platform::FinderInput::Latin;
+    if (mode == QLatin1String("N")) return platform::FinderInput::Digits;
+    return platform::FinderInput::Native;
+}
 
 // Reads every row of `sql`; nullopt (after the error box) when it cannot run.
 std::optional<QList<QStringList>> readRows(const QString& sql, int fields)
@@ -136,6 +146,7 @@ void CodeFinderDialog::Show()
     auto read = [&](const QString& search, int limit) {
         return readRows(pageQuery(items, from, shown, order, search, limit), 2);
     };
+    const platform::FinderInputScope input(fnFinderInput(InputMode));
     const std::optional<QStringList> chosen =
         choose(Title, columns, shown, QString(), read, [](int, const QString& v) { return v; });
     if (!chosen)
@@ -252,6 +263,7 @@ void MultiCodeFinderDialog::Show(const std::optional<QString>& initialSearch)
     auto read = [&](const QString& search, int limit) {
         return readRows(pageQuery(items, FromWhere, shown, order, search, limit), int(columns_.size()));
     };
+    const platform::FinderInputScope input(fnFinderInput(InputMode));
     const std::optional<QStringList> chosen = choose(Title, columns, shown, initialSearch.value_or(QString()), read, display);
     if (!chosen)
         return;

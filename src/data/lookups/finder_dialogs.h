@@ -14,7 +14,7 @@ class Spread;
 
 class CodeFinderDialog {
 public:
-    QString InputMode = QStringLiteral("H"); // "E", "H", "N": the input method the search box asks for
+    QString InputMode = QStringLiteral("H"); // "E" letters, "N" digits past the input method; "H" the input method
     QString SearchField = QStringLiteral("C"); // "C" code, "N" name: the column the rows are ordered by
     int MatchOption = 1;
     QString SearchKind = QStringLiteral("A");

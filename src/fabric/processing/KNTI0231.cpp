@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -14,6 +13,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/cell_helpers.h"
+#include "controls/grid/column_widgets.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
@@ -99,21 +99,23 @@ KNTI0231::KNTI0231() : Screen(QStringLiteral("KNTI0231"))
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    TXTBOX_SUM = controls::fnNumberBox(bottom, QStringLiteral("TXTBOX_SUM"), 12);
-    TXTKG_SUM = controls::fnNumberBox(bottom, QStringLiteral("TXTKG_SUM"), 12, 2);
+    // The totals right under the grid, each under its column (rolls, kilograms) wherever the
+    // column stands, without a caption: the columns' headings name them.
+    auto* totals = new QWidget(bottom);
+    TXTBOX_SUM = controls::fnNumberBox(totals, QStringLiteral("TXTBOX_SUM"), 12);
+    TXTKG_SUM = controls::fnNumberBox(totals, QStringLiteral("TXTKG_SUM"), 12, 2);
     for (cFloat* total : {TXTBOX_SUM, TXTKG_SUM}) {
         total->setLocked(true);
         total->setFocusPolicy(Qt::NoFocus);
-        total->setFixedWidth(110);
+        total->setGeometry(0, 0, total->sizeHint().width(), total->sizeHint().height());
     }
-    auto* grid = new QGridLayout(bottom);
-    grid->setContentsMargins(12, 8, 12, 8);
-    grid->addWidget(SS, 0, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("합계"), bottom), 1, 1, Qt::AlignRight);
-    grid->addWidget(TXTBOX_SUM, 1, 2);
-    grid->addWidget(TXTKG_SUM, 1, 3);
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(0, 1);
+    totals->setFixedHeight(TXTBOX_SUM->sizeHint().height());
+    sbSSKeepAtColumns(*SS, {{kRolls, TXTBOX_SUM}, {kKg, TXTKG_SUM}});
+    auto* lower = new QVBoxLayout(bottom);
+    lower->setContentsMargins(12, 8, 12, 8);
+    lower->setSpacing(0);
+    lower->addWidget(SS, 1);
+    lower->addWidget(totals);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(3, 3, 3, 3);
     outer->addWidget(top);

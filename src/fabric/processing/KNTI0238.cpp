@@ -42,8 +42,8 @@ const QString kSavedTitle = QStringLiteral("저장완료");
 
 const gridtools::GridHead kColumnsI0238[] = {
     {"SUB_COM", 0},  {"편직처", 8},        {"IPT_CODE", 0}, {"검단실", 8},    {"COM_CODE", 0},  {"거래처", 8},
-    {"STYLE NO", 18}, {"사종 및 조직", 29.62}, {"NAME_NO", 0},  {"콤보명", 18},   {"LOT NO", 9},    {"절수", 5.5},
-    {"중량(㎏)", 9},  {"불량", 2.87},      {"OLD_절수", 0}, {"OLD_중량", 0},  {"OLD_불량", 0},  {"PO_NO", 0},
+    {"STYLE NO", 18}, {"사종 및 조직", 29.62}, {"NAME_NO", 0},  {"콤보명", 18},   {"LOT NO", 8},    {"절수", 5.5},
+    {"중량(㎏)", 8},  {"불량", 2.87},      {"OLD_절수", 0}, {"OLD_중량", 0},  {"OLD_불량", 0},  {"PO_NO", 0},
     {"WS_SERL", 0},  {"삭제", 2.87},
 };
 
@@ -241,7 +241,8 @@ fabric::SalePanel KNTI0238::fnPanel() const
 }
 
 void KNTI0238::sbLookup(fabric::SaleLookup lookup, cText* name, cText* code, const QString& title, const QString& codeHeader,
-                        int codeWidth, const QString& nameHeader, int nameWidth, const QString& inputMode, bool contains)
+                        int codeWidth, const QString& nameHeader, int nameWidth, const QString& inputMode, bool contains,
+                        const QString& findNameHeader, const QString& findInputMode)
 {
     // The source is taken anew at each use: the period box and the other conditions decide it.
     const auto current = [=, this](yarn::LookupSource* s) {
@@ -259,7 +260,8 @@ void KNTI0238::sbLookup(fabric::SaleLookup lookup, cText* name, cText* code, con
         yarn::LookupSource s;
         if (!current(&s) || (style && !fnStyleAllowed())) return;
         fnCodeFind(title, s.table, s.codeColumn, s.nameColumn, s.condition, QStringLiteral("A"), code, codeHeader, codeWidth,
-                   nameHeader, nameWidth, name, true, inputMode, QStringLiteral("N"));
+                   findNameHeader.isEmpty() ? nameHeader : findNameHeader, nameWidth, name, true,
+                   findInputMode.isEmpty() ? inputMode : findInputMode, QStringLiteral("N"));
     };
     auto busy = std::make_shared<bool>(false);
     // True when a name found nowhere took the focus back to its emptied box.
@@ -312,11 +314,11 @@ void KNTI0238::sbWireLookups()
     sbLookup(L::Customer, txtCOM_NAME, txtCOM_CODE, QStringLiteral("업체 찾기 "), QStringLiteral("업체코드"), 10,
              QStringLiteral("업체명"), 27, QStringLiteral("E"), false);
     sbLookup(L::Style, txtSTYLE_NO, TXTPO_NO, QStringLiteral("STYLE NO 찾기"), QStringLiteral("PO 코드 "), 0,
-             QStringLiteral("STYLE NO"), 30, QStringLiteral("N"), true);
+             QStringLiteral("STYLE NO"), 30, QStringLiteral("N"), true, QStringLiteral("STYLE 코드"));
     sbLookup(L::Lot, txtLOT_NO, txtLOT_NO1, QStringLiteral("LOT NO 찾기"), QStringLiteral("LOT NO"), 30, QStringLiteral("LOT NO"),
              0, QStringLiteral("N"), false);
     sbLookup(L::Knitter, txtSUB_COM, txtSUB_COM1, QStringLiteral("편직처 찾기 "), QStringLiteral("편직처코드"), 10,
-             QStringLiteral("편직처명"), 27, QStringLiteral("E"), false);
+             QStringLiteral("편직처명"), 27, QStringLiteral("E"), false, {}, QStringLiteral("N"));
     sbLookup(L::SaleTo, txtSALE_COM, txtSALE_COM1, QStringLiteral("판매처 찾기 "), QStringLiteral("판매처코드"), 10,
              QStringLiteral("판매처명"), 27, QStringLiteral("E"), false);
     sbLookup(L::Instructor, txtSALE_MAN, txtSALE_MAN1, QStringLiteral("판매지시자 찾기 "), QStringLiteral("판매지시자코드"), 10,

@@ -94,8 +94,11 @@ private:
     void sbHeader_Clear();
     void sbSS_Clear();
     void sbWireLookups();
+    // `findNameHeader` and `findInputMode`: those of the finder F9 and the find button open, when
+    // they differ from Enter's ("" = the same).
     void sbLookup(fabric::SaleLookup lookup, cText* name, cText* code, const QString& title, const QString& codeHeader,
-                  int codeWidth, const QString& nameHeader, int nameWidth, const QString& inputMode, bool contains);
+                  int codeWidth, const QString& nameHeader, int nameWidth, const QString& inputMode, bool contains,
+                  const QString& findNameHeader = {}, const QString& findInputMode = {});
     // The style box needs a customer first outside the period mode; false after the message.
     bool fnStyleAllowed();
     bool fnDropLoaded(const QString& question, const QString& title);

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include <QApplication>
+#include <QLabel>
+#include <QTest>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -163,6 +165,35 @@ TEST_F(SlipScreens, EntryLinesGridLookups)
     s->sbSS_SumTotal();
     EXPECT_EQ(s->TXTBOX_SUM->Value(), 41200);
     EXPECT_EQ(s->TXTKG_SUM->Text(), "0.30");
+}
+
+// The two totals stand right under the grid, each under its own column and as wide, also after
+// the screen was made wider; no caption beside them.
+TEST_F(SlipScreens, EntryTotalsStandUnderTheirColumns)
+{
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        int col;
+        cFloat* box;
+    } cases[] = {{KNTI0231::kRolls, s->TXTBOX_SUM}, {KNTI0231::kKg, s->TXTKG_SUM}};
+    s->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s->window()));
+    for (const QSize size : {QSize(1000, 600), QSize(1500, 700)}) {
+        s->window()->resize(size);
+        QApplication::processEvents();
+        for (const auto& c : cases) {
+            const QRect column = s->SS->ColumnRect(c.col);
+            const QPoint columnAt = s->SS->mapTo(s, column.topLeft());
+            const QPoint boxAt = c.box->mapTo(s, QPoint(0, 0));
+            EXPECT_GT(column.width(), 0) << c.col;
+            EXPECT_EQ(boxAt.x(), columnAt.x()) << "column " << c.col << " at " << size.width();
+            EXPECT_EQ(c.box->width(), column.width()) << "column " << c.col << " at " << size.width();
+            EXPECT_EQ(boxAt.y(), s->SS->mapTo(s, QPoint(0, s->SS->height())).y()) << "column " << c.col;
+        }
+    }
+    for (const QLabel* label : s->findChildren<QLabel*>())
+        EXPECT_NE(label->text(), "합계");
 }
 
 TEST_F(SlipScreens, EntrySaveSearchAndLoad)
@@ -566,6 +597,55 @@ TEST_F(SlipScreens, ConditionLookupsAndPeriod)
     s->cFromDate->setText("");
     s->Data_Query();
     EXPECT_EQ(boxes(), QStringList({"판매기간 누락|판매기간을 입력하여주십시오.     "}));
+}
+
+// Each condition finder of the correction screen as F9 opens it and as Enter opens it over a
+// typed beginning that names nothing: title, shown columns, and how its search box takes keys.
+TEST_F(SlipScreens, CorrectionConditionFinders)
+{
+    using platform::FinderInput;
+    auto* s = open<KNTI0238>("KNTI0238");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->chkFROM_TO->isChecked()) << "the lot is looked up in the period mode only";
+    const struct {
+        const char* name;
+        cText* box;
+        const char* title;
+        const char* f9Columns;
+        FinderInput f9Input;
+        const char* enterColumns;
+        FinderInput enterInput;
+    } cases[] = {
+        {"customer", s->txtCOM_NAME, "업체 찾기 ", "업체코드 10|업체명 27", FinderInput::Latin, "업체코드 10|업체명 27",
+         FinderInput::Latin},
+        {"style", s->txtSTYLE_NO, "STYLE NO 찾기", "STYLE 코드 30", FinderInput::Digits, "STYLE NO 30", FinderInput::Digits},
+        {"lot", s->txtLOT_NO, "LOT NO 찾기", "LOT NO 30", FinderInput::Digits, "LOT NO 30", FinderInput::Digits},
+        {"knitter", s->txtSUB_COM, "편직처 찾기 ", "편직처코드 10|편직처명 27", FinderInput::Digits, "편직처코드 10|편직처명 27",
+         FinderInput::Latin},
+        {"partner", s->txtSALE_COM, "판매처 찾기 ", "판매처코드 10|판매처명 27", FinderInput::Latin, "판매처코드 10|판매처명 27",
+         FinderInput::Latin},
+        {"instructor", s->txtSALE_MAN, "판매지시자 찾기 ", "판매지시자코드 10|판매지시자명 27", FinderInput::Latin,
+         "판매지시자코드 10|판매지시자명 27", FinderInput::Latin},
+    };
+    for (const auto& c : cases) {
+        c.box->setFocus();
+        dialogs.answerFinder(std::nullopt, c.title);
+        c.box->FindRequest();
+        ASSERT_FALSE(dialogs.shown().isEmpty()) << c.name;
+        const platform::ShownDialog f9 = dialogs.shown().last();
+        EXPECT_EQ(f9.title, c.title) << c.name;
+        EXPECT_EQ(platform::finderColumnsText(f9), c.f9Columns) << c.name << " (F9)";
+        EXPECT_EQ(int(f9.input), int(c.f9Input)) << c.name << " (F9)";
+
+        c.box->setText("ZZ~");
+        dialogs.answerFinder(std::nullopt, c.title);
+        QTest::keyClick(c.box, Qt::Key_Return);
+        const platform::ShownDialog enter = dialogs.shown().last();
+        EXPECT_EQ(platform::finderColumnsText(enter), c.enterColumns) << c.name << " (Enter)";
+        EXPECT_EQ(int(enter.input), int(c.enterInput)) << c.name << " (Enter)";
+        EXPECT_EQ(c.box->Text(), "") << c.name << ": a name found nowhere is emptied";
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 } // namespace
