@@ -3,6 +3,7 @@
 // delete, the stoppage minutes, and the maintenance history's views, total and date check, its
 // worker and machine erased as the user erases them.
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -301,6 +302,24 @@ TEST_F(ScheduleScreen, MaintenanceHistory)
     q->cFromDate->setText("2026/13/01");
     q->Data_Query();
     EXPECT_EQ(q->SS->MaxRows(), 5) << "a bad date leaves the grid";
+}
+
+// The period reads as one: the "~" and the To date follow the From date at the width of the
+// stop-reason list under them, however wide the screen.
+TEST_F(ScheduleScreen, MaintenanceHistoryPeriodStandsTogether)
+{
+    auto* q = open<KNTQ0309>("KNTQ0309");
+    q->window()->show();
+    q->show();
+    for (const int width : {1000, 1600}) {
+        q->resize(width, 700);
+        QApplication::processEvents();
+        auto* tilde = q->findChild<QLabel*>("Label1");
+        ASSERT_TRUE(tilde);
+        const int fromEnd = q->cFromDate->x() + q->cFromDate->width();
+        EXPECT_GT(tilde->x(), fromEnd - 1) << width;
+        EXPECT_LT(q->cToDate->x() - fromEnd, 60) << width << ": the To date stands just past the \"~\"";
+    }
 }
 
 // A worker or machine chosen and then erased: the hidden code goes with its name, so the next query
