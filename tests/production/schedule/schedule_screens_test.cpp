@@ -83,6 +83,24 @@ TEST_F(ScheduleScreen, OpensForTodayInEitherLanguage)
     EXPECT_TRUE(v->SS2->TypeComboBoxList().startsWith("Bao tri")) << v->SS2->TypeComboBoxList();
 }
 
+// Once the rights check has let the screen in, the first status panel says what the title
+// routine says of every screen, in the work language.
+TEST_F(ScheduleScreen, TheStatusLineIsTheTitleRoutines)
+{
+    const struct {
+        const char* language;
+        const char* line;
+    } cases[] = {{"0", "작업스케줄 등록 화면 입니다!"}, {"1", "Day la man hinh 작업스케줄 등록!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        gsWorkGubn = c.language;
+        auto* s = open<KNTI0301>("KNTI0301");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(statusLine(), QString::fromUtf8(c.line));
+        s->Unload();
+    }
+}
+
 TEST_F(ScheduleScreen, AChangeoverIsLookedUpSavedAndSignedOff)
 {
     auto* s = open<KNTI0301>("KNTI0301");
