@@ -1,5 +1,6 @@
 #include "production/rolls/KNTQ0307.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -30,8 +31,10 @@ KNTQ0307::KNTQ0307() : Screen(QStringLiteral("KNTQ0307"))
     lTitle1->setText(QStringLiteral("생 산 일 자"));
     FROMDate = new dDate(xPanel1);
     FROMDate->setObjectName(QStringLiteral("FROMDate"));
-    auto* Label1 = new lTitle(xPanel1);
-    Label1->setText(QStringLiteral("~"));
+    // the "~" is a plain label between the two dates, not a caption tile like 생 산 일 자
+    auto* Label1 = new QLabel(QStringLiteral("~"), xPanel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
     TODATE = new dDate(xPanel1);
     TODATE->setObjectName(QStringLiteral("TODATE"));
     controls::setTwips(lTitle1, 120, 90, 1100, 330);

@@ -8,7 +8,6 @@
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/shell/error_box.h"
-#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -191,11 +190,7 @@ void KNTI0301::Form_Load()
     GridDate = NOWDate->Text().trimmed();
 }
 
-void KNTI0301::Form_Activate()
-{
-    if (!sbForm_Activate()) return;
-    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption(), QStringLiteral(" 화면입니다!")));
-}
+void KNTI0301::Form_Activate() { sbForm_Activate(); }
 
 void KNTI0301::resizeEvent(QResizeEvent* event)
 {

@@ -116,6 +116,8 @@ KNTQ0309::KNTQ0309() : Screen(QStringLiteral("KNTQ0309"))
     period->addWidget(cFromDate);
     period->addWidget(named(new QLabel(QStringLiteral("~"), xPanel1), "Label1"));
     period->addWidget(cToDate);
+    // the two dates and the "~" between them read as one period, not spread over the column
+    period->addStretch(1);
     form->addWidget(lTitles[0], 0, 0);
     form->addLayout(period, 0, 1);
     form->addWidget(lTitles[1], 0, 2);

@@ -12,6 +12,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/colors.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
@@ -122,6 +123,9 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
     title("가동율", 1, 8);
     TXTOP_RATIO = text("TXTOP_RATIO", 60);
     grid->addWidget(TXTOP_RATIO, 1, 9);
+    // The names beside the hidden codes only show what a lookup found, in the display yellow.
+    for (QWidget* shown : std::initializer_list<QWidget*>{CBOTG_NAME1, TXTBUY_NAME, txtCust_NAME})
+        controls::setBackColor(shown, controls::kDisplayColor);
     for (cText* shown : {TXTMACH_CNT, TXTOP_RATIO}) {
         shown->setLocked(true);
         shown->setFocusPolicy(Qt::NoFocus);

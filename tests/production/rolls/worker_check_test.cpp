@@ -1,8 +1,11 @@
 // The production worker check's statement (KNTQ0307): which shifts it lists and with which rows,
 // and the period's result against the whole tables' result restricted to the period.
+#include <QLabel>
+
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
+#include "controls/labels.h"
 #include "production/rolls/KNTQ0307.h"
 #include "production/rolls/worker_check.h"
 #include "production/production_fixture.h"
@@ -91,6 +94,24 @@ TEST_F(WorkerCheck, TheShiftsThatDisagree)
     // The period's rows are the whole tables' rows restricted to it.
     EXPECT_EQ(check("2026/12/02", "2026/12/03"), expected.mid(2, 2));
     EXPECT_EQ(check("2026/12/31", "2026/12/01"), QStringList{}) << "a period turned round";
+}
+
+// The period's caption is a caption tile; the "~" between the two dates is a plain label.
+TEST_F(WorkerCheck, ThePeriodCaptionIsATileAndTheTildeAPlainLabel)
+{
+    auto* s = open<KNTQ0307>("KNTQ0307");
+    const struct {
+        const char* text;
+        bool tile;
+    } cases[] = {{"생 산 일 자", true}, {"~", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLabel* found = nullptr;
+        for (QLabel* l : s->findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(c.text)) found = l;
+        ASSERT_TRUE(found);
+        EXPECT_EQ(qobject_cast<lTitle*>(found) != nullptr, c.tile);
+    }
 }
 
 // The change screen's stand-in for the drill-down: a date box of its name.

@@ -3,6 +3,7 @@
 // delete, the stoppage minutes, and the maintenance history's views, total and date check, its
 // worker and machine erased as the user erases them.
 #include <QApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -80,6 +81,24 @@ TEST_F(ScheduleScreen, OpensForTodayInEitherLanguage)
     v->SS2->Col = 7;
     v->SS2->Row = 1;
     EXPECT_TRUE(v->SS2->TypeComboBoxList().startsWith("Bao tri")) << v->SS2->TypeComboBoxList();
+}
+
+// Once the rights check has let the screen in, the first status panel says what the title
+// routine says of every screen, in the work language.
+TEST_F(ScheduleScreen, TheStatusLineIsTheTitleRoutines)
+{
+    const struct {
+        const char* language;
+        const char* line;
+    } cases[] = {{"0", "작업스케줄 등록 화면 입니다!"}, {"1", "Day la man hinh 작업스케줄 등록!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        gsWorkGubn = c.language;
+        auto* s = open<KNTI0301>("KNTI0301");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(statusLine(), QString::fromUtf8(c.line));
+        s->Unload();
+    }
 }
 
 TEST_F(ScheduleScreen, AChangeoverIsLookedUpSavedAndSignedOff)
@@ -301,6 +320,24 @@ TEST_F(ScheduleScreen, MaintenanceHistory)
     q->cFromDate->setText("2026/13/01");
     q->Data_Query();
     EXPECT_EQ(q->SS->MaxRows(), 5) << "a bad date leaves the grid";
+}
+
+// The period reads as one: the "~" and the To date follow the From date at the width of the
+// stop-reason list under them, however wide the screen.
+TEST_F(ScheduleScreen, MaintenanceHistoryPeriodStandsTogether)
+{
+    auto* q = open<KNTQ0309>("KNTQ0309");
+    q->window()->show();
+    q->show();
+    for (const int width : {1000, 1600}) {
+        q->resize(width, 700);
+        QApplication::processEvents();
+        auto* tilde = q->findChild<QLabel*>("Label1");
+        ASSERT_TRUE(tilde);
+        const int fromEnd = q->cFromDate->x() + q->cFromDate->width();
+        EXPECT_GT(tilde->x(), fromEnd - 1) << width;
+        EXPECT_LT(q->cToDate->x() - fromEnd, 60) << width << ": the To date stands just past the \"~\"";
+    }
 }
 
 // A worker or machine chosen and then erased: the hidden code goes with its name, so the next query

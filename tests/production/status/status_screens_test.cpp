@@ -14,6 +14,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
+#include "controls/widget_props.h"
 #include "gridtools/navigator/cond_panel.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
@@ -109,6 +110,24 @@ TEST_F(StatusScreens, TheNavigatorAndTheTogglesCarryTheirTooltips)
         EXPECT_EQ(QStringList({s->toggles->optTOP_UpDown[0]->toolTip(), s->toggles->optTOP_UpDown[1]->toolTip(),
                                s->toggles->optTOP_UpDown1[0]->toolTip(), s->toggles->optTOP_UpDown1[1]->toolTip()}),
                   QStringList({" 조건 입력창 열기 ", " 조건 입력창 닫기 ", " 조건 입력창 가운데 정렬 ", " 조건 입력창 왼쪽 정렬 "}));
+    }
+}
+
+// On both screens the names beside the hidden codes (machine type, buyer, customer) stand in the
+// display yellow; the date and the inch and needle-count lists keep the white of a box typed into.
+TEST_F(StatusScreens, TheNamesBesideTheCodesStandInTheDisplayYellow)
+{
+    for (const char* id : {"KNTI0115", "KNTQ0115"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<production::StatusScreen>(id);
+        ASSERT_TRUE(s);
+        const struct {
+            QWidget* box;
+            bool yellow;
+        } cases[] = {{s->CBOTG_NAME1, true},  {s->TXTBUY_NAME, true},   {s->txtCust_NAME, true},
+                     {s->TXTSTD_DATE, false}, {s->CBOMACH_INCH, false}, {s->CBOCHIM_CNT, false}};
+        for (const auto& c : cases)
+            EXPECT_EQ(controls::BackColor(c.box) == QColor(255, 255, 0), c.yellow) << c.box->objectName().toStdString();
     }
 }
 
