@@ -186,11 +186,11 @@ void KNTQ0109::sbPivotColumns(preorders::PivotKind kind, const std::vector<preor
     cols.push_back({QStringLiteral("거래처"), 12, 5, 0});
     for (const preorders::PivotColumn& p : pairs) {
         cols.push_back({p.caption + QStringLiteral("|건수"), 4, kWhole, 1});
-        cols.push_back({p.caption + QStringLiteral("|오더량"), 8, kWhole, 1});
+        cols.push_back({p.caption + QStringLiteral("|오더량"), 9, kWhole, 1});
     }
     if (!pairs.empty()) {
         cols.push_back({QStringLiteral("합  계|건수"), 4, kWhole, 1});
-        cols.push_back({QStringLiteral("합  계|오더량"), 8, kWhole, 1});
+        cols.push_back({QStringLiteral("합  계|오더량"), 9, kWhole, 1});
     }
     Grid->sbColumns(cols);
 }

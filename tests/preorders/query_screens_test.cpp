@@ -198,6 +198,9 @@ TEST_F(QueryScreensTest, ConsultationModesAndCrossTables)
     ASSERT_EQ(q->Grid->ColCount(), 6);
     EXPECT_EQ(ss.GetText(3, ss::SpreadHeader), "1. 18");
     EXPECT_EQ(ss.GetText(4, ss::SpreadHeader + 1), "오더량");
+    // Each pair, the totals' too, gives its quantity more than twice the width of its count.
+    for (const auto& [col, width] : {std::pair{3, 4.0}, {4, 9.0}, {5, 4.0}, {6, 9.0}})
+        EXPECT_EQ(q->Grid->nav.DefWidth.at(std::size_t(col)), width) << "column " << col;
     ASSERT_EQ(ss.MaxRows(), 3);
     EXPECT_EQ(cell(ss, 1, 1), "싱글저지");
     EXPECT_EQ(cell(ss, 1, 2), "인터록");

@@ -120,10 +120,21 @@ void KNTI02041::Form_Load()
     sbSSClear(*SS, 0, 1, 1);
     for (int col : {1, 2, kColInsDate}) sbSSColHidden(*SS, col);
     for (int col = 1; col <= 9; ++col) sbSSColLock(*SS, col);
-    Data_Insert();
+    sbClear();
+}
+
+// Counts and dates typed but not saved are asked about first (save, drop or stay).
+void KNTI02041::Data_Query()
+{
+    if (fnConfirmUnsaved()) fnDataSSQuery();
 }
 
 void KNTI02041::Data_Insert()
+{
+    if (fnConfirmUnsaved()) sbClear();
+}
+
+void KNTI02041::sbClear()
 {
     sbForm_Clear(mFields);
     sbSSClear(*SS, 0, 1, 1);

@@ -37,7 +37,7 @@ public:
     QString msMode;
 
     void Form_Load() override;
-    void Data_Query() override { fnDataSSQuery(); }
+    void Data_Query() override;
     void Data_Insert() override;
     void Data_Save() override;
     bool fnDataSSQuery();
@@ -49,6 +49,8 @@ private:
     bool fnRowsStillStored();
     void sbStyleLookup(bool finder);
     void sbCustLookup(bool byName, bool finder);
+    // The reset itself: the header boxes emptied, the grid to one empty row.
+    void sbClear();
 
     db::DbSession* mDb = nullptr;
     std::vector<FieldControlInfo> mFields;

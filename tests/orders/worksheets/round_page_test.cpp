@@ -231,6 +231,37 @@ TEST_F(RoundPageTest, ChangeLogOpensFromThePageAndSavesRowsByTheirMilliseconds)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_CHANGE"), "1");
 }
 
+// A count typed into the change log and not saved: the reset and a new query ask the unsaved-input
+// question first, and Cancel keeps the row as typed.
+TEST_F(RoundPageTest, ChangeLogAsksBeforeDroppingTypedRows)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_CHANGE (PO_NO, COM_CODE, STYLE_NO, WS_SERL, STEP, INS_DATE, CHANGE_DATE, "
+                     "YARN_KG_AFTER, DIFF_YARN) VALUES "
+                     "('2031030001', '0001', 'TS-1', 1, 1, '2031-03-10 09:00:00.123', '2031/03/10', 100, 100)"));
+    p->BTNRATE_SAVE_Click();
+    auto* h = static_cast<KNTI02041*>(fnScreenLoad("KNTI02041"));
+    ASSERT_NE(h, nullptr);
+    if (!h->Tag.isEmpty()) h->Data_Query();
+    ASSERT_EQ(h->SS->MaxRows(), 1);
+    gridtest::focusCell(*h, *h->SS, 10, 1);
+    gridtest::type(*h->SS, "4");
+    gridtest::key(*h->SS, Qt::Key_Return);
+    ASSERT_EQ(h->SS->GetText(0, 1), "U");
+    boxes();
+    const struct {
+        const char* what;
+        void (KNTI02041::*action)();
+    } actions[] = {{"reset", &KNTI02041::Data_Insert}, {"query", &KNTI02041::Data_Query}};
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.what);
+        dialogs.answerMessage(platform::ID_CANCEL);
+        (h->*a.action)();
+        EXPECT_EQ(boxes().value(0).section(QLatin1Char('|'), 0, 0), QString("입력 내용 확인"));
+        EXPECT_EQ(h->SS->GetText(10, 1) + "|" + h->SS->GetText(0, 1), QString("4|U"));
+    }
+    h->sbMarkSaved();
+}
+
 TEST_F(RoundPageTest, CustomerByNameAmongOngoingCustomers)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', N'해솔', 'Y', 'Y'), "

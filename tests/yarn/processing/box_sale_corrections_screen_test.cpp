@@ -100,6 +100,50 @@ TEST_F(BoxSaleCorrectionsScreen, MouseClicksOnTheCancelBox)
     }
 }
 
+// A reset or a new query over rows the clerk marked asks the unsaved-input question, from which
+// the corrections can be saved; over rows left as read, the screen's own question. Either way
+// staying (Cancel there, No here) keeps the rows and their marks.
+TEST_F(BoxSaleCorrectionsScreen, ResetOrQueryOverMarkedRowsOffersTheSave)
+{
+    const struct {
+        const char* what;
+        bool reset;
+        bool weightTyped, cancelTicked;
+        const char* title;
+        int stay;
+        const char* mark;
+    } cases[] = {
+        {"reset, weight typed", true, true, false, "입력 내용 확인", platform::ID_CANCEL, "U"},
+        {"reset, cancel ticked", true, false, true, "입력 내용 확인", platform::ID_CANCEL, "D"},
+        {"reset, nothing marked", true, false, false, "신규 확인", platform::ID_NO, ""},
+        {"query, weight typed", false, true, false, "입력 내용 확인", platform::ID_CANCEL, "U"},
+        {"query, nothing marked", false, false, false, "조회 확인", platform::ID_NO, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM MK_BOX_SALE"));
+        KNTI0014* s = queriedWithOneSale();
+        ASSERT_EQ(s->ModeText(), "조회");
+        if (c.weightTyped) {
+            gridtest::focusCell(*s, *s->SS, KNTI0014::kKg, 1);
+            gridtest::type(*s->SS, "12");
+            gridtest::key(*s->SS, Qt::Key_Return);
+        }
+        if (c.cancelTicked) gridtest::clickCell(*s->SS, KNTI0014::kCancel, 1);
+        QApplication::processEvents();
+        boxes();
+        dialogs.answerMessage(c.stay);
+        if (c.reset) s->Data_Insert();
+        else s->Data_Query();
+        EXPECT_EQ(boxes().value(0).section(QLatin1Char('|'), 0, 0), QString::fromUtf8(c.title));
+        EXPECT_EQ(s->SS->GetText(0, 1), c.mark);
+        EXPECT_EQ(s->SS->MaxRows(), 1);
+        EXPECT_EQ(s->ModeText(), "조회");
+        s->sbMarkSaved();
+        s->Unload();
+    }
+}
+
 TEST_F(BoxSaleCorrectionsScreen, LookupsAndSaleKinds)
 {
     ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '41', '01', 'BOX판매'), "
