@@ -16,6 +16,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
@@ -319,11 +320,7 @@ bool KNTQ0218::fnDataSSQuery()
         ss.setBackColor(kLevelBack[level - 1]);
         ss.setForeColor(QColor(0, 0, 250));
         ss.BlockMode = false;
-        ss.Col = 1;
-        ss.Col2 = labelCol;
-        ss.BlockMode = true;
-        ss.setTypeHAlign(ss::HAlignCenter);
-        ss.BlockMode = false;
+        sbSSBlockAlign(ss, 1, labelCol, int(i) + 1, ss::HAlignCenter);
     }
     ss.setReDraw(true);
     SSNav.SS_SUM->SetText(9, 1, QString::number(result.grandCount));
