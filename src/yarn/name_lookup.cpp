@@ -68,8 +68,10 @@ void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText
     style.narrowCodeHeader = styleColumns.narrowCodeHeader;
     style.narrowCodeWidth = styleColumns.narrowCodeWidth;
     style.narrowNameWidth = styleColumns.narrowNameWidth;
-    if (styleColumns.typedAmongClosed)
+    if (styleColumns.typedAmongClosed) {
         style.enterCondition = [custCode] { return QStringLiteral("COM_CODE = ") + fnSqlStr(custCode->Text().trimmed()); };
+        if (styleColumns.narrowedAmongOpen) style.narrowCondition = style.condition;
+    }
     style.contains = styleContains;
     style.afterFind = afterStyle;
     style.afterResolve = afterStyle;

@@ -33,6 +33,8 @@ struct StyleFinderColumns {
     // Enter and leaving look among every style of the customer, closed ones too (F9 keeps to the
     // open styles): yarn of a style closed meanwhile may still come back.
     bool typedAmongClosed = false;
+    // With it: the finder a typed style not found opens keeps to the open styles, as F9 does.
+    bool narrowedAmongOpen = false;
 };
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
                             const std::function<void()>& afterStyle = {}, bool styleContains = false,

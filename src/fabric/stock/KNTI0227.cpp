@@ -472,7 +472,10 @@ void KNTI0227::Data_Save()
         Unload();
         return;
     }
-    if (saved) Data_Query();
+    if (!saved) return;
+    // The boxes now show the row as stored: a reset or another row drops nothing typed.
+    sbMarkSaved();
+    Data_Query();
 }
 
 void KNTI0227::Data_del()

@@ -1,7 +1,6 @@
 #include "yarn/stock/KNTQ0212.h"
 
 #include <QGridLayout>
-#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -143,6 +142,9 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
     sbSSCellFloatType(*SS1, 7, {}, 8, 2);
     for (int c = 1; c <= 5; ++c) sbSSColLock(*SS, c, std::nullopt);
     for (int c = 1; c <= 11; ++c) sbSSColLock(*SS1, c, std::nullopt);
+    // The boxes' widths are proportions: the grid's own resize (the layout's, after the screen's)
+    // spreads them over its width.
+    sbSSFitColWidthOnResize(*SS1);
 
     CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };
     CBOCG_CODE->Click = [this] { CBOCG_NAME->setListIndex(CBOCG_CODE->ListIndex()); };
@@ -171,14 +173,12 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
                         .codeWidth = 0,
                         .nameWidth = 30,
                         .contains = true});
-    yarn::sbNameLookup(yarn::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
+    NameLookup buyer = yarn::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
+    // A buyer typed and not found offers the names beginning with it under headings of its own.
+    buyer.narrowTitle = QStringLiteral("바이어 찾기 ");
+    buyer.narrowNameHeader = QStringLiteral("바이어 명");
+    yarn::sbNameLookup(buyer);
     yarn::sbNameLookup(yarn::fnBuyerTeamLookup(TXTDIV_CODE, TXTDIV_NAME, TXTBUY_CODE));
-}
-
-void KNTQ0212::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    if (SS1->MaxCols() > 0) sbSSFitColWidth(*SS1);
 }
 
 void KNTQ0212::Form_Load()

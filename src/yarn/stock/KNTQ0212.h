@@ -49,7 +49,6 @@ public:
 
     void Form_Load() override;
     // The shown columns are scaled to the grid's width.
-    void resizeEvent(QResizeEvent* event) override;
     void Data_Query() override { fnDataSSQuery(); }
     void Data_Insert() override;
     void fnDataSSQuery();

@@ -1,6 +1,7 @@
 #include "yarn/subcontract/KNTI0223.h"
 
 #include <optional>
+#include <vector>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -138,6 +139,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     TXTFEE_GUBUN = controls::fnTextBox(entry, QStringLiteral("TXTFEE_GUBUN"), 1);
     TXTFEE_GUBUN->hide();
     chkFEE = new CheckBox(entry);
+    chkFEE->setObjectName(QStringLiteral("CHKFEE_GUBUN"));
     chkFEE->setCaption(QStringLiteral("청구"));
     chkFEE->Click = [this] { TXTFEE_GUBUN->setText(chkFEE->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N")); };
     controls::sbFormRow(head, 0, 0, QStringLiteral("반입일자"), NOWDATE);
@@ -148,6 +150,9 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     // The billing tick goes with the subcontractor's invoice it bills.
     head->addWidget(chkFEE, 4, 2);
     controls::sbFormRow(head, 5, 0, QStringLiteral("비     고"), TXTNOTE);
+    // Tab goes down the header as it reads: the invoice number and its tick before the note.
+    const std::vector<QWidget*> order{NOWDATE, TXTGOT_NAME, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTSUB_PROD_NO, chkFEE, TXTNOTE};
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     entryBox->addLayout(head);
     SS2 = new sSpread(entry);
     // Enter adds a line only after the last line's total (SS2_Enter).

@@ -1,6 +1,7 @@
 #include "yarn/subcontract/KNTQ0218.h"
 
 #include <optional>
+#include <vector>
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
@@ -62,9 +64,14 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
         name->setMinimumWidth(170);
     }
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
-    // Its style finder shows the style numbers alone, wider.
+    // Its style finder shows the style numbers alone, wider. A style typed whole is found closed
+    // too (its shipments stay listed); the finders offer the open ones.
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, true,
-                                 {.codeHeader = QStringLiteral("PO_NO 코드 "), .codeWidth = 0, .nameWidth = 30});
+                                 {.codeHeader = QStringLiteral("PO_NO 코드 "),
+                                  .codeWidth = 0,
+                                  .nameWidth = 30,
+                                  .typedAmongClosed = true,
+                                  .narrowedAmongOpen = true});
     const auto list = [&](const char* name, bool editable = true) {
         auto* c = new ComboBox(conditions);
         c->setObjectName(QLatin1String(name));
@@ -101,14 +108,13 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
     periodRow->addWidget(new QLabel(QStringLiteral("~"), period));
     periodRow->addWidget(cToDate);
     controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), period);
-    controls::sbFormRow(form, 0, 1, QStringLiteral("거 래 처"), txtCust_NAME);
-    controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
-    controls::sbFormRow(form, 0, 3, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 0, 1, QStringLiteral("창 고 명"), CBOCG_NAME);
+    controls::sbFormRow(form, 0, 2, QStringLiteral("거래처명"), txtCust_NAME);
+    controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     controls::sbFormRow(form, 1, 0, QStringLiteral("사    종"), CBOYARN_GROUP_NAME);
     controls::sbFormRow(form, 1, 1, QStringLiteral("번    수"), CBOTHICK);
     controls::sbFormRow(form, 1, 2, QStringLiteral("LOT NO"), TXTLOT_NO);
     controls::sbFormRow(form, 1, 3, QStringLiteral("BRAND"), TXTBRAND);
-    controls::sbFormRow(form, 2, 0, QStringLiteral("출고처명"), TXTOUT_NAME);
     auto* levels = new QWidget(conditions);
     auto* levelRow = new QHBoxLayout(levels);
     levelRow->setContentsMargins(0, 0, 0, 0);
@@ -123,7 +129,12 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
         chkSUM[i]->setCaption(QString::fromUtf8(captions[i]));
         levelRow->addWidget(chkSUM[i]);
     }
-    form->addWidget(levels, 2, 2, 1, 4);
+    form->addWidget(levels, 2, 0, 1, 4);
+    controls::sbFormRow(form, 2, 2, QStringLiteral("출고처명"), TXTOUT_NAME);
+    // The conditions row by row: the warehouse after the period, the ship-to after the levels.
+    const std::vector<QWidget*> order{cToDate, CBOCG_NAME, txtCust_NAME, TXTSTYLE_NO, CBOYARN_GROUP_NAME, CBOTHICK,
+                                      TXTLOT_NO, TXTBRAND, cmdSUM, chkSUM[0], chkSUM[1], chkSUM[2], TXTOUT_NAME};
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     // The levels take effect at the next query; the grid takes the focus.
     cmdSUM->Click = [this] {
         const int to = chkSUM[0]->Value() == 1 ? 0 : 1;
@@ -296,15 +307,20 @@ bool KNTQ0218::fnDataSSQuery()
         });
     else
         sbSSNav_ClearRows(SSNav, 1);
+    // A subtotal row is blue on its level's grey from its label on; the keys up to the label are
+    // centred.
     for (std::size_t i = 0; i < result.rows.size(); ++i) {
         const int level = result.rows[i].level;
         if (level == 0) continue;
+        const int labelCol = 4 - level;
         ss.Row = ss.Row2 = int(i) + 1;
-        ss.Col = 1;
+        ss.Col = labelCol;
         ss.Col2 = kCols;
         ss.BlockMode = true;
         ss.setBackColor(kLevelBack[level - 1]);
+        ss.setForeColor(QColor(0, 0, 250));
         ss.BlockMode = false;
+        sbSSBlockAlign(ss, 1, labelCol, int(i) + 1, ss::HAlignCenter);
     }
     ss.setReDraw(true);
     SSNav.SS_SUM->SetText(9, 1, QString::number(result.grandCount));

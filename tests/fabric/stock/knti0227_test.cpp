@@ -2,6 +2,7 @@
 // its ten keys (insert, update, another brand, a loaded row under another date); the checks, the
 // delete and the heading sort; the lookups of customer, knitter, maker, brand and combination.
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
@@ -226,6 +227,35 @@ TEST_F(Knti0227Test, RowsSavedByTheirTenKeys)
     messages();
     s->Data_Save();
     EXPECT_TRUE(messages().contains(QString::fromUtf8("검단실을 선택하십시오.")));
+}
+
+// A row typed by the clerk and saved is no unsaved input any more: the reset that follows asks
+// nothing. A save cancelled at its question keeps the input unsaved.
+TEST_F(Knti0227Test, ASavedRowLeavesNothingUnsaved)
+{
+    const struct {
+        const char* what;
+        const char* lot;
+        int answer;
+        bool unsavedAfter;
+    } cases[] = {
+        {"saved", "L8", platform::ID_OK, false},
+        {"cancelled", "L9", platform::ID_CANCEL, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        typeRow(1, QString(), 1, "TAEKWANG");
+        QTest::keyClicks(s->TXTLOT_NO, c.lot);
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        dialogs.answerMessage(c.answer, QString::fromUtf8("입력"));
+        s->Data_Save();
+        EXPECT_EQ(s->fnHasUnsavedInput(), c.unsavedAfter);
+        if (c.unsavedAfter) dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("저장하지 않은 입력 내용이 있습니다."));
+        s->Data_Insert();
+        EXPECT_EQ(s->TXTLOT_NO->Text(), "") << "the reset went on";
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 TEST_F(Knti0227Test, Lookups)

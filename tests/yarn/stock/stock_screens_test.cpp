@@ -187,6 +187,35 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     EXPECT_EQ(s->CJAN_KG->text(), "0.00");
 }
 
+// The block screen's buyer finder: F9 and a buyer typed and not found, each under its own title
+// and headings.
+TEST_F(StockScreens, BlockScreenBuyerFinders)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* how;
+        bool typed;
+        const char *title, *columns;
+    };
+    const Case cases[] = {
+        {"F9", false, "바이어 찾기", "바이어 코드 9|바이어명 27"},
+        {"typed", true, "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        dialogs.answerFinder(std::nullopt, "바이어 찾기");
+        s->TXTBUY_CODE->setText({});
+        s->TXTBUY_NAME->setText(c.typed ? "ZQX" : "");
+        int key = c.typed ? vbKeyReturn : vbKeyF9;
+        s->TXTBUY_NAME->KeyDown(key, 0);
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().title, c.title);
+        EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), c.columns);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The stock query's two multi-column finders: other names under the colour box; sample receipts
 // that have a request, once each, of the customer and containing the typed style.
 TEST_F(StockScreens, StockQueryFindersFillOtherNameAndSampleStyle)

@@ -87,6 +87,44 @@ TEST_F(ShipmentQuery, RowsWithTheirSubtotals)
     EXPECT_EQ(levels(), "000");
 }
 
+// A subtotal row is blue on its level's grey from its label's column to the last; the keys before
+// the label keep the grid's colours, and the cells up to the label are centred.
+TEST_F(ShipmentQuery, SubtotalRowsPaintedFromTheirLabel)
+{
+    KNTQ0218* q = query();
+    Spread& ss = *q->SSNav.SS;
+    struct Case {
+        int row;
+        const char* label;
+        int labelCol;
+        QColor back;
+    };
+    const Case cases[] = {
+        {2, "계", 3, QColor(240, 240, 240)},
+        {3, "업체계", 2, QColor(220, 220, 220)},
+        {10, "일계", 1, QColor(210, 210, 210)},
+    };
+    const QColor blue(0, 0, 250);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(ss.GetText(c.labelCol, c.row), c.label);
+        ss.Row = c.row;
+        for (int col = 1; col <= 10; ++col) {
+            ss.Col = col;
+            if (col < c.labelCol) {
+                EXPECT_NE(ss.BackColor(), c.back) << col;
+                EXPECT_NE(ss.ForeColor(), blue) << col;
+            } else {
+                EXPECT_EQ(ss.BackColor(), c.back) << col;
+                EXPECT_EQ(ss.ForeColor(), blue) << col;
+            }
+            if (col <= c.labelCol) {
+                EXPECT_EQ(ss.TypeHAlign(), ss::HAlignCenter) << col;
+            }
+        }
+    }
+}
+
 TEST_F(ShipmentQuery, LongPeriodAsksFirst)
 {
     dialogs.answerMessage(platform::ID_NO, "세달 이상의 기간");

@@ -1,7 +1,9 @@
 // The name lookups of the subcontract screens: customer, style, subcontractor and orderer of the
 // shipment entry, the customer and style of the correction and query screens, the warehouse pairs of
-// the re-receipt and the query, and the query's yarn group and thickness lists.
+// the re-receipt and the query, the query's yarn group and thickness lists, and Tab through their
+// boxes.
 #include "controls/boxes/combo_box.h"
+#include "controls/boxes/date_box.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
@@ -129,6 +131,12 @@ TEST_F(SubconLookups, CorrectionAndQueryConditions)
     ASSERT_NE(q, nullptr);
     dialogs.answerFinderByCode("0101", "거래처 찾기");
     EXPECT_EQ(leave(q->txtCust_NAME, q->TxtCust_CODE, "한"), "0101|한빛");
+    EXPECT_EQ(leave(q->TXTSTYLE_NO, q->TXTPO_NO, "ST-9"), "3103000003|ST-9") << "a closed style typed whole is found";
+    dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+    EXPECT_EQ(leave(q->TXTSTYLE_NO, q->TXTPO_NO, "ST"), "|");
+    QStringList offered;
+    for (const QStringList& row : dialogs.shown().last().rows) offered << row.join("/");
+    EXPECT_EQ(offered.join(","), "ST-1") << "the finder of a style typed in part offers the open ones";
     dialogs.answerFinder(std::nullopt, "출고처 찾기");
     EXPECT_EQ(leave(q->TXTOUT_NAME, q->TXTOUT_COM, "한빛"), "|") << "a customer is no ship-to subcontractor";
     EXPECT_EQ(leave(q->TXTOUT_NAME, q->TXTOUT_COM, "외주염색"), "0902|외주염색");
@@ -215,6 +223,38 @@ TEST_F(SubconLookups, CorrectionListsLookUpOnEnterOnly)
         EXPECT_EQ(dialogs.shown().size(), shown) << "and opens no finder";
         EXPECT_EQ(enterName(c.custName, c.custCode, "한빛"), "0101|한빛") << "Enter does";
         EXPECT_EQ(enterName(c.styleNo, c.poNo, "ST-1"), "3103000001|ST-1");
+    }
+}
+
+// Tab goes through the boxes row by row as they read: the shipment query's conditions (the
+// warehouse after the period, the ship-to after the subtotal levels) and the re-receipt header
+// (the invoice number and its billing tick before the note).
+TEST_F(SubconLookups, TabFollowsTheRows)
+{
+    auto* query = open<KNTQ0218>("KNTQ0218");
+    auto* reReceipt = open<KNTI0223>("KNTI0223");
+    ASSERT_TRUE(query && reReceipt);
+    struct Case {
+        const char* screen;
+        QWidget* from;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"KNTQ0218", query->cFromDate,
+         {"cFromDate", "cToDate", "CBOCG_NAME", "txtCust_NAME", "TXTSTYLE_NO", "CBOYARN_GROUP_NAME", "CBOTHICK", "TXTLOT_NO",
+          "TXTBRAND", "cmdSUM", "chkSUM_0", "chkSUM_1", "chkSUM_2", "TXTOUT_NAME"}},
+        {"KNTI0223", reReceipt->NOWDATE,
+         {"NOWDATE", "TXTGOT_NAME", "TXTTRUCK_MAN", "TXTTRUCK_FEE", "TXTSUB_PROD_NO", "CHKFEE_GUBUN", "TXTNOTE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        QStringList seen;
+        QWidget* w = c.from;
+        do {
+            if (c.order.contains(w->objectName()) && !seen.contains(w->objectName())) seen << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w && w != c.from && seen.size() < c.order.size());
+        EXPECT_EQ(seen, c.order);
     }
 }
 
