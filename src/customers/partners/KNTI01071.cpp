@@ -289,7 +289,7 @@ void KNTI01071::sbForm_DicInit()
     const QString c = QStringLiteral("C");
     sbDic_AddDef(mDic, "CODE", c, "거래처코드", 4, 0, n, TxtCode, 1, {}, true);
     sbDic_AddDef(mDic, "KNAME", c, "상      호", 27, 0, n, nullptr, 2, {}, false);
-    sbDic_AddDef(mDic, "SNAME", c, "약      어", 15, 0, n, TxtSName, 3, {}, true);
+    sbDic_AddDef(mDic, "SNAME", c, "약      어", 15, 0, n, TxtSName, 3, {}, false);
     sbDic_AddDef(mDic, "ENAME", c, "영  문  명", 25, 0, n, nullptr, 4, {}, false);
     sbDic_AddDef(mDic, "SAUP_NO", c, "사업자번호", 12, 0, n, nullptr, 5, {}, false);
     sbDic_AddDef(mDic, "DAEPYO", c, "대표자성명", 10, 0, n, nullptr, 6, {}, false);
