@@ -135,6 +135,23 @@ TEST_F(MaterialScreensTest, RoomsAddedOnTheGridAreInUse)
               (QStringList{"01|1검단실|Y", "02|2검단실|Y"}));
 }
 
+// The code column of every row is shaded after each query, rows added below too; its header keeps
+// the header's own colour.
+TEST_F(MaterialScreensTest, EveryRoomsCodeCellIsShadedNotTheHeader)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME, USE_YN) VALUES ('01', '1검단실', 'Y'), ('09', '구', 'N')"));
+    auto* s = open<KNTI0004>("KNTI0004");
+    s->SS->setMaxRows(3);
+    for (int row : {1, 2, 3}) {
+        s->SS->Col = 1;
+        s->SS->Row = row;
+        EXPECT_EQ(s->SS->BackColor(), QColor(255, 255, 128)) << row;
+    }
+    s->SS->Col = 1;
+    s->SS->Row = 0;
+    EXPECT_NE(s->SS->BackColor(), QColor(255, 255, 128)) << "header";
+}
+
 // ---- KNTI0112 ----
 
 class MachinesHeldTest : public MaterialScreensTest {
