@@ -3,6 +3,8 @@
 // inspection rooms, the machines held and the loss prices with the rules their saves follow.
 #include "masters/masters_fixture.h"
 
+#include <QLayout>
+
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -118,6 +120,16 @@ TEST_F(MaterialScreensTest, TheVietnamSwitchRelabelsCaptionsAndHeadersAndEmpties
     s->Chk_lang->setValue(0);
     EXPECT_EQ(s->findChild<lTitle*>("lTitle2")->Caption(), "원사코드");
     EXPECT_EQ(s->SS->GetText(4, 0), "원 사 명");
+}
+
+// The language switch sits beside the other-name box, not over its end.
+TEST_F(MaterialScreensTest, TheVietnamSwitchLeavesTheOtherNameBoxWhole)
+{
+    auto* s = open<KNTI0011>("KNTI0011");
+    s->Sp1->layout()->activate();
+    ASSERT_TRUE(s->TxtEtc->isVisibleTo(s) && s->Chk_lang->isVisibleTo(s));
+    EXPECT_FALSE(s->Chk_lang->geometry().intersects(s->TxtEtc->geometry()))
+        << "switch at x " << s->Chk_lang->x() << ", box ends at x " << s->TxtEtc->geometry().right();
 }
 
 // ---- KNTI0004 ----
