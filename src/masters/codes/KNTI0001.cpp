@@ -11,5 +11,7 @@ KNTI0001::KNTI0001() : CommonCodeScreen(QStringLiteral("KNTI0001"), QStringLiter
 void KNTI0001::Form_Load()
 {
     CommonCodeScreen::Form_Load();
-    sbArrange(13200, 8400);
+    // Placed once at their designed size, the grid's columns at their designed widths: the screen
+    // follows no resize.
+    sbArrange(13200, 8400, false);
 }

@@ -27,5 +27,5 @@ void KNTI0101::sbSaved()
 void KNTI0101::resizeEvent(QResizeEvent* event)
 {
     CommonCodeScreen::resizeEvent(event);
-    sbArrange(controls::fnInnerWidth(this), controls::fnInnerHeight(this));
+    sbArrange(controls::fnInnerWidth(this), controls::fnInnerHeight(this), true);
 }

@@ -79,7 +79,7 @@ CommonCodeScreen::CommonCodeScreen(const QString& name, const QString& leftPanel
     setAuthGrids({SS});
 }
 
-void CommonCodeScreen::sbArrange(int innerWidth, int innerHeight)
+void CommonCodeScreen::sbArrange(int innerWidth, int innerHeight, bool fitColumns)
 {
     const int h = innerHeight - 90;
     const int w = (innerWidth - 180) / 2;
@@ -87,7 +87,7 @@ void CommonCodeScreen::sbArrange(int innerWidth, int innerHeight)
     controls::setTwips(xPanel2, w + 90, 45, w, h);
     controls::setTwips(TrvBulru, 90, 225, w - 180, h - 315);
     controls::setTwips(SS, 90, 270, w - 180, h - 360);
-    sbSSFitColWidth(*SS);
+    if (fitColumns) sbSSFitColWidth(*SS);
 }
 
 void CommonCodeScreen::Form_Load()

@@ -53,8 +53,8 @@ protected:
     // After a committed save, before the group is read again.
     virtual void sbSaved() {}
     // Places the panels in a form of this inner size (twips): two equal panels side by side,
-    // the tree and the grid filling them; the grid's columns then fill its width.
-    void sbArrange(int innerWidth, int innerHeight);
+    // the tree and the grid filling them; with `fitColumns` the grid's columns then fill its width.
+    void sbArrange(int innerWidth, int innerHeight, bool fitColumns);
 
 private:
     void sbForm_FieldInit();

@@ -83,7 +83,7 @@ KNTI0011::KNTI0011() : MasterScreen(QStringLiteral("KNTI0011"), QStringLiteral("
         int span;
     } rows[] = {{0, 0, CboGubn, 1}, {0, 1, txtYarn_Code, 1}, {0, 2, txtYarn_Name, 3}, {1, 0, TxtSajong, 1},
                 {1, 1, txtthick, 1},  {1, 2, txtmx, 1},        {1, 3, txtMg, 1},       {2, 0, TxtClr, 1},
-                {2, 1, TxtEtc, 5}};
+                {2, 1, TxtEtc, 4}}; // the other name stops before the language switch
     for (std::size_t i = 0; i < std::size(rows); ++i)
         controls::sbFormRow(form, rows[i].row, rows[i].pair, QString::fromUtf8(kTexts[i].text.korean), rows[i].box,
                            rows[i].span)

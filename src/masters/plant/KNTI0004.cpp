@@ -39,7 +39,7 @@ void KNTI0004::sbSS_ColumnInit()
 void KNTI0004::Data_Query()
 {
     if (!fnDataQuery(QStringLiteral("V"))) return;
-    sbSSCellColor(*SS, 1, 0, 255, 255, 128);
+    sbSSCellColor(*SS, 1, -1, 255, 255, 128); // every row of the column, not its header
 }
 
 void KNTI0004::sbFirstAction()

@@ -191,7 +191,8 @@ void CodeDetailFrame::resizeEvent(QResizeEvent* event)
         const int listH = innerH - 45 - listTop;
         controls::setTwips(xPanel1, left, listTop, w, listH);
         controls::setTwips(SS1, 90, 270, w - 180, listH - 360);
-        sbSSFitColWidth(*SS);
+        // The code grid keeps its designed widths in its panel of fixed width; the list is spread
+        // over the width the screen leaves it.
         sbSSFitColWidth(*SS1);
     });
 }

@@ -3,6 +3,8 @@
 // inspection rooms, the machines held and the loss prices with the rules their saves follow.
 #include "masters/masters_fixture.h"
 
+#include <QLayout>
+
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -120,6 +122,16 @@ TEST_F(MaterialScreensTest, TheVietnamSwitchRelabelsCaptionsAndHeadersAndEmpties
     EXPECT_EQ(s->SS->GetText(4, 0), "원 사 명");
 }
 
+// The language switch sits beside the other-name box, not over its end.
+TEST_F(MaterialScreensTest, TheVietnamSwitchLeavesTheOtherNameBoxWhole)
+{
+    auto* s = open<KNTI0011>("KNTI0011");
+    s->Sp1->layout()->activate();
+    ASSERT_TRUE(s->TxtEtc->isVisibleTo(s) && s->Chk_lang->isVisibleTo(s));
+    EXPECT_FALSE(s->Chk_lang->geometry().intersects(s->TxtEtc->geometry()))
+        << "switch at x " << s->Chk_lang->x() << ", box ends at x " << s->TxtEtc->geometry().right();
+}
+
 // ---- KNTI0004 ----
 
 TEST_F(MaterialScreensTest, RoomsAddedOnTheGridAreInUse)
@@ -133,6 +145,23 @@ TEST_F(MaterialScreensTest, RoomsAddedOnTheGridAreInUse)
     press(BTN_SAVE);
     EXPECT_EQ(rows("SELECT IPT_CODE + '|' + IPT_NAME + '|' + USE_YN FROM MK_INSPECT ORDER BY IPT_CODE"),
               (QStringList{"01|1검단실|Y", "02|2검단실|Y"}));
+}
+
+// The code column of every row is shaded after each query, rows added below too; its header keeps
+// the header's own colour.
+TEST_F(MaterialScreensTest, EveryRoomsCodeCellIsShadedNotTheHeader)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME, USE_YN) VALUES ('01', '1검단실', 'Y'), ('09', '구', 'N')"));
+    auto* s = open<KNTI0004>("KNTI0004");
+    s->SS->setMaxRows(3);
+    for (int row : {1, 2, 3}) {
+        s->SS->Col = 1;
+        s->SS->Row = row;
+        EXPECT_EQ(s->SS->BackColor(), QColor(255, 255, 128)) << row;
+    }
+    s->SS->Col = 1;
+    s->SS->Row = 0;
+    EXPECT_NE(s->SS->BackColor(), QColor(255, 255, 128)) << "header";
 }
 
 // ---- KNTI0112 ----

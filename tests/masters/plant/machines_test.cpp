@@ -318,6 +318,30 @@ TEST(MachineCode, NumbersByTheHighestNumericCode)
 
 // The refusals the machine form composes of its own, whole, in each work language: Korean, and
 // Vietnamese when the work language is "1". The code notice itself keeps its own words.
+// Tab and Enter go through the form, then the department grid, its save button and the boxes
+// placed after it; the machine list is no stop of its own.
+TEST_F(MachinesTest, TabGoesThroughTheFormThenTheDepartmentGrid)
+{
+    const std::vector<std::pair<QWidget*, QString>> stops = {
+        {s->txtMach_Code, "txtMach_Code"},     {s->txtMach_Name, "txtMach_Name"}, {s->txtFt_Code, "txtFt_Code"},
+        {s->txtMach_Feeder, "txtMach_Feeder"}, {s->txtManufacture, "txtManufacture"},
+        {s->txtSerial_No, "txtSerial_No"},     {s->txtEmp_Name, "txtEmp_Name"},   {s->txtEmp_Code, "txtEmp_Code"},
+        {s->ChkUse_Yn, "ChkUse_Yn"},           {s->txtChim_Su, "txtChim_Su"},     {s->txtNote, "txtNote"},
+        {s->SS, "SS"},                         {s->SS1, "SS1"},                   {s->btnSAVE, "btnSAVE"},
+        {s->TXTTG_NAME, "TXTTG_NAME"},         {s->txtBuy_Date, "txtBuy_Date"},   {s->TXTINCH, "TXTINCH"},
+    };
+    QStringList order;
+    int i = 0;
+    for (QWidget* w = s->txtMach_Code; i == 0 || (w != s->txtMach_Code && i < 400); w = w->nextInFocusChain(), ++i) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(s)) continue;
+        for (const auto& [owner, name] : stops)
+            if ((w == owner || owner->isAncestorOf(w)) && (order.isEmpty() || order.last() != name)) order << name;
+    }
+    EXPECT_EQ(order, (QStringList{"txtMach_Code", "txtMach_Name", "txtFt_Code", "txtMach_Feeder", "txtManufacture",
+                                  "txtSerial_No", "txtEmp_Name", "txtEmp_Code", "ChkUse_Yn", "txtChim_Su", "txtNote",
+                                  "SS", "btnSAVE", "TXTTG_NAME", "txtBuy_Date", "TXTINCH"}));
+}
+
 TEST_F(MachinesTest, ItsOwnRefusalsSpeakTheWorkLanguage)
 {
     const auto typed = [this](const QString& person, const QString& group) {
