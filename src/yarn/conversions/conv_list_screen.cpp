@@ -343,8 +343,10 @@ void ConvListScreen::sbShowOutcome(const Outcome& o, bool cancel)
         return;
     }
     sbMarkSaved();
-    if (cancel)
-        dialogs.msgBox(QStringLiteral("자료를 취소하였습니다."), platform::MB_OK, QStringLiteral("취소 완료"));
+    // The customer list reports a cancel in words of its own; the internal list reports it as
+    // a save, as it does a change.
+    if (cancel && !internal_)
+        dialogs.msgBox(QStringLiteral(" 자료를 취소하였습니다. "), platform::MB_OK, QStringLiteral("취소 완료"));
     else
         dialogs.msgBox(gsMsgSaved(), platform::MB_OK, QStringLiteral("저장 완료"));
     fnDataSSQuery();

@@ -355,7 +355,7 @@ TEST_F(ConversionScreens, InternalEntryListAndCancel)
     list->SS->SetText(KNTI0214_1::kTick, 1, "1");
     list->SS_ButtonClicked(KNTI0214_1::kTick, 1);
     list->Data_del();
-    EXPECT_EQ(boxes(), QStringList({"취소 완료|자료를 취소하였습니다."}));
+    EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()})) << "the internal list reports its cancel as a save";
     EXPECT_EQ(order(6), "0001|3103000009|10001|1|A-01");
     EXPECT_EQ(list->SS->MaxRows(), 1);
     EXPECT_EQ(list->SS->GetText(1, 1), "") << "listed again: nothing left";
@@ -554,7 +554,7 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     s->BTNSELECT_ALL_Click();
     EXPECT_EQ(s->BTNSELECT_ALL->Caption(), "전체선택해제");
     s->Data_del();
-    EXPECT_EQ(boxes(), QStringList({"취소 완료|자료를 취소하였습니다."}));
+    EXPECT_EQ(boxes(), QStringList({"취소 완료| 자료를 취소하였습니다. "}));
     EXPECT_EQ(order(1), "0101|3103000001|10001|1|A-01");
     EXPECT_EQ(count("MK_SYARN_CONV"), 0);
 }
