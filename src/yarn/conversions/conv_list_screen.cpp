@@ -369,7 +369,14 @@ void ConvListScreen::Data_Save()
         if (txtChg_Date && !txtChg_Date->Text().trimmed().isEmpty()
             && !fnCheckDateWindow(txtChg_Date->Text().trimmed(), 0, 0, gsMsgSaveWord()))
             return;
-        sbShowOutcome(fnModify(convs), false);
+        const Outcome o = fnModify(convs);
+        sbShowOutcome(o, false);
+        if (o.ok) return;
+        // A refused target sends the clerk to the box that lacks its value: the new date first,
+        // then the customer (the list's own on the customer list), the style, the yarn.
+        QWidget* missing = txtChg_Date && txtChg_Date->Text().trimmed().isEmpty() ? txtChg_Date : target->fnMissingBox();
+        if (!missing && !internal_ && TxtCust_CODE->Text().trimmed().isEmpty()) missing = txtCust_NAME;
+        if (missing) missing->setFocus();
     });
 }
 

@@ -441,6 +441,50 @@ TEST_F(ConversionScreens, InternalEntryRefusalFocusesTheMissingBox)
     }
 }
 
+// The internal list's modify refused for a missing value puts the clerk in the box that lacks
+// it: the new conversion date, the customer after the change, the style, the yarn list.
+TEST_F(ConversionScreens, InternalListRefusalFocusesTheMissingBox)
+{
+    convertFirstBoxInternally();
+    const QString today = one("SELECT CHANGE_DATE FROM MK_SCONVERSION_LOG");
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    list->show();
+    QApplication::setActiveWindow(list->window());
+    list->Data_Query();
+    ASSERT_EQ(list->SS->MaxRows(), 1);
+    const struct {
+        const char* missing;
+        const char* title;
+        QWidget* box;
+        std::function<void()> fill;
+    } cases[] = {
+        {"date", "일자 누락", list->txtChg_Date, [&] { list->txtChg_Date->setText({}); }},
+        {"customer", "거래처 선택", list->target->TXTCOM_NAME, [&] { list->txtChg_Date->setText(today); }},
+        {"style", "스타일 선택", list->target->TXTSTYLE_NO, [&] {
+             list->target->TXTCOM_NAME->setText("ALPHA");
+             list->target->sbCustomerEnter();
+         }},
+        {"yarn", "원사명 선택", list->target->CBOSNAME, [&] {
+             chooseTarget(*list->target, "ST-C");
+             list->target->CBOSNAME->setListIndex(-1);
+             list->target->CBOSERL->setListIndex(-1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        c.fill();
+        list->SS->SetText(KNTI0214_1::kTick, 1, "1");
+        list->SS->setFocus();
+        boxes();
+        list->Data_Save();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(c.title) + "|")) << shown[0].toStdString();
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && (f == c.box || c.box->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+    }
+}
+
 // The internal conversion list's modify takes its new conversion date from "변경후 전환일자",
 // today after the reset: an empty date is refused, a date outside the entry window gets the date
 // check's message, and the modify writes the date the box shows.
