@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QTest>
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -12,6 +13,7 @@
 #include "controls/keycodes.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
@@ -601,6 +603,51 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     EXPECT_EQ(boxes(), QStringList({"취소 완료| 자료를 취소하였습니다. "}));
     EXPECT_EQ(order(1), "0101|3103000001|10001|1|A-01");
     EXPECT_EQ(count("MK_SYARN_CONV"), 0);
+}
+
+// The two lists' conditions stand where their clerks know them, in twips from the panel: the
+// internal list in three rows (the new date under the period, the fabric, yarn, lot and
+// select-all in the third), the customer list in two; the totals under the grid at 9720.
+TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
+{
+    gfrmMain->resize(1600, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* internal = open<KNTI0214_1>("KNTI0214_1");
+    auto* customer = open<KNTI0215_1>("KNTI0215_1");
+    const auto place = [](QWidget* w) {
+        return QString("%1,%2").arg(controls::twipsLeft(w)).arg(controls::twipsTop(w));
+    };
+    const struct {
+        const char* name;
+        QWidget* widget;
+        const char* at;
+    } cases[] = {
+        {"internal customer", internal->txtCust_NAME, "7560,315"},
+        {"internal style", internal->TXTSTYLE_NO, "11910,315"},
+        {"internal new date", internal->txtChg_Date, "1860,900"},
+        {"internal target customer", internal->target->TXTCOM_NAME, "7560,915"},
+        {"internal target style", internal->target->TXTSTYLE_NO, "11850,915"},
+        {"internal fabric", internal->target->CBOWSNAME, "1860,1305"},
+        {"internal sample receipt", internal->target->TXTSMP_NO, "1845,1305"},
+        {"internal yarn", internal->target->CBOSNAME, "7560,1305"},
+        {"internal lot", internal->TXTLOT_NO, "11850,1320"},
+        {"internal select-all", internal->BTNSELECT_ALL, "13770,1290"},
+        {"customer customer", customer->txtCust_NAME, "7260,315"},
+        {"customer style", customer->TXTSTYLE_NO, "11370,315"},
+        {"customer target style", customer->target->TXTSTYLE_NO, "1860,705"},
+        {"customer fabric", customer->target->CBOWSNAME, "5670,705"},
+        {"customer sample receipt", customer->target->TXTSMP_NO, "5670,690"},
+        {"customer yarn", customer->target->CBOSNAME, "11370,705"},
+        {"customer select-all", customer->BTNSELECT_ALL, "13590,660"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(place(c.widget), c.at) << c.name;
+    for (auto* list : {static_cast<yarn::ConvListScreen*>(internal), static_cast<yarn::ConvListScreen*>(customer)}) {
+        list->show();
+        QApplication::processEvents();
+        EXPECT_EQ(controls::twipsLeft(list->TXTY_BOX), 9720);
+        EXPECT_EQ(controls::twipsLeft(list->TXTY_KG), 10635);
+    }
 }
 
 // A query of either conversion list leaves the focus in the grid, whose rows are ticked next.
