@@ -210,6 +210,15 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     whole->addWidget(top);
     whole->addWidget(bottom, 1);
 
+    // The internal list's Tab (and Enter) round: the conditions and the target row by row, the
+    // grid and its totals, then the sample receipt, select-all and the lot last.
+    if (internal) {
+        const QList<QWidget*> round = {cFromDate, cToDate, txtCust_NAME, TXTSTYLE_NO, txtChg_Date, target->TXTCOM_NAME,
+                                       target->TXTSTYLE_NO, target->CBOWSNAME, target->CBOSNAME, SS, TXTY_BOX,
+                                       TXTY_KG, target->TXTSMP_NO, BTNSELECT_ALL, TXTLOT_NO};
+        for (int i = 1; i < round.size(); ++i) QWidget::setTabOrder(round[i - 1], round[i]);
+    }
+
     std::vector<gridtools::GridHead> heads(std::begin(kCommonHeads), std::end(kCommonHeads));
     if (internal)
         for (const char* h : kInternalTail) heads.push_back({h, 0});

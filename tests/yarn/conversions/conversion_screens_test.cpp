@@ -605,6 +605,27 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     EXPECT_EQ(count("MK_SYARN_CONV"), 0);
 }
 
+// The internal list's Tab round goes as its clerks know it: the before side, the new date and
+// the target, the grid and its totals, then select-all and the lot last.
+TEST_F(ConversionScreens, InternalListTabRound)
+{
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    const QList<QWidget*> expected = {list->cFromDate, list->cToDate, list->txtCust_NAME, list->TXTSTYLE_NO,
+                                      list->txtChg_Date, list->target->TXTCOM_NAME, list->target->TXTSTYLE_NO,
+                                      list->target->CBOWSNAME, list->target->CBOSNAME, list->SS,
+                                      list->TXTY_BOX, list->TXTY_KG, list->target->TXTSMP_NO,
+                                      list->BTNSELECT_ALL, list->TXTLOT_NO};
+    QList<QWidget*> round;
+    QWidget* w = list->cFromDate;
+    for (int i = 0; i < 500 && round.size() < expected.size(); ++i, w = w->nextInFocusChain())
+        for (QWidget* e : expected)
+            if ((w->focusPolicy() & Qt::TabFocus) && (w == e || e->isAncestorOf(w)) && !round.contains(e)) round << e;
+    QStringList names, want;
+    for (QWidget* e : round) names << e->objectName();
+    for (QWidget* e : expected) want << e->objectName();
+    EXPECT_EQ(names.join(' ').toStdString(), want.join(' ').toStdString());
+}
+
 // The two lists' conditions stand where their clerks know them, in twips from the panel: the
 // internal list in three rows (the new date under the period, the fabric, yarn, lot and
 // select-all in the third), the customer list in two; the totals under the grid at 9720.
