@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -18,6 +19,7 @@
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
 #include "gridtools/grid_test_support.h"
+#include "gridtools/navigator/cond_panel.h"
 #include "yarn/pointer_watch.h"
 #include "yarn/conversions/KNTI0214.h"
 #include "yarn/conversions/KNTI0214_1.h"
@@ -603,6 +605,34 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     EXPECT_EQ(boxes(), QStringList({"취소 완료| 자료를 취소하였습니다. "}));
     EXPECT_EQ(order(1), "0101|3103000001|10001|1|A-01");
     EXPECT_EQ(count("MK_SYARN_CONV"), 0);
+}
+
+// The cart move cancel list folds its conditions away and opens them again by the navigator
+// screens' toggles at the panel's top right; the folded panel gives the grid its room, and the
+// toggles still act after a reset.
+TEST_F(ConversionScreens, CartMoveListFoldsItsConditions)
+{
+    gfrmMain->resize(1600, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* s = open<KNTI0216_1>("KNTI0216_1");
+    QApplication::processEvents();
+    auto* panel = s->fmeTOP_BACK->parentWidget();
+    const int open = panel->height();
+    EXPECT_TRUE(s->TXTCHANGE_DATE->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "after opening" : "after a reset");
+        s->toggles->optTOP_UpDown[1]->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(s->TXTCHANGE_DATE->isVisible());
+        EXPECT_LT(panel->height(), open);
+        EXPECT_TRUE(s->toggles->optTOP_UpDown[0]->isEnabled());
+        s->toggles->optTOP_UpDown[0]->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(s->TXTCHANGE_DATE->isVisible());
+        EXPECT_EQ(panel->height(), open);
+        s->Data_Insert();
+    }
 }
 
 // The internal list's Tab round goes as its clerks know it: the before side, the new date and
