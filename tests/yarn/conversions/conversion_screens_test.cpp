@@ -129,6 +129,17 @@ protected:
         t.CBOWSNAME->setListIndex(0);
         t.CBOSNAME->setListIndex(0);
     }
+    // A save refused for a missing value: one box under `title`, and the focus in `box`.
+    void expectRefusedInto(const char* title, const QWidget* box, const std::function<void()>& save)
+    {
+        boxes();
+        save();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(title) + "|")) << shown[0].toStdString();
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && (f == box || box->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+    }
 };
 
 TEST_F(ConversionScreens, CustomerEntryAsAUser)
@@ -435,13 +446,7 @@ TEST_F(ConversionScreens, InternalEntryRefusalFocusesTheMissingBox)
         SCOPED_TRACE(c.missing);
         c.fill();
         s->SS1->setFocus();
-        boxes();
-        s->BTNSAVE_Click();
-        const QStringList shown = boxes();
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(c.title) + "|")) << shown[0].toStdString();
-        const QWidget* f = QApplication::focusWidget();
-        EXPECT_TRUE(f && (f == c.box || c.box->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+        expectRefusedInto(c.title, c.box, [&] { s->BTNSAVE_Click(); });
     }
 }
 
@@ -479,13 +484,7 @@ TEST_F(ConversionScreens, InternalListRefusalFocusesTheMissingBox)
         c.fill();
         list->SS->SetText(KNTI0214_1::kTick, 1, "1");
         list->SS->setFocus();
-        boxes();
-        list->Data_Save();
-        const QStringList shown = boxes();
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(c.title) + "|")) << shown[0].toStdString();
-        const QWidget* f = QApplication::focusWidget();
-        EXPECT_TRUE(f && (f == c.box || c.box->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+        expectRefusedInto(c.title, c.box, [&] { list->Data_Save(); });
     }
 }
 
