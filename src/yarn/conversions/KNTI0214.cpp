@@ -64,11 +64,7 @@ void KNTI0214::BTNSAVE_Click()
     if (const yarn::Outcome o = yarn::fnConvTargetCheck(t, true); !o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);
         // The clerk goes on in the box that lacks its value, in the order the check asks for them.
-        QWidget* missing = t.order.comCode.trimmed().isEmpty() ? static_cast<QWidget*>(target.TXTCOM_NAME)
-                           : t.order.poNo.trimmed().isEmpty()  ? static_cast<QWidget*>(target.TXTSTYLE_NO)
-                           : t.order.yarnCode.trimmed().isEmpty() ? static_cast<QWidget*>(target.CBOSNAME)
-                                                                  : nullptr;
-        if (missing) missing->setFocus();
+        if (QWidget* missing = target.fnMissingBox()) missing->setFocus();
         return;
     }
     const QList<yarn::ListedBox> boxes = fnTickedBoxes();

@@ -25,6 +25,7 @@
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/input_helpers.h"
+#include "gridtools/navigator/cond_panel.h"
 #include "gridtools/progress_box.h"
 #include "gridtools/tooltip.h"
 #include "gridtools/navigator/grid_nav.h"
@@ -51,8 +52,10 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     setCaption(QStringLiteral("창고 구르마 이동 수정.취소등록"));
     auto* conditions = new xPanel(this);
     conditions->setObjectName(QStringLiteral("xPanel1"));
-    auto* form = new QGridLayout(conditions);
-    form->setContentsMargins(8, 6, 8, 6);
+    fmeTOP_BACK = new QWidget(conditions);
+    fmeTOP_BACK->setObjectName(QStringLiteral("fmeTOP_BACK"));
+    auto* form = new QGridLayout(fmeTOP_BACK);
+    form->setContentsMargins(4, 2, 4, 2);
     TXTCHANGE_DATE = new dDate(conditions);
     TXTCHANGE_DATE->setObjectName(QStringLiteral("TXTCHANGE_DATE"));
     TXTCHANGE_DATE->setFixedWidth(110);
@@ -72,7 +75,10 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     controls::sbFormRow(form, 0, 2, QStringLiteral("STYLE NO"), TXTSTYLE_NO);
     controls::sbFormRow(form, 1, 2, QStringLiteral("원사명"), TXTYARN_NAME);
     form->addWidget(BTNSELECT_ALL, 0, 7);
-    form->setColumnStretch(6, 1);
+    form->setColumnMinimumWidth(6, 24);
+    // The navigator screens' picture toggles at the panel's top right: fold the conditions away
+    // (the grid takes the room) or open them, centre them or set them at the left.
+    toggles = new CondPanelToggles(conditions, fmeTOP_BACK, [this] { sbPlace(); });
 
     gridPanel_ = new xPanel(this);
     gridPanel_->setObjectName(QStringLiteral("xPanel2"));

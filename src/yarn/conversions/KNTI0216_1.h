@@ -9,6 +9,7 @@
 #include "gridtools/navigator/nav_info.h"
 #include "gridtools/navigator/nav_screen.h"
 
+class CondPanelToggles;
 class btnButton;
 class cText;
 class dDate;
@@ -30,6 +31,8 @@ public:
     cText* TXTYARN_NAME;
     cText* TXTYARN_CODE; // kept for the form's fields; nothing writes it
     btnButton* BTNSELECT_ALL;
+    QWidget* fmeTOP_BACK;       // the condition boxes, at the left or centred
+    CondPanelToggles* toggles; // fold the conditions away, or place them
     GridNavInfo SSNav;
 
     void Data_Query() override { fnDataSSQuery(); }

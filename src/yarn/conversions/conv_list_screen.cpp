@@ -15,6 +15,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/boxes/text_box.h"
 #include "data/feedback.h"
 #include "data/date_window.h"
@@ -40,6 +41,61 @@ constexpr const char* kCustomerTail[] = {"샘플구분", "IPHA_NO",   "구분", 
                                          "p_ws_serl", "p_yarn_code", "c_body_gubun", "c_po_no", "c_ws_serl", "p_ipha_no"};
 constexpr const char* kInternalTail[] = {"샘플구분",  "IPHA_NO",     "PASS_COM", "P_COM_CODE", "P_PO_NO",  "P_WS_SERL",
                                          "P_YARN_CODE", "SMP_NO", "BODY_GUBUN", "C_PO_NO",  "C_WS_SERL"};
+
+// Where a control of the condition panel stands, in twips: by its cell of the panel's form
+// (row, column), its left, top and width (0: as wide as it asks).
+struct ConditionPlace {
+    int row, col, left, top, width;
+};
+
+// The internal list's three rows: period, before-side customer and style; the new date and the
+// target's customer and style; the fabric (or sample receipt), the yarn, the lot and select-all.
+constexpr ConditionPlace kInternalPlaces[] = {
+    {0, 0, 135, 315, 0},    {0, 1, 1860, 315, 0},    {0, 2, 6045, 315, 0},    {0, 3, 7560, 315, 2115},
+    {0, 4, 10125, 315, 0},  {0, 5, 11910, 315, 2115}, {0, 6, 10125, 1320, 0}, {0, 7, 11850, 1320, 1815},
+    {0, 8, 135, 900, 0},    {0, 9, 1860, 900, 1635},  {1, 0, 6045, 915, 0},   {1, 1, 7560, 915, 2115},
+    {1, 2, 10125, 915, 0},  {1, 3, 11850, 915, 2115}, {1, 4, 135, 1305, 0},   {1, 5, 1860, 1305, 3735},
+    {1, 6, 6045, 1305, 0},  {1, 7, 7560, 1305, 2145}, {1, 9, 13770, 1290, 1455}};
+// The customer list's two rows: period, customer and before-side style; the target's style,
+// fabric (or sample receipt), yarn and select-all.
+constexpr ConditionPlace kCustomerPlaces[] = {
+    {0, 0, 135, 315, 0},   {0, 1, 1860, 315, 0},    {0, 2, 6000, 315, 0},    {0, 3, 7260, 315, 1965},
+    {0, 4, 9645, 315, 0},  {0, 5, 11370, 315, 2115}, {1, 0, 135, 705, 0},     {1, 1, 1860, 705, 1635},
+    {1, 2, 3945, 705, 0},  {1, 3, 5670, 705, 3585},  {1, 4, 9645, 705, 0},    {1, 5, 11370, 705, 2145},
+    {1, 9, 13590, 660, 1455}};
+
+// Takes the controls out of the panel's form and sets each at its place, 300 twips high; a
+// caption reaches to just before the control of its pair.
+template <std::size_t N>
+void sbPlaceConditions(QWidget* panel, QGridLayout* form, const ConditionPlace (&places)[N], int height)
+{
+    using controls::setTwips;
+    const auto placeOf = [&](int row, int col) -> const ConditionPlace* {
+        for (const ConditionPlace& p : places)
+            if (p.row == row && p.col == col) return &p;
+        return nullptr;
+    };
+    std::vector<std::pair<QWidget*, const ConditionPlace*>> found;
+    for (int i = 0; i < form->count(); ++i) {
+        int row = 0, col = 0, rows = 0, cols = 0;
+        form->getItemPosition(i, &row, &col, &rows, &cols);
+        if (QWidget* w = form->itemAt(i)->widget()) found.emplace_back(w, placeOf(row, col));
+    }
+    for (const auto& [w, p] : found) form->removeWidget(w);
+    delete form;
+    for (const auto& [w, p] : found) {
+        if (!p) continue;
+        int width = p->width;
+        if (qobject_cast<QLabel*>(w)) {
+            const ConditionPlace* control = placeOf(p->row, p->col + 1);
+            width = control ? control->left - p->left - 45 : 1215;
+        }
+        w->setMinimumWidth(0);
+        if (width == 0) width = controls::pixelsToTwips(w->sizeHint().width());
+        setTwips(w, p->left, p->top, width, 300);
+    }
+    panel->setFixedHeight(controls::twipsToPixels(height));
+}
 
 } // namespace
 
@@ -90,7 +146,15 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     BTNSELECT_ALL->setObjectName(QStringLiteral("BTNSELECT_ALL"));
     BTNSELECT_ALL->setCaption(kSelectAllCaption);
     form->addWidget(BTNSELECT_ALL, 1, 9);
-    form->setColumnStretch(8, 1);
+    if (internal)
+        sbPlaceConditions(top, form, kInternalPlaces, 1740);
+    else
+        sbPlaceConditions(top, form, kCustomerPlaces, 1170);
+    // The sample receipt box shares the fabric list's place, a little to its left and above it.
+    if (internal)
+        controls::moveTwips(target->TXTSMP_NO, 1845, 1305);
+    else
+        controls::moveTwips(target->TXTSMP_NO, 5670, 690);
 
     auto* bottom = new xPanel(this);
     bottom->setObjectName(QStringLiteral("xPanel2"));
@@ -122,11 +186,16 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
         total->setLocked(true);
         total->setMaskShowThousandSep(true);
     }
+    // The count and the kilograms under the grid at 9720 and 10635 twips from the panel's left.
     auto* totals = new QHBoxLayout;
-    totals->addStretch(1);
+    totals->setSpacing(0);
+    totals->addSpacing(controls::twipsToPixels(9720) - 6 - bottom->frameWidth()); // less the margin and frame
+    TXTY_BOX->setFixedWidth(controls::twipsToPixels(855));
+    TXTY_KG->setFixedWidth(controls::twipsToPixels(990));
     totals->addWidget(TXTY_BOX);
+    totals->addSpacing(controls::twipsToPixels(10635 - 9720 - 855));
     totals->addWidget(TXTY_KG);
-    totals->addSpacing(60);
+    totals->addStretch(1);
     auto* grid = new QGridLayout(bottom);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->addWidget(SS, 0, 0);
@@ -140,6 +209,15 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     whole->setSpacing(3);
     whole->addWidget(top);
     whole->addWidget(bottom, 1);
+
+    // The internal list's Tab (and Enter) round: the conditions and the target row by row, the
+    // grid and its totals, then the sample receipt, select-all and the lot last.
+    if (internal) {
+        const QList<QWidget*> round = {cFromDate, cToDate, txtCust_NAME, TXTSTYLE_NO, txtChg_Date, target->TXTCOM_NAME,
+                                       target->TXTSTYLE_NO, target->CBOWSNAME, target->CBOSNAME, SS, TXTY_BOX,
+                                       TXTY_KG, target->TXTSMP_NO, BTNSELECT_ALL, TXTLOT_NO};
+        for (int i = 1; i < round.size(); ++i) QWidget::setTabOrder(round[i - 1], round[i]);
+    }
 
     std::vector<gridtools::GridHead> heads(std::begin(kCommonHeads), std::end(kCommonHeads));
     if (internal)
@@ -343,8 +421,10 @@ void ConvListScreen::sbShowOutcome(const Outcome& o, bool cancel)
         return;
     }
     sbMarkSaved();
-    if (cancel)
-        dialogs.msgBox(QStringLiteral("자료를 취소하였습니다."), platform::MB_OK, QStringLiteral("취소 완료"));
+    // The customer list reports a cancel in words of its own; the internal list reports it as
+    // a save, as it does a change.
+    if (cancel && !internal_)
+        dialogs.msgBox(QStringLiteral(" 자료를 취소하였습니다. "), platform::MB_OK, QStringLiteral("취소 완료"));
     else
         dialogs.msgBox(gsMsgSaved(), platform::MB_OK, QStringLiteral("저장 완료"));
     fnDataSSQuery();
@@ -367,7 +447,14 @@ void ConvListScreen::Data_Save()
         if (txtChg_Date && !txtChg_Date->Text().trimmed().isEmpty()
             && !fnCheckDateWindow(txtChg_Date->Text().trimmed(), 0, 0, gsMsgSaveWord()))
             return;
-        sbShowOutcome(fnModify(convs), false);
+        const Outcome o = fnModify(convs);
+        sbShowOutcome(o, false);
+        if (o.ok) return;
+        // A refused target sends the clerk to the box that lacks its value: the new date first,
+        // then the customer (the list's own on the customer list), the style, the yarn.
+        QWidget* missing = txtChg_Date && txtChg_Date->Text().trimmed().isEmpty() ? txtChg_Date : target->fnMissingBox();
+        if (!missing && !internal_ && TxtCust_CODE->Text().trimmed().isEmpty()) missing = txtCust_NAME;
+        if (missing) missing->setFocus();
     });
 }
 

@@ -79,7 +79,7 @@ protected:
     db::DbSession* mDb = nullptr;
 
 private:
-    // A cancel reports "취소 완료", a change "저장 완료".
+    // A change reports "저장 완료"; a cancel "취소 완료" on the customer list, "저장 완료" on the internal one.
     void sbShowOutcome(const Outcome& o, bool cancel);
     // False after the date check's message when a listed conversion's date is outside the window.
     bool fnDatesOpen(const QList<ListedConv>& convs) const;

@@ -335,4 +335,13 @@ ConvTarget ConvTargetPanel::target() const
     return t;
 }
 
+QWidget* ConvTargetPanel::fnMissingBox() const
+{
+    const ConvTarget t = target();
+    if (t.order.comCode.trimmed().isEmpty()) return TXTCOM_NAME;
+    if (t.order.poNo.trimmed().isEmpty()) return TXTSTYLE_NO;
+    if (t.order.yarnCode.trimmed().isEmpty()) return CBOSNAME;
+    return nullptr;
+}
+
 } // namespace yarn

@@ -84,6 +84,10 @@ public:
 
     // What the writers take.
     ConvTarget target() const;
+    // The box a refused save sends the clerk to, in the order the target check asks: the
+    // customer (null when the panel has none of its own), the style, the yarn list; null when
+    // all three are there.
+    QWidget* fnMissingBox() const;
 
 private:
     ConvTargetOptions options_;

@@ -152,16 +152,17 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
     // Before any line is chosen the totals read as figures: nothing weighed, nothing short.
     for (cText* b : {FLTBOX_SUM, FLTREAL_SUM, FLTMIDAL_SUM, FltAvg_Short, FltTot_Short}) b->setText(QStringLiteral("0.00"));
     FltTot_Box->setText(QStringLiteral("0"));
-    totals->addWidget(new QLabel(QStringLiteral("합     계"), xPanel1), 0, 0);
-    totals->addWidget(FLTBOX_SUM, 0, 1);
-    totals->addWidget(FLTREAL_SUM, 0, 2);
-    totals->addWidget(FLTMIDAL_SUM, 0, 3);
-    totals->addWidget(new QLabel(QStringLiteral("총입고BOX"), xPanel1), 1, 0);
-    totals->addWidget(FltTot_Box, 1, 1);
-    totals->addWidget(new QLabel(QStringLiteral("평균미달량"), xPanel1), 1, 2);
-    totals->addWidget(FltAvg_Short, 1, 3);
-    totals->addWidget(new QLabel(QStringLiteral("총미달량"), xPanel1), 1, 4);
-    totals->addWidget(FltTot_Short, 1, 5);
+    // The captions and the six boxes in one line under the sample grid: the column totals,
+    // then the line's boxes, average and whole shortfall, each after its caption.
+    int col = 0;
+    for (const auto& [caption, boxes] : std::initializer_list<std::pair<const char*, std::vector<cText*>>>{
+             {"합     계", {FLTBOX_SUM, FLTREAL_SUM, FLTMIDAL_SUM}},
+             {"총입고BOX", {FltTot_Box}},
+             {"평균미달량", {FltAvg_Short}},
+             {"총미달량", {FltTot_Short}}}) {
+        totals->addWidget(new QLabel(QString::fromUtf8(caption), xPanel1), 0, col++);
+        for (cText* b : boxes) totals->addWidget(b, 0, col++);
+    }
     sampleLayout->addLayout(totals);
 
     auto* whole = new QVBoxLayout(this);

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include <QApplication>
+#include <QTest>
+#include <QToolButton>
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -12,10 +14,12 @@
 #include "controls/keycodes.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
 #include "gridtools/grid_test_support.h"
+#include "gridtools/navigator/cond_panel.h"
 #include "yarn/pointer_watch.h"
 #include "yarn/conversions/KNTI0214.h"
 #include "yarn/conversions/KNTI0214_1.h"
@@ -124,6 +128,17 @@ protected:
         t.sbStyleEnter();
         t.CBOWSNAME->setListIndex(0);
         t.CBOSNAME->setListIndex(0);
+    }
+    // A save refused for a missing value: one box under `title`, and the focus in `box`.
+    void expectRefusedInto(const char* title, const QWidget* box, const std::function<void()>& save)
+    {
+        boxes();
+        save();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(title) + "|")) << shown[0].toStdString();
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && (f == box || box->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
     }
 };
 
@@ -355,7 +370,7 @@ TEST_F(ConversionScreens, InternalEntryListAndCancel)
     list->SS->SetText(KNTI0214_1::kTick, 1, "1");
     list->SS_ButtonClicked(KNTI0214_1::kTick, 1);
     list->Data_del();
-    EXPECT_EQ(boxes(), QStringList({"취소 완료|자료를 취소하였습니다."}));
+    EXPECT_EQ(boxes(), QStringList({"저장 완료|" + gsMsgSaved()})) << "the internal list reports its cancel as a save";
     EXPECT_EQ(order(6), "0001|3103000009|10001|1|A-01");
     EXPECT_EQ(list->SS->MaxRows(), 1);
     EXPECT_EQ(list->SS->GetText(1, 1), "") << "listed again: nothing left";
@@ -431,13 +446,45 @@ TEST_F(ConversionScreens, InternalEntryRefusalFocusesTheMissingBox)
         SCOPED_TRACE(c.missing);
         c.fill();
         s->SS1->setFocus();
-        boxes();
-        s->BTNSAVE_Click();
-        const QStringList shown = boxes();
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(c.title) + "|")) << shown[0].toStdString();
-        const QWidget* f = QApplication::focusWidget();
-        EXPECT_TRUE(f && (f == c.box || c.box->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+        expectRefusedInto(c.title, c.box, [&] { s->BTNSAVE_Click(); });
+    }
+}
+
+// The internal list's modify refused for a missing value puts the clerk in the box that lacks
+// it: the new conversion date, the customer after the change, the style, the yarn list.
+TEST_F(ConversionScreens, InternalListRefusalFocusesTheMissingBox)
+{
+    convertFirstBoxInternally();
+    const QString today = one("SELECT CHANGE_DATE FROM MK_SCONVERSION_LOG");
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    list->show();
+    QApplication::setActiveWindow(list->window());
+    list->Data_Query();
+    ASSERT_EQ(list->SS->MaxRows(), 1);
+    const struct {
+        const char* missing;
+        const char* title;
+        QWidget* box;
+        std::function<void()> fill;
+    } cases[] = {
+        {"date", "일자 누락", list->txtChg_Date, [&] { list->txtChg_Date->setText({}); }},
+        {"customer", "거래처 선택", list->target->TXTCOM_NAME, [&] { list->txtChg_Date->setText(today); }},
+        {"style", "스타일 선택", list->target->TXTSTYLE_NO, [&] {
+             list->target->TXTCOM_NAME->setText("ALPHA");
+             list->target->sbCustomerEnter();
+         }},
+        {"yarn", "원사명 선택", list->target->CBOSNAME, [&] {
+             chooseTarget(*list->target, "ST-C");
+             list->target->CBOSNAME->setListIndex(-1);
+             list->target->CBOSERL->setListIndex(-1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        c.fill();
+        list->SS->SetText(KNTI0214_1::kTick, 1, "1");
+        list->SS->setFocus();
+        expectRefusedInto(c.title, c.box, [&] { list->Data_Save(); });
     }
 }
 
@@ -554,9 +601,103 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     s->BTNSELECT_ALL_Click();
     EXPECT_EQ(s->BTNSELECT_ALL->Caption(), "전체선택해제");
     s->Data_del();
-    EXPECT_EQ(boxes(), QStringList({"취소 완료|자료를 취소하였습니다."}));
+    EXPECT_EQ(boxes(), QStringList({"취소 완료| 자료를 취소하였습니다. "}));
     EXPECT_EQ(order(1), "0101|3103000001|10001|1|A-01");
     EXPECT_EQ(count("MK_SYARN_CONV"), 0);
+}
+
+// The cart move cancel list folds its conditions away and opens them again by the navigator
+// screens' toggles at the panel's top right; the folded panel gives the grid its room, and the
+// toggles still act after a reset.
+TEST_F(ConversionScreens, CartMoveListFoldsItsConditions)
+{
+    gfrmMain->resize(1600, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* s = open<KNTI0216_1>("KNTI0216_1");
+    QApplication::processEvents();
+    auto* panel = s->fmeTOP_BACK->parentWidget();
+    const int open = panel->height();
+    EXPECT_TRUE(s->TXTCHANGE_DATE->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "after opening" : "after a reset");
+        s->toggles->optTOP_UpDown[1]->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(s->TXTCHANGE_DATE->isVisible());
+        EXPECT_LT(panel->height(), open);
+        EXPECT_TRUE(s->toggles->optTOP_UpDown[0]->isEnabled());
+        s->toggles->optTOP_UpDown[0]->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(s->TXTCHANGE_DATE->isVisible());
+        EXPECT_EQ(panel->height(), open);
+        s->Data_Insert();
+    }
+}
+
+// The internal list's Tab round goes as its clerks know it: the before side, the new date and
+// the target, the grid and its totals, then select-all and the lot last.
+TEST_F(ConversionScreens, InternalListTabRound)
+{
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    const QList<QWidget*> expected = {list->cFromDate, list->cToDate, list->txtCust_NAME, list->TXTSTYLE_NO,
+                                      list->txtChg_Date, list->target->TXTCOM_NAME, list->target->TXTSTYLE_NO,
+                                      list->target->CBOWSNAME, list->target->CBOSNAME, list->SS,
+                                      list->TXTY_BOX, list->TXTY_KG, list->target->TXTSMP_NO,
+                                      list->BTNSELECT_ALL, list->TXTLOT_NO};
+    QList<QWidget*> round;
+    QWidget* w = list->cFromDate;
+    for (int i = 0; i < 500 && round.size() < expected.size(); ++i, w = w->nextInFocusChain())
+        for (QWidget* e : expected)
+            if ((w->focusPolicy() & Qt::TabFocus) && (w == e || e->isAncestorOf(w)) && !round.contains(e)) round << e;
+    QStringList names, want;
+    for (QWidget* e : round) names << e->objectName();
+    for (QWidget* e : expected) want << e->objectName();
+    EXPECT_EQ(names.join(' ').toStdString(), want.join(' ').toStdString());
+}
+
+// The two lists' conditions stand where their clerks know them, in twips from the panel: the
+// internal list in three rows (the new date under the period, the fabric, yarn, lot and
+// select-all in the third), the customer list in two; the totals under the grid at 9720.
+TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
+{
+    gfrmMain->resize(1600, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* internal = open<KNTI0214_1>("KNTI0214_1");
+    auto* customer = open<KNTI0215_1>("KNTI0215_1");
+    const auto place = [](QWidget* w) {
+        return QString("%1,%2").arg(controls::twipsLeft(w)).arg(controls::twipsTop(w));
+    };
+    const struct {
+        const char* name;
+        QWidget* widget;
+        const char* at;
+    } cases[] = {
+        {"internal customer", internal->txtCust_NAME, "7560,315"},
+        {"internal style", internal->TXTSTYLE_NO, "11910,315"},
+        {"internal new date", internal->txtChg_Date, "1860,900"},
+        {"internal target customer", internal->target->TXTCOM_NAME, "7560,915"},
+        {"internal target style", internal->target->TXTSTYLE_NO, "11850,915"},
+        {"internal fabric", internal->target->CBOWSNAME, "1860,1305"},
+        {"internal sample receipt", internal->target->TXTSMP_NO, "1845,1305"},
+        {"internal yarn", internal->target->CBOSNAME, "7560,1305"},
+        {"internal lot", internal->TXTLOT_NO, "11850,1320"},
+        {"internal select-all", internal->BTNSELECT_ALL, "13770,1290"},
+        {"customer customer", customer->txtCust_NAME, "7260,315"},
+        {"customer style", customer->TXTSTYLE_NO, "11370,315"},
+        {"customer target style", customer->target->TXTSTYLE_NO, "1860,705"},
+        {"customer fabric", customer->target->CBOWSNAME, "5670,705"},
+        {"customer sample receipt", customer->target->TXTSMP_NO, "5670,690"},
+        {"customer yarn", customer->target->CBOSNAME, "11370,705"},
+        {"customer select-all", customer->BTNSELECT_ALL, "13590,660"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(place(c.widget), c.at) << c.name;
+    for (auto* list : {static_cast<yarn::ConvListScreen*>(internal), static_cast<yarn::ConvListScreen*>(customer)}) {
+        list->show();
+        QApplication::processEvents();
+        EXPECT_EQ(controls::twipsLeft(list->TXTY_BOX), 9720);
+        EXPECT_EQ(controls::twipsLeft(list->TXTY_KG), 10635);
+    }
 }
 
 // A query of either conversion list leaves the focus in the grid, whose rows are ticked next.

@@ -2,7 +2,9 @@
 // typed, the finders' texts), then the screen on the shell as the warehouse uses it: a new
 // receipt of two block rows, the yarn grid left with rows unsaved by key and by a click on the
 // row itself, a stored receipt read back and its fee saved, and the refusals.
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QMdiSubWindow>
 
 #include "app/messages.h"
@@ -551,6 +553,25 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckOpensWithItsTotalsAtZero)
     } cases[] = {{w->FLTBOX_SUM, "0.00"}, {w->FLTREAL_SUM, "0.00"}, {w->FLTMIDAL_SUM, "0.00"},
                  {w->FltTot_Box, "0"},    {w->FltAvg_Short, "0.00"}, {w->FltTot_Short, "0.00"}};
     for (const auto& c : cases) EXPECT_EQ(c.box->Text(), c.text) << c.box->objectName().toStdString();
+}
+
+// The weight check's captions and six total boxes stand in one line under the sample grid,
+// each box after its caption.
+TEST_F(ReceiptEntryScreen, TheWeightCheckTotalsStandInOneLine)
+{
+    gfrmMain->resize(1600, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* w = open<KNTI02281>("KNTI02281");
+    QApplication::processEvents();
+    const auto top = [w](QWidget* b) { return b->mapTo(w, QPoint(0, 0)).y(); };
+    const auto left = [w](QWidget* b) { return b->mapTo(w, QPoint(0, 0)).x(); };
+    QWidget* const boxes[] = {w->FLTBOX_SUM, w->FLTREAL_SUM, w->FLTMIDAL_SUM, w->FltTot_Box, w->FltAvg_Short, w->FltTot_Short};
+    for (QWidget* b : boxes) {
+        EXPECT_EQ(top(b), top(w->FLTBOX_SUM)) << b->objectName().toStdString();
+        EXPECT_GT(top(b), top(w->SS1)) << "under the sample grid";
+    }
+    for (std::size_t i = 1; i < std::size(boxes); ++i) EXPECT_GT(left(boxes[i]), left(boxes[i - 1]));
 }
 
 // With no line chosen the save and the delete each say there is nothing to act on, in one box.
