@@ -18,6 +18,7 @@
 #include "controls/boxes/rich_text_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/grid/grid.h"
 #include "controls/control_events.h"
 #include "controls/keycodes.h"
@@ -342,7 +343,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
                                       TXTSERL, TXTSMP_STYLE, cboTG_Gubun, cboTG_Gubun1, TxtChim_Cnt, FltLoop_F, FltLoop_B,
                                       FltLoop_T, FltLoop_SP, TXTSUB_COM, TXTSUB_NAME, CBOIPT_CODE, CBOIPT_NAME, TXTCHULHA_COM,
                                       TXTCHULHA_NAME, cboLOT_NO, TXTLOT_NO, TXTNOTE, OPTCUT, OPTNOMAL, btn, btnFIND_STYLE, SS};
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    controls::fnTabChain(order);
 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);

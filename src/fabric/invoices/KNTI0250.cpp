@@ -13,6 +13,7 @@
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/shell/form_title.h"
+#include "controls/focus.h"
 #include "controls/form_boxes.h"
 #include "controls/keycodes.h"
 #include "db/db_session.h"
@@ -110,9 +111,7 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("ì›ë
     Txt_TFS->setVisible(false);
     controls::sbFormRow(static_cast<QGridLayout*>(SSPanel2->layout()), 6, 3, QString(),
                        controls::fnPairBox(SSPanel2, BT_BarCode, BT_BarCode_Del, 110));
-    QWidget::setTabOrder(btnFIND_STYLE, BT_BarCode);
-    QWidget::setTabOrder(BT_BarCode, BT_BarCode_Del);
-    QWidget::setTabOrder(BT_BarCode_Del, SS);
+    controls::fnTabChain({btnFIND_STYLE, BT_BarCode, BT_BarCode_Del, SS});
     Timer1_250 = new QTimer(this);
     Timer1_250->setObjectName(QStringLiteral("Timer1_250"));
 

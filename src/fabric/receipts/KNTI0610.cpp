@@ -13,6 +13,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -133,7 +134,7 @@ KNTI0610::KNTI0610() : Screen(QStringLiteral("KNTI0610"))
 
     const std::vector<QWidget*> order{DATIpha_Date, txtCust_NAME, TxtSub_Name, chkSAMPLE, chkALL, TXTSTYLE_NO,
                                       TxtProd_Paper_No, btnFIND_PAPER, TXTSUB_PROD_NO, TXTTRUCK_FEE, CHKFEE_GUBUN, SS};
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    controls::fnTabChain(order);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);
     whole->addWidget(SSPanel4);

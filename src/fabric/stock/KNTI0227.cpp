@@ -13,6 +13,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -146,7 +147,7 @@ KNTI0227::KNTI0227() : Screen(QStringLiteral("KNTI0227"))
 
     const std::vector<QWidget*> order{DATNOWDATE, txtCust_NAME, TXTSTYLE_NO, TXTNAME_NAME, TXTLOT_NO, cboIPT1, TxtSub_Name,
                                       txtMAKE_NAME, txtBRAND, TXTIPGO_ROLLS, TXTIPGO_KG, SS};
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    controls::fnTabChain(order);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, TXTPO_NO, TXTWS_SERL, TXTNAME_NO, cboIPT, TxtSub_Com, txtMAKE_COM})
         w->setFocusPolicy(Qt::ClickFocus);
     auto* whole = new QVBoxLayout(this);

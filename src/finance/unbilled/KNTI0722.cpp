@@ -8,6 +8,7 @@
 #include "app/shell/function_keys.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_model.h"
@@ -155,8 +156,7 @@ KNTI0722::KNTI0722() : Screen(QStringLiteral("KNTI0722"))
         if (!txtCust_NAME->Text().trimmed().isEmpty() && TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomerEnter();
         if (!txtCust_NAME->Text().trimmed().isEmpty() && !DatStd_Date->Text().trimmed().isEmpty()) sbMonth_FromStdDate();
     };
-    setTabOrder(txtCust_NAME, DatStd_Date);
-    setTabOrder(DatStd_Date, SS);
+    controls::fnTabChain({txtCust_NAME, DatStd_Date, SS});
 }
 
 bool KNTI0722::sbCustomerEnter()

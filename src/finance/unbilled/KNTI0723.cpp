@@ -9,6 +9,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/spread.h"
@@ -260,11 +261,7 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
     btnFIND_BUYER->Click = [this] { sbBuyerConfirm(); };
     btnFIND_WS->Click = [this] { sbStructureConfirm(); };
 
-    setTabOrder(DATMONTH, TXTSUB_NAME);
-    setTabOrder(TXTSUB_NAME, txtCust_NAME);
-    setTabOrder(txtCust_NAME, TXTPAPER_NO);
-    setTabOrder(TXTPAPER_NO, TXTNOTE);
-    setTabOrder(TXTNOTE, SS1);
+    controls::fnTabChain({DATMONTH, TXTSUB_NAME, txtCust_NAME, TXTPAPER_NO, TXTNOTE, SS1});
     setTabOrder(TXTBUY_NAME, TXTDIV_CODE);
     setTabOrder(TXTDIV_CODE, TXTDIV_NAME);
     setTabOrder(TXTDIV_NAME, btnFIND_BUYER);

@@ -1,12 +1,12 @@
 #include "masters/plant/KNTI0002.h"
 
 #include <QGridLayout>
-#include <QToolButton>
 
 #include "app/language.h"
 #include "app/shell/error_box.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/form_boxes.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/boxes/date_box.h"
@@ -97,21 +97,8 @@ KNTI0002::KNTI0002() : CodeDetailFrame(QStringLiteral("KNTI0002"), QStringLitera
 
     sbList_Create(txtMach_Code, 1);
 
-    // A grid takes the focus through its view and then its row buttons: the grid itself is no
-    // stop, and Qt leaves an order that names it as it was.
-    QWidget* gridLast = SS->focusProxy() ? SS->focusProxy() : SS;
-    std::vector<std::pair<QWidget*, QWidget*>> order{
-        {txtMach_Code, txtMach_Name}, {txtMach_Name, txtFt_Code}, {txtFt_Code, txtMach_Feeder},
-        {txtMach_Feeder, txtManufacture}, {txtManufacture, txtSerial_No}, {txtSerial_No, txtEmp_Name},
-        {txtEmp_Name, txtEmp_Code}, {txtEmp_Code, ChkUse_Yn}, {ChkUse_Yn, txtChim_Su}, {txtChim_Su, txtNote},
-        {txtNote, gridLast}};
-    for (QToolButton* rowButton : SS->findChildren<QToolButton*>()) {
-        if (!(rowButton->focusPolicy() & Qt::TabFocus)) continue;
-        order.emplace_back(gridLast, rowButton);
-        gridLast = rowButton;
-    }
-    order.insert(order.end(), {{gridLast, btnSAVE}, {btnSAVE, TXTTG_NAME}, {TXTTG_NAME, txtBuy_Date}, {txtBuy_Date, TXTINCH}});
-    for (auto [a, b] : order) setTabOrder(a, b);
+    controls::fnTabChain({txtMach_Code, txtMach_Name, txtFt_Code, txtMach_Feeder, txtManufacture, txtSerial_No, txtEmp_Name,
+                          txtEmp_Code, ChkUse_Yn, txtChim_Su, txtNote, SS, btnSAVE, TXTTG_NAME, txtBuy_Date, TXTINCH});
 
     SS->ButtonClicked = [this](int Col, int Row, int) { fnTrapped([&] { SS_ButtonClicked(Col, Row); }); };
     ChkUse_Yn->Click = [this] { txtUse_Yn->setText(ChkUse_Yn->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N")); };

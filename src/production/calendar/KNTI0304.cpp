@@ -10,6 +10,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid_types.h"
 #include "controls/grid/spread.h"
@@ -141,8 +142,7 @@ KNTI0304::KNTI0304() : Screen(QStringLiteral("KNTI0304"))
     SS->MouseDown = [this](int, int, int, int) {
         if (Datjakup_date->Text().trimmed() == BuiltYear) Row_chk();
     };
-    setTabOrder(Datjakup_date, CmdHil);
-    setTabOrder(CmdHil, SS);
+    controls::fnTabChain({Datjakup_date, CmdHil, SS});
 }
 
 void KNTI0304::Form_Load()

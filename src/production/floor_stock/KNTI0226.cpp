@@ -15,6 +15,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -151,11 +152,7 @@ KNTI0226::KNTI0226() : Screen(QStringLiteral("KNTI0226"))
     TXTY_BOX = total("TXTY_BOX", 0);
     TXTY_KG = total("TXTY_KG", 2);
 
-    setTabOrder(DATNOWDATE, CBOFT_NAME);
-    setTabOrder(CBOFT_NAME, TXTSUB_NAME);
-    setTabOrder(TXTSUB_NAME, txtCust_NAME);
-    setTabOrder(txtCust_NAME, TXTLOT_NO);
-    setTabOrder(TXTLOT_NO, SS);
+    controls::fnTabChain({DATNOWDATE, CBOFT_NAME, TXTSUB_NAME, txtCust_NAME, TXTLOT_NO, SS});
 
     CBOFT_CODE->Click = [this] { CBOFT_NAME->setListIndex(CBOFT_CODE->ListIndex()); };
     CBOFT_NAME->Click = [this] { CBOFT_CODE->setListIndex(CBOFT_NAME->ListIndex()); };

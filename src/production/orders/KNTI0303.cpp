@@ -13,6 +13,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_types.h"
@@ -110,8 +111,7 @@ KNTI0303::KNTI0303() : Screen(QStringLiteral("KNTI0303"))
     whole->addWidget(xPanel1);
     whole->addWidget(xPanel2, 1);
     resize(1180, 640);
-    setTabOrder(NOWDate, CBOFT_NAME);
-    setTabOrder(CBOFT_NAME, SS);
+    controls::fnTabChain({NOWDate, CBOFT_NAME, SS});
 
     CBOFT_NAME->Click = [this] { CBOFT_CODE->setListIndex(CBOFT_NAME->ListIndex()); };
     CBOFT_CODE->Click = [this] { CBOFT_NAME->setListIndex(CBOFT_CODE->ListIndex()); };

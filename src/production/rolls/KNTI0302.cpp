@@ -16,6 +16,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_types.h"
@@ -167,11 +168,7 @@ KNTI0302::KNTI0302() : Screen(QStringLiteral("KNTI0302"))
     xPanel3->setAutoFillBackground(true);
     xPanel3->hide();
 
-    setTabOrder(NOWDate, CBOFT_NAME);
-    setTabOrder(CBOFT_NAME, CBODN);
-    setTabOrder(CBODN, SS1);
-    setTabOrder(SS1, TXTWORK_NAME);
-    setTabOrder(TXTWORK_NAME, SS);
+    controls::fnTabChain({NOWDate, CBOFT_NAME, CBODN, SS1, TXTWORK_NAME, SS});
 
     CBOFT_CODE->Click = [this] { CBOFT_NAME->setListIndex(CBOFT_CODE->ListIndex()); };
     CBOFT_NAME->Click = [this] { CBOFT_CODE->setListIndex(CBOFT_NAME->ListIndex()); };

@@ -9,6 +9,7 @@
 #include "app/shell/function_keys.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
@@ -46,8 +47,7 @@ KNTQ0307::KNTQ0307() : Screen(QStringLiteral("KNTQ0307"))
     SS = new sSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
-    setTabOrder(FROMDate, TODATE);
-    setTabOrder(TODATE, SS);
+    controls::fnTabChain({FROMDate, TODATE, SS});
     SS->DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
 }
 

@@ -6,6 +6,7 @@
 
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/focus.h"
 #include "controls/form_boxes.h"
 
 #include <QFrame>
@@ -433,11 +434,7 @@ void QueryFrame::sbProductionSetBoxes(ProductionSetBoxes& b, const ProductionSet
 
 void QueryFrame::sbTabChain(std::initializer_list<QWidget*> chain)
 {
-    QWidget* before = nullptr;
-    for (QWidget* w : chain) {
-        if (before) QWidget::setTabOrder(before, w);
-        before = w;
-    }
+    controls::fnTabChain(chain);
 }
 
 void QueryFrame::sbPeriodToday(dDate* from, dDate* to)

@@ -12,6 +12,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/boxes/date_box.h"
+#include "controls/focus.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
@@ -144,7 +145,7 @@ void RateRegisterFrame::sbForm_Arrange()
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
     });
     inputs << txtFM_DATE << txtTO_DATE << SSNav.SS;
-    for (int i = 1; i < inputs.size(); ++i) QWidget::setTabOrder(inputs[i - 1], inputs[i]);
+    controls::fnTabChain({inputs.begin(), inputs.end()});
     sbLayout();
 }
 

@@ -9,6 +9,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -201,7 +202,7 @@ KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
 
     const std::vector<QWidget*> order{DATMONTH, TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, CHKM_STYLE, BTNPROCESS, BTNPRO_VND,
                                       btnYarn_subul, SS, SS1, SS2};
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    controls::fnTabChain(order);
     resize(controls::twipsToPixels(15300), controls::twipsToPixels(9600));
     sbGridsInit();
 

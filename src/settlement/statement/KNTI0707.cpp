@@ -11,6 +11,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -180,7 +181,7 @@ KNTI0707::KNTI0707() : Screen(QStringLiteral("KNTI0707"))
     BTNCLOSE = button(SSPanel2, "BTNCLOSE", QStringLiteral("확     인"), 1110, 990);
 
     const std::vector<QWidget*> order{DATMONTH, TxtSub_Name, TXTSTYLE_NO, btnYarn_subul, BTNPROCESS, SS, SS1, SS2};
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    controls::fnTabChain(order);
     resize(controls::twipsToPixels(15135), controls::twipsToPixels(9465));
     sbGridsInit();
 

@@ -316,8 +316,6 @@ TEST(MachineCode, NumbersByTheHighestNumericCode)
 }
 
 
-// The refusals the machine form composes of its own, whole, in each work language: Korean, and
-// Vietnamese when the work language is "1". The code notice itself keeps its own words.
 // Tab and Enter go through the form, then the department grid, its save button and the boxes
 // placed after it; the machine list is no stop of its own.
 TEST_F(MachinesTest, TabGoesThroughTheFormThenTheDepartmentGrid)
@@ -342,6 +340,8 @@ TEST_F(MachinesTest, TabGoesThroughTheFormThenTheDepartmentGrid)
                                   "SS", "btnSAVE", "TXTTG_NAME", "txtBuy_Date", "TXTINCH"}));
 }
 
+// The refusals the machine form composes of its own, whole, in each work language: Korean, and
+// Vietnamese when the work language is "1". The code notice itself keeps its own words.
 TEST_F(MachinesTest, ItsOwnRefusalsSpeakTheWorkLanguage)
 {
     const auto typed = [this](const QString& person, const QString& group) {
