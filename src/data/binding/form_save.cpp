@@ -145,7 +145,7 @@ void keepSaved(db::DbSession& db, const QString& table, std::vector<FieldControl
 }
 
 // What each mode asks, reports and runs.
-struct ModeSpec {
+struct ModeSteps {
     int question;
     const char* title;
     int cancelled;
@@ -234,16 +234,16 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
         return true;
     }
 
-    ModeSpec spec{};
+    ModeSteps steps{};
     Statement statement;
     if (mode == gsModeInsert) {
-        spec = {6, "자료입력", 9, 7, 8, false};
+        steps = {6, "자료입력", 9, 7, 8, false};
         statement = formStatement(Statement::Insert, table, fields);
     } else if (mode == gsModeQuery) {
-        spec = {14, "자료수정", 17, 15, 16, true};
+        steps = {14, "자료수정", 17, 15, 16, true};
         statement = formStatement(Statement::Update, table, fields);
     } else if (mode == gsModeDelete) {
-        spec = {1, "자료삭제", 4, 2, 3, true};
+        steps = {1, "자료삭제", 4, 2, 3, true};
         statement = clearOnDelete == 1 ? formClear(table, fields) : formStatement(Statement::Delete, table, fields);
     } else {
         // A mode the screen never set: nothing is written, and the caller must not commit.
@@ -254,38 +254,38 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
     // A record another row still names stays: the delete would leave that row pointing at nothing.
     // Checked inside the caller's transaction, so nothing can name it before the delete runs.
     if (mode == gsModeDelete && clearOnDelete != 1 && data::fnRefuseCodeInUse(db, table, keyTerms(fields))) {
-        data::sbStatusLine(gsMsg(spec.failed));
+        data::sbStatusLine(gsMsg(steps.failed));
         return true;
     }
     // Asked once the refusals above found nothing, and never while the transaction is open: the
     // save then stops here and runs again after the answer (see fnSaveInTrans).
     if (confirm == 1
-        && data::fnAskBeforeWrite(gsMsg(spec.question), QString::fromUtf8(spec.title), gsMsg(spec.cancelled))
+        && data::fnAskBeforeWrite(gsMsg(steps.question), QString::fromUtf8(steps.title), gsMsg(steps.cancelled))
             != data::Asked::Go)
         return true;
 
     data::WaitCursor wait;
     if (data::fnRefuseTooLong(data::ColumnLimits(table, db.connection()), statement.written)) {
-        data::sbStatusLine(gsMsg(spec.failed));
+        data::sbStatusLine(gsMsg(steps.failed));
         return true;
     }
     // A record another workstation saved or deleted since this screen read it is not written over.
     QStringList before;
     if (mode != gsModeInsert && !storedAsRead(db, table, fields, before)) {
-        data::sbStatusLine(gsMsg(spec.failed));
+        data::sbStatusLine(gsMsg(steps.failed));
         return true;
     }
     // An update or delete that finds no row saved nothing (a new record typed over a queried one
     // without pressing Insert): that is a failure the user must hear of.
     long long touched = 0;
-    if (!data::fnExecute(db, statement, &touched) || (spec.mustTouchRows && touched == 0)) {
+    if (!data::fnExecute(db, statement, &touched) || (steps.mustTouchRows && touched == 0)) {
         data::fnRefuseStoredKey(db);
-        data::sbStatusLine(gsMsg(spec.failed));
+        data::sbStatusLine(gsMsg(steps.failed));
         return true;
     }
     if (mode == gsModeQuery || (mode == gsModeDelete && clearOnDelete == 1))
         keepSaved(db, table, fields, before);
-    data::sbStatusLine(gsMsg(spec.done));
+    data::sbStatusLine(gsMsg(steps.done));
     return false;
 }
 
