@@ -20,8 +20,10 @@ const KeyedRecord* fnKeyedRecord(const QString& table, const QStringList& column
 // The refusal of the write, in Vietnamese or Korean: "<record>: <why>. <what to do>".
 QString fnKeyRefusalText(const db::KeyViolation& violation, bool vietnamese);
 
-// The refusal of work the server failed for want of itself (its link lost, short of its disk,
-// memory or connections), in Vietnamese or Korean: the cause, and that nothing was stored.
+// The refusal of work the database failed for want of itself (the server's link lost, the server
+// short of its disk, memory or connections; an SQLite file on a full or failing disk, read only,
+// damaged or not opened; the computer out of memory), in Vietnamese or Korean: the cause, and
+// that nothing was stored.
 QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese);
 
 // What a clerk reads when another workstation held the data past the lock wait (10 s), in

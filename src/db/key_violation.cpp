@@ -161,7 +161,7 @@ QString failureText(const std::exception& e)
     if (!dbError->keyViolation().known()) {
         const QString refusal = troubleRefusal(serverTrouble(whole));
         if (refusal.isEmpty()) return text;
-        qWarning().noquote() << "the server failed the work:" << text;
+        qWarning().noquote() << "the database failed the work:" << text;
         return refusal;
     }
     const QString refusal = keyRefusal(dbError->keyViolation());
