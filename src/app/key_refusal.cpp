@@ -82,6 +82,30 @@ QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
     return fnLangText(*why, vietnamese) + QLatin1Char(' ') + fnLangText(kNothing, vietnamese);
 }
 
+QString fnUnfitRefusalText(const db::UnfitValue& unfit, bool vietnamese)
+{
+    const QString column = QString::fromStdString(unfit.table + "." + unfit.column);
+    if (unfit.size.kind == db::DeclaredSize::Text)
+        return fnLangText({"%1 항목의 길이가 너무 깁니다. (최대 %2자, 입력 %3자) 저장되지 않았습니다.",
+                           "Mục %1 quá dài. (tối đa %2 ký tự, đã nhập %3 ký tự) Chưa được lưu."},
+                          vietnamese)
+            .arg(column)
+            .arg(unfit.size.length)
+            .arg(unfit.given);
+    // the largest the column holds, its thousands marked as the screens show amounts
+    QString whole;
+    for (int i = 0; i < unfit.size.precision - unfit.size.scale; ++i) {
+        if (i > 0 && i % 3 == 0) whole.prepend(QLatin1Char(','));
+        whole.prepend(QLatin1Char('9'));
+    }
+    if (whole.isEmpty()) whole = QStringLiteral("0");
+    if (unfit.size.scale > 0) whole += QLatin1Char('.') + QString(unfit.size.scale, QLatin1Char('9'));
+    return fnLangText({"%1 항목의 값이 너무 큽니다. (±%2 이내, 입력 %3) 저장되지 않았습니다.",
+                       "Giá trị của mục %1 quá lớn. (trong khoảng ±%2, đã nhập %3) Chưa được lưu."},
+                      vietnamese)
+        .arg(column, whole, QString::fromStdString(unfit.number));
+}
+
 QString fnBusyRefusalText(bool vietnamese)
 {
     return vietnamese ? QStringLiteral("Người dùng khác đang ghi cùng dữ liệu này nên chưa lưu được. Vui lòng thử lại sau.")
@@ -93,6 +117,7 @@ void sbKeyRefusal_Init(bool vietnamese)
     db::setKeyRefusal([vietnamese](const db::KeyViolation& v) { return fnKeyRefusalText(v, vietnamese); });
     db::setTroubleRefusal([vietnamese](db::ServerTrouble t) { return fnTroubleRefusalText(t, vietnamese); });
     db::setBusyRefusal(fnBusyRefusalText(vietnamese));
+    db::setUnfitRefusal([vietnamese](const db::UnfitValue& u) { return fnUnfitRefusalText(u, vietnamese); });
 }
 
 } // namespace app

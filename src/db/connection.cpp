@@ -959,8 +959,7 @@ void checkSizes(Connection& c, const WrittenValues& written, const std::vector<V
         if (column == columns->end()) continue;
         const std::string why = sizeRefusal(column->second, value);
         if (!why.empty())
-            throw DbError("The value for " + w.table + "." + w.column + " does not fit the column (" + why
-                          + ") and was not stored.");
+            throw DbError(unfitText(w.table, w.column, why));
     }
 }
 

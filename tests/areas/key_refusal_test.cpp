@@ -266,4 +266,44 @@ TEST(FileTroubles, ARealReadOnlyOrFullFileReadsAsItsCause)
     db::setTroubleRefusal({});
 }
 
+// A value too long or too large for its column that a screen did not check first is refused by the
+// database layer before anything runs; the clerk reads which column, its size against what was
+// given, and that it was not stored, in the work language, on either backend and from a list
+// sent together too.
+TEST_F(KeyRefusals, AValueThatDoesNotFitItsColumnReadsInTheWorkLanguage)
+{
+    const struct {
+        const char* name;
+        QString sql;
+        db::Value value;
+        bool listed;
+        QString korean, vietnamese;
+    } cases[] = {
+        {"a name one character too long", "UPDATE TSL15 SET SNAME = ? WHERE CODE = '0101'", std::string(21, 'x'), false,
+         "TSL15.SNAME 항목의 길이가 너무 깁니다. (최대 20자, 입력 21자) 저장되지 않았습니다.",
+         "Mục TSL15.SNAME quá dài. (tối đa 20 ký tự, đã nhập 21 ký tự) Chưa được lưu."},
+        {"the same in a list", "UPDATE TSL15 SET SNAME = ? WHERE CODE = '0101'", std::string("가나다라마바사아자차카타파하가나다라마바사"), true,
+         "TSL15.SNAME 항목의 길이가 너무 깁니다. (최대 20자, 입력 21자) 저장되지 않았습니다.",
+         "Mục TSL15.SNAME quá dài. (tối đa 20 ký tự, đã nhập 21 ký tự) Chưa được lưu."},
+        {"a whole number past its places", "INSERT INTO TSL151 (CUST_CODE, GEUL_DD) VALUES ('0101', ?)", std::int64_t(1000), false,
+         "TSL151.GEUL_DD 항목의 값이 너무 큽니다. (±999 이내, 입력 1000) 저장되지 않았습니다.",
+         "Giá trị của mục TSL151.GEUL_DD quá lớn. (trong khoảng ±999, đã nhập 1000) Chưa được lưu."},
+        {"an amount past its places", "UPDATE MK_CHULHA_MAIN SET TRUCK_FEE = ? WHERE CHULHA_DATE = '2031/03/14'",
+         -12345678901.5, true, "MK_CHULHA_MAIN.TRUCK_FEE 항목의 값이 너무 큽니다. (±9,999,999,999.99 이내, 입력 -12345678901.5) 저장되지 않았습니다.",
+         "Giá trị của mục MK_CHULHA_MAIN.TRUCK_FEE quá lớn. (trong khoảng ±9,999,999,999.99, đã nhập -12345678901.5) Chưa được lưu."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool vietnamese : {false, true}) {
+            app::sbKeyRefusal_Init(vietnamese);
+            if (c.listed)
+                EXPECT_EQ(session->ExecuteEach({{"UPDATE TSL15 SET KNAME = 'K' WHERE CODE = '0101'", {}}, {c.sql, {c.value}}}), 1);
+            else
+                EXPECT_FALSE(session->ExecuteSql(c.sql, {c.value}));
+            EXPECT_EQ(session->ErrorText(), vietnamese ? c.vietnamese : c.korean);
+        }
+    }
+    db::setUnfitRefusal({});
+}
+
 } // namespace
