@@ -54,6 +54,14 @@ QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
     constexpr TextPair kMemory = {"서버의 메모리(잠금 공간)가 부족합니다.", "Máy chủ thiếu bộ nhớ (vùng khóa)."};
     constexpr TextPair kConnections = {"서버의 연결 수가 한도에 이르렀습니다.", "Máy chủ đã hết số kết nối cho phép."};
     constexpr TextPair kLimits = {"서버에 설정된 한도를 넘는 작업입니다.", "Công việc vượt quá giới hạn cài đặt của máy chủ."};
+    constexpr TextPair kFileFull = {"데이터베이스 파일이 있는 디스크가 가득 찼습니다.", "Ổ đĩa chứa tệp cơ sở dữ liệu đã đầy."};
+    constexpr TextPair kFileReadOnly = {"데이터베이스 파일이 읽기 전용이어서 쓸 수 없습니다.",
+                                        "Tệp cơ sở dữ liệu chỉ cho phép đọc nên không ghi được."};
+    constexpr TextPair kFileDisk = {"디스크에서 데이터베이스 파일을 읽거나 쓰지 못했습니다.",
+                                    "Không đọc hoặc ghi được tệp cơ sở dữ liệu trên ổ đĩa."};
+    constexpr TextPair kFileDamaged = {"데이터베이스 파일이 손상되었습니다.", "Tệp cơ sở dữ liệu bị hỏng."};
+    constexpr TextPair kFileOpen = {"데이터베이스 파일을 열 수 없습니다.", "Không mở được tệp cơ sở dữ liệu."};
+    constexpr TextPair kOutOfMemory = {"컴퓨터의 메모리가 부족합니다.", "Máy tính không đủ bộ nhớ."};
     constexpr TextPair kNothing = {"저장된 자료는 없습니다. 다시 시도하거나 관리자에게 문의하여 주십시오.",
                                       "Không có dữ liệu nào được lưu. Vui lòng thử lại hoặc liên hệ người quản lý."};
     const TextPair* why = nullptr;
@@ -64,8 +72,38 @@ QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
     case db::ServerTrouble::Memory: why = &kMemory; break;
     case db::ServerTrouble::Connections: why = &kConnections; break;
     case db::ServerTrouble::Limits: why = &kLimits; break;
+    case db::ServerTrouble::FileDiskFull: why = &kFileFull; break;
+    case db::ServerTrouble::FileReadOnly: why = &kFileReadOnly; break;
+    case db::ServerTrouble::FileDiskTrouble: why = &kFileDisk; break;
+    case db::ServerTrouble::FileDamaged: why = &kFileDamaged; break;
+    case db::ServerTrouble::FileCannotOpen: why = &kFileOpen; break;
+    case db::ServerTrouble::OutOfMemory: why = &kOutOfMemory; break;
     }
     return fnLangText(*why, vietnamese) + QLatin1Char(' ') + fnLangText(kNothing, vietnamese);
+}
+
+QString fnUnfitRefusalText(const db::UnfitValue& unfit, bool vietnamese)
+{
+    const QString column = QString::fromStdString(unfit.table + "." + unfit.column);
+    if (unfit.size.kind == db::DeclaredSize::Text)
+        return fnLangText({"%1 항목의 길이가 너무 깁니다. (최대 %2자, 입력 %3자) 저장되지 않았습니다.",
+                           "Mục %1 quá dài. (tối đa %2 ký tự, đã nhập %3 ký tự) Chưa được lưu."},
+                          vietnamese)
+            .arg(column)
+            .arg(unfit.size.length)
+            .arg(unfit.given);
+    // the largest the column holds, its thousands marked as the screens show amounts
+    QString whole;
+    for (int i = 0; i < unfit.size.precision - unfit.size.scale; ++i) {
+        if (i > 0 && i % 3 == 0) whole.prepend(QLatin1Char(','));
+        whole.prepend(QLatin1Char('9'));
+    }
+    if (whole.isEmpty()) whole = QStringLiteral("0");
+    if (unfit.size.scale > 0) whole += QLatin1Char('.') + QString(unfit.size.scale, QLatin1Char('9'));
+    return fnLangText({"%1 항목의 값이 너무 큽니다. (±%2 이내, 입력 %3) 저장되지 않았습니다.",
+                       "Giá trị của mục %1 quá lớn. (trong khoảng ±%2, đã nhập %3) Chưa được lưu."},
+                      vietnamese)
+        .arg(column, whole, QString::fromStdString(unfit.number));
 }
 
 QString fnBusyRefusalText(bool vietnamese)
@@ -79,6 +117,7 @@ void sbKeyRefusal_Init(bool vietnamese)
     db::setKeyRefusal([vietnamese](const db::KeyViolation& v) { return fnKeyRefusalText(v, vietnamese); });
     db::setTroubleRefusal([vietnamese](db::ServerTrouble t) { return fnTroubleRefusalText(t, vietnamese); });
     db::setBusyRefusal(fnBusyRefusalText(vietnamese));
+    db::setUnfitRefusal([vietnamese](const db::UnfitValue& u) { return fnUnfitRefusalText(u, vietnamese); });
 }
 
 } // namespace app

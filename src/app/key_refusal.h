@@ -6,6 +6,7 @@
 // with the standard messages, so that every screen showing a session's ErrorText shows it.
 #include <QString>
 
+#include "db/declared_sizes.h"
 #include "db/key_violation.h"
 #include "db/server_trouble.h"
 
@@ -20,9 +21,16 @@ const KeyedRecord* fnKeyedRecord(const QString& table, const QStringList& column
 // The refusal of the write, in Vietnamese or Korean: "<record>: <why>. <what to do>".
 QString fnKeyRefusalText(const db::KeyViolation& violation, bool vietnamese);
 
-// The refusal of work the server failed for want of itself (its link lost, short of its disk,
-// memory or connections), in Vietnamese or Korean: the cause, and that nothing was stored.
+// The refusal of work the database failed for want of itself (the server's link lost, the server
+// short of its disk, memory or connections; an SQLite file on a full or failing disk, read only,
+// damaged or not opened; the computer out of memory), in Vietnamese or Korean: the cause, and
+// that nothing was stored.
 QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese);
+
+// The refusal of a value the database layer found too long or too large for its column (a save
+// whose screen did not check it first), in Vietnamese or Korean: the column as the database names
+// it, its size against what was given, and that it was not stored.
+QString fnUnfitRefusalText(const db::UnfitValue& unfit, bool vietnamese);
 
 // What a clerk reads when another workstation held the data past the lock wait (10 s), in
 // Vietnamese or Korean, in place of the driver's "database is locked".

@@ -17,6 +17,7 @@
 #include "db/pg_link.h"
 #include "db/pg_statement.h"
 #include "db/registry.h"
+#include "db/server_trouble.h"
 #include "platform/transaction_watch.h"
 #include "db/sql/identifiers.h"
 #include "db/sql/datetime_text.h"
@@ -272,7 +273,7 @@ std::shared_ptr<Connection> Connection::open(const std::string& path, std::strin
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     if (rc != SQLITE_OK) {
-        if (error) *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        if (error) *error = sqliteFailureText(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
         sqlite3_close(raw);
         return nullptr;
     }
@@ -456,8 +457,9 @@ void Connection::installRegisteredFunctions()
 
 void Connection::fail(const std::string& context) const
 {
-    const std::string message = sqlite3_errmsg(db_);
-    KeyViolation key = sqliteKeyViolation(sqlite3_extended_errcode(db_), message);
+    const int code = sqlite3_extended_errcode(db_);
+    const std::string message = sqliteFailureText(code, sqlite3_errmsg(db_));
+    KeyViolation key = sqliteKeyViolation(code, message);
     // A key over expressions is named by its index alone: its table is the catalogue's.
     if (key.table.empty() && !key.constraint.empty()) {
         sqlite3_stmt* stmt = nullptr;
@@ -477,7 +479,7 @@ void Connection::execNative(const std::string& sqliteSql)
     if (pg_) return pg_->exec(sqliteSql);
     char* message = nullptr;
     if (sqlite3_exec(db_, sqliteSql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        std::string text = message ? message : sqlite3_errmsg(db_);
+        std::string text = sqliteFailureText(sqlite3_extended_errcode(db_), message ? message : sqlite3_errmsg(db_));
         sqlite3_free(message);
         throw DbError(text);
     }
@@ -490,7 +492,7 @@ void Connection::execKept(const std::string& sqliteSql)
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) return release(sqliteSql, stmt);
     // the message before the reset, which may replace it
-    const std::string message = sqlite3_errmsg(db_);
+    const std::string message = sqliteFailureText(rc, sqlite3_errmsg(db_));
     release(sqliteSql, stmt);
     throw DbError(message);
 }
@@ -957,8 +959,7 @@ void checkSizes(Connection& c, const WrittenValues& written, const std::vector<V
         if (column == columns->end()) continue;
         const std::string why = sizeRefusal(column->second, value);
         if (!why.empty())
-            throw DbError("The value for " + w.table + "." + w.column + " does not fit the column (" + why
-                          + ") and was not stored.");
+            throw DbError(unfitText(w.table, w.column, why));
     }
 }
 

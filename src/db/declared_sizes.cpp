@@ -3,7 +3,9 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace db {
 
@@ -36,6 +38,17 @@ long double powerOfTen(int n)
         return out;
     }();
     return n >= 0 && std::size_t(n) < powers.size() ? powers[std::size_t(n)] : std::pow(10.0L, (long double)n);
+}
+
+constexpr std::string_view kUnfitBegins = "The value for ";
+constexpr std::string_view kUnfitColumn = " does not fit the column (";
+constexpr std::string_view kUnfitEnds = ") and was not stored.";
+
+std::mutex unfitLock;
+UnfitRefusal& installedUnfit()
+{
+    static UnfitRefusal refusal;
+    return refusal;
 }
 
 } // namespace
@@ -104,6 +117,59 @@ std::string sizeRefusal(const DeclaredSize& size, const Value& value)
                + realToText(v);
     }
     return {};
+}
+
+std::string unfitText(const std::string& table, const std::string& column, const std::string& why)
+{
+    return std::string(kUnfitBegins) + table + "." + column + std::string(kUnfitColumn) + why + std::string(kUnfitEnds);
+}
+
+std::optional<UnfitValue> unfitValue(std::string_view message)
+{
+    const std::size_t begins = message.find(kUnfitBegins);
+    if (begins == std::string_view::npos) return std::nullopt;
+    const std::size_t named = begins + kUnfitBegins.size();
+    const std::size_t column = message.find(kUnfitColumn, named);
+    const std::size_t ends = message.rfind(kUnfitEnds);
+    if (column == std::string_view::npos || ends == std::string_view::npos || ends < column) return std::nullopt;
+    const std::string_view name = message.substr(named, column - named);
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    UnfitValue unfit;
+    unfit.table = std::string(name.substr(0, dot));
+    unfit.column = std::string(name.substr(dot + 1));
+    const std::string why(message.substr(column + kUnfitColumn.size(), ends - column - kUnfitColumn.size()));
+    // the two reasons sizeRefusal gives
+    int held = 0;
+    if (std::sscanf(why.c_str(), "at most %d characters, %d given", &unfit.size.length, &unfit.given) == 2) {
+        unfit.size.kind = DeclaredSize::Text;
+        return unfit;
+    }
+    if (std::sscanf(why.c_str(), "DECIMAL(%d,%d) cannot hold %n", &unfit.size.precision, &unfit.size.scale, &held) == 2
+        && held > 0) {
+        unfit.size.kind = DeclaredSize::Decimal;
+        unfit.number = why.substr(std::size_t(held));
+        return unfit;
+    }
+    return std::nullopt;
+}
+
+void setUnfitRefusal(UnfitRefusal refusal)
+{
+    const std::lock_guard<std::mutex> lock(unfitLock);
+    installedUnfit() = std::move(refusal);
+}
+
+QString unfitRefusal(std::string_view message)
+{
+    UnfitRefusal refusal;
+    {
+        const std::lock_guard<std::mutex> lock(unfitLock);
+        refusal = installedUnfit();
+    }
+    if (!refusal) return {};
+    const std::optional<UnfitValue> unfit = unfitValue(message);
+    return unfit ? refusal(*unfit) : QString();
 }
 
 } // namespace db

@@ -9,6 +9,7 @@
 
 #include "db/ascii_case.h"
 #include "db/connection.h"
+#include "db/declared_sizes.h"
 #include "db/server_trouble.h"
 
 namespace db {
@@ -159,9 +160,13 @@ QString failureText(const std::exception& e)
     }
     if (!dbError) return text;
     if (!dbError->keyViolation().known()) {
-        const QString refusal = troubleRefusal(serverTrouble(whole));
+        if (const QString refusal = troubleRefusal(serverTrouble(whole)); !refusal.isEmpty()) {
+            qWarning().noquote() << "the database failed the work:" << text;
+            return refusal;
+        }
+        const QString refusal = unfitRefusal(whole);
         if (refusal.isEmpty()) return text;
-        qWarning().noquote() << "the server failed the work:" << text;
+        qWarning().noquote() << "a value did not fit its column:" << text;
         return refusal;
     }
     const QString refusal = keyRefusal(dbError->keyViolation());

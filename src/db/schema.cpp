@@ -12,6 +12,7 @@
 #include "db/connection.h"
 #include "db/pg_link.h"
 #include "db/registry.h"
+#include "db/server_trouble.h"
 #include "db/sql/identifiers.h"
 #include "db/sql/information_schema.h"
 
@@ -65,7 +66,7 @@ Rows nativeRows(Connection& c, const std::string& sqliteSql)
     }
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(c.handle(), sqliteSql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-        throw DbError(std::string("schema: ") + sqlite3_errmsg(c.handle()));
+        throw DbError("schema: " + sqliteFailureText(sqlite3_extended_errcode(c.handle()), sqlite3_errmsg(c.handle())));
     Rows rows;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -77,7 +78,7 @@ Rows nativeRows(Connection& c, const std::string& sqliteSql)
         rows.push_back(std::move(row));
     }
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) throw DbError(std::string("schema: ") + sqlite3_errmsg(c.handle()));
+    if (rc != SQLITE_DONE) throw DbError("schema: " + sqliteFailureText(sqlite3_extended_errcode(c.handle()), sqlite3_errmsg(c.handle())));
     return rows;
 }
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <mutex>
 
+#include <sqlite3.h>
+
 namespace db {
 
 namespace {
@@ -18,6 +20,22 @@ constexpr ShortOf kShortages[] = {
     {"53200", ServerTrouble::Memory, "the server is out of memory or of room in its lock table"},
     {"53300", ServerTrouble::Connections, "the server has no free connection"},
     {"53", ServerTrouble::Limits, "the work is beyond a limit the server is set to"},
+};
+
+struct FileTrouble {
+    int code; // SQLite's primary result code
+    ServerTrouble trouble;
+    std::string_view words;
+};
+
+constexpr FileTrouble kFileTroubles[] = {
+    {SQLITE_FULL, ServerTrouble::FileDiskFull, "the disk of the database file is full"},
+    {SQLITE_READONLY, ServerTrouble::FileReadOnly, "the database file may be read but not written"},
+    {SQLITE_IOERR, ServerTrouble::FileDiskTrouble, "the database file could not be read or written on its disk"},
+    {SQLITE_CORRUPT, ServerTrouble::FileDamaged, "the database file is damaged"},
+    {SQLITE_NOTADB, ServerTrouble::FileDamaged, "the database file is damaged"},
+    {SQLITE_CANTOPEN, ServerTrouble::FileCannotOpen, "the database file could not be opened"},
+    {SQLITE_NOMEM, ServerTrouble::OutOfMemory, "the computer is out of memory"},
 };
 
 std::mutex troubleLock;
@@ -37,12 +55,21 @@ std::string serverShortText(const char* sqlstate, const std::string& serverWords
     return {};
 }
 
+std::string sqliteFailureText(int code, const std::string& sqliteWords)
+{
+    for (const FileTrouble& f : kFileTroubles)
+        if ((code & 0xFF) == f.code) return std::string(f.words) + " (" + sqliteWords + ")";
+    return sqliteWords;
+}
+
 ServerTrouble serverTrouble(std::string_view message)
 {
     // anywhere in the text: a list of batches puts the failed batch's place before it
     if (message.find(kServerLost) != std::string_view::npos) return ServerTrouble::Lost;
     for (const ShortOf& s : kShortages)
         if (message.find(std::string(s.words) + " (") != std::string_view::npos) return s.trouble;
+    for (const FileTrouble& f : kFileTroubles)
+        if (message.find(std::string(f.words) + " (") != std::string_view::npos) return f.trouble;
     return ServerTrouble::None;
 }
 

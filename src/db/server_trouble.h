@@ -1,8 +1,10 @@
 #pragma once
-// A failure that is no fault of the work a clerk asked for: the link to the server lost, or the
-// server short of one of its resources (its disk, its memory and lock table, its connections).
-// The database layer words each in one text of its own (the server's words in brackets after
-// it), known again here by that text, as a lock that could not be had reads "database is
+// A failure that is no fault of the work a clerk asked for: the link to the server lost, the
+// server short of one of its resources (its disk, its memory and lock table, its connections), or
+// an SQLite file that cannot be written (its disk full, opened for reading only, a disk that
+// fails, a damaged file, one that does not open, the computer out of memory). The database layer
+// words each in one text of its own (the server's or SQLite's words in brackets after it), known
+// again here by that text, as a lock that could not be had reads "database is
 // locked"; the program installs its refusal in the work language, which the screens' sessions
 // (DbSession::ErrorText) and the standard error box show in the driver's place.
 #include <functional>
@@ -13,7 +15,13 @@
 
 namespace db {
 
-enum class ServerTrouble { None, Lost, DiskFull, Memory, Connections, Limits };
+enum class ServerTrouble {
+    None,
+    // the server's
+    Lost, DiskFull, Memory, Connections, Limits,
+    // an SQLite file's
+    FileDiskFull, FileReadOnly, FileDiskTrouble, FileDamaged, FileCannotOpen, OutOfMemory,
+};
 
 // The text a lost link's failure begins with.
 inline constexpr std::string_view kServerLost = "the connection to the server was lost";
@@ -21,6 +29,11 @@ inline constexpr std::string_view kServerLost = "the connection to the server wa
 // The layer's text for a failure of the server's resources, by its SQLSTATE of class 53 (an
 // empty text for any other state): the trouble's own words, then the server's.
 std::string serverShortText(const char* sqlstate, const std::string& serverWords);
+
+// The layer's text for a failure SQLite gave with its result code `code` (primary or extended):
+// the trouble's own words, then SQLite's, for the codes above; SQLite's words as they stand for
+// any other (a key met, "database is locked", a statement that does not read).
+std::string sqliteFailureText(int code, const std::string& sqliteWords);
 
 // Which trouble a failure's text tells (None for any other failure).
 ServerTrouble serverTrouble(std::string_view message);

@@ -3,6 +3,9 @@
 // record reads as that name and the reason (stored already, or the number taken), never as the
 // driver's words.
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <sqlite3.h>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -14,6 +17,7 @@
 #include "app/shell/error_box.h"
 #include "number_refusal.h"
 #include "db/connection.h"
+#include "db/db_session.h"
 #include "db/schema.h"
 #include "platform/scripted_dialogs.h"
 #include "yarn/yarn_fixture.h"
@@ -175,6 +179,131 @@ TEST_F(KeyRefusals, AServerFailingForWantOfItselfReadsAsTheCause)
         connection->execNative("DROP TRIGGER knt_test_want ON tsl15");
         connection->execNative("DROP FUNCTION knt_test_want()");
     }
+}
+
+// An SQLite file failing for want of itself (its disk, its being written, its memory) is worded
+// by the layer with SQLite's words after it, and reads as the cause in the work language and that
+// nothing was stored; any other failure keeps SQLite's words for the layer's own refusals.
+TEST(FileTroubles, EachSQLiteFailureReadsAsItsCause)
+{
+    const QString kNothing = " 저장된 자료는 없습니다. 다시 시도하거나 관리자에게 문의하여 주십시오.";
+    const QString kNothingVi = " Không có dữ liệu nào được lưu. Vui lòng thử lại hoặc liên hệ người quản lý.";
+    const struct {
+        int code;
+        const char* words;
+        const char* layer;
+        QString korean, vietnamese;
+    } cases[] = {
+        {SQLITE_FULL, "database or disk is full", "the disk of the database file is full (database or disk is full)",
+         "데이터베이스 파일이 있는 디스크가 가득 찼습니다." + kNothing, "Ổ đĩa chứa tệp cơ sở dữ liệu đã đầy." + kNothingVi},
+        {SQLITE_READONLY, "attempt to write a readonly database",
+         "the database file may be read but not written (attempt to write a readonly database)",
+         "데이터베이스 파일이 읽기 전용이어서 쓸 수 없습니다." + kNothing,
+         "Tệp cơ sở dữ liệu chỉ cho phép đọc nên không ghi được." + kNothingVi},
+        {SQLITE_IOERR_WRITE, "disk I/O error", "the database file could not be read or written on its disk (disk I/O error)",
+         "디스크에서 데이터베이스 파일을 읽거나 쓰지 못했습니다." + kNothing,
+         "Không đọc hoặc ghi được tệp cơ sở dữ liệu trên ổ đĩa." + kNothingVi},
+        {SQLITE_CORRUPT, "database disk image is malformed", "the database file is damaged (database disk image is malformed)",
+         "데이터베이스 파일이 손상되었습니다." + kNothing, "Tệp cơ sở dữ liệu bị hỏng." + kNothingVi},
+        {SQLITE_NOTADB, "file is not a database", "the database file is damaged (file is not a database)",
+         "데이터베이스 파일이 손상되었습니다." + kNothing, "Tệp cơ sở dữ liệu bị hỏng." + kNothingVi},
+        {SQLITE_CANTOPEN, "unable to open database file", "the database file could not be opened (unable to open database file)",
+         "데이터베이스 파일을 열 수 없습니다." + kNothing, "Không mở được tệp cơ sở dữ liệu." + kNothingVi},
+        {SQLITE_NOMEM, "out of memory", "the computer is out of memory (out of memory)", "컴퓨터의 메모리가 부족합니다." + kNothing,
+         "Máy tính không đủ bộ nhớ." + kNothingVi},
+        {SQLITE_ERROR, "no such table: T9", "no such table: T9", "no such table: T9", "no such table: T9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(db::sqliteFailureText(c.code, c.words), c.layer);
+        for (const bool vietnamese : {false, true}) {
+            app::sbKeyRefusal_Init(vietnamese);
+            EXPECT_EQ(db::failureText(db::DbError(c.layer)), vietnamese ? c.vietnamese : c.korean);
+        }
+    }
+    db::setTroubleRefusal({});
+}
+
+// The same on a real file: a write to a file opened for reading only, and one past the most pages
+// the file may grow to (as on a full disk), read as their cause through a screen's session.
+TEST(FileTroubles, ARealReadOnlyOrFullFileReadsAsItsCause)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("file.db").toStdString();
+    {
+        std::string error;
+        auto made = db::Connection::open(path, &error);
+        ASSERT_TRUE(made) << error;
+        made->execNative("CREATE TABLE T (A TEXT)");
+    }
+    const std::string readOnly = QUrl::fromLocalFile(dir.filePath("file.db")).toString(QUrl::FullyEncoded).toStdString() + "?mode=ro";
+    const struct {
+        const char* name;
+        std::string opened;
+        const char* pragma;
+        QString korean, vietnamese;
+    } cases[] = {
+        {"read only", readOnly, nullptr, "데이터베이스 파일이 읽기 전용이어서 쓸 수 없습니다.",
+         "Tệp cơ sở dữ liệu chỉ cho phép đọc nên không ghi được."},
+        {"full", path, "PRAGMA max_page_count = 3", "데이터베이스 파일이 있는 디스크가 가득 찼습니다.",
+         "Ổ đĩa chứa tệp cơ sở dữ liệu đã đầy."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto opened = db::Connection::open(c.opened, &error, {}, {}, false);
+        ASSERT_TRUE(opened) << error;
+        if (c.pragma) opened->execNative(c.pragma);
+        db::DbSession session(opened);
+        for (const bool vietnamese : {false, true}) {
+            app::sbKeyRefusal_Init(vietnamese);
+            EXPECT_FALSE(session.ExecuteSql("INSERT INTO T (A) VALUES (?)", {std::string(20000, 'x')}));
+            EXPECT_TRUE(session.ErrorText().startsWith(vietnamese ? c.vietnamese : c.korean)) << session.ErrorText().toStdString();
+            EXPECT_NE(session.Trouble(), db::ServerTrouble::None);
+        }
+    }
+    db::setTroubleRefusal({});
+}
+
+// A value too long or too large for its column that a screen did not check first is refused by the
+// database layer before anything runs; the clerk reads which column, its size against what was
+// given, and that it was not stored, in the work language, on either backend and from a list
+// sent together too.
+TEST_F(KeyRefusals, AValueThatDoesNotFitItsColumnReadsInTheWorkLanguage)
+{
+    const struct {
+        const char* name;
+        QString sql;
+        db::Value value;
+        bool listed;
+        QString korean, vietnamese;
+    } cases[] = {
+        {"a name one character too long", "UPDATE TSL15 SET SNAME = ? WHERE CODE = '0101'", std::string(21, 'x'), false,
+         "TSL15.SNAME 항목의 길이가 너무 깁니다. (최대 20자, 입력 21자) 저장되지 않았습니다.",
+         "Mục TSL15.SNAME quá dài. (tối đa 20 ký tự, đã nhập 21 ký tự) Chưa được lưu."},
+        {"the same in a list", "UPDATE TSL15 SET SNAME = ? WHERE CODE = '0101'", std::string("가나다라마바사아자차카타파하가나다라마바사"), true,
+         "TSL15.SNAME 항목의 길이가 너무 깁니다. (최대 20자, 입력 21자) 저장되지 않았습니다.",
+         "Mục TSL15.SNAME quá dài. (tối đa 20 ký tự, đã nhập 21 ký tự) Chưa được lưu."},
+        {"a whole number past its places", "INSERT INTO TSL151 (CUST_CODE, GEUL_DD) VALUES ('0101', ?)", std::int64_t(1000), false,
+         "TSL151.GEUL_DD 항목의 값이 너무 큽니다. (±999 이내, 입력 1000) 저장되지 않았습니다.",
+         "Giá trị của mục TSL151.GEUL_DD quá lớn. (trong khoảng ±999, đã nhập 1000) Chưa được lưu."},
+        {"an amount past its places", "UPDATE MK_CHULHA_MAIN SET TRUCK_FEE = ? WHERE CHULHA_DATE = '2031/03/14'",
+         -12345678901.5, true, "MK_CHULHA_MAIN.TRUCK_FEE 항목의 값이 너무 큽니다. (±9,999,999,999.99 이내, 입력 -12345678901.5) 저장되지 않았습니다.",
+         "Giá trị của mục MK_CHULHA_MAIN.TRUCK_FEE quá lớn. (trong khoảng ±9,999,999,999.99, đã nhập -12345678901.5) Chưa được lưu."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool vietnamese : {false, true}) {
+            app::sbKeyRefusal_Init(vietnamese);
+            if (c.listed)
+                EXPECT_EQ(session->ExecuteEach({{"UPDATE TSL15 SET KNAME = 'K' WHERE CODE = '0101'", {}}, {c.sql, {c.value}}}), 1);
+            else
+                EXPECT_FALSE(session->ExecuteSql(c.sql, {c.value}));
+            EXPECT_EQ(session->ErrorText(), vietnamese ? c.vietnamese : c.korean);
+        }
+    }
+    db::setUnfitRefusal({});
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGridLayout>
 
-#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -170,11 +169,7 @@ void KNTI0304::Form_Load()
     Datjakup_date->setFocus();
 }
 
-void KNTI0304::Form_Activate()
-{
-    if (gfrmMain) data::sbStatusLine(fnScreenShownText(Caption(), QStringLiteral(" 화면입니다!")));
-    if (!sbForm_Activate()) return;
-}
+void KNTI0304::Form_Activate() { sbForm_Activate(); }
 
 void KNTI0304::resizeEvent(QResizeEvent* event)
 {
