@@ -457,7 +457,7 @@ void KNTI0610::Data_Save()
         dialogs.msgBox(out.text, platform::MB_OK | platform::MB_INFORMATION, out.title);
         sbFocus(int(out.field));
     };
-    if (fabric::ReceiptOutcome out = fabric::fnCheckFabricReceipt(in); !out.ok()) return refused(out);
+    if (fabric::ReceiptOutcome out = fabric::fnCheckFabricReceiptNumber(*mDb, in); !out.ok()) return refused(out);
     if (dialogs.msgBox(gsMsgSaveAsk(), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료저장")) != platform::ID_OK) {
         data::sbStatusLine(gsMsgSaveCancelled());
         return;

@@ -289,12 +289,36 @@ ReceiptOutcome checkAll(const ReceiptInput& in, Checked* c)
     return {};
 }
 
+// The invoice number the receipt is saved under: the typed one under the invoice rule, or an
+// empty one of a sample style numbered.
+ReceiptOutcome numberChecked(db::DbSession& db, const ReceiptInput& in, const Checked& c, QString* paperNo)
+{
+    *paperNo = c.paperNo;
+    if (paperNo->isEmpty()) {
+        QString why;
+        *paperNo = fnNextSampleInvoiceNo(db, c.date, &why);
+        if (!why.isEmpty()) return refuse(kPaperTitle, why, ReceiptField::PaperNo);
+        if (paperNo->isEmpty()) return refuse(QStringLiteral("송장번호 누락"), QStringLiteral("송장번호를 입력하십시오."), ReceiptField::PaperNo);
+    }
+    if (!c.sample)
+        if (const QString why = paperNoRefusal(db, c, in.key); !why.isEmpty()) return refuse(kPaperTitle, why, ReceiptField::PaperNo);
+    return {};
+}
+
 } // namespace
 
 ReceiptOutcome fnCheckFabricReceipt(const ReceiptInput& in)
 {
     Checked c;
     return checkAll(in, &c);
+}
+
+ReceiptOutcome fnCheckFabricReceiptNumber(db::DbSession& db, const ReceiptInput& in)
+{
+    Checked c;
+    if (ReceiptOutcome out = checkAll(in, &c); !out.ok()) return out;
+    QString paperNo;
+    return numberChecked(db, in, c, &paperNo);
 }
 
 ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
@@ -307,16 +331,8 @@ ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in)
         db.RollbackTrans();
         return refuse(title, text, field);
     };
-    QString paperNo = c.paperNo;
-    if (paperNo.isEmpty()) {
-        QString why;
-        paperNo = fnNextSampleInvoiceNo(db, c.date, &why);
-        if (!why.isEmpty()) return stop(kPaperTitle, why, ReceiptField::PaperNo);
-        if (paperNo.isEmpty())
-            return stop(QStringLiteral("송장번호 누락"), QStringLiteral("송장번호를 입력하십시오."), ReceiptField::PaperNo);
-    }
-    if (!c.sample)
-        if (const QString why = paperNoRefusal(db, c, in.key); !why.isEmpty()) return stop(kPaperTitle, why, ReceiptField::PaperNo);
+    QString paperNo;
+    if (ReceiptOutcome out = numberChecked(db, in, c, &paperNo); !out.ok()) return stop(out.title, out.text, out.field);
     ReceiptKey key = in.key;
     key.paperNo = paperNo;
     switch (data::fnCheckImage(db, {fnReceiptImageQuery(key)}, in.image)) {

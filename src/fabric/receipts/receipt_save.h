@@ -71,6 +71,12 @@ QString fnNextSampleInvoiceNo(db::DbSession& db, const QString& date, QString* r
 // them before it asks to save.
 ReceiptOutcome fnCheckFabricReceipt(const ReceiptInput& in);
 
+// Those checks and the invoice number rules as the database stands (a knitter's number of the
+// month used by another receipt, a sample number the year cannot give): the screen reads them
+// before it asks, so that the clerk is not asked to save what is then refused; the save applies
+// the rules again inside its transaction.
+ReceiptOutcome fnCheckFabricReceiptNumber(db::DbSession& db, const ReceiptInput& in);
+
 ReceiptOutcome fnSaveFabricReceipt(db::DbSession& db, const ReceiptInput& in);
 
 // Deletes every lot of the receipt, refused when it is no longer stored as read (`image`), its

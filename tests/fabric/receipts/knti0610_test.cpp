@@ -356,6 +356,39 @@ TEST_F(Knti0610Test, BadInputSavesNothing)
     EXPECT_EQ(messages().value(0), QString::fromUtf8("거래처를 확인 하세요!"));
 }
 
+// The invoice number rules refuse before the save asks anything: an answered question would
+// otherwise be followed by a refusal of what the clerk was just asked to save.
+TEST_F(Knti0610Test, TheInvoiceNumberRulesRefuseBeforeTheQuestion)
+{
+    // INV-9 of knitter 0201 already names a receipt of another style earlier this month.
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, "
+                            "TOT_ROLLS, TOT_KG, FEE_GUBUN) VALUES ('2026/06/03', '0101', 'P000000002', '1', 1, '0201', 'INV-9', "
+                            "'LX-1', 1, 5, 'N')"));
+    const struct {
+        const char* what;
+        const char* style;
+        const char* paper;
+        const char* message;
+    } cases[] = {
+        {"the knitter's number of the month on another receipt", "ST-1", "INV-9", "이미 저장되어있는 송장번호를 입력하였습니다."},
+        {"a sample receipt left unnumbered in a year without one", "샘플-A", "", "송장번호를 입력하십시오."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        // A "샘플" style is offered once the "샘플" box is ticked, beside the knitter's sample lines.
+        s->chkSAMPLE->setValue(QString::fromUtf8(c.style).startsWith(QString::fromUtf8("샘플")) ? 1 : 0);
+        header(QString::fromUtf8(c.style));
+        s->TxtProd_Paper_No->setText(c.paper);
+        lot(1, "LA-1", "1", "1");
+        messages();
+        s->Data_Save();
+        EXPECT_EQ(messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "1");
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    }
+}
+
 // The caption in front of each header box, as the clerks know the screen: the customer, knitter,
 // combination and fee captions unspaced, the worksheet's with its two blanks.
 TEST_F(Knti0610Test, HeaderCaptionsStandBeforeTheirBoxes)
