@@ -8,7 +8,7 @@
 //   slip and style once; its lines are shown read-only and a save changes its header only, under
 //   the date it was opened with. A header or line query that fails shows its error and leaves the
 //   screen open.
-// - Leaving the style box lists the stock again only when another style was chosen, so counts
+// - Leaving the style box, or Enter in it, lists the stock again only when another style was chosen, so counts
 //   typed for the style shown are not lost; F9 on the style always lists it.
 // - A count set back to 0 recomputes its row's weight and the totals, and a slip without a count
 //   is refused; a count above the group's stock or not a whole number is refused before the save.

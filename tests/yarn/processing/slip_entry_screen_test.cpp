@@ -297,4 +297,22 @@ TEST_F(SlipEntryScreen, LeavingTheStyleKeepsTypedCounts)
     EXPECT_EQ(s->TXTPO_NO->Text(), "");
 }
 
+// The hidden colour column of a stock row carries the yarn's colour in brackets, as the rows of an
+// opened slip do: a yarn without a colour leaves it empty.
+TEST_F(SlipEntryScreen, StockRowsCarryTheYarnColour)
+{
+    const struct {
+        const char* colour;
+        const char* shown;
+    } cases[] = {{"'BLACK'", "(BLACK)"}, {"''", ""}, {"NULL", ""}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec("DELETE FROM MK_YARN_CODE WHERE YARN_CODE = '10001'"));
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, COLOR) VALUES ('10001', 'CM30/1', %1)")
+                             .arg(QLatin1String(c.colour))));
+        s->sbStockQuery();
+        ASSERT_EQ(s->SS->MaxRows(), 2) << c.colour;
+        for (int row = 1; row <= 2; ++row) EXPECT_EQ(s->SS->GetText(16, row), QLatin1String(c.shown)) << c.colour;
+    }
+}
+
 } // namespace
