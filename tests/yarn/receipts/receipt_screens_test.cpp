@@ -64,6 +64,17 @@ public:
         return 0;
     }
 
+    // The box count of `row` changed as a clerk does it: double-click the cell, type, Tab.
+    void typeCount(int row, const QString& count)
+    {
+        auto& g = *screen->SS;
+        g.setFocus();
+        QTest::mouseDClick(gridtest::viewOf(g)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(g, 20, row));
+        QTest::keyClick(gridtest::keyTarget(g), Qt::Key_A, Qt::ControlModifier);
+        gridtest::type(g, count);
+        gridtest::key(g, Qt::Key_Tab);
+    }
+
     platform::ScopedScriptedDialogs dialogs;
     std::unique_ptr<ShellHarness> shell;
     KNTI0222* screen = nullptr;
@@ -96,11 +107,7 @@ TEST_F(ReceiptCorrectionScreen, FirstTypedChangeOfALineIsKept)
     ASSERT_GT(row, 0);
     screen->show();
     QApplication::setActiveWindow(screen->window());
-    g.setFocus();
-    QTest::mouseDClick(gridtest::viewOf(g)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(g, 20, row));
-    QTest::keyClick(gridtest::keyTarget(g), Qt::Key_A, Qt::ControlModifier);
-    gridtest::type(g, "1");
-    gridtest::key(g, Qt::Key_Tab);
+    typeCount(row, "1");
     EXPECT_EQ(g.GetText(20, row), "1");
     EXPECT_EQ(g.GetText(0, row), "U");
     const int rows = g.MaxRows();
@@ -167,11 +174,7 @@ TEST_F(ReceiptCorrectionScreen, ResetOverATypedCountOffersTheSave)
         auto& g = *screen->SS;
         const int row = rowOf("A-01");
         ASSERT_GT(row, 0);
-        g.setFocus();
-        QTest::mouseDClick(gridtest::viewOf(g)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(g, 20, row));
-        QTest::keyClick(gridtest::keyTarget(g), Qt::Key_A, Qt::ControlModifier);
-        gridtest::type(g, "1");
-        gridtest::key(g, Qt::Key_Tab);
+        typeCount(row, "1");
         ASSERT_EQ(g.GetText(0, row), "U");
         dialogs.answerMessage(c.answer, "저장하지 않은 입력 내용이 있습니다.");
         screen->Data_Insert();

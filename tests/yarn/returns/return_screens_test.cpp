@@ -39,6 +39,16 @@ protected:
         s->sbSS_StockQuery();
         return s;
     }
+    // A return of three boxes saved on the entry screen, then the correction screen opened.
+    KNTI0235* savedReturnToCorrect()
+    {
+        KNTI0208* entry = typedReturn();
+        entry->SS->SetText(KNTI0208::kReturn, 1, "3");
+        entry->sbCountTyped(1);
+        entry->Data_Save();
+        boxes();
+        return open<KNTI0235>("KNTI0235");
+    }
 };
 
 TEST_F(ReturnScreens, EntryKeepsATypedReturnSavesItAndItsFreight)
@@ -164,13 +174,7 @@ TEST_F(ReturnScreens, FreightButtonFollowsTheSaveRight)
 
 TEST_F(ReturnScreens, CorrectionGivesABoxBack)
 {
-    KNTI0208* entry = typedReturn();
-    entry->SS->SetText(KNTI0208::kReturn, 1, "3");
-    entry->sbCountTyped(1);
-    entry->Data_Save();
-    boxes();
-
-    auto* s = open<KNTI0235>("KNTI0235");
+    KNTI0235* s = savedReturnToCorrect();
     s->Data_Query();
     ASSERT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(s->SS->GetText(KNTI0235::kNewCnt, 1), "-3");
@@ -193,12 +197,7 @@ TEST_F(ReturnScreens, CorrectionGivesABoxBack)
 TEST_F(ReturnScreens, CorrectionResetOrQueryOverATypedCountOffersTheSave)
 {
     ASSERT_TRUE(numbertest::fnMainWindowActive());
-    KNTI0208* entry = typedReturn();
-    entry->SS->SetText(KNTI0208::kReturn, 1, "3");
-    entry->sbCountTyped(1);
-    entry->Data_Save();
-    boxes();
-    auto* s = open<KNTI0235>("KNTI0235");
+    KNTI0235* s = savedReturnToCorrect();
     const struct {
         const char* what;
         bool reset, typed;
