@@ -216,6 +216,46 @@ TEST_F(EntryLinesTest, TheLinesOfEntryScreensAreAskedAboutOnClosing)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The correction screens that listed lines and asked nothing before a reset or a new query: over
+// a line typed and not saved, Insert and Query ask the unsaved-input question, and Cancel keeps
+// the line as typed.
+TEST_F(EntryLinesTest, AResetOrAQueryOverTypedLinesAsksFirst)
+{
+    const std::pair<const char*, const char*> screens[] = {
+        {"KNTI0221", "SS"}, {"KNTI0234", "SS"}, {"KNTI0232", "SS"}, {"KNTI0233", "SS"}, {"KNTI0720", "SS"}, {"KNTI0706", "SS"},
+    };
+    const std::pair<const char*, int> keys[] = {{"Insert", BTN_INSERT}, {"Query", BTN_QUERY}};
+    for (const auto& [id, gridName] : screens) {
+        if (!isScreenRegistered(QLatin1String(id))) continue;
+        Screen* screen = fnScreenLoad(QLatin1String(id));
+        ASSERT_NE(screen, nullptr) << id;
+        screen->SetFocus();
+        settle();
+        errorBoxes();
+        auto* grid = screen->findChild<Spread*>(QLatin1String(gridName));
+        ASSERT_NE(grid, nullptr) << id << " " << gridName;
+        if (grid->MaxRows() < 1) grid->setMaxRows(1);
+        for (const auto& [keyName, button] : keys) {
+            SCOPED_TRACE(std::string(id) + " " + keyName);
+            grid->SetText(0, 1, QStringLiteral("U")); // what a line typed or ticked by the user shows
+            grid->noteUserEdit();
+            ASSERT_TRUE(screen->fnHasUnsavedInput());
+            dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+            gfrmMain->MyToolBar1_ButtonClick(button);
+            settle();
+            EXPECT_EQ(grid->GetText(0, 1), "U") << "Cancel keeps the line";
+            EXPECT_TRUE(screen->fnHasUnsavedInput());
+            EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        }
+        dialogs.answerMessage(screen->fnCanSaveUnsaved() ? platform::ID_NO : platform::ID_OK, "저장하지 않은 입력 내용이 있습니다.");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
+        settle();
+        EXPECT_EQ(fnScreenInstance(QLatin1String(id)), nullptr) << id;
+        errorBoxes();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The screens whose grids spread their visible columns over the grid's width whenever the
 // window changes size. Grids on a page not shown get their size (and their fit) when shown.
 TEST_F(EveryScreenTest, GridsFitTheirColumnsToTheWindowAfterAResize)

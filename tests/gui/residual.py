@@ -17,6 +17,7 @@ ENTRIES = {
 }
 SAVED = "Du lieu da duoc luu" if VI else "자료가 저장되었습니다"
 SUFFIX = "-vi" if VI else ""
+UNSAVED = "Có dữ liệu" if VI else "저장하지 않은"
 TODAY = g.today()
 
 
@@ -150,9 +151,9 @@ def correction_screen(root, cust, sname, style):
     g.key("Return")
     g.shot("KNTI0726" + SUFFIX + "-typed")
 
-    g.step("KNTI0726: the mode switch asks and No keeps the rows")
+    g.step("KNTI0726: the mode switch over the typed note asks the unsaved-input question, and Cancel keeps the rows")
     g.press(g.need(root, name="상계처리", role="radio button"))
-    g.answer(root, "아니오", expect="다시 조회하시겠습니까")
+    g.answer(root, "취소", expect=UNSAVED)
     g.shot("KNTI0726" + SUFFIX + "-asked")
     g.check("the residual mode kept", under(root, "비고")[0] is not None, True)
 

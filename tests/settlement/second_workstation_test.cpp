@@ -148,8 +148,10 @@ TEST_F(SecondWorkstationResidual, AWriteOffOverAnotherWorkstationsChangeIsRefuse
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].endsWith(data::fnChangedByOtherText())) << told[0].toStdString();
         EXPECT_EQ(rows(stored).join(';'), QString::fromLatin1(w.stored));
-        // Listed again, the write-off goes through.
+        // Listed again (the tick and note the refused save kept are let go), the write-off goes through.
+        dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
         listAndTick();
+        EXPECT_EQ(messages().value(0).section('|', 0, 0), "입력 내용 확인");
         s->Data_Save();
         EXPECT_EQ(messages(), QStringList{"|" + gsMsgSaved()});
         EXPECT_EQ(rows(stored).join(';'), "2024/05/20|mine");

@@ -99,6 +99,8 @@ void KNTI0706::sbForm_Default()
 
 void KNTI0706::Data_Insert()
 {
+    // The reset drops the list: ticks changed and not saved are saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     sbSS_ColumnInit();
     sbForm_Default();
     fnForm_CheckAuth();

@@ -31,7 +31,11 @@ public:
     std::vector<settlement::ClosingRow> fnRows() const;
 
     void Form_Load() override;
-    void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
+    // A new query replaces the lines: corrections typed and not saved are saved or let go first.
+    void Data_Query() override
+    {
+        if (fnConfirmUnsaved()) fnDataQuery(QStringLiteral("V"));
+    }
     void Data_Insert() override;
     void Data_Save() override;
     bool fnDataQuery(const QString& kind);

@@ -463,6 +463,8 @@ void KNTI0720::sbClearTicks()
 
 void KNTI0720::Data_Insert()
 {
+    // The reset drops the lines: ticks and notes typed and not saved are saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     sbSS_ColumnInit();
     sbForm_Default();
     fnForm_CheckAuth();

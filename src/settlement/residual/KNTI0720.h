@@ -71,7 +71,11 @@ public:
     int Tick(int row) const;
 
     void Form_Load() override;
-    void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
+    // A new query replaces the lines: corrections typed and not saved are saved or let go first.
+    void Data_Query() override
+    {
+        if (fnConfirmUnsaved()) fnDataQuery(QStringLiteral("V"));
+    }
     void Data_Insert() override;
     void Data_Save() override;
     void sbForm_Default();

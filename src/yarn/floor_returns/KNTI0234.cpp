@@ -199,6 +199,8 @@ void KNTI0234::sbSS_TotalCalc()
 
 void KNTI0234::Data_Insert()
 {
+    // The reset drops the lines: corrections typed and not saved are saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     sbForm_Default();

@@ -377,6 +377,8 @@ void KNTI0221::fnDataSSQuery()
 
 void KNTI0221::Data_Insert()
 {
+    // The reset drops the lines: corrections typed and not saved are saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     sbForm_Default();

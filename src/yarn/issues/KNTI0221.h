@@ -58,7 +58,11 @@ public:
     cFloat* TXTY_KG;
 
     void Form_Load() override;
-    void Data_Query() override { fnDataSSQuery(); }
+    // A new query replaces the lines: corrections typed and not saved are saved or let go first.
+    void Data_Query() override
+    {
+        if (fnConfirmUnsaved()) fnDataSSQuery();
+    }
     void Data_Insert() override;
     void Data_Save() override;
     void fnDataSSQuery();

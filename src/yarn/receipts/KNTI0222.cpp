@@ -225,7 +225,8 @@ void KNTI0222::sbForm_Default()
 
 void KNTI0222::Data_Insert()
 {
-    if (msMode == QStringLiteral("조회") && !fnAskReset()) return;
+    // Corrections typed and not saved are saved or let go first; lines as read, the reset's own question.
+    if (!fnConfirmResetOnce(*this, msMode == QStringLiteral("조회"))) return;
     sbForm_Default();
     fnForm_CheckAuth();
     msMode = QStringLiteral("추가");

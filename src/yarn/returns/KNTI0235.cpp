@@ -196,7 +196,12 @@ void KNTI0235::sbForm_Default()
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
-void KNTI0235::Data_Query() { fnDataSSQuery(); }
+void KNTI0235::Data_Query()
+{
+    // A new query replaces the lines: corrections typed and not saved are saved or let go first.
+    if (!fnConfirmUnsaved()) return;
+    fnDataSSQuery();
+}
 
 void KNTI0235::fnDataSSQuery()
 {
@@ -262,7 +267,8 @@ void KNTI0235::sbSS_SumNew()
 
 void KNTI0235::Data_Insert()
 {
-    if (msMode == kQueryMode && !fnAskReset()) return;
+    // Corrections typed and not saved are saved or let go first; lines as read, the reset's own question.
+    if (!fnConfirmResetOnce(*this, msMode == kQueryMode)) return;
     sbForm_Default();
     fnForm_CheckAuth();
     msMode = kInsertMode;

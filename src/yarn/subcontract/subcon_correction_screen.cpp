@@ -183,6 +183,8 @@ void SubconCorrectionScreen::sbForm_Default()
 
 void SubconCorrectionScreen::Data_Insert()
 {
+    // The reset drops the lines: corrections typed and not saved are saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     sbForm_Default();
     fnForm_CheckAuth();
 }

@@ -54,7 +54,11 @@ public:
         kTotCnt = 23, kTotKg = 24, kCancel = 25, kPoNo = 27, kCols = 28
     };
 
-    void Data_Query() override { fnDataQuery(QStringLiteral("V")); }
+    // A new query replaces the lines: corrections typed and not saved are saved or let go first.
+    void Data_Query() override
+    {
+        if (fnConfirmUnsaved()) fnDataQuery(QStringLiteral("V"));
+    }
     void Data_Insert() override;
     void Data_Save() override;
     void fnDataQuery(const QString& kind);

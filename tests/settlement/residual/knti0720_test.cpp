@@ -121,6 +121,8 @@ TEST_F(Knti0720, TicksSelectAndOnlyAClicksTickIsWrittenOff)
     EXPECT_EQ(messages(), QStringList{"날자 오류|미래 데이터는 저장할 수 없습니다.     "});
     EXPECT_EQ(writeOffs().size(), 1);
     s->CHKING->setChecked(true);
+    // the tick the refused save kept is unsaved input: listing again asks, and it is let go
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
     query();
     EXPECT_EQ(listed(), QStringList{"ST-B|10001|0"});
 }

@@ -2,12 +2,14 @@
 // rule after every click, key and "선택해제", and the marked rows saved; the shading of the style
 // groups; the refusals of the query and the save.
 #include "settlement/residual/residual_fixture.h"
+#include "number_refusal.h"
 #include "pointer_at_boxes.h"
 
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "controls/grid_test_util.h"
 #include "controls/labels.h"
 #include "data/binding/form_save.h"
 #include "settlement/residual/KNTI0726.h"
@@ -140,6 +142,60 @@ TEST_F(Knti0726, QueryOverTypedMarksAsksOneQuestion)
         EXPECT_EQ(s->ModeText(), gsModeQuery);
         EXPECT_EQ(s->SS->GetText(KNTI0726::kNote, 1), c.stored) << "listed again";
         EXPECT_FALSE(s->fnHasUnsavedInput());
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
+// A reset or a switch of mode over typed marks asks the unsaved-input question, from which the
+// corrections can be saved; over rows left as listed, the screen's own question. Staying (Cancel
+// there, No here) keeps the mode, the rows and their marks; letting them go resets or switches.
+TEST_F(Knti0726, ResetOrModeSwitchOverTypedMarksOffersTheSave)
+{
+    const struct {
+        const char* what;
+        bool reset; // else the switch to the offsets
+        bool noteTyped, ticked;
+        int answer;
+        const char* title;
+        QStringList after; // marks() once answered
+        QString mode;
+        bool offsets;
+    } cases[] = {
+        {"reset, note typed", true, true, false, platform::ID_CANCEL, "입력 내용 확인", {"U", "2"}, gsModeQuery, false},
+        {"reset, row ticked", true, false, true, platform::ID_CANCEL, "입력 내용 확인", {"1", "D"}, gsModeQuery, false},
+        {"reset, row ticked, let go", true, false, true, platform::ID_NO, "입력 내용 확인", {""}, gsModeInsert, false},
+        {"reset, nothing marked", true, false, false, platform::ID_NO, "신규 확인", {"1", "2"}, gsModeQuery, false},
+        {"switch, note typed", false, true, false, platform::ID_CANCEL, "입력 내용 확인", {"U", "2"}, gsModeQuery, false},
+        {"switch, row ticked", false, false, true, platform::ID_CANCEL, "입력 내용 확인", {"1", "D"}, gsModeQuery, false},
+        {"switch, note typed, let go", false, true, false, platform::ID_NO, "입력 내용 확인", {""}, gsModeInsert, true},
+    };
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (s->ModeText() == gsModeQuery) {
+            s->sbMarkSaved();
+            dialogs.answerMessage(platform::ID_YES, "조회된 데이타를 지우겠습니까?");
+            s->Data_Insert();
+        }
+        s->optGUBUN[0]->setValue(true);
+        query("2024/05/20");
+        ASSERT_EQ(marks(), (QStringList{"1", "2"}));
+        if (c.noteTyped) {
+            gridtest::focusCell(*s, *s->SS, KNTI0726::kNote, 1);
+            gridtest::type(*s->SS, "x");
+            gridtest::key(*s->SS, Qt::Key_Return);
+        }
+        if (c.ticked) gridtest::clickCell(*s->SS, KNTI0726::kStyleNo, 2);
+        QApplication::processEvents();
+        messages();
+        dialogs.answerMessage(c.answer);
+        if (c.reset) s->Data_Insert();
+        else s->optGUBUN[1]->setValue(true);
+        EXPECT_EQ(messages().value(0).section(QLatin1Char('|'), 0, 0), QString::fromUtf8(c.title));
+        EXPECT_EQ(marks(), c.after);
+        EXPECT_EQ(s->ModeText(), c.mode);
+        EXPECT_EQ(s->OffsetMode(), c.offsets);
+        EXPECT_EQ(s->optGUBUN[1]->Value(), c.offsets);
         ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
     }
 }

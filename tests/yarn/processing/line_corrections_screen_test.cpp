@@ -89,6 +89,57 @@ TEST_F(LineCorrectionsScreen, MarksAndSave)
               QStringList({"20310301001-0002", "20310301001-0003", "20310301001-0004", "20310301001-0005"}));
 }
 
+// A reset or a new query over lines the clerk marked asks the unsaved-input question, from which
+// the corrections can be saved; over lines left as read, the screen's own question. Staying
+// (Cancel there, No here) keeps the lines and their marks; letting them go empties the grid.
+TEST_F(LineCorrectionsScreen, ResetOrQueryOverMarkedLinesOffersTheSave)
+{
+    const struct {
+        const char* what;
+        bool reset;
+        bool countTyped, cancelTicked;
+        int answer;
+        const char* title;
+        const char* after; // marks() once answered
+        const char* mode;
+    } cases[] = {
+        {"reset, count typed", true, true, false, platform::ID_CANCEL, "입력 내용 확인", "U:2:41.00:0 :1:20.50:0", "조회"},
+        {"reset, cancel ticked", true, false, true, platform::ID_CANCEL, "입력 내용 확인", ":3:61.50:0 D:1:20.50:1", "조회"},
+        {"reset, cancel ticked, let go", true, false, true, platform::ID_NO, "입력 내용 확인", ":::0", "추가"},
+        {"reset, nothing marked", true, false, false, platform::ID_NO, "신규 확인", ":3:61.50:0 :1:20.50:0", "조회"},
+        {"query, count typed", false, true, false, platform::ID_CANCEL, "입력 내용 확인", "U:2:41.00:0 :1:20.50:0", "조회"},
+        {"query, cancel ticked", false, false, true, platform::ID_CANCEL, "입력 내용 확인", ":3:61.50:0 D:1:20.50:1", "조회"},
+        {"query, nothing marked", false, false, false, platform::ID_NO, "조회 확인", ":3:61.50:0 :1:20.50:0", "조회"},
+    };
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (s->ModeText() == "조회") {
+            s->sbMarkSaved();
+            dialogs.answerMessage(platform::ID_YES);
+            s->Data_Insert();
+        }
+        s->cFromDate->setText("2031/03/01");
+        s->TxtCom_Code->setText("0101");
+        s->Data_Query();
+        ASSERT_EQ(marks(), ":3:61.50:0 :1:20.50:0");
+        if (c.countTyped) {
+            gridtest::focusCell(*s, *s->SS, KNTI0237::kCount, 1);
+            gridtest::type(*s->SS, "2");
+            gridtest::key(*s->SS, Qt::Key_Return);
+        }
+        if (c.cancelTicked) gridtest::clickCell(*s->SS, KNTI0237::kCancel, 2);
+        QApplication::processEvents();
+        boxes();
+        dialogs.answerMessage(c.answer);
+        if (c.reset) s->Data_Insert();
+        else s->Data_Query();
+        EXPECT_EQ(boxes().value(0).section(QLatin1Char('|'), 0, 0), QString::fromUtf8(c.title));
+        EXPECT_EQ(marks(), c.after);
+        EXPECT_EQ(s->ModeText(), c.mode);
+    }
+}
+
 } // namespace
 
 namespace {

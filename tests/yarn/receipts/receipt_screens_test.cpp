@@ -64,6 +64,17 @@ public:
         return 0;
     }
 
+    // The box count of `row` changed as a clerk does it: double-click the cell, type, Tab.
+    void typeCount(int row, const QString& count)
+    {
+        auto& g = *screen->SS;
+        g.setFocus();
+        QTest::mouseDClick(gridtest::viewOf(g)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(g, 20, row));
+        QTest::keyClick(gridtest::keyTarget(g), Qt::Key_A, Qt::ControlModifier);
+        gridtest::type(g, count);
+        gridtest::key(g, Qt::Key_Tab);
+    }
+
     platform::ScopedScriptedDialogs dialogs;
     std::unique_ptr<ShellHarness> shell;
     KNTI0222* screen = nullptr;
@@ -96,11 +107,7 @@ TEST_F(ReceiptCorrectionScreen, FirstTypedChangeOfALineIsKept)
     ASSERT_GT(row, 0);
     screen->show();
     QApplication::setActiveWindow(screen->window());
-    g.setFocus();
-    QTest::mouseDClick(gridtest::viewOf(g)->viewport(), Qt::LeftButton, {}, gridtest::cellCenter(g, 20, row));
-    QTest::keyClick(gridtest::keyTarget(g), Qt::Key_A, Qt::ControlModifier);
-    gridtest::type(g, "1");
-    gridtest::key(g, Qt::Key_Tab);
+    typeCount(row, "1");
     EXPECT_EQ(g.GetText(20, row), "1");
     EXPECT_EQ(g.GetText(0, row), "U");
     const int rows = g.MaxRows();
@@ -142,6 +149,42 @@ TEST_F(ReceiptCorrectionScreen, ResetAsksOnceLinesAreShownAndTheNavigatorPagesTh
     screen->Data_Insert();
     EXPECT_EQ(seen.size(), 2u) << "no question after a reset";
     EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+}
+
+// A reset over a count typed and not saved asks the unsaved-input question, from which the
+// correction can be saved, in place of the reset's own question: Cancel keeps the line as typed,
+// letting it go resets.
+TEST_F(ReceiptCorrectionScreen, ResetOverATypedCountOffersTheSave)
+{
+    const struct {
+        const char* what;
+        int answer;
+        int rows; // after the answer
+        const char* count;
+        const char* mode;
+    } cases[] = {
+        {"stay", platform::ID_CANCEL, 2, "1", "조회"},
+        {"let go", platform::ID_NO, 1, "", "추가"},
+    };
+    screen->show();
+    QApplication::setActiveWindow(screen->window());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->Data_Query();
+        auto& g = *screen->SS;
+        const int row = rowOf("A-01");
+        ASSERT_GT(row, 0);
+        typeCount(row, "1");
+        ASSERT_EQ(g.GetText(0, row), "U");
+        dialogs.answerMessage(c.answer, "저장하지 않은 입력 내용이 있습니다.");
+        screen->Data_Insert();
+        EXPECT_EQ(g.MaxRows(), c.rows);
+        EXPECT_EQ(g.GetText(20, c.rows == 1 ? 1 : row), c.count);
+        EXPECT_EQ(screen->msMode, c.mode);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        if (c.rows > 1) screen->sbMarkSaved();
+    }
+    EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"})) << "nothing saved";
 }
 
 TEST_F(ReceiptCorrectionScreen, RefusesACountThatIsNoNumber)

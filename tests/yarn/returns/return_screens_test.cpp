@@ -4,12 +4,14 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/spread.h"
+#include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "masters/masters_fixture.h"
+#include "number_refusal.h"
 #include "yarn/returns/KNTI0208.h"
 #include "yarn/returns/KNTI0235.h"
 
@@ -36,6 +38,16 @@ protected:
         s->TXTBANSONG_COM->setText("0201");
         s->sbSS_StockQuery();
         return s;
+    }
+    // A return of three boxes saved on the entry screen, then the correction screen opened.
+    KNTI0235* savedReturnToCorrect()
+    {
+        KNTI0208* entry = typedReturn();
+        entry->SS->SetText(KNTI0208::kReturn, 1, "3");
+        entry->sbCountTyped(1);
+        entry->Data_Save();
+        boxes();
+        return open<KNTI0235>("KNTI0235");
     }
 };
 
@@ -162,13 +174,7 @@ TEST_F(ReturnScreens, FreightButtonFollowsTheSaveRight)
 
 TEST_F(ReturnScreens, CorrectionGivesABoxBack)
 {
-    KNTI0208* entry = typedReturn();
-    entry->SS->SetText(KNTI0208::kReturn, 1, "3");
-    entry->sbCountTyped(1);
-    entry->Data_Save();
-    boxes();
-
-    auto* s = open<KNTI0235>("KNTI0235");
+    KNTI0235* s = savedReturnToCorrect();
     s->Data_Query();
     ASSERT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(s->SS->GetText(KNTI0235::kNewCnt, 1), "-3");
@@ -183,6 +189,47 @@ TEST_F(ReturnScreens, CorrectionGivesABoxBack)
     EXPECT_EQ(rows("SELECT BOX_CNT, YARN_KG FROM MK_BANSONG_SUB"), QStringList({"2|41"}));
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 1);
     EXPECT_EQ(s->SS->GetText(KNTI0235::kNewCnt, 1), "-2");
+}
+
+// A reset or a new query over a count typed and not saved asks the unsaved-input question, from
+// which the correction can be saved: Cancel keeps the line as typed, letting it go resets or lists
+// the returns again as stored. Without a typed count the query asks nothing, as before.
+TEST_F(ReturnScreens, CorrectionResetOrQueryOverATypedCountOffersTheSave)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    KNTI0235* s = savedReturnToCorrect();
+    const struct {
+        const char* what;
+        bool reset, typed;
+        int answer; // 0: no question
+        const char* after; // row state and new count of the first row once answered
+        const char* mode;
+    } cases[] = {
+        {"reset, stay", true, true, platform::ID_CANCEL, "U:-2", "조회"},
+        {"reset, let go", true, true, platform::ID_NO, ":", "추가"},
+        {"query, stay", false, true, platform::ID_CANCEL, "U:-2", "조회"},
+        {"query, let go", false, true, platform::ID_NO, ":-3", "조회"},
+        {"query, nothing typed", false, false, 0, ":-3", "조회"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->sbMarkSaved();
+        s->fnDataSSQuery();
+        ASSERT_EQ(s->SS->GetText(KNTI0235::kNewCnt, 1), "-3");
+        if (c.typed) {
+            gridtest::focusCell(*s, *s->SS, KNTI0235::kNewCnt, 1);
+            gridtest::type(*s->SS, "-2");
+            gridtest::key(*s->SS, Qt::Key_Return);
+            ASSERT_EQ(s->SS->GetText(0, 1), "U");
+        }
+        if (c.answer) dialogs.answerMessage(c.answer, "저장하지 않은 입력 내용이 있습니다.");
+        if (c.reset) s->Data_Insert();
+        else s->Data_Query();
+        EXPECT_EQ(s->SS->GetText(0, 1) + ":" + s->SS->GetText(KNTI0235::kNewCnt, 1), c.after);
+        EXPECT_EQ(s->msMode, c.mode);
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+    EXPECT_EQ(rows("SELECT BOX_CNT, YARN_KG FROM MK_BANSONG_SUB"), QStringList({"3|61.5"})) << "nothing saved";
 }
 
 } // namespace
