@@ -106,6 +106,33 @@ protected:
     }
 };
 
+// A screen's window. Qt hides a child window for the moment it maximizes or restores it (the
+// screen coming to the front is maximized, the one it covers restored), and a window being hidden
+// hands the focus of its box on to the next control as a Tab does: the box's leave handler would
+// run as though the clerk had tabbed out of it (an empty customer code querying the first
+// customer behind the screen in front). The box keeps the focus; the window shows again at once.
+class ScreenWindow : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        const bool outer = !changingState_;
+        if (e->type() == QEvent::WindowStateChange) changingState_ = true;
+        QMdiSubWindow::changeEvent(e);
+        if (outer) changingState_ = false;
+    }
+    bool focusNextPrevChild(bool next) override
+    {
+        if (changingState_ && isHidden()) return true;
+        return QMdiSubWindow::focusNextPrevChild(next);
+    }
+
+private:
+    bool changingState_ = false;
+};
+
 } // namespace
 
 KNTMAIN::KNTMAIN()
@@ -335,7 +362,9 @@ Screen* KNTMAIN::ActiveForm() const
 void KNTMAIN::loadScreen(Screen* screen)
 {
     ++loadingScreens_;
-    QMdiSubWindow* sub = mdiArea->addSubWindow(screen);
+    auto* sub = new ScreenWindow;
+    sub->setWidget(screen);
+    mdiArea->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(fnAppIcon());
     screen->Load();
