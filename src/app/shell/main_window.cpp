@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -111,11 +112,20 @@ protected:
 // hands the focus of its box on to the next control as a Tab does: the box's leave handler would
 // run as though the clerk had tabbed out of it (an empty customer code querying the first
 // customer behind the screen in front). The box keeps the focus; the window shows again at once.
+//
+// Nor does a click on the screen's background, a caption or a panel, take the focus from its box:
+// the window itself takes no focus (the click went to it, walking up from what takes none), and a
+// click brings a window behind (tiled) to the front all the same.
 class ScreenWindow : public QMdiSubWindow {
 public:
-    using QMdiSubWindow::QMdiSubWindow;
+    ScreenWindow() { setFocusPolicy(Qt::NoFocus); }
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (QMdiArea* area = mdiArea(); area && area->activeSubWindow() != this) area->setActiveSubWindow(this);
+        QMdiSubWindow::mousePressEvent(e);
+    }
     void changeEvent(QEvent* e) override
     {
         const bool outer = !changingState_;
