@@ -154,6 +154,16 @@ TEST_F(ScreenContractTest, AltXClosesButXIsJustALetter)
     EXPECT_EQ(shellLog().first(), "KNTI9901:Form_Load") << "opened again after closing: loaded afresh";
 }
 
+// The focus-outs a box was told of.
+struct BoxFocusOuts : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) ++count;
+        return false;
+    }
+};
+
 // Closing takes the focus from the box that held it; the box's leave handler (a look-up of a name
 // typed and not yet confirmed) would run on the closed screen's sessions.
 TEST_F(ScreenContractTest, ClosingRunsNoLeaveHandlerOfTheFocusedBox)
@@ -164,14 +174,7 @@ TEST_F(ScreenContractTest, ClosingRunsNoLeaveHandlerOfTheFocusedBox)
     s->first->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(s->first->hasFocus());
-    struct Leaves : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::FocusOut) ++count;
-            return false;
-        }
-    } leaves;
+    BoxFocusOuts leaves;
     s->first->installEventFilter(&leaves);
     QTest::keyClick(s->first, Qt::Key_Q);
     QTest::keyClick(s->first, Qt::Key_X, Qt::AltModifier);
@@ -195,14 +198,7 @@ TEST_F(ScreenContractTest, AClickBesideTheBoxesLeavesTheFocusInTheBox)
     gfrmMain->activateWindow();
     QApplication::setActiveWindow(gfrmMain);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
-    struct Leaves : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::FocusOut) ++count;
-            return false;
-        }
-    } leaves;
+    BoxFocusOuts leaves;
     s->first->installEventFilter(&leaves);
     const struct {
         const char* what;
