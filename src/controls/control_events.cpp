@@ -3,6 +3,7 @@
 #include "controls/keycodes.h"
 #include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,9 +19,17 @@ bool isTab(const QKeyEvent* e)
     return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
 }
 
-bool reportsFocus(const QFocusEvent* e)
+bool reportsFocus(Qt::FocusReason reason)
 {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// The child window of the main window (a screen's) that holds `w`; none for a window of its own.
+const QWidget* fnOwnSubWindow(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (w->windowType() == Qt::SubWindow) return w;
+    return nullptr;
 }
 
 struct FormKeyPressOffer {
@@ -39,6 +48,16 @@ bool handles(const QObject* self, const QObject* receiver)
 }
 
 } // namespace
+
+Qt::FocusReason fnFocusOutReason(const QWidget* box, const QFocusEvent& e)
+{
+    const QWidget* mine = fnOwnSubWindow(box);
+    if (!mine) return e.reason();
+    // A screen going to the back takes the focus from its box before the one in front gives it to
+    // a box of its own; a focus going straight to another screen's box is the same move.
+    const QWidget* theirs = fnOwnSubWindow(QApplication::focusWidget());
+    return !(mine->windowState() & Qt::WindowActive) || (theirs && theirs != mine) ? Qt::ActiveWindowFocusReason : e.reason();
+}
 
 void offerFormKeyPress(const QObject* receiver, KeyAsciiHandler handler)
 {
@@ -127,13 +146,13 @@ void ControlEvents::handleKeyRelease(QKeyEvent* e) const
 
 void ControlEvents::handleFocusIn(const QFocusEvent* e) const
 {
-    if (reportsFocus(e))
+    if (reportsFocus(e->reason()))
         fire(GotFocus);
 }
 
 void ControlEvents::handleFocusOut(const QFocusEvent* e) const
 {
-    if (reportsFocus(e))
+    if (reportsFocus(fnFocusOutReason(dynamic_cast<const QWidget*>(this), *e)))
         fire(LostFocus);
 }
 

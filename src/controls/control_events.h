@@ -1,11 +1,20 @@
 #pragma once
 #include <functional>
 
+#include <Qt>
+
 class QFocusEvent;
 class QKeyEvent;
 class QObject;
+class QWidget;
 
 namespace controls {
+
+// Why `box` lost the focus, as the box is to take it: the focus going to another screen (brought
+// to the front by the menu, a button or a click into it) is, like another window of the desktop
+// coming to the front, no leaving of the box (Qt::ActiveWindowFocusReason). The box keeps what it
+// holds and runs no leave handler; the clerk comes back to it as it was.
+Qt::FocusReason fnFocusOutReason(const QWidget* box, const QFocusEvent& e);
 
 // A screen handler for KeyDown and KeyUp: the key code of keycodes.h and the Shift state
 // (1 Shift, 2 Ctrl, 4 Alt). Setting KeyCode to 0 in KeyDown swallows the key.

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
 #include <QTest>
@@ -153,6 +154,16 @@ TEST_F(ScreenContractTest, AltXClosesButXIsJustALetter)
     EXPECT_EQ(shellLog().first(), "KNTI9901:Form_Load") << "opened again after closing: loaded afresh";
 }
 
+// The focus-outs a box was told of.
+struct BoxFocusOuts : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) ++count;
+        return false;
+    }
+};
+
 // Closing takes the focus from the box that held it; the box's leave handler (a look-up of a name
 // typed and not yet confirmed) would run on the closed screen's sessions.
 TEST_F(ScreenContractTest, ClosingRunsNoLeaveHandlerOfTheFocusedBox)
@@ -163,19 +174,51 @@ TEST_F(ScreenContractTest, ClosingRunsNoLeaveHandlerOfTheFocusedBox)
     s->first->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(s->first->hasFocus());
-    struct Leaves : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::FocusOut) ++count;
-            return false;
-        }
-    } leaves;
+    BoxFocusOuts leaves;
     s->first->installEventFilter(&leaves);
     QTest::keyClick(s->first, Qt::Key_Q);
     QTest::keyClick(s->first, Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(screen1.instance(), nullptr);
     EXPECT_EQ(leaves.count, 0) << "the box is told nothing of the focus it lost to the close";
+}
+
+// A click beside the boxes, on a caption, a panel or the screen's empty background, leaves the
+// focus in the box that held it: the box is told nothing (its leave handler, a look-up of an empty
+// code, would run for a click beside it).
+TEST_F(ScreenContractTest, AClickBesideTheBoxesLeavesTheFocusInTheBox)
+{
+    ShellTestScreen* s = screen1.open();
+    auto* caption = new QLabel(QStringLiteral("거래처코드"), s);
+    auto* panel = new QFrame(s);
+    panel->setMinimumHeight(30);
+    s->layout()->addWidget(caption);
+    s->layout()->addWidget(panel);
+    gfrmMain->resize(1000, 700);
+    gfrmMain->show();
+    gfrmMain->activateWindow();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    BoxFocusOuts leaves;
+    s->first->installEventFilter(&leaves);
+    const struct {
+        const char* what;
+        QWidget* clicked;
+    } cases[] = {{"a caption", caption}, {"a panel", panel}, {"the background", s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->first->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(s->first->hasFocus());
+        leaves.count = 0;
+        const QPoint at = c.clicked == s ? QPoint(s->width() - 2, s->height() - 2) : QPoint(3, 3);
+        if (c.clicked == s) {
+            ASSERT_EQ(s->childAt(at), nullptr) << "the corner is background";
+        }
+        QTest::mouseClick(c.clicked, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        EXPECT_TRUE(s->first->hasFocus());
+        EXPECT_EQ(leaves.count, 0);
+    }
 }
 
 TEST_F(ScreenContractTest, EnterMovesToTheNextControl)

@@ -54,6 +54,53 @@ TEST(MaskedBox, LiteralsThatAreMaskCharactersElsewhereStayLiterals)
     EXPECT_EQ(box.ClipText(), "x9");
 }
 
+// A clerk clicking into an empty masked box, anywhere in it, types from its first place: the
+// first character is taken, not refused for want of room behind the mask. A box holding typed
+// characters keeps the cursor where the click put it.
+TEST(MaskedBox, AClickOrFocusIntoAnEmptyBoxTypesFromItsFirstPlace)
+{
+    struct Case {
+        const char* what;
+        const char* mask;
+        const char* held; // set before the click
+        Qt::FocusReason focus; // MouseFocusReason: a click at the box's right end
+        int cursor; // where the cursor stands then
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"post code clicked", "###-###", "", Qt::MouseFocusReason, 0, "12", "12_-___"},
+        {"post code focused by the program", "###-###", "", Qt::OtherFocusReason, 0, "12", "12_-___"},
+        {"day and month clicked", "##/##", "", Qt::MouseFocusReason, 0, "031", "03/1_"},
+        {"three-digit code clicked", "999", "", Qt::MouseFocusReason, 0, "7", "7__"},
+        {"a literal first, clicked", "\\A-&&", "", Qt::MouseFocusReason, 2, "x", "A-x_"},
+        {"post code holding digits, clicked", "###-###", "12", Qt::MouseFocusReason, 7, "", "12_-___"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto* other = new cText(&window);
+        auto* box = new MaskEdBox(&window);
+        box->setMask(QString::fromLatin1(c.mask));
+        box->setText(QString::fromLatin1(c.held));
+        box->setGeometry(10, 40, 160, 22);
+        window.resize(200, 80);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        other->setFocus();
+        if (c.focus == Qt::MouseFocusReason)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        else
+            box->setFocus(c.focus);
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->cursorPosition(), c.cursor);
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->Text(), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST(Twips, ControlsArePlacedAtFifteenTwipsAPixel)
 {
     QWidget parent;

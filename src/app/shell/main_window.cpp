@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -105,6 +106,42 @@ protected:
         p.drawText(area, int(alignment()), text());
         p.drawText(area.translated(1, 0), int(alignment()), text());
     }
+};
+
+// A screen's window. Qt hides a child window for the moment it maximizes or restores it (the
+// screen coming to the front is maximized, the one it covers restored), and a window being hidden
+// hands the focus of its box on to the next control as a Tab does: the box's leave handler would
+// run as though the clerk had tabbed out of it (an empty customer code querying the first
+// customer behind the screen in front). The box keeps the focus; the window shows again at once.
+//
+// Nor does a click on the screen's background, a caption or a panel, take the focus from its box:
+// the window itself takes no focus (the click went to it, walking up from what takes none), and a
+// click brings a window behind (tiled) to the front all the same.
+class ScreenWindow : public QMdiSubWindow {
+public:
+    ScreenWindow() { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (QMdiArea* area = mdiArea(); area && area->activeSubWindow() != this) area->setActiveSubWindow(this);
+        QMdiSubWindow::mousePressEvent(e);
+    }
+    void changeEvent(QEvent* e) override
+    {
+        const bool outer = !changingState_;
+        if (e->type() == QEvent::WindowStateChange) changingState_ = true;
+        QMdiSubWindow::changeEvent(e);
+        if (outer) changingState_ = false;
+    }
+    bool focusNextPrevChild(bool next) override
+    {
+        if (changingState_ && isHidden()) return true;
+        return QMdiSubWindow::focusNextPrevChild(next);
+    }
+
+private:
+    bool changingState_ = false;
 };
 
 } // namespace
@@ -344,7 +381,9 @@ Screen* KNTMAIN::ActiveForm() const
 void KNTMAIN::loadScreen(Screen* screen)
 {
     ++loadingScreens_;
-    QMdiSubWindow* sub = mdiArea->addSubWindow(screen);
+    auto* sub = new ScreenWindow;
+    sub->setWidget(screen);
+    mdiArea->addSubWindow(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(fnAppIcon());
     screen->Load();

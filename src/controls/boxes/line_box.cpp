@@ -93,7 +93,8 @@ void LineBox::focusInEvent(QFocusEvent* e)
 void LineBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (e->reason() != Qt::PopupFocusReason && !finishEditing(e->reason()))
+    const Qt::FocusReason reason = fnFocusOutReason(this, *e);
+    if (reason != Qt::PopupFocusReason && !finishEditing(reason))
         return;
     handleFocusOut(e);
 }

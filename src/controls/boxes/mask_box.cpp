@@ -1,5 +1,9 @@
 #include "controls/boxes/mask_box.h"
 
+#include <algorithm>
+
+#include <QMouseEvent>
+
 namespace {
 
 // Characters that a literal of ours must escape to be taken as such by the line edit's mask.
@@ -50,6 +54,24 @@ void MaskEdBox::setMask(const QString& mask)
         literal_.push_back(true);
     }
     setInputMask(mask.isEmpty() ? QString() : lineEditMask + u';' + kPromptChar);
+}
+
+void MaskEdBox::focusInEvent(QFocusEvent* e)
+{
+    controls::LineBox::focusInEvent(e);
+    sbCursorToFirstPlace();
+}
+
+void MaskEdBox::mousePressEvent(QMouseEvent* e)
+{
+    controls::LineBox::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier)) sbCursorToFirstPlace();
+}
+
+void MaskEdBox::sbCursorToFirstPlace()
+{
+    if (mask_.isEmpty() || !ClipText().isEmpty()) return;
+    setCursorPosition(int(std::find(literal_.begin(), literal_.end(), false) - literal_.begin()));
 }
 
 QString MaskEdBox::Text() const

@@ -23,7 +23,15 @@ public:
     QString Text() const override;
     QString ClipText() const;
 
+protected:
+    // An empty box takes the cursor at its first place, wherever the click or the focus left it:
+    // the clerk types from the start, not behind the mask where no character fits.
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
 private:
+    void sbCursorToFirstPlace();
+
     QString mask_;
     std::vector<bool> literal_; // per shown position: whether the mask puts a literal there
 };

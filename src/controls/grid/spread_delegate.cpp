@@ -1,5 +1,7 @@
 #include "controls/grid/spread_delegate.h"
 
+#include "controls/control_events.h"
+
 #include <cmath>
 #include <utility>
 
@@ -742,9 +744,9 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::FocusOut && watched == editor_.data() && editorRefuses()) {
         // A number the cell cannot take keeps its editor open: the cell is refused as it is left
-        // and the focus comes back. Another window in front (the refusal's own box) or a pop-up is
-        // no leaving; the editor handles the event itself.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        // and the focus comes back. Another window in front (the refusal's own box), another
+        // screen or a pop-up is no leaving; the editor handles the event itself.
+        const Qt::FocusReason reason = fnFocusOutReason(editor_.data(), *static_cast<QFocusEvent*>(e));
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             refuseTyped();
         return false;

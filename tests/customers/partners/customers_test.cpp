@@ -15,6 +15,7 @@
 #include "customers/partners/KNTQ0102.h"
 #include "customers/partners/partner_code.h"
 #include "gridtools/progress_box.h"
+#include "masters/keys_at_focus.h"
 #include "number_refusal.h"
 
 namespace {
@@ -316,6 +317,51 @@ TEST_F(CustomersTest, HandOverWritesTheGlobalsWhateverTheMode)
     reset(s);
     s->PanSub_Click(3);
     EXPECT_EQ(gsCustCode, "") << "a reset screen hands over no partner";
+}
+
+// A sub-screen's empty customer code box holds the focus and the master is brought to the front
+// again (as its menu entry does): the screens' switch is no leaving of the box. No look-up of the
+// empty code fills a customer in behind, the clerk comes back to the box, and the master's next
+// hand-over of a customer without records shows that customer with the box still open.
+TEST_F(CustomersTest, BringingTheMasterForwardIsNoLeavingOfASubScreensCodeBox)
+{
+    partner("0004", "대성어패럴");
+    partner("0009", "새거래처");
+    ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0004', '2008/05', '설립')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL153 (CUST_CODE, NAME) VALUES ('0004', '김대성')"));
+    keystest::showActive(*gfrmMain);
+    for (std::size_t i = 0; i < KNTI01071::kSubScreens.size(); ++i) {
+        const QString id = QLatin1String(KNTI01071::kSubScreens[i]);
+        SCOPED_TRACE(id.toStdString());
+        KNTI01071* m = master();
+        reset(m);
+        shell_->grant(id);
+        m->PanSub_Click(int(i));
+        auto* sub = qobject_cast<MasterScreen*>(fnScreenInstance(id));
+        ASSERT_NE(sub, nullptr);
+        controls::LineBox* code = sub->Params().custCodeBox;
+        ASSERT_NE(code, nullptr);
+        code->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(code->hasFocus());
+
+        master();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(code->Text(), "") << "no customer looked up behind the master";
+        EXPECT_TRUE(code->isEnabled());
+        EXPECT_EQ(boxes(), QStringList());
+        sub->SetFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), code) << "back on the sub-screen, the clerk is in the box left";
+
+        master();
+        m->TxtCode->setText("0009");
+        press(BTN_QUERY);
+        m->PanSub_Click(int(i));
+        EXPECT_EQ(code->Text(), "0009");
+        EXPECT_TRUE(code->isEnabled()) << "a customer without records leaves the box open";
+        EXPECT_EQ(boxes(), QStringList());
+    }
 }
 
 class PartnerQueryTest : public CustomersTest {
