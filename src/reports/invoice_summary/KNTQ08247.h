@@ -2,11 +2,10 @@
 // 종합 현황 - 송장관리: the invoice summary panel. No grid and no query of its own: the summary
 // conditions (reports/common/summary_panel.h, in their invoices form: warehouse, production
 // section, inspection room, production department and ship-to besides) over seven report buttons,
-// each with the grouping options and boxes of its row. Built so far: the daily order receipts and
-// cancellations (BTNKNTQ08C4), the yarn received and returned (BTNKNTQ0201), the yarn back
-// (BTNKNTQ08A77), the fabric defects and returns (BTNKNTQ08C5) and the fabric shipments and returns
-// (BTNKNTQ08A2); the two deposit buttons' requests are built (KNTQ08247_deposit.cpp) but
-// not wired, their reports not yet in the folder; they stand with their options and do nothing.
+// each with the grouping options and boxes of its row: the daily order receipts and cancellations
+// (BTNKNTQ08C4), the yarn received and returned (BTNKNTQ0201), the yarn back (BTNKNTQ08A77), the
+// fabric defects and returns (BTNKNTQ08C5), the fabric shipments and returns (BTNKNTQ08A2) and the
+// deposits against the billing and paid in (btnKNTQ08H8_2, BTNKNTQ08H8; KNTQ08247_deposit.cpp).
 //
 // Its own decisions:
 // - A list that cannot be read shows its message and the panel stays.
