@@ -117,6 +117,14 @@ bool Screen::fnHasUnsavedInput() const
 
 bool Screen::fnCanSaveUnsaved() const { return offered_.contains(BTN_SAVE); }
 
+bool Screen::fnConfirmDropListed(bool listed, const QString& question, const QString& title)
+{
+    if (!listed) return true;
+    if (fnHasUnsavedInput()) return fnConfirmUnsaved();
+    return platform::Dialogs::current().msgBox(question, platform::MB_YESNO | platform::MB_QUESTION, title)
+        == platform::ID_YES;
+}
+
 bool Screen::fnConfirmUnsaved()
 {
     if (!fnHasUnsavedInput()) return true;

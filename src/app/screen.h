@@ -129,6 +129,10 @@ public:
     // The same before a query: what was typed into the boxes that say which record to read is
     // where to go, no input to keep; those boxes still count as typed when the user stays.
     bool fnConfirmUnsavedBesides(const std::vector<QWidget*>& keyBoxes);
+    // Before a reset or a new query drops the rows a query listed (`listed`): over unsaved input
+    // the question above, so the marks or counts can still be saved; otherwise the screen's own
+    // Yes/No question. True when the rows may go; nothing listed asks nothing.
+    bool fnConfirmDropListed(bool listed, const QString& question, const QString& title);
     // The question's Save; screens with more than one save run the ones the input needs.
     virtual void sbSaveUnsaved() { Data_Save(); }
     // Whether the screen could save there: the screen offers the toolbar's Save, or saves with

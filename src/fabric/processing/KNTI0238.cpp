@@ -368,17 +368,9 @@ void KNTI0238::sbForm_Default()
     sbMarkSaved();
 }
 
-bool KNTI0238::fnDropLoaded(const QString& question, const QString& title)
-{
-    if (msMode != gsModeQuery) return true;
-    // Marked lines or a changed header: save, drop or stay.
-    if (fnHasUnsavedInput()) return fnConfirmUnsaved();
-    return platform::Dialogs::current().msgBox(question, platform::MB_YESNO | platform::MB_QUESTION, title) == platform::ID_YES;
-}
-
 void KNTI0238::Data_Insert()
 {
-    if (!fnDropLoaded(QStringLiteral("조회된 데이타를 지우겠습니까?     "), QStringLiteral("신규 확인"))) return;
+    if (!fnConfirmDropListed(msMode == gsModeQuery, QStringLiteral("조회된 데이타를 지우겠습니까?     "), QStringLiteral("신규 확인"))) return;
     sbSS_Clear();
     sbForm_Default();
     fnForm_CheckAuth();
@@ -386,7 +378,7 @@ void KNTI0238::Data_Insert()
 
 void KNTI0238::fnDataSSQuery()
 {
-    if (!fnDropLoaded(QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) return;
+    if (!fnConfirmDropListed(msMode == gsModeQuery, QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) return;
     if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
         platform::sbInfoBox(QStringLiteral("판매기간을 입력하여주십시오.     "), QStringLiteral("판매기간 누락"));
         return;

@@ -101,7 +101,6 @@ private:
                   const QString& findNameHeader = {}, const QString& findInputMode = {});
     // The style box needs a customer first outside the period mode; false after the message.
     bool fnStyleAllowed();
-    bool fnDropLoaded(const QString& question, const QString& title);
     // The lines into the grid; false when the database refused the read.
     bool fnReadLines();
     QString msMode;

@@ -247,17 +247,9 @@ void KNTI0726::sbForm_Default()
     sbMarkSaved();
 }
 
-bool KNTI0726::fnDropListed(const QString& question, const QString& title)
-{
-    if (msMode != gsModeQuery) return true;
-    // Over typed marks the unsaved-input question is the one question, so the marks can be saved.
-    if (fnHasUnsavedInput()) return fnConfirmUnsaved();
-    return platform::Dialogs::current().msgBox(question, platform::MB_YESNO | platform::MB_QUESTION, title) == platform::ID_YES;
-}
-
 void KNTI0726::Data_Insert()
 {
-    if (!fnDropListed(QStringLiteral("조회된 데이타를 지우겠습니까?     "), QStringLiteral("신규 확인"))) return;
+    if (!fnConfirmDropListed(msMode == gsModeQuery, QStringLiteral("조회된 데이타를 지우겠습니까?     "), QStringLiteral("신규 확인"))) return;
     sbSS_Reset();
     sbForm_Default();
     fnForm_CheckAuth();
@@ -266,7 +258,7 @@ void KNTI0726::Data_Insert()
 void KNTI0726::sbModeSwitch(int index)
 {
     if (mbSwitching || index == miMode) return;
-    if (!fnDropListed(QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) {
+    if (!fnConfirmDropListed(msMode == gsModeQuery, QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) {
         mbSwitching = true;
         optGUBUN[miMode]->setValue(true);
         mbSwitching = false;
@@ -302,7 +294,7 @@ void KNTI0726::sbSS_BlockBackColor(fpSpread& grid, int firstCol, int lastCol, in
 void KNTI0726::fnDataSSQuery()
 {
     auto& dialogs = platform::Dialogs::current();
-    if (!fnDropListed(QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) return;
+    if (!fnConfirmDropListed(msMode == gsModeQuery, QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) return;
     const QString date = DATMONTH->Text().trimmed(), customer = TxtCust_CODE->Text().trimmed();
     if (date.isEmpty()) {
         dialogs.msgBox(QStringLiteral("정산월을 입력하여 주십시오."), platform::MB_OK, QStringLiteral("정산월 누락"));

@@ -70,9 +70,6 @@ public:
 private:
     void sbSS_Reset();
     void sbModeSwitch(int index);
-    // Whether the rows listed may go: the screen's own question, or over typed marks the
-    // unsaved-input one; true when nothing is listed.
-    bool fnDropListed(const QString& question, const QString& title);
     void sbSS_BlockBackColor(fpSpread& grid, int firstCol, int lastCol, int firstRow, int lastRow, const QColor& colour);
     QString fnWeightFormat(double v) const;
     const RowMarkColumns& fnMarks() const { return OffsetMode() ? fnOffsetMarks() : fnResidualMarks(); }

@@ -181,17 +181,9 @@ void KNTI0014::Form_Load()
     msMode = gsModeInsert;
 }
 
-bool KNTI0014::fnDropShown(const QString& question, const QString& title)
-{
-    if (msMode != gsModeQuery) return true;
-    // Marked rows: save, drop or stay, so the corrections can still be saved.
-    if (fnHasUnsavedInput()) return fnConfirmUnsaved();
-    return platform::Dialogs::current().msgBox(question, platform::MB_YESNO | platform::MB_QUESTION, title) == platform::ID_YES;
-}
-
 void KNTI0014::Data_Insert()
 {
-    if (!fnDropShown(QStringLiteral("조회된 데이타를 지우겠습니까?     "), QStringLiteral("신규 확인"))) return;
+    if (!fnConfirmDropListed(msMode == gsModeQuery, QStringLiteral("조회된 데이타를 지우겠습니까?     "), QStringLiteral("신규 확인"))) return;
     Form_Load();
     fnForm_CheckAuth();
 }
@@ -199,7 +191,7 @@ void KNTI0014::Data_Insert()
 void KNTI0014::fnDataSSQuery()
 {
     auto& dialogs = platform::Dialogs::current();
-    if (!fnDropShown(QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) return;
+    if (!fnConfirmDropListed(msMode == gsModeQuery, QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) return;
     if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
         platform::sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;

@@ -61,9 +61,6 @@ public:
 
 private:
     void sbRowMark(int row);
-    // Whether the rows shown may go (the screen's own question, or the unsaved-input one over
-    // marked rows); true when nothing is shown.
-    bool fnDropShown(const QString& question, const QString& title);
     xPanel* xPanel4; // "조회중입니다." while a query runs
     static const RowMarkColumns& fnMarks();
     QString msMode;

@@ -361,7 +361,7 @@ void KNTI0237::sbSS_Reset()
 void KNTI0237::fnDataSSQuery()
 {
     auto& dialogs = platform::Dialogs::current();
-    if (!fnDropShown(QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) return;
+    if (!fnConfirmDropListed(msMode == gsModeQuery, QStringLiteral("조회된 데이타를 지우고 다시 조회하시겠습니까?     "), QStringLiteral("조회 확인"))) return;
     if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
         sbInfoBox(QStringLiteral("조회기간을 입력하여주십시오.     "), QStringLiteral("조회기간 누락"));
         return;
@@ -444,17 +444,9 @@ void KNTI0237::sbSS_Totals()
     lblBOX_KG->setText(c.toString(kg, 'f', 2));
 }
 
-bool KNTI0237::fnDropShown(const QString& question, const QString& title)
-{
-    if (msMode != gsModeQuery) return true;
-    // Marked lines: save, drop or stay, so the corrections can still be saved.
-    if (fnHasUnsavedInput()) return fnConfirmUnsaved();
-    return platform::Dialogs::current().msgBox(question, platform::MB_YESNO | platform::MB_QUESTION, title) == platform::ID_YES;
-}
-
 void KNTI0237::Data_Insert()
 {
-    if (!fnDropShown(QStringLiteral("조회된 데이타를 지우겠습니까?     "), QStringLiteral("신규 확인"))) return;
+    if (!fnConfirmDropListed(msMode == gsModeQuery, QStringLiteral("조회된 데이타를 지우겠습니까?     "), QStringLiteral("신규 확인"))) return;
     sbSS_Reset();
     sbForm_Default();
     fnForm_CheckAuth();

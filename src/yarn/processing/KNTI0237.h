@@ -92,9 +92,6 @@ public:
 
 private:
     void sbSS_Reset();
-    // Whether the lines shown may go (the screen's own question, or the unsaved-input one over
-    // marked lines); true when nothing is shown.
-    bool fnDropShown(const QString& question, const QString& title);
     xPanel* xPanel4; // "조회중입니다." while a query runs
     static const RowMarkColumns& fnMarks();
     void sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hidden, const QString& title,
