@@ -46,9 +46,8 @@ QString fnKeyRefusalText(const db::KeyViolation& violation, bool vietnamese)
         + fnLangText(record && record->numbered ? kTaken : kStored, vietnamese);
 }
 
-QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
+QString fnTroubleCauseText(db::ServerTrouble trouble, bool vietnamese)
 {
-    // what the server lacked, then that the work was not stored and what the clerk may do
     constexpr TextPair kLost = {"서버와의 연결이 끊어졌습니다.", "Mất kết nối với máy chủ."};
     constexpr TextPair kDisk = {"서버의 디스크가 가득 찼습니다.", "Ổ đĩa của máy chủ đã đầy."};
     constexpr TextPair kMemory = {"서버의 메모리(잠금 공간)가 부족합니다.", "Máy chủ thiếu bộ nhớ (vùng khóa)."};
@@ -62,8 +61,12 @@ QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
     constexpr TextPair kFileDamaged = {"데이터베이스 파일이 손상되었습니다.", "Tệp cơ sở dữ liệu bị hỏng."};
     constexpr TextPair kFileOpen = {"데이터베이스 파일을 열 수 없습니다.", "Không mở được tệp cơ sở dữ liệu."};
     constexpr TextPair kOutOfMemory = {"컴퓨터의 메모리가 부족합니다.", "Máy tính không đủ bộ nhớ."};
-    constexpr TextPair kNothing = {"저장된 자료는 없습니다. 다시 시도하거나 관리자에게 문의하여 주십시오.",
-                                      "Không có dữ liệu nào được lưu. Vui lòng thử lại hoặc liên hệ người quản lý."};
+    constexpr TextPair kUnreachable = {"데이터베이스 서버에 연결할 수 없습니다. 서버가 켜져 있는지, 서버 주소와 네트워크를 확인하여 주십시오.",
+                                       "Không kết nối được với máy chủ cơ sở dữ liệu. Vui lòng kiểm tra máy chủ đã bật chưa, địa chỉ máy chủ và mạng."};
+    constexpr TextPair kLoginRefused = {"데이터베이스 서버가 로그인을 거부했습니다. 사용자와 비밀번호를 확인하여 주십시오.",
+                                        "Máy chủ cơ sở dữ liệu từ chối đăng nhập. Vui lòng kiểm tra người dùng và mật khẩu."};
+    constexpr TextPair kNoDatabase = {"데이터베이스 서버에 설정된 이름의 데이터베이스가 없습니다.",
+                                      "Máy chủ cơ sở dữ liệu không có cơ sở dữ liệu mang tên đã cài đặt."};
     const TextPair* why = nullptr;
     switch (trouble) {
     case db::ServerTrouble::None: return {};
@@ -72,6 +75,9 @@ QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
     case db::ServerTrouble::Memory: why = &kMemory; break;
     case db::ServerTrouble::Connections: why = &kConnections; break;
     case db::ServerTrouble::Limits: why = &kLimits; break;
+    case db::ServerTrouble::Unreachable: why = &kUnreachable; break;
+    case db::ServerTrouble::LoginRefused: why = &kLoginRefused; break;
+    case db::ServerTrouble::NoDatabase: why = &kNoDatabase; break;
     case db::ServerTrouble::FileDiskFull: why = &kFileFull; break;
     case db::ServerTrouble::FileReadOnly: why = &kFileReadOnly; break;
     case db::ServerTrouble::FileDiskTrouble: why = &kFileDisk; break;
@@ -79,7 +85,16 @@ QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
     case db::ServerTrouble::FileCannotOpen: why = &kFileOpen; break;
     case db::ServerTrouble::OutOfMemory: why = &kOutOfMemory; break;
     }
-    return fnLangText(*why, vietnamese) + QLatin1Char(' ') + fnLangText(kNothing, vietnamese);
+    return fnLangText(*why, vietnamese);
+}
+
+QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
+{
+    // the cause, then that the work was not stored and what the clerk may do
+    constexpr TextPair kNothing = {"저장된 자료는 없습니다. 다시 시도하거나 관리자에게 문의하여 주십시오.",
+                                   "Không có dữ liệu nào được lưu. Vui lòng thử lại hoặc liên hệ người quản lý."};
+    if (trouble == db::ServerTrouble::None) return {};
+    return fnTroubleCauseText(trouble, vietnamese) + QLatin1Char(' ') + fnLangText(kNothing, vietnamese);
 }
 
 QString fnUnfitRefusalText(const db::UnfitValue& unfit, bool vietnamese)

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <deque>
 
+#include <poll.h>
+#include <time.h>
+
 #include "db/ascii_case.h"
 #include "db/connection.h"
 #include "db/pg_types.h"
@@ -57,6 +60,62 @@ std::string messageOf(const PGresult* r, pg_conn* c)
         return std::string(kServerLost) + " (" + why + ")";
     }
     return text;
+}
+
+// libpq's blocking connect, taken a step at a time: a refusal's text carries the server's SQLSTATE
+// only where the connection's verbosity says so, and a connection has one to set only once it is
+// begun. The wait of the connection string's connect_timeout bounds the whole of it.
+void completeConnect(pg_conn* c)
+{
+    int timeoutMs = -1;
+    if (PQconninfoOption* options = pq().PQconninfo(c)) {
+        for (const PQconninfoOption* o = options; o->keyword; ++o)
+            if (!std::strcmp(o->keyword, "connect_timeout") && o->val && std::atoi(o->val) > 0)
+                timeoutMs = std::max(2, std::atoi(o->val)) * 1000; // libpq waits two seconds at the least
+        pq().PQconninfoFree(options);
+    }
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    pq().PQsetErrorVerbosity(c, PQERRORS_VERBOSE);
+    PostgresPollingStatusType step = PGRES_POLLING_WRITING;
+    while (step != PGRES_POLLING_OK && step != PGRES_POLLING_FAILED) {
+        int wait = timeoutMs;
+        if (timeoutMs >= 0) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            wait = timeoutMs - int((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
+            if (wait <= 0) break; // not connected: the caller reads the status
+        }
+        pollfd fd{pq().PQsocket(c), short(step == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        if (fd.fd >= 0 && ::poll(&fd, 1, wait) == 0) continue;
+        step = pq().PQconnectPoll(c);
+    }
+    pq().PQsetErrorVerbosity(c, PQERRORS_DEFAULT);
+}
+
+// A connection that failed, in the layer's words: the server's SQLSTATE read off its verbose
+// refusal ("…failed: FATAL:  28P01: password authentication failed…"), the server's words kept
+// without the place libpq tried (which a server that answered does not need).
+std::string connectFailureText(pg_conn* c, std::string text)
+{
+    if (text.empty()) text = "timeout expired";
+    const std::string line = text.substr(0, text.find('\n'));
+    std::string state, words = line;
+    for (std::size_t at = line.find(":  "); at != std::string::npos; at = line.find(":  ", at + 1)) {
+        const std::size_t code = at + 3;
+        if (line.size() < code + 7 || line.compare(code + 5, 2, ": ") != 0) continue;
+        if (!std::all_of(line.begin() + long(code), line.begin() + long(code) + 5,
+                         [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'); }))
+            continue;
+        state = line.substr(code, 5);
+        words = line.substr(code + 7);
+        break;
+    }
+    const bool passwordWanted = pq().PQconnectionNeedsPassword(c) != 0;
+    if (state.empty() && passwordWanted) {
+        if (const std::size_t failed = line.find("failed: "); failed != std::string::npos) words = line.substr(failed + 8);
+    }
+    return serverConnectText(state.empty() ? nullptr : state.c_str(), passwordWanted, words);
 }
 
 struct ResultGuard {
@@ -264,7 +323,7 @@ std::unique_ptr<PgLink> PgLink::connect(const std::string& conninfo, const std::
     const char* values[] = {conninfo.c_str(), password.c_str(), nullptr};
     if (password.empty()) keys[1] = nullptr;
     if (!pqLibrary(error)) return nullptr;
-    return linked(pq().PQconnectdbParams(keys, values, 1), error);
+    return linked(pq().PQconnectStartParams(keys, values, 1), error);
 }
 
 std::unique_ptr<PgLink> PgLink::sibling(std::string* error) const
@@ -279,18 +338,21 @@ std::unique_ptr<PgLink> PgLink::sibling(std::string* error) const
         if (o->val && *o->val) keys.push_back(o->keyword), values.push_back(o->val);
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    std::unique_ptr<PgLink> link = linked(pq().PQconnectdbParams(keys.data(), values.data(), 0), error);
+    std::unique_ptr<PgLink> link = linked(pq().PQconnectStartParams(keys.data(), values.data(), 0), error);
     pq().PQconninfoFree(options);
     return link;
 }
 
 std::unique_ptr<PgLink> PgLink::linked(pg_conn* c, std::string* error)
 {
+    // A connection string libpq cannot read is refused before anything is tried.
+    const bool begun = c && pq().PQstatus(c) != CONNECTION_BAD;
+    if (begun) completeConnect(c);
     if (!c || pq().PQstatus(c) != CONNECTION_OK) {
         // libpq's message names the host and the user, never the password.
         std::string text = c ? pq().PQerrorMessage(c) : "out of memory";
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-        if (error) *error = text;
+        if (error) *error = begun ? connectFailureText(c, text) : text;
         pq().PQfinish(c);
         return nullptr;
     }

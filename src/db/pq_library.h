@@ -11,11 +11,11 @@ namespace db {
 
 struct PqLibrary {
 #define KNT_PQ_FUNCTIONS(X)                                                                                       \
-    X(PQclear) X(PQcmdStatus) X(PQcmdTuples) X(PQconnectdbParams) X(PQconninfo) X(PQconninfoFree) X(PQenterPipelineMode) X(PQerrorMessage)       \
+    X(PQclear) X(PQcmdStatus) X(PQcmdTuples) X(PQconnectionNeedsPassword) X(PQconnectPoll) X(PQconnectStartParams) X(PQconninfo) X(PQconninfoFree) X(PQenterPipelineMode) X(PQerrorMessage)       \
     X(PQexec) X(PQexitPipelineMode) X(PQfinish) X(PQfname) X(PQftype) X(PQgetResult) X(PQgetisnull)             \
     X(PQgetlength) X(PQgetvalue) X(PQnfields) X(PQntuples) X(PQpipelineSync) X(PQprepare) X(PQputCopyData)      \
     X(PQputCopyEnd) X(PQreset) X(PQresultErrorField) X(PQresultStatus) X(PQsendQuery) X(PQsendQueryParams)      \
-    X(PQsendQueryPrepared) X(PQsetClientEncoding) X(PQsetNoticeProcessor) X(PQsetSingleRowMode) X(PQstatus) X(PQtransactionStatus)
+    X(PQsendQueryPrepared) X(PQsetClientEncoding) X(PQsetErrorVerbosity) X(PQsetNoticeProcessor) X(PQsetSingleRowMode) X(PQsocket) X(PQstatus) X(PQtransactionStatus)
 #define KNT_PQ_MEMBER(name) decltype(&::name) name = nullptr;
     KNT_PQ_FUNCTIONS(KNT_PQ_MEMBER)
 #undef KNT_PQ_MEMBER

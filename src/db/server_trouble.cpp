@@ -22,6 +22,18 @@ constexpr ShortOf kShortages[] = {
     {"53", ServerTrouble::Limits, "the work is beyond a limit the server is set to"},
 };
 
+struct RefusedBy {
+    const char* state; // SQLSTATE, or its class
+    ServerTrouble trouble;
+    std::string_view words;
+};
+
+constexpr RefusedBy kRefusals[] = {
+    {"28", ServerTrouble::LoginRefused, "the server refused the login"},
+    {"3D000", ServerTrouble::NoDatabase, "the database is not on the server"},
+};
+constexpr std::string_view kUnreachable = "the server could not be reached";
+
 struct FileTrouble {
     int code; // SQLite's primary result code
     ServerTrouble trouble;
@@ -55,6 +67,19 @@ std::string serverShortText(const char* sqlstate, const std::string& serverWords
     return {};
 }
 
+std::string serverConnectText(const char* sqlstate, bool passwordWanted, const std::string& words)
+{
+    // libpq puts the host it tried before the server's words, and a hint on lines of its own
+    std::string why = words.substr(0, words.find('\n'));
+    while (!why.empty() && (why.back() == ' ' || why.back() == '\r')) why.pop_back();
+    if (std::string shortOf = serverShortText(sqlstate, why); !shortOf.empty()) return shortOf;
+    for (const RefusedBy& r : kRefusals)
+        if (sqlstate && std::strncmp(sqlstate, r.state, std::strlen(r.state)) == 0) return std::string(r.words) + " (" + why + ")";
+    if (passwordWanted) return std::string(kRefusals[0].words) + " (" + why + ")";
+    if (sqlstate) return why; // the server answered with another refusal: its words
+    return std::string(kUnreachable) + " (" + why + ")";
+}
+
 std::string sqliteFailureText(int code, const std::string& sqliteWords)
 {
     for (const FileTrouble& f : kFileTroubles)
@@ -68,6 +93,9 @@ ServerTrouble serverTrouble(std::string_view message)
     if (message.find(kServerLost) != std::string_view::npos) return ServerTrouble::Lost;
     for (const ShortOf& s : kShortages)
         if (message.find(std::string(s.words) + " (") != std::string_view::npos) return s.trouble;
+    for (const RefusedBy& r : kRefusals)
+        if (message.find(std::string(r.words) + " (") != std::string_view::npos) return r.trouble;
+    if (message.find(std::string(kUnreachable) + " (") != std::string_view::npos) return ServerTrouble::Unreachable;
     for (const FileTrouble& f : kFileTroubles)
         if (message.find(std::string(f.words) + " (") != std::string_view::npos) return f.trouble;
     return ServerTrouble::None;

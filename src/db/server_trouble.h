@@ -1,6 +1,8 @@
 #pragma once
 // A failure that is no fault of the work a clerk asked for: the link to the server lost, the
-// server short of one of its resources (its disk, its memory and lock table, its connections), or
+// server short of one of its resources (its disk, its memory and lock table, its connections), a
+// connection the server did not make (the server not reached, the login refused, the database
+// not on it), or
 // an SQLite file that cannot be written (its disk full, opened for reading only, a disk that
 // fails, a damaged file, one that does not open, the computer out of memory). The database layer
 // words each in one text of its own (the server's or SQLite's words in brackets after it), known
@@ -19,6 +21,8 @@ enum class ServerTrouble {
     None,
     // the server's
     Lost, DiskFull, Memory, Connections, Limits,
+    // a connection the server did not make
+    Unreachable, LoginRefused, NoDatabase,
     // an SQLite file's
     FileDiskFull, FileReadOnly, FileDiskTrouble, FileDamaged, FileCannotOpen, OutOfMemory,
 };
@@ -29,6 +33,14 @@ inline constexpr std::string_view kServerLost = "the connection to the server wa
 // The layer's text for a failure of the server's resources, by its SQLSTATE of class 53 (an
 // empty text for any other state): the trouble's own words, then the server's.
 std::string serverShortText(const char* sqlstate, const std::string& serverWords);
+
+// The layer's text for a connection that failed, `words` being libpq's (the server's among them,
+// when it answered): by the server's SQLSTATE, when it gave one (`sqlstate` null when not), the
+// login refused (class 28), the database not on the server (3D000) or the server short of its
+// connections or memory (class 53); a password asked for and not had (`passwordWanted`) is the
+// login refused; no answer at all is the server not reached. The trouble's own words, then the
+// first line of libpq's.
+std::string serverConnectText(const char* sqlstate, bool passwordWanted, const std::string& words);
 
 // The layer's text for a failure SQLite gave with its result code `code` (primary or extended):
 // the trouble's own words, then SQLite's, for the codes above; SQLite's words as they stand for

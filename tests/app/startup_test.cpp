@@ -98,6 +98,20 @@ public:
         EXPECT_EQ(dialogs.shown()[0].text, QString::fromUtf8(text));
         EXPECT_EQ(dialogs.shown()[0].flags & platform::MB_ICON_MASK, icon);
     }
+    // A start that failed: its one box, the program's words and under them `cause` (none when
+    // empty), and nothing left open.
+    void expectStartFailure(const QString& cause)
+    {
+        platform::ScopedScriptedDialogs boxes;
+        boxes.setAnswerOkBoxes(true);
+        EXPECT_FALSE(start());
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].title, "에러");
+        const QString words = "프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요.";
+        EXPECT_EQ(boxes.shown()[0].text, cause.isEmpty() ? words : words + "\n\n" + cause);
+        EXPECT_EQ(boxes.shown()[0].flags & platform::MB_ICON_MASK, platform::MB_EXCLAMATION);
+        expectNothingStarted();
+    }
     // Nothing stays open: no main window, no connection, and the instance lock is free again.
     void expectNothingStarted()
     {
@@ -247,21 +261,41 @@ TEST_F(StartupTest, TheInstanceCheckTurnsAwayOnlyTheSameDatabase)
     }
 }
 
+// Each failure's box: the program's words, and under them the cause in the work language where the
+// database layer named it (a file that cannot be opened or is damaged); a failure of the
+// program's own (its configuration, a database of a newer program) has the program's words alone.
 TEST_F(StartupTest, InitialisationFailuresEndTheStartCleanly)
 {
+    const QString kCannotOpen = "데이터베이스 파일을 열 수 없습니다.";
+    const QString kDamaged = "데이터베이스 파일이 손상되었습니다.";
     const struct {
         const char* what;
         std::function<void(StartupTest&)> prepare;
+        QString cause; // under the program's words, "" for none
     } cases[] = {
-        {"no configuration file", [](StartupTest&) {}},
+        {"no configuration file", [](StartupTest&) {}, ""},
         {"a corrupt configuration file",
          [](StartupTest&) {
              QDir().mkpath(fnSystemDir());
              QFile f(fnConfigPath());
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("\x01\x02garbage,\"not\" a configuration\n\xff\xfe");
-         }},
-        {"a database that does not exist", [](StartupTest& t) { t.writeConfig("NOSUCHDB"); }},
+         },
+         ""},
+        {"a database that does not exist", [](StartupTest& t) { t.writeConfig("NOSUCHDB"); }, kCannotOpen},
+        {"a data folder that does not exist",
+         [](StartupTest& t) {
+             qputenv("KNT_DATA_DIR", t.dir.filePath("gone").toUtf8());
+             t.writeConfig("KNTTEST");
+         },
+         kCannotOpen},
+        {"the same in Vietnamese",
+         [](StartupTest& t) {
+             t.writeRegistry("S1001", "Nguyen", "1");
+             qputenv("KNT_DATA_DIR", t.dir.filePath("gone").toUtf8());
+             t.writeConfig("KNTTEST");
+         },
+         "Không mở được tệp cơ sở dữ liệu."},
         {"a file that is no database",
          [](StartupTest& t) {
              QFile f(t.dir.filePath("data/BROKEN.db"));
@@ -269,14 +303,30 @@ TEST_F(StartupTest, InitialisationFailuresEndTheStartCleanly)
              f.write(QByteArray(4096, 'x'));
              f.close();
              t.writeConfig("BROKEN");
-         }},
+         },
+         kDamaged},
+        {"a database whose pages are garbled",
+         [](StartupTest& t) {
+             std::string error;
+             auto made = db::Connection::open(t.dir.filePath("data/GARBLED.db").toStdString(), &error);
+             ASSERT_TRUE(made) << error;
+             for (const char* table : {"T1", "T2", "T3"}) made->execNative(std::string("CREATE TABLE ") + table + " (A TEXT)");
+             made.reset();
+             t.writeConfig("GARBLED");
+             QFile f(t.dir.filePath("data/GARBLED.db"));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(100)); // past the header: the first page's table of the schema
+             f.write(QByteArray(8000, '\xA5'));
+         },
+         kDamaged},
         {"a zero-byte database file",
          [](StartupTest& t) {
              QFile f(t.dir.filePath("data/EMPTY.db"));
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.close();
              t.writeConfig("EMPTY");
-         }},
+         },
+         ""},
         {"a database made by a newer program",
          [](StartupTest& t) {
              t.prepareDatabase();
@@ -284,20 +334,59 @@ TEST_F(StartupTest, InitialisationFailuresEndTheStartCleanly)
              auto c = db::Connection::open(t.dir.filePath("data/KNTTEST.db").toStdString(), &error);
              ASSERT_TRUE(c) << error;
              c->execNative("UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 1 WHERE PART = 'masters'");
-         }},
+         },
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(fnConfigPath());
+        QFile::remove(dir.filePath("registry.ini"));
+        qputenv("KNT_DATA_DIR", dir.filePath("data").toUtf8());
         c.prepare(*this);
-        platform::ScopedScriptedDialogs boxes;
-        boxes.setAnswerOkBoxes(true);
-        EXPECT_FALSE(start());
-        ASSERT_EQ(boxes.shown().size(), 1);
-        EXPECT_EQ(boxes.shown()[0].title, "에러");
-        EXPECT_EQ(boxes.shown()[0].text, "프로그램 초기화에 실패하여 강제종료됩니다.\n프로그램 종료후 다시 시도해 주십시요.");
-        EXPECT_EQ(boxes.shown()[0].flags & platform::MB_ICON_MASK, platform::MB_EXCLAMATION);
-        expectNothingStarted();
+        expectStartFailure(c.cause);
+    }
+}
+
+// The same on a server: one that cannot be reached, one that refuses the login's password, one
+// without the configured database, each named by the server's answer (or the lack of one).
+TEST_F(StartupTest, AServerThatDoesNotConnectIsNamed)
+{
+    if (!db::testsOnServer()) GTEST_SKIP() << "the cluster of the server runs";
+    QFile uriFile(qEnvironmentVariable("KNT_TEST_PG_FILE"));
+    ASSERT_TRUE(uriFile.open(QIODevice::ReadOnly));
+    const QString cluster = QString::fromUtf8(uriFile.readAll()).trimmed();
+    const QString socket = cluster.mid(cluster.indexOf("host=") + 5);
+    std::string error;
+    auto admin = db::Connection::openServer(cluster.toStdString(), {}, &error);
+    ASSERT_TRUE(admin) << error;
+    const std::string login = "knt_pw_start_" + std::to_string(QCoreApplication::applicationPid());
+    // the cluster asks its role knt_pw's members for their password
+    admin->execNative("CREATE ROLE " + login + " LOGIN PASSWORD 'right-Pw.1' IN ROLE knt_pw");
+    const auto dropLogin = qScopeGuard([&] { admin->execNative("DROP ROLE IF EXISTS " + login); });
+    const struct {
+        const char* what;
+        QString server, login, password, database;
+        QString cause;
+    } cases[] = {
+        {"no server on the port", "127.0.0.1:1", "knt", "", "postgres",
+         "데이터베이스 서버에 연결할 수 없습니다. 서버가 켜져 있는지, 서버 주소와 네트워크를 확인하여 주십시오."},
+        {"a wrong password", socket, QString::fromStdString(login), "wrong-Pw.2", "postgres",
+         "데이터베이스 서버가 로그인을 거부했습니다. 사용자와 비밀번호를 확인하여 주십시오."},
+        {"no password", socket, QString::fromStdString(login), "", "postgres",
+         "데이터베이스 서버가 로그인을 거부했습니다. 사용자와 비밀번호를 확인하여 주십시오."},
+        {"no such database", socket, "knt", "", "knt_no_such_database",
+         "데이터베이스 서버에 설정된 이름의 데이터베이스가 없습니다."},
+    };
+    const QByteArray savedPassword = qgetenv("PGPASSWORD");
+    qunsetenv("PGPASSWORD");
+    const auto restore = qScopeGuard([&] {
+        if (!savedPassword.isNull()) qputenv("PGPASSWORD", savedPassword);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString why;
+        ASSERT_TRUE(fnConfigWrite(c.server, c.login, c.password, c.database, &why)) << why.toStdString();
+        expectStartFailure(c.cause);
     }
 }
 

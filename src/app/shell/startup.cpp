@@ -23,6 +23,8 @@
 #include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
+#include "app/key_refusal.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/registry_values.h"
 #include "db/db_session.h"
@@ -98,10 +100,11 @@ bool acquireInstanceLock()
     return true;
 }
 
-void box(const char* text, int flags, const char* title)
+void box(const QString& text, int flags, const char* title)
 {
-    platform::Dialogs::current().msgBox(QString::fromUtf8(text), flags, QString::fromUtf8(title));
+    platform::Dialogs::current().msgBox(text, flags, QString::fromUtf8(title));
 }
+void box(const char* text, int flags, const char* title) { box(QString::fromUtf8(text), flags, title); }
 
 // The settings' attachments and, for an SQLite file, those kept beside it for it alone.
 std::vector<db::AttachedDatabase> attachedDatabases(const QString& server, const QString& database)
@@ -174,7 +177,15 @@ bool globalInit(PendingConnection& pending)
     std::unique_ptr<db::ConnectionHolder> holder = pending.take();
     if (!holder) {
         qWarning().noquote() << "knt: start-up failed:" << pending.why();
-        box(kInitFailedText, platform::MB_EXCLAMATION, kStartTitle);
+        // A database that failed for want of itself (its file, its server, the login) is named
+        // under the box's words in the launcher's work language: the standard messages are not
+        // read yet. Any other failure's words are the layer's own, kept to the log.
+        QString text = QString::fromUtf8(kInitFailedText);
+        const bool vietnamese = fnIsVietnamese(fnRegGetValue(REG_WORK_GUBN_INDEX));
+        if (const QString cause = app::fnTroubleCauseText(db::serverTrouble(pending.why().toStdString()), vietnamese);
+            !cause.isEmpty())
+            text += QStringLiteral("\n\n") + cause;
+        box(text, platform::MB_EXCLAMATION, kStartTitle);
         return false;
     }
     gobjConnHolder = holder.release();
