@@ -231,6 +231,33 @@ TEST_F(ReceiptEntryScreen, TheYarnGridTakesNoTyping)
     EXPECT_EQ(editable(), QStringList());
 }
 
+// Emptied, the yarn grid keeps one empty row: the rows of the style read before do not stay
+// under a new receipt, nor under a read that finds no row.
+TEST_F(ReceiptEntryScreen, TheYarnGridEmptiesDownToOneRow)
+{
+    const struct {
+        const char* how;
+        void (*empty)(KNTI0207&);
+    } cases[] = {
+        {"new receipt", [](KNTI0207& s) { s.Data_SSInsert(); }},
+        {"no work kind chosen, no sample", [](KNTI0207& s) {
+             s.CBOORDER_GUBUN->setListIndex(-1);
+             s.txtNOTE->setText({});
+             s.fnDataSSQuery();
+         }},
+    };
+    chooseStyle();
+    for (const auto& c : cases) {
+        q->CBOORDER_GUBUN->setListIndex(0);
+        q->fnDataSSQuery();
+        ASSERT_EQ(q->SS->MaxRows(), 4) << c.how;
+        c.empty(*q);
+        EXPECT_EQ(q->SS->MaxRows(), 1) << c.how;
+        for (int col = KNTI0207::kYarnName; col <= KNTI0207::kMissing; ++col)
+            EXPECT_EQ(q->SS->GetText(col, 1), QString()) << c.how << " column " << col;
+    }
+}
+
 TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
 {
     chooseStyle();
