@@ -258,6 +258,34 @@ TEST_F(ReceiptEntryScreen, TheYarnGridEmptiesDownToOneRow)
     }
 }
 
+// A read that cannot run shows the database's words and leaves the screen open with what it
+// shows. Each case takes one more table away (the reads before need theirs no more).
+TEST_F(ReceiptEntryScreen, AReadThatFailsTellsWhyAndKeepsTheScreen)
+{
+    chooseStyle();
+    q->TXTIPHA_NO->setText("3103000100");
+    const struct {
+        const char* read;
+        const char* table;
+        void (*run)(KNTI0207&);
+    } cases[] = {
+        {"the lots of a yarn row", "MK_YARN_IPHA", [](KNTI0207& s) { s.FNDATASSQUERY1(1); }},
+        {"the yarn need", "MK_WS_STYLE_SUB", [](KNTI0207& s) { s.fnDataSSQuery(); }},
+        {"the stored receipt", "MK_YARN_IPHA_MAIN", [](KNTI0207& s) { s.fnDataQuery("V"); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec(QString("DROP TABLE %1").arg(c.table))) << c.table;
+        platform::ScopedScriptedDialogs local;
+        local.setAnswerOkBoxes(true);
+        c.run(*q);
+        QStringList titles;
+        for (const platform::ShownDialog& d : local.shown()) titles << d.title;
+        EXPECT_EQ(titles, QStringList({gsMsgTitle()})) << c.read;
+        ASSERT_EQ(fnScreenInstance("KNTI0207"), q) << c.read << ": the screen closed";
+        EXPECT_EQ(q->TXTPO_NO->Text(), "3103000001") << c.read;
+    }
+}
+
 TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
 {
     chooseStyle();
