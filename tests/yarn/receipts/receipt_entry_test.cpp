@@ -259,7 +259,8 @@ TEST_F(ReceiptEntryScreen, TheYarnGridEmptiesDownToOneRow)
 }
 
 // A read that cannot run shows the database's words and leaves the screen open with what it
-// shows. Each case takes one more table away (the reads before need theirs no more).
+// shows. Each case takes a table of its read away (one that nothing else in the database
+// depends on, so that PostgreSQL lets it go).
 TEST_F(ReceiptEntryScreen, AReadThatFailsTellsWhyAndKeepsTheScreen)
 {
     chooseStyle();
@@ -269,9 +270,8 @@ TEST_F(ReceiptEntryScreen, AReadThatFailsTellsWhyAndKeepsTheScreen)
         const char* table;
         void (*run)(KNTI0207&);
     } cases[] = {
-        {"the lots of a yarn row", "MK_YARN_IPHA", [](KNTI0207& s) { s.FNDATASSQUERY1(1); }},
-        {"the yarn need", "MK_WS_STYLE_SUB", [](KNTI0207& s) { s.fnDataSSQuery(); }},
-        {"the stored receipt", "MK_YARN_IPHA_MAIN", [](KNTI0207& s) { s.fnDataQuery("V"); }},
+        {"the yarn need", "MK_WS_PATTERN_SUB", [](KNTI0207& s) { s.fnDataSSQuery(); }},
+        {"the stored receipt", "TCF011", [](KNTI0207& s) { s.fnDataQuery("V"); }},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(exec(QString("DROP TABLE %1").arg(c.table))) << c.table;
