@@ -18,6 +18,12 @@ def cell(root, text, nth=0):
     return cells[nth]
 
 
+def grid_name(y):
+    """The receipt's yarn grid's name of the yarn of alias `y`: group and count, mix, melange, remark."""
+    return (f"({y}.YARN_GROUP_NAME || {y}.THICK || IFNULL('(' || {y}.MIX_RATIO || ')', '') "
+            f"|| IFNULL(' (' || {y}.MILANGE || ')', '') || IFNULL(' ' || {y}.ETC, ''))")
+
+
 def open_screen(root, top, entry):
     m = g.need(root, name=top, cells=False)
     e = g.find(m, name=entry, timeout=5, showing=False)
@@ -254,12 +260,18 @@ def pick_order():
         if in_use != "Y":
             why.append(f"{style}: machine {mach_name} out of use")
             continue
-        yarns = g.sql("SELECT DISTINCT F.YARN_CODE, Y.YARN_NAME FROM MK_WS_PATTERN_SUB F JOIN MK_YARN_CODE Y ON Y.YARN_CODE = F.YARN_CODE "
+        # The receipt's yarn grid names a yarn by its parts without its colour: a yarn whose name
+        # there is shared by another colour of it could not be clicked by its name.
+        yarns = g.sql(f"SELECT DISTINCT F.YARN_CODE, Y.YARN_NAME, {grid_name('Y')} FROM MK_WS_PATTERN_SUB F "
+                      "JOIN MK_YARN_CODE Y ON Y.YARN_CODE = F.YARN_CODE "
                       "JOIN MK_SYARN D ON D.PO_NO = F.PO_NO AND D.COM_CODE = F.COM_CODE AND D.YARN_CODE = F.YARN_CODE "
                       "WHERE F.PO_NO = ? AND F.COM_CODE = ? AND F.WS_SERL = ? AND F.NAME_NO = ? "
                       "AND EXISTS (SELECT 1 FROM MK_WS_STYLE_SUB S JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = S.PO_NO "
                       "AND P.COM_CODE = S.COM_CODE AND P.WS_SERL = S.WS_SERL AND P.NAME_NO = S.NAME_NO "
                       "WHERE S.PO_NO = F.PO_NO AND S.COM_CODE = F.COM_CODE AND P.YARN_CODE = F.YARN_CODE) "
+                      "AND NOT EXISTS (SELECT 1 FROM MK_SYARN D2 JOIN MK_YARN_CODE Y2 ON Y2.YARN_CODE = D2.YARN_CODE "
+                      f"WHERE D2.PO_NO = F.PO_NO AND D2.COM_CODE = F.COM_CODE AND D2.YARN_CODE <> F.YARN_CODE "
+                      f"AND {grid_name('Y2')} = {grid_name('Y')}) "
                       "ORDER BY Y.YARN_NAME", po, com, ws, nm)
         if not yarns:
             why.append(f"{style}: no allocated yarn of its combination")
@@ -271,7 +283,7 @@ def pick_order():
         top = g.sql("SELECT P.YARN_CODE FROM MK_WS_STYLE_SUB S JOIN MK_WS_PATTERN_SUB P ON P.PO_NO = S.PO_NO "
                     "AND P.COM_CODE = S.COM_CODE AND P.WS_SERL = S.WS_SERL AND P.NAME_NO = S.NAME_NO "
                     "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = P.YARN_CODE WHERE S.PO_NO = ? AND S.COM_CODE = ? "
-                    "ORDER BY Y.YARN_NAME, RTRIM(Y.COLOR), S.WS_SERL LIMIT 1", po, com)
+                    f"ORDER BY IFNULL({grid_name('Y')}, ''), IFNULL(RTRIM(Y.COLOR), ''), S.WS_SERL LIMIT 1", po, com)
         yarns.sort(key=lambda y: y[0] == top[0][0])
         if g.one("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE COM_CODE = ? AND PO_NO = ? AND YARN_KG IN (?, ?, ?)",
                  com, po, *KG_TYPED):
@@ -298,7 +310,7 @@ def pick_order():
             continue
         subs = g.sql("SELECT DISTINCT S.SUBCON_COM, T.SNAME FROM MK_WS_STYLE_SUB S JOIN TSL15 T ON T.CODE = S.SUBCON_COM "
                      "WHERE S.PO_NO = ? AND S.COM_CODE = ? AND S.SUBCON_COM <> ? ORDER BY S.SUBCON_COM", po, com, OWN_KNITTING)
-        for yarn, yarn_name in yarns:
+        for yarn, yarn_name, yarn_grid_name in yarns:
             for sub, sub_name in subs:
                 combos = g.sql("SELECT A.WS_SERL, A.NAME_NO, A.GUBUN_NAME FROM MK_WS_PATTERN A LEFT JOIN MK_WORKSHEET B "
                                "ON B.COM_CODE = A.COM_CODE AND B.PO_NO = A.PO_NO AND B.WS_SERL = A.WS_SERL "
@@ -309,6 +321,7 @@ def pick_order():
                                     "AND NAME_NO = ? AND YARN_CODE = ?", po, com, combos[0][0], combos[0][1], yarn):
                     return {"row": row, "mach": mach, "mach_name": mach_name.strip(), "com": com, "sname": sname.strip(), "po": po,
                             "ws": ws, "nm": nm, "style": style.strip(), "yarn": yarn, "yarn_name": yarn_name.strip(),
+                            "yarn_grid_name": (yarn_grid_name or "").strip(),
                             "sub": sub, "sub_name": sub_name.strip(), "sub_combo": combos[0][2].strip(), "box": box}
         why.append(f"{style}: no subcontracted combination of its yarn")
     raise g.Failed("no order of today fits the clerk's day: " + "; ".join(why))
@@ -358,7 +371,7 @@ def receipt(root):
     right_of(root, "방직명", dx=100)
     g.key("F9")
     take(root, finder(root, "the spinner finder on F9"))
-    g.click(cell(root, p["yarn_name"]))
+    g.click(cell(root, p["yarn_grid_name"]))
     brand_x, lot_y = g.center(g.need(root, name="BRAND", role="table column header"))
     g.clickxy(brand_x, lot_y + 28)
     g.typ("HUVIS")  # the list cell takes the whole name typed

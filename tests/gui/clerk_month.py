@@ -142,7 +142,9 @@ def status_language(root, screen_id):
 
 def receipt_order():
     """The newest order of a customer in trade with a yarn on it, its customer's name its own."""
-    rows = g.sql("SELECT J.COM_CODE, T.SNAME, J.STYLE_NO, J.PO_NO, Y.YARN_CODE, C.YARN_NAME FROM MK_JSTYLE J "
+    # The yarn by the receipt grid's name for it (without the colour), one no other yarn of the
+    # order shares.
+    rows = g.sql(f"SELECT J.COM_CODE, T.SNAME, J.STYLE_NO, J.PO_NO, Y.YARN_CODE, {day.grid_name('C')} FROM MK_JSTYLE J "
                  "JOIN TSL15 T ON T.CODE = J.COM_CODE JOIN MK_SYARN Y ON Y.PO_NO = J.PO_NO AND Y.COM_CODE = J.COM_CODE "
                  "JOIN MK_YARN_CODE C ON C.YARN_CODE = Y.YARN_CODE WHERE T.SELL_COM = 'Y' AND T.TRANS_GUBUN = 'Y' "
                  "AND (SELECT COUNT(*) FROM MK_JSTYLE X WHERE X.STYLE_NO = J.STYLE_NO) = 1 "
@@ -150,6 +152,9 @@ def receipt_order():
                  "AND A.COM_CODE = B.COM_CODE AND A.WS_SERL = B.WS_SERL AND A.NAME_NO = B.NAME_NO "
                  "WHERE A.PO_NO = J.PO_NO AND A.COM_CODE = J.COM_CODE AND B.YARN_CODE = Y.YARN_CODE) "
                  "AND (SELECT COUNT(*) FROM TSL15 X WHERE X.SNAME LIKE T.SNAME || '%') = 1 "
+                 "AND NOT EXISTS (SELECT 1 FROM MK_SYARN Y2 JOIN MK_YARN_CODE C2 ON C2.YARN_CODE = Y2.YARN_CODE "
+                 "WHERE Y2.PO_NO = J.PO_NO AND Y2.COM_CODE = J.COM_CODE AND Y2.YARN_CODE <> Y.YARN_CODE "
+                 f"AND {day.grid_name('C2')} = {day.grid_name('C')}) "
                  "ORDER BY J.PO_NO DESC, Y.YARN_CODE")
     if not rows:
         raise g.Failed("no order with yarn to receive")

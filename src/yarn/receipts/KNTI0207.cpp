@@ -438,7 +438,7 @@ void KNTI0207::sbWireGrids()
             if (!fnBrandPick(row) || SS1->GetText(kBrand, row).trimmed() != typed.trimmed()) return;
             QString brand;
             if (!yarn::fnBrandCheck(*mDb, typed, &brand)) {
-                Unload();
+                sbErrorBox(mDb->ErrorText());
                 return;
             }
             if (brand.isEmpty())
@@ -669,6 +669,9 @@ void KNTI0207::Data_Insert()
 // for typing, so the whole grid is locked again after it.
 void KNTI0207::sbYarnGridClear()
 {
+    // Down to one row: the shared clear blanks the rows it is given and keeps the others, which
+    // would leave the last style's yarns under a new receipt or a read that finds none.
+    SS->setMaxRows(1);
     sbSSClear(*SS, 1, 1);
     SS->Col = 1;
     SS->Col2 = kMissing;
@@ -727,7 +730,9 @@ bool KNTI0207::fnDataQuery(const QString&)
     yarn::StoredReceipt stored;
     bool found = false;
     if (!yarn::fnStoredReceipt(*mDb, TXTIPHA_NO->Text(), DATIPHA_DATE->Text(), &stored, &found)) {
-        Unload();
+        // The database's words, the screen left as it was: closing it would throw away what the
+        // clerk typed over a fault a second try usually gets past.
+        sbErrorBox(mDb->ErrorText());
         return true;
     }
     mLoading = true;
@@ -771,7 +776,7 @@ void KNTI0207::fnDataSSQuery()
     std::vector<yarn::YarnNeedRow> rows;
     const bool none = sample && key.first().isEmpty();
     if (!none && !yarn::fnYarnNeedQuery(*mDb2, sample, key, TXTIPHA_NO->Text().trimmed(), &rows)) {
-        Unload();
+        sbErrorBox(mDb2->ErrorText());
         return;
     }
     mLoading = true;
@@ -807,7 +812,7 @@ void KNTI0207::FNDATASSQUERY1(int yarnRow)
     std::vector<yarn::ReceiptLot> lots;
     if (!yarn::fnReceiptLots(*mDb1, TXTIPHA_NO->Text().trimmed(), TXTPO_NO->Text().trimmed(), TxtCust_CODE->Text().trimmed(),
                              SS->GetText(kYarnCode, row).trimmed(), SS->GetText(kWsSerl, row), &lots)) {
-        Unload();
+        sbErrorBox(mDb1->ErrorText());
         return;
     }
     sbSSClear(*SS1, 1, 1);
@@ -886,7 +891,7 @@ void KNTI0207::SS1_Click(int, int row)
                                   .iphaDate = DATIPHA_DATE->Text().trimmed()};
     std::vector<yarn::ReceiptBlock> blocks;
     if (!yarn::fnReceiptBlocks(*mDb, key, &blocks)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     if (fnHasNewBlockRows() && !fnConfirmUnsaved()) return;
@@ -914,7 +919,7 @@ void KNTI0207::sbBlockLookup(int row)
     const QString name = SS2->GetText(kBlName, row).trimmed();
     std::vector<yarn::ReceiptBlock> found;
     if (!yarn::fnBlocksByName(*mDb, name, &found)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     QStringList taken;

@@ -19,6 +19,16 @@ QString received(const QString& headerMatch, const QString& lineMatch)
              QString(lineMatch).replace(QStringLiteral("@L"), QStringLiteral("T")));
 }
 
+// The yarn's name as the grid shows it: group and count, then the mix, the melange and the other
+// remark, each left out when missing. The colour has a column of its own and stays out, so the
+// colours of one yarn make one run and one subtotal (the master's stored name carries the colour).
+QString yarnName(const QString& y)
+{
+    return QStringLiteral("%1.YARN_GROUP_NAME + %1.THICK + ISNULL('(' + %1.MIX_RATIO + ')', '') + ISNULL(' (' + %1.MILANGE + ')', '') "
+                          "+ ISNULL(' ' + %1.ETC, '')")
+        .arg(y);
+}
+
 } // namespace
 
 QString fnYarnNeedKgExpr(const QString& kg, const QString& share, const QString& loss)
@@ -35,7 +45,8 @@ QString fnYarnNeedSql(bool sample, bool withReceipt)
                              "AND S.YARN_CODE = D.YARN_CODE AND S.WS_SERL = A.WS_SERL) > 0 THEN '1' ELSE '0' END")
             : QStringLiteral("'0'");
         return QStringLiteral("SELECT ") + flag
-            + QStringLiteral(" AS FLAG, ISNULL(E.YARN_NAME, '') AS YARN_NAME, ISNULL(D.YARN_CODE, '') AS YARN_CODE, "
+            + QStringLiteral(" AS FLAG, ISNULL(") + yarnName(QStringLiteral("E"))
+            + QStringLiteral(", '') AS YARN_NAME, ISNULL(D.YARN_CODE, '') AS YARN_CODE, "
                              "ISNULL(RTRIM(E.COLOR), '') AS COLORNAME, A.WS_SERL AS WS_SERL, ISNULL(F.WS_NAME, '') AS WS_NAME, "
                              "SUM(") + fnYarnNeedKgExpr(QStringLiteral("A.ALLOC_KG"), QStringLiteral("B.YARN_CODE_RATE"), QStringLiteral("C.LOSS_RATIO"))
             + QStringLiteral(") AS NEED_KG, ")
@@ -50,8 +61,9 @@ QString fnYarnNeedSql(bool sample, bool withReceipt)
                              "LEFT JOIN MK_YARN_CODE E ON E.YARN_CODE = D.YARN_CODE "
                              "LEFT JOIN MK_WORKSHEET F ON F.PO_NO = A.PO_NO AND F.COM_CODE = A.COM_CODE AND F.WS_SERL = A.WS_SERL "
                              "WHERE A.PO_NO = ? AND A.COM_CODE = ? "
-                             "GROUP BY A.PO_NO, A.COM_CODE, D.YARN_CODE, E.YARN_NAME, A.WS_SERL, F.WS_NAME, ISNULL(RTRIM(E.COLOR), '') "
-                             "ORDER BY YARN_NAME, COLORNAME, WS_SERL");
+                             "GROUP BY A.PO_NO, A.COM_CODE, D.YARN_CODE, ")
+            + yarnName(QStringLiteral("E"))
+            + QStringLiteral(", A.WS_SERL, F.WS_NAME, ISNULL(RTRIM(E.COLOR), '') ORDER BY YARN_NAME, COLORNAME, WS_SERL");
     }
     const QString flag = withReceipt
         ? QStringLiteral("CASE WHEN (SELECT COUNT(*) FROM MK_YARN_IPHA C JOIN MK_YARN_IPHA_MAIN S ON S.IPHA_NO = C.IPHA_NO "
@@ -59,7 +71,8 @@ QString fnYarnNeedSql(bool sample, bool withReceipt)
                          "AND C.BODY_GUBUN = B.BODY_GUBUN AND C.YARN_CODE = D.YARN_CODE) > 0 THEN '1' ELSE '0' END")
         : QStringLiteral("'0'");
     return QStringLiteral("SELECT ") + flag
-        + QStringLiteral(" AS FLAG, ISNULL(G.YARN_NAME, '') AS YARN_NAME, ISNULL(D.YARN_CODE, '') AS YARN_CODE, "
+        + QStringLiteral(" AS FLAG, ISNULL(") + yarnName(QStringLiteral("G"))
+        + QStringLiteral(", '') AS YARN_NAME, ISNULL(D.YARN_CODE, '') AS YARN_CODE, "
                          "ISNULL(RTRIM(G.COLOR), '') AS COLORNAME, ISNULL(B.SERL, 0) AS WS_SERL, ISNULL(B.WS_NAME, '') AS WS_NAME, "
                          "SUM((B.ORDER_KG * ISNULL(J.YARN_CODE_RATE, 0) * 0.01) + (B.ORDER_KG * ISNULL(J.YARN_CODE_RATE, 0) * 0.01) "
                          "* (ISNULL(D.LOSS_RATIO, 0) * 0.01)) AS NEED_KG, ")
@@ -72,8 +85,8 @@ QString fnYarnNeedSql(bool sample, bool withReceipt)
                          "AND D.YARN_CODE = J.YARN_CODE "
                          "LEFT JOIN MK_YARN_CODE G ON G.YARN_CODE = D.YARN_CODE "
                          "WHERE A.SMP_NO = ? "
-                         "GROUP BY A.SMP_NO, B.BODY_GUBUN, B.SERL, B.WS_NAME, D.YARN_CODE, G.YARN_NAME, G.COLOR "
-                         "ORDER BY YARN_NAME, COLORNAME, WS_SERL");
+                         "GROUP BY A.SMP_NO, B.BODY_GUBUN, B.SERL, B.WS_NAME, D.YARN_CODE, ")
+        + yarnName(QStringLiteral("G")) + QStringLiteral(", G.COLOR ORDER BY YARN_NAME, COLORNAME, WS_SERL");
 }
 
 bool fnYarnNeedQuery(db::DbSession& db, bool sample, const QStringList& key, const QString& iphaNo,

@@ -231,6 +231,61 @@ TEST_F(ReceiptEntryScreen, TheYarnGridTakesNoTyping)
     EXPECT_EQ(editable(), QStringList());
 }
 
+// Emptied, the yarn grid keeps one empty row: the rows of the style read before do not stay
+// under a new receipt, nor under a read that finds no row.
+TEST_F(ReceiptEntryScreen, TheYarnGridEmptiesDownToOneRow)
+{
+    const struct {
+        const char* how;
+        void (*empty)(KNTI0207&);
+    } cases[] = {
+        {"new receipt", [](KNTI0207& s) { s.Data_SSInsert(); }},
+        {"no work kind chosen, no sample", [](KNTI0207& s) {
+             s.CBOORDER_GUBUN->setListIndex(-1);
+             s.txtNOTE->setText({});
+             s.fnDataSSQuery();
+         }},
+    };
+    chooseStyle();
+    for (const auto& c : cases) {
+        q->CBOORDER_GUBUN->setListIndex(0);
+        q->fnDataSSQuery();
+        ASSERT_EQ(q->SS->MaxRows(), 4) << c.how;
+        c.empty(*q);
+        EXPECT_EQ(q->SS->MaxRows(), 1) << c.how;
+        for (int col = KNTI0207::kYarnName; col <= KNTI0207::kMissing; ++col)
+            EXPECT_EQ(q->SS->GetText(col, 1), QString()) << c.how << " column " << col;
+    }
+}
+
+// A read that cannot run shows the database's words and leaves the screen open with what it
+// shows. Each case takes a table of its read away (one that nothing else in the database
+// depends on, so that PostgreSQL lets it go).
+TEST_F(ReceiptEntryScreen, AReadThatFailsTellsWhyAndKeepsTheScreen)
+{
+    chooseStyle();
+    q->TXTIPHA_NO->setText("3103000100");
+    const struct {
+        const char* read;
+        const char* table;
+        void (*run)(KNTI0207&);
+    } cases[] = {
+        {"the yarn need", "MK_WS_PATTERN_SUB", [](KNTI0207& s) { s.fnDataSSQuery(); }},
+        {"the stored receipt", "TCF011", [](KNTI0207& s) { s.fnDataQuery("V"); }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec(QString("DROP TABLE %1").arg(c.table))) << c.table;
+        platform::ScopedScriptedDialogs local;
+        local.setAnswerOkBoxes(true);
+        c.run(*q);
+        QStringList titles;
+        for (const platform::ShownDialog& d : local.shown()) titles << d.title;
+        EXPECT_EQ(titles, QStringList({gsMsgTitle()})) << c.read;
+        ASSERT_EQ(fnScreenInstance("KNTI0207"), q) << c.read << ": the screen closed";
+        EXPECT_EQ(q->TXTPO_NO->Text(), "3103000001") << c.read;
+    }
+}
+
 TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
 {
     chooseStyle();

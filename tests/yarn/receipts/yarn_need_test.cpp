@@ -17,7 +17,8 @@ protected:
     {
         YarnDb::SetUp();
         const QStringList statements = {
-            "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', 'X'), ('10002', 'Y')",
+            // the grid names a yarn by its parts (group and count, mix, melange, other), not by the master's name
+            "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES ('10001', 'X', 'X', ''), ('10002', 'Y', 'Y', '')",
             "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('2612000001', '0101', '10001'), ('2612000001', '0101', '10002')",
             "INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('2612000001', '0101', 1, 'JERSEY'), "
             "('2612000001', '0101', 2, 'RIB'), ('2612000001', '0101', 3, 'FLEECE')",
@@ -77,6 +78,52 @@ TEST_F(YarnNeed, ReturnsAboveReceiptsGiveANegativeReceivedValue)
     ASSERT_TRUE(exec("INSERT INTO MK_BANSONG_SUB (PAPER_NO, BANSONG_DATE, YARN_CODE, WS_SERL, LOT_NO, YARN_KG) "
                      "VALUES ('B-1', '2026/12/05', '10002', 3, 'L-1', 7.25)"));
     EXPECT_EQ(grid("").at(5), "0|Y|3|5|-7.25");
+}
+
+TEST_F(YarnNeed, YarnsThatDifferOnlyInColourShareOneRunAndSubtotal)
+{
+    // X dyed navy, on worksheet 3 at 20 %: its own row, in X's run after the undyed rows of its serial.
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK, COLOR) VALUES ('10003', 'X NAVY', 'X', '', 'NAVY')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('2612000001', '0101', '10003')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) "
+                     "VALUES ('2612000001', '0101', 3, 1, '10003', 20)"));
+    EXPECT_EQ(grid(""), QStringList({"0|X|1|99|0", "0|X|2|210|0", "0|X|3|5|0", "0|X|3|2|0", "subtotal|316|0|-316", "0|Y|1|60|0",
+                                     "0|Y|3|5|0", "subtotal|65|0|-65"}));
+    std::vector<yarn::YarnNeedRow> rows;
+    ASSERT_TRUE(yarn::fnYarnNeedQuery(*session, false, {"2612000001", "0101"}, "", &rows)) << session->ErrorText();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[3].yarnCode, "10003");
+    EXPECT_EQ(rows[3].colorName, "NAVY");
+}
+
+TEST_F(YarnNeed, TheYarnNameIsComposedOfItsParts)
+{
+    const struct {
+        const char* parts[5]; // group, count, mix, melange, other; nullptr for a part left out
+        const char* name;
+    } cases[] = {
+        {{"CM", "30/1", "60/40", "GREY", "SLUB"}, "CM30/1(60/40) (GREY) SLUB"},
+        {{"CM", "30/1", nullptr, "GREY", nullptr}, "CM30/1 (GREY)"},
+        {{"TC", "20/1", "65/35", nullptr, nullptr}, "TC20/1(65/35)"},
+        {{"CM", nullptr, "60/40", nullptr, nullptr}, ""}, // no count, no name
+        {{nullptr, "30/1", nullptr, nullptr, nullptr}, ""},
+    };
+    const char* columns[] = {"YARN_GROUP_NAME", "THICK", "MIX_RATIO", "MILANGE", "ETC"};
+    for (const auto& c : cases) {
+        QStringList set;
+        for (int i = 0; i < 5; ++i)
+            set << QString("%1 = %2").arg(columns[i], c.parts[i] ? QString("'%1'").arg(c.parts[i]) : QString("NULL"));
+        ASSERT_TRUE(exec("UPDATE MK_YARN_CODE SET " + set.join(", ") + " WHERE YARN_CODE = '10002'")) << lastError;
+        std::vector<yarn::YarnNeedRow> rows;
+        ASSERT_TRUE(yarn::fnYarnNeedQuery(*session, false, {"2612000001", "0101"}, "", &rows)) << session->ErrorText();
+        int seen = 0;
+        for (const yarn::YarnNeedRow& r : rows)
+            if (r.yarnCode == "10002") {
+                ++seen;
+                EXPECT_EQ(r.yarnName, QString(c.name)) << c.name;
+            }
+        EXPECT_EQ(seen, 2) << c.name;
+    }
 }
 
 } // namespace
