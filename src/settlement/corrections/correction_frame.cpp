@@ -257,15 +257,17 @@ void CorrectionFrame::sbBuildTarget(xPanel* panel)
     }
     // The yarn screen offers only styles registered by the period start; a typed style found
     // by its beginning is offered without that bound.
+    const auto openStyles = [this] { return QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(targetCustomer())); };
     yarn::NameLookup style = styleLookup(
         TXTPO_NO10, TXTSTYLE_NO10,
-        [this] {
-            QString c = QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(targetCustomer()));
+        [this, openStyles] {
+            QString c = openStyles();
             if (yarn_)
                 c += QStringLiteral(" AND CONVERT(VARCHAR(10), INS_DATE, 111) <= %1").arg(fnSqlStr(DATNOWDate->Text().trimmed()));
             return c;
         },
         !yarn_);
+    style.narrowCondition = openStyles;
     yarn::sbNameLookup(style);
     controls::sbFormRow(form, 0, col++, QStringLiteral("STYLE NO"), TXTSTYLE_NO10);
     controls::sbFormRow(form, 0, col++, QStringLiteral("원 단 명"), CBOWS_NAME10);

@@ -120,6 +120,49 @@ TEST_F(CorrectionScreens, ARefusedNewIssueDateTakesTheClerkToTheDateBox)
     EXPECT_TRUE(now == s->DATChange_Date || (now && s->DATChange_Date->isAncestorOf(now))) << (now ? now->objectName().toStdString() : "none");
 }
 
+// The yarn correction's target style: F9 and Enter keep to the styles registered by the period
+// start, while the finder of a typed beginning that Enter found nothing for offers every open
+// style of the customer beginning with it, the later ones too.
+TEST_F(CorrectionScreens, TheTargetStyleFinderOfATypedBeginningIgnoresThePeriodStart)
+{
+    for (const char* sql : {
+             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', 'ALPHA', 'Y', 'Y')",
+             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER, INS_DATE) VALUES ('0101', 'P-OLD', 'ST-OLD', 'N', '2024-04-20 10:00:00')",
+             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER, INS_DATE) VALUES ('0101', 'P-NEW', 'ST-NEW', 'N', '2024-05-20 10:00:00')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* s = open<KNTI0242>("KNTI0242");
+    ASSERT_NE(s, nullptr);
+    s->DATNOWDate->setText("2024/05/01");
+    s->TxtCust_CODE->setText("0101");
+    const struct {
+        const char* typed; // nullptr: F9
+        const char* offered;
+    } cases[] = {
+        {nullptr, "ST-OLD"},
+        {"ST-", "ST-NEW,ST-OLD"},
+        {"ST-NEW", "ST-NEW"},
+    };
+    for (const auto& c : cases) {
+        s->TXTPO_NO10->setText({});
+        s->TXTSTYLE_NO10->setText(c.typed ? QString::fromUtf8(c.typed) : QString());
+        dialogs.answerFinder(std::nullopt);
+        if (c.typed) {
+            int key = vbKeyReturn;
+            s->TXTSTYLE_NO10->KeyDown(key, 0);
+        } else {
+            s->TXTSTYLE_NO10->FindRequest();
+        }
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        QStringList offered;
+        for (const QStringList& row : dialogs.shown().last().rows)
+            for (const QString& cell : row)
+                if (cell.startsWith("ST-")) offered << cell.trimmed();
+        offered.sort();
+        EXPECT_EQ(offered.join(','), QString::fromUtf8(c.offered)) << (c.typed ? c.typed : "F9");
+        EXPECT_EQ(s->TXTPO_NO10->Text(), "");
+    }
+}
+
 TEST_F(CorrectionScreens, HistoryOpensOnTheDefaultsAndSwapsCaptions)
 {
     auto* s = open<KNTQ0242>("KNTQ0242");
