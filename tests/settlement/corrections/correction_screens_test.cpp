@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <optional>
 #include <stdexcept>
 
@@ -161,6 +162,42 @@ TEST_F(CorrectionScreens, TheTargetStyleFinderOfATypedBeginningIgnoresThePeriodS
         EXPECT_EQ(offered.join(','), QString::fromUtf8(c.offered)) << (c.typed ? c.typed : "F9");
         EXPECT_EQ(s->TXTPO_NO10->Text(), "");
     }
+}
+
+// A key typed into a style box drops the style found before at once, on both panels of both
+// entry screens: a query run from the box must not list the old style behind the new text.
+TEST_F(CorrectionScreens, ATypedStyleDropsTheStyleFoundBefore)
+{
+    auto* yarnScreen = open<KNTI0242>("KNTI0242");
+    ASSERT_NE(yarnScreen, nullptr);
+    auto* fabricScreen = open<KNTI0241>("KNTI0241");
+    ASSERT_NE(fabricScreen, nullptr);
+    const struct {
+        const char* what;
+        cText* style;
+        cText* po;
+    } cases[] = {
+        {"yarn source", yarnScreen->TXTSTYLE_NO, yarnScreen->TXTPO_NO},
+        {"yarn target", yarnScreen->TXTSTYLE_NO10, yarnScreen->TXTPO_NO10},
+        {"fabric source", fabricScreen->TXTSTYLE_NO, fabricScreen->TXTPO_NO},
+        {"fabric target", fabricScreen->TXTSTYLE_NO10, fabricScreen->TXTPO_NO10},
+    };
+    for (const auto& c : cases) {
+        c.style->setText("ST-A");
+        c.po->setText("P-A");
+        QTest::keyClick(c.style, Qt::Key_Left);
+        EXPECT_EQ(c.po->Text(), "P-A") << c.what << ": a key that changes nothing keeps it";
+        QTest::keyClick(c.style, Qt::Key_End);
+        QTest::keyClicks(c.style, "X");
+        EXPECT_EQ(c.style->Text(), "ST-AX") << c.what;
+        EXPECT_EQ(c.po->Text(), "") << c.what;
+    }
+    yarnScreen->TxtCust_CODE->setText("0101");
+    yarnScreen->TXTPO_NO->setText("P-A");
+    yarnScreen->TXTSTYLE_NO->setText("ST-A");
+    QTest::keyClicks(yarnScreen->TXTSTYLE_NO, "X");
+    yarnScreen->Data_Query();
+    EXPECT_EQ(messages(), QStringList({"스타일 누락|스타일을 입력하십시오."}));
 }
 
 TEST_F(CorrectionScreens, HistoryOpensOnTheDefaultsAndSwapsCaptions)
