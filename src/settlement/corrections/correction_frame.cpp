@@ -87,6 +87,13 @@ yarn::NameLookup styleLookup(cText* po, cText* style, std::function<QString()> c
     return l;
 }
 
+// A style number edited no longer names the style found before: its PO goes at once, so that
+// neither the lists nor a query read the old style behind the text now shown.
+void sbEditDropsPo(cText* style, cText* po)
+{
+    QObject::connect(style, &QLineEdit::textEdited, po, [po] { po->setText({}); });
+}
+
 } // namespace
 
 QString fnHashFormat2(double value)
@@ -173,6 +180,7 @@ void CorrectionFrame::sbBuildSource(xPanel* panel)
     yarn::sbNameLookup(styleLookup(
         TXTPO_NO, TXTSTYLE_NO,
         [this] { return QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(TxtCust_CODE->Text().trimmed())); }, !yarn_));
+    sbEditDropsPo(TXTSTYLE_NO, TXTPO_NO);
     sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, [this] {
         if (yarn_)
             for (cText* b : {TXTSTYLE_NO10, TXTPO_NO10}) b->setText({});
@@ -257,16 +265,19 @@ void CorrectionFrame::sbBuildTarget(xPanel* panel)
     }
     // The yarn screen offers only styles registered by the period start; a typed style found
     // by its beginning is offered without that bound.
+    const auto openStyles = [this] { return QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(targetCustomer())); };
     yarn::NameLookup style = styleLookup(
         TXTPO_NO10, TXTSTYLE_NO10,
-        [this] {
-            QString c = QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(targetCustomer()));
+        [this, openStyles] {
+            QString c = openStyles();
             if (yarn_)
                 c += QStringLiteral(" AND CONVERT(VARCHAR(10), INS_DATE, 111) <= %1").arg(fnSqlStr(DATNOWDate->Text().trimmed()));
             return c;
         },
         !yarn_);
+    style.narrowCondition = openStyles;
     yarn::sbNameLookup(style);
+    sbEditDropsPo(TXTSTYLE_NO10, TXTPO_NO10);
     controls::sbFormRow(form, 0, col++, QStringLiteral("STYLE NO"), TXTSTYLE_NO10);
     controls::sbFormRow(form, 0, col++, QStringLiteral("원 단 명"), CBOWS_NAME10);
     controls::sbFormRow(form, 0, col++, QStringLiteral("콤 보 명"), CBOGUBUN_NAME10);

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <optional>
 #include <stdexcept>
 
@@ -118,6 +119,85 @@ TEST_F(CorrectionScreens, ARefusedNewIssueDateTakesTheClerkToTheDateBox)
     QCoreApplication::processEvents();
     QWidget* now = QApplication::focusWidget();
     EXPECT_TRUE(now == s->DATChange_Date || (now && s->DATChange_Date->isAncestorOf(now))) << (now ? now->objectName().toStdString() : "none");
+}
+
+// The yarn correction's target style: F9 and Enter keep to the styles registered by the period
+// start, while the finder of a typed beginning that Enter found nothing for offers every open
+// style of the customer beginning with it, the later ones too.
+TEST_F(CorrectionScreens, TheTargetStyleFinderOfATypedBeginningIgnoresThePeriodStart)
+{
+    for (const char* sql : {
+             "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', 'ALPHA', 'Y', 'Y')",
+             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER, INS_DATE) VALUES ('0101', 'P-OLD', 'ST-OLD', 'N', '2024-04-20 10:00:00')",
+             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER, INS_DATE) VALUES ('0101', 'P-NEW', 'ST-NEW', 'N', '2024-05-20 10:00:00')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* s = open<KNTI0242>("KNTI0242");
+    ASSERT_NE(s, nullptr);
+    s->DATNOWDate->setText("2024/05/01");
+    s->TxtCust_CODE->setText("0101");
+    const struct {
+        const char* typed; // nullptr: F9
+        const char* offered;
+    } cases[] = {
+        {nullptr, "ST-OLD"},
+        {"ST-", "ST-NEW,ST-OLD"},
+        {"ST-NEW", "ST-NEW"},
+    };
+    for (const auto& c : cases) {
+        s->TXTPO_NO10->setText({});
+        s->TXTSTYLE_NO10->setText(c.typed ? QString::fromUtf8(c.typed) : QString());
+        dialogs.answerFinder(std::nullopt);
+        if (c.typed) {
+            int key = vbKeyReturn;
+            s->TXTSTYLE_NO10->KeyDown(key, 0);
+        } else {
+            s->TXTSTYLE_NO10->FindRequest();
+        }
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        QStringList offered;
+        for (const QStringList& row : dialogs.shown().last().rows)
+            for (const QString& cell : row)
+                if (cell.startsWith("ST-")) offered << cell.trimmed();
+        offered.sort();
+        EXPECT_EQ(offered.join(','), QString::fromUtf8(c.offered)) << (c.typed ? c.typed : "F9");
+        EXPECT_EQ(s->TXTPO_NO10->Text(), "");
+    }
+}
+
+// A key typed into a style box drops the style found before at once, on both panels of both
+// entry screens: a query run from the box must not list the old style behind the new text.
+TEST_F(CorrectionScreens, ATypedStyleDropsTheStyleFoundBefore)
+{
+    auto* yarnScreen = open<KNTI0242>("KNTI0242");
+    ASSERT_NE(yarnScreen, nullptr);
+    auto* fabricScreen = open<KNTI0241>("KNTI0241");
+    ASSERT_NE(fabricScreen, nullptr);
+    const struct {
+        const char* what;
+        cText* style;
+        cText* po;
+    } cases[] = {
+        {"yarn source", yarnScreen->TXTSTYLE_NO, yarnScreen->TXTPO_NO},
+        {"yarn target", yarnScreen->TXTSTYLE_NO10, yarnScreen->TXTPO_NO10},
+        {"fabric source", fabricScreen->TXTSTYLE_NO, fabricScreen->TXTPO_NO},
+        {"fabric target", fabricScreen->TXTSTYLE_NO10, fabricScreen->TXTPO_NO10},
+    };
+    for (const auto& c : cases) {
+        c.style->setText("ST-A");
+        c.po->setText("P-A");
+        QTest::keyClick(c.style, Qt::Key_Left);
+        EXPECT_EQ(c.po->Text(), "P-A") << c.what << ": a key that changes nothing keeps it";
+        QTest::keyClick(c.style, Qt::Key_End);
+        QTest::keyClicks(c.style, "X");
+        EXPECT_EQ(c.style->Text(), "ST-AX") << c.what;
+        EXPECT_EQ(c.po->Text(), "") << c.what;
+    }
+    yarnScreen->TxtCust_CODE->setText("0101");
+    yarnScreen->TXTPO_NO->setText("P-A");
+    yarnScreen->TXTSTYLE_NO->setText("ST-A");
+    QTest::keyClicks(yarnScreen->TXTSTYLE_NO, "X");
+    yarnScreen->Data_Query();
+    EXPECT_EQ(messages(), QStringList({"스타일 누락|스타일을 입력하십시오."}));
 }
 
 TEST_F(CorrectionScreens, HistoryOpensOnTheDefaultsAndSwapsCaptions)
