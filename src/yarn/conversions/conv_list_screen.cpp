@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/boxes/date_box.h"
@@ -260,6 +261,7 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     };
     sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, [this] {
         TXTSTYLE_NO->setIme(TxtCust_CODE->Text().trimmed() == kOwnAccount ? cText::kImeHangul : cText::kImeAlphanumeric);
+        sbCustomerChanged();
     });
     BTNSELECT_ALL->Click = [this] { BTNSELECT_ALL_Click(); };
     SS->ButtonClicked = [this](int col, int row, int) { SS_ButtonClicked(col, row); };
@@ -288,12 +290,43 @@ void ConvListScreen::Data_Insert()
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     if (TXTLOT_NO) TXTLOT_NO->setText({});
     target->sbClear();
+    sbRows_Clear();
+}
+
+void ConvListScreen::sbRows_Clear()
+{
     TXTY_BOX->setText(QStringLiteral("0"));
     TXTY_KG->setText(QStringLiteral("0.00"));
     BTNSELECT_ALL->setCaption(kSelectAllCaption);
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     sbSSPage_Refresh();
+    listedCustomer_ = TxtCust_CODE->Text().trimmed();
+}
+
+void ConvListScreen::Data_Query()
+{
+    // Ticked conversions are what the save and the delete would act on: a new query asks first.
+    if (!fnConfirmUnsaved()) return;
+    fnDataSSQuery();
+}
+
+void ConvListScreen::sbCustomerChanged()
+{
+    // The customer list's target is a style of the customer in the box: it goes with the customer.
+    if (!internal_) target->sbClear();
+    sbRows_Clear();
+}
+
+bool ConvListScreen::fnListedForCustomer(const QList<ListedConv>& convs) const
+{
+    if (convs.isEmpty() || listedCustomer_ == TxtCust_CODE->Text().trimmed()) return true;
+    platform::Dialogs::current().msgBox(fnWorkText({"선택한 전환은 다른 거래처로 조회된 자료입니다. 다시 조회하여 주십시오.\n",
+                                                    "Các chuyển đổi đã chọn được tra cứu cho khách hàng khác. Vui lòng tra cứu lại.\n"})
+                                            + gsMsgNotSaved(),
+                                        platform::MB_OK, fnWorkText({"거래처 확인", "Kiểm tra khách hàng"}));
+    txtCust_NAME->setFocus();
+    return false;
 }
 
 void ConvListScreen::sbCustomerEnter()
@@ -358,6 +391,7 @@ bool ConvListScreen::fnDataSSQuery()
     if (SS->MaxRows() == 0) SS->setMaxRows(1);
     SS->setReDraw(true);
     mDb->MClose();
+    listedCustomer_ = TxtCust_CODE->Text().trimmed();
     TXTY_BOX->setText(QString::number(boxes));
     TXTY_KG->setText(QString::number(double(cents) / 100, 'f', 2));
     sbSSPage_Refresh();
@@ -442,7 +476,7 @@ void ConvListScreen::Data_Save()
 {
     fnTrapped([&] {
         const QList<ListedConv> convs = fnTickedConvs();
-        if (!fnDatesOpen(convs)) return;
+        if (!fnListedForCustomer(convs) || !fnDatesOpen(convs)) return;
         // The new conversion date lies in the entry window too (an empty one the modify refuses).
         if (txtChg_Date && !txtChg_Date->Text().trimmed().isEmpty()
             && !fnCheckDateWindow(txtChg_Date->Text().trimmed(), 0, 0, gsMsgSaveWord()))
@@ -462,7 +496,7 @@ void ConvListScreen::Data_del()
 {
     fnTrapped([&] {
         const QList<ListedConv> convs = fnTickedConvs();
-        if (!fnDatesOpen(convs)) return;
+        if (!fnListedForCustomer(convs) || !fnDatesOpen(convs)) return;
         sbShowOutcome(fnCancel(convs), true);
     });
 }

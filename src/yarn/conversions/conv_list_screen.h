@@ -9,7 +9,10 @@
 // Its own decisions:
 // - A list that cannot be read shows the error and leaves the screen open.
 // - Select-all never ticks the blank row of an empty list.
-// - The conversions ticked are unsaved input: closing and the reset ask first.
+// - The conversions ticked are unsaved input: closing, the reset and a new query ask first.
+// - The rows belong to the customer they were listed for: another customer in the box empties
+//   them (and, on the customer list, the target chosen among that customer's styles), and a
+//   modify or cancel of rows listed for another customer is refused.
 #include <array>
 #include <memory>
 
@@ -53,7 +56,7 @@ public:
     cFloat* TXTY_KG;
 
     void Form_Load() override;
-    void Data_Query() override { fnDataSSQuery(); }
+    void Data_Query() override;
     void Data_Insert() override;
     void Data_Save() override;
     void Data_del() override;
@@ -83,9 +86,17 @@ private:
     void sbShowOutcome(const Outcome& o, bool cancel);
     // False after the date check's message when a listed conversion's date is outside the window.
     bool fnDatesOpen(const QList<ListedConv>& convs) const;
+    // The customer box changed: the rows listed for the former customer go, totals and
+    // select-all back to their start, and on the customer list the target too.
+    void sbCustomerChanged();
+    // One blank row, the totals "0" / "0.00" and "전체선택", the pager refreshed.
+    void sbRows_Clear();
+    // False after a refusal when rows are ticked that were listed for another customer.
+    bool fnListedForCustomer(const QList<ListedConv>& convs) const;
     bool internal_;
     bool selecting_ = false;
     int targetPoCol_;
+    QString listedCustomer_; // the customer code the grid's rows were listed for
 };
 
 } // namespace yarn

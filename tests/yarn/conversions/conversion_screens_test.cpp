@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolButton>
 #include "controls/buttons.h"
@@ -604,6 +605,139 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     EXPECT_EQ(boxes(), QStringList({"취소 완료| 자료를 취소하였습니다. "}));
     EXPECT_EQ(order(1), "0101|3103000001|10001|1|A-01");
     EXPECT_EQ(count("MK_SYARN_CONV"), 0);
+}
+
+// The rows of a conversion list belong to the customer they were listed for: another customer
+// in the box empties them (one blank row, totals and select-all back to their start) before a
+// modify could point them at that customer's style; the customer list's target, a style of the
+// customer in the box, goes with them, the internal list's (of its own customer) stays. The save
+// then moves no box.
+TEST_F(ConversionScreens, AnotherCustomerEmptiesTheListedRows)
+{
+    db::DbSession session(gobjConnHolder->Connection());
+    ASSERT_TRUE(yarn::fnCustomerConvSave(session, {"2031/03/14", "TESTER"}, {{"0101", "3103000002", "10001", "1", ""}, "ST-B", "", ""},
+                                         {{marchBox(1), {"0101", "3103000001", "10001", "1", ""}}})
+                    .ok);
+    convertFirstBoxInternally();
+    const QString box1 = order(1), box6 = order(6);
+    const struct {
+        const char* id;
+        const char* listedFor;
+        bool targetKept;
+    } cases[] = {
+        {"KNTI0215_1", "ALPHA", false},
+        {"KNTI0214_1", "HAESOL", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::ConvListScreen>(c.id);
+        s->txtCust_NAME->setText(c.listedFor);
+        s->sbCustomerEnter();
+        s->Data_Query();
+        ASSERT_EQ(s->SS->MaxRows(), 1);
+        ASSERT_FALSE(s->SS->GetText(yarn::ConvListScreen::kBarcode, 1).isEmpty());
+        if (c.targetKept) {
+            s->target->TXTCOM_NAME->setText("ALPHA");
+            s->target->sbCustomerEnter();
+        }
+        chooseTarget(*s->target, "ST-C");
+        s->BTNSELECT_ALL_Click();
+        ASSERT_EQ(s->BTNSELECT_ALL->Caption(), "전체선택해제");
+        s->txtCust_NAME->setText("BETA");
+        s->sbCustomerEnter();
+        ASSERT_EQ(s->TxtCust_CODE->Text(), "0102");
+        EXPECT_EQ(s->SS->MaxRows(), 1);
+        EXPECT_EQ(s->SS->GetText(yarn::ConvListScreen::kBarcode, 1), "");
+        EXPECT_EQ(totals(s->TXTY_BOX, s->TXTY_KG), "0|0.00");
+        EXPECT_EQ(s->BTNSELECT_ALL->Caption(), "전체선택");
+        EXPECT_EQ(s->target->TXTSTYLE_NO->Text(), c.targetKept ? "ST-C" : "");
+        EXPECT_EQ(s->target->CBOSNAME->ListCount() > 0, c.targetKept);
+        EXPECT_EQ(s->target->CBOWSNAME->ListCount() > 0, c.targetKept);
+        s->Data_Save();
+        EXPECT_EQ(order(1), box1);
+        EXPECT_EQ(order(6), box6);
+        s->Unload();
+    }
+}
+
+// Rows listed for one customer and ticked while the box names another (no path of the screen
+// leaves them so; a change that bypasses the box's handler does) are neither modified nor
+// cancelled: the refusal names the cause and sends the clerk to the customer box.
+TEST_F(ConversionScreens, RowsListedForAnotherCustomerAreRefused)
+{
+    db::DbSession session(gobjConnHolder->Connection());
+    ASSERT_TRUE(yarn::fnCustomerConvSave(session, {"2031/03/14", "TESTER"}, {{"0101", "3103000002", "10001", "1", ""}, "ST-B", "", ""},
+                                         {{marchBox(1), {"0101", "3103000001", "10001", "1", ""}}})
+                    .ok);
+    const QString converted = order(1);
+    auto* s = open<KNTI0215_1>("KNTI0215_1");
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"modify", [&] { s->Data_Save(); }},
+        {"cancel", [&] { s->Data_del(); }},
+    };
+    for (const auto& [what, act] : cases) {
+        SCOPED_TRACE(what);
+        s->SS->setFocus();
+        s->txtCust_NAME->setText("ALPHA");
+        s->sbCustomerEnter();
+        s->Data_Query();
+        ASSERT_EQ(s->SS->GetText(KNTI0215_1::kBarcode, 1), marchBox(1));
+        chooseTarget(*s->target, "ST-C");
+        {
+            const QSignalBlocker quiet(s->TxtCust_CODE);
+            s->TxtCust_CODE->setText("0102");
+        }
+        s->SS->SetText(KNTI0215_1::kTick, 1, "1");
+        expectRefusedInto("거래처 확인", s->txtCust_NAME, act);
+        EXPECT_EQ(order(1), converted);
+        EXPECT_EQ(count("MK_SYARN_CONV"), 1);
+    }
+}
+
+// A new query over ticked conversions asks the unsaved-input question first: staying keeps the
+// rows and their ticks; letting them go lists afresh. Over rows left unticked no question asks.
+TEST_F(ConversionScreens, ConversionListQueryOverTicksAsks)
+{
+    db::DbSession session(gobjConnHolder->Connection());
+    ASSERT_TRUE(yarn::fnCustomerConvSave(session, {"2031/03/14", "TESTER"}, {{"0101", "3103000002", "10001", "1", ""}, "ST-B", "", ""},
+                                         {{marchBox(1), {"0101", "3103000001", "10001", "1", ""}}})
+                    .ok);
+    convertFirstBoxInternally();
+    const struct {
+        const char* id;
+        const char* listedFor;
+        bool ticked;
+        int answer;
+        QStringList shown; // the titles of the boxes the query shows
+        const char* tick;  // row 1's tick after the query
+    } cases[] = {
+        {"KNTI0215_1", "ALPHA", true, platform::ID_CANCEL, {"입력 내용 확인"}, "1"},
+        {"KNTI0215_1", "ALPHA", true, platform::ID_NO, {"입력 내용 확인"}, "0"},
+        {"KNTI0215_1", "ALPHA", false, platform::ID_CANCEL, {}, "0"},
+        {"KNTI0214_1", "HAESOL", true, platform::ID_CANCEL, {"입력 내용 확인"}, "1"},
+        {"KNTI0214_1", "HAESOL", false, platform::ID_CANCEL, {}, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + (c.ticked ? " ticked " : " unticked ") + std::to_string(c.answer));
+        auto* s = open<yarn::ConvListScreen>(c.id);
+        s->txtCust_NAME->setText(c.listedFor);
+        s->sbCustomerEnter();
+        s->Data_Query();
+        ASSERT_EQ(s->SS->MaxRows(), 1);
+        if (c.ticked) s->BTNSELECT_ALL_Click();
+        boxes();
+        if (c.ticked) dialogs.answerMessage(c.answer);
+        s->Data_Query();
+        QStringList titles;
+        for (const QString& b : boxes()) titles << b.section('|', 0, 0);
+        EXPECT_EQ(titles, c.shown);
+        EXPECT_EQ(s->SS->MaxRows(), 1);
+        EXPECT_EQ(s->SS->GetText(yarn::ConvListScreen::kTick, 1), c.tick);
+        s->sbMarkSaved();
+        s->Unload();
+    }
 }
 
 // The cart move cancel list folds its conditions away and opens them again by the navigator
