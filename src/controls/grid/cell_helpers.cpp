@@ -282,6 +282,12 @@ void sbSSClear(Spread& grid, int firstCol, int rowCount, std::optional<int> newR
     grid.setProcessTab(true);
 }
 
+void sbSSClearRows(Spread& grid, int firstCol, int rows)
+{
+    if (!inHouse(grid)) grid.setMaxRows(rows);
+    sbSSClear(grid, firstCol, rows, rows);
+}
+
 void sbSSClearAll(Spread& grid)
 {
     setBlock(grid, 0, 1, 0, -1);

@@ -58,6 +58,10 @@ void sbSSColUnlock2(Spread& grid, int col);
 // count and gets the block white and unlocked; the in-house grid gets `newRowCount` rows (1 when
 // left out), clears itself and blanks its row-state letters.
 void sbSSClear(Spread& grid, int firstCol, int rowCount, std::optional<int> newRowCount = std::nullopt);
+// Empties the grid from `firstCol` down to `rows` rows (one when left out), on either kind: the
+// spreadsheet grid's sbSSClear keeps its row count, which would leave the rows of a former listing
+// below the emptied ones.
+void sbSSClearRows(Spread& grid, int firstCol, int rows = 1);
 // Blanks the row-state letters (column 0) of every row.
 void sbSSClearAll(Spread& grid);
 

@@ -586,7 +586,7 @@ void KNTI0210::Data_Insert()
     if (isLoaded() && !fnConfirmUnsaved()) return;
     sbPanelsClear();
     BTNSELECT->setCaption(QStringLiteral("전체 선택"));
-    sbSSClear(*SS, 0, SS->MaxRows(), 1);
+    sbSSClearRows(*SS, 0);
     msMode = gsModeInsert;
     {
         // The reset lists nothing: the grid stays empty until the user queries or changes the date.
@@ -635,7 +635,7 @@ void KNTI0210::fnDataSSQuery()
         return;
     }
     if (mDb2->EOF()) {
-        sbSSClear(*SS, 1, SS->MaxRows(), 1);
+        sbSSClearRows(*SS, 1);
         msMode = gsModeInsert;
     } else {
         sbSS_FillFromResult(*mDb2, *SS, mColumns);

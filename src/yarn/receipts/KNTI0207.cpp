@@ -669,10 +669,8 @@ void KNTI0207::Data_Insert()
 // for typing, so the whole grid is locked again after it.
 void KNTI0207::sbYarnGridClear()
 {
-    // Down to one row: the shared clear blanks the rows it is given and keeps the others, which
-    // would leave the last style's yarns under a new receipt or a read that finds none.
-    SS->setMaxRows(1);
-    sbSSClear(*SS, 1, 1);
+    // Down to one row: the last style's yarns stay under neither a new receipt nor a read that finds none.
+    sbSSClearRows(*SS, 1);
     SS->Col = 1;
     SS->Col2 = kMissing;
     SS->Row = -1;

@@ -3,6 +3,7 @@
 // saves through the order writer (questions before the transaction), the two deletes, the
 // unsaved-input question on another row, and the rights behind the screen's own buttons.
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QPointer>
@@ -511,6 +512,35 @@ TEST_F(OrderScreen, TheResetListsNothing)
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(s->SS->GetText(4, 1), "");
     EXPECT_EQ(s->msMode, gsModeInsert);
+}
+
+// Emptied, the grid keeps one blank row: the machines listed before stay neither under the reset
+// nor under a query that lists none (a click on a blank row below would clear the panels).
+TEST_F(OrderScreen, TheGridEmptiesDownToOneRow)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    const struct {
+        const char* how;
+        std::function<void()> empty;
+    } cases[] = {
+        {"reset", [this] { s->Data_Insert(); }},
+        {"a department without machines", [this] {
+             ASSERT_TRUE(exec("UPDATE MK_MACHINE SET FT_CODE = '02' WHERE FT_CODE = '01'"));
+             s->Data_Query();
+             ASSERT_TRUE(exec("UPDATE MK_MACHINE SET FT_CODE = '01' WHERE MACH_CODE IN ('0001', '0002')"));
+         }},
+    };
+    for (const auto& c : cases) {
+        s->Data_Query();
+        ASSERT_GT(s->SS->MaxRows(), 1) << c.how;
+        c.empty();
+        EXPECT_EQ(s->SS->MaxRows(), 1) << c.how;
+        for (int col = 0; col <= s->SS->MaxCols(); ++col) {
+            if (col == 20) continue; // the tick column, which reads 0 unticked
+            EXPECT_EQ(s->SS->GetText(col, 1), QString()) << c.how << " column " << col;
+        }
+        EXPECT_EQ(s->msMode, gsModeInsert) << c.how;
+    }
 }
 
 TEST_F(OrderScreen, AnotherRowAsksBeforeDroppingTypedInput)
