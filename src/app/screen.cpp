@@ -125,6 +125,18 @@ bool Screen::fnConfirmDropListed(bool listed, const QString& question, const QSt
         == platform::ID_YES;
 }
 
+bool Screen::fnListedUnder(const QString& listed, const QString& now, QWidget* box, const QString& caption)
+{
+    if (listed.isEmpty() || listed == now.trimmed()) return true;
+    platform::Dialogs::current().msgBox(
+        fnWorkText({"조회한 뒤 %1이(가) 바뀌었습니다. 다시 조회하여 주십시오.\n", "%1 đã thay đổi sau khi tra cứu. Vui lòng tra cứu lại.\n"})
+                .arg(caption)
+            + gsMsgNotSaved(),
+        platform::MB_OK | platform::MB_EXCLAMATION, fnWorkText({"%1 확인", "Kiểm tra %1"}).arg(caption));
+    if (box) box->setFocus();
+    return false;
+}
+
 bool Screen::fnConfirmUnsaved()
 {
     if (!fnHasUnsavedInput()) return true;

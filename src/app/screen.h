@@ -133,6 +133,11 @@ public:
     // the question above, so the marks or counts can still be saved; otherwise the screen's own
     // Yes/No question. True when the rows may go; nothing listed asks nothing.
     bool fnConfirmDropListed(bool listed, const QString& question, const QString& title);
+    // Before a save or cancel acts on rows a query listed under the value `listed` of a condition
+    // box (empty: nothing listed) while the writer takes the box's value `now`: true when they
+    // agree; otherwise the refusal in the work language naming the box by its `caption`, the
+    // focus to the box, false. The rows of another value are never written under this one.
+    bool fnListedUnder(const QString& listed, const QString& now, QWidget* box, const QString& caption);
     // The question's Save; screens with more than one save run the ones the input needs.
     virtual void sbSaveUnsaved() { Data_Save(); }
     // Whether the screen could save there: the screen offers the toolbar's Save, or saves with

@@ -224,6 +224,7 @@ void KNTI0303::sbLotDic_Init()
 
 void KNTI0303::sbSS_ColumnInit()
 {
+    mListedDate.clear();
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     SS->markEditsSaved();
@@ -279,6 +280,7 @@ void KNTI0303::fnDataSSQuery()
         });
     }
     mDb->MClose();
+    if (!fnGridEmpty()) mListedDate = date;
     SS->markEditsSaved();
     SS->setReDraw(true);
     wait.end();
@@ -402,6 +404,9 @@ void KNTI0303::sbLotFind(int row)
 void KNTI0303::Data_Save()
 {
     SS->commitEditors();
+    // The window is asked of the day the lines belong to: a date typed after the query would let
+    // another day's lines pass under it.
+    if (!fnListedUnder(mListedDate, NOWDate->Text(), NOWDate, QStringLiteral("일자"))) return;
     if (!fnCheckDateWindow(NOWDate->Text().trimmed(), 1, 1, QStringLiteral("수정"))) return;
     std::vector<production::ShopFloorLine> lines;
     bool lotless = false;

@@ -83,4 +83,5 @@ private:
     db::DbSession* mDb = nullptr;
     std::vector<GridLookupColumnDef> mLotDefs;
     bool mSortDescending = false;
+    QString mListedDate; // the date the grid's lines were listed for; empty with none
 };

@@ -316,6 +316,7 @@ void KNTI0302::sbRollGridClear()
 {
     clearToOneRow(*SS, cStamp);
     SS->markEditsSaved();
+    rollsDate_.clear();
 }
 
 void KNTI0302::Data_Insert()
@@ -438,6 +439,7 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     }
     SS->setReDraw(false);
     sbRollGridClear();
+    rollsDate_ = NOWDate->Text().trimmed();
     if (!mDb->EOF()) {
         const int count = mDb->RecordCount();
         SS->setMaxRows(count);
@@ -834,6 +836,9 @@ void KNTI0302::Data_Save()
     // (a date that is none is named by the checks below).
     if (fnIsValidDate(input.jobDate) && !production::fnRollDateWindowOpen(input)) return;
     input.dateWindow = false;
+    // The rolls and the lines are those of the day they were loaded for: saved under a date typed
+    // since, the new ones would go to another day and the stored ones be looked for there.
+    if (!fnListedUnder(rollsDate_, input.jobDate, NOWDate, QStringLiteral("생산일자"))) return;
     const QString worker = TXTWORK_ID->Text().trimmed();
     std::vector<production::RollRow> rows;
     int complete = 0, incomplete = 0;

@@ -89,5 +89,6 @@ private:
     // The delete mark's tick just refused: the click that ticked it says so once, not again as a click.
     bool deleteRefused_ = false;
     int loadedRow_ = 0; // the list row whose machine the roll grid shows
+    QString rollsDate_; // the production date the roll grid was loaded for; empty when cleared
     int listedShift_ = 0; // the shift item the list and the roll grid were read for
 };

@@ -318,6 +318,8 @@ void KNTI0720::Form_Load()
 
 void KNTI0720::sbSS_ColumnInit()
 {
+    mListedMonth.clear();
+    mListedCustomer.clear();
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     mTicks.assign(2, 0);
@@ -413,6 +415,8 @@ void KNTI0720::fnDataSSQuery()
         groupStyle = style;
     }
     s.MClose();
+    mListedMonth = r == 0 ? QString() : date.left(7);
+    mListedCustomer = r == 0 ? QString() : customer;
     if (r == 0) {
         SS->setMaxRows(1);
         mTicks.assign(2, 0);
@@ -477,6 +481,10 @@ void KNTI0720::Data_Insert()
 void KNTI0720::Data_Save()
 {
     const QString date = DATMONTH->Text().trimmed();
+    // The stock listed is of one month and customer: written off under another it would be false.
+    if (!fnListedUnder(mListedMonth, date.left(7), DATMONTH, QStringLiteral("처리일자"))
+        || !fnListedUnder(mListedCustomer, TxtCust_CODE->Text(), txtCust_NAME, QStringLiteral("업체명")))
+        return;
     if (!fnCheckDateWindow(date, 0, 30, gsMsgSaveWord())) return;
     SS->commitEditors();
     std::vector<settlement::WriteOffRow> rows;

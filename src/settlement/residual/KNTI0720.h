@@ -97,5 +97,7 @@ private:
     void sbSetTick(int row, int tick);
     std::vector<int> mTicks; // per grid row, 1-based (index 0 unused)
     QString mWriteOffsOf; // "month|customer" of the list mWriteOffsRead was read with
+    // The month ("YYYY/MM") and customer the grid's rows were listed for; empty with no rows.
+    QString mListedMonth, mListedCustomer;
     std::map<QString, data::KeptImage> mWriteOffsRead;
 };
