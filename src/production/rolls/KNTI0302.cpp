@@ -392,7 +392,6 @@ void KNTI0302::fnDataSSQuery()
     if (!opened) {
         wait.end();
         sbErrorBox(mDb->ErrorText());
-        Unload();
         return;
     }
     if (!mDb->EOF()) {
@@ -433,7 +432,6 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     if (!opened) {
         wait.end();
         sbErrorBox(mDb->ErrorText());
-        Unload();
         return;
     }
     SS->setReDraw(false);
@@ -594,7 +592,6 @@ void KNTI0302::SS_ButtonClicked(int col, int row, int buttonDown)
                                               "AND ORD_SERL = ?"),
                          params)) {
         sbErrorBox(mDb->ErrorText());
-        Unload();
         return;
     }
     const bool found = !mDb->EOF();
