@@ -22,9 +22,11 @@ TEST_F(UnreadableQuery, TellsWhyAndKeepsTheScreen)
         const char* table; // the table the query reads, renamed away for the case
     } cases[] = {
         {"KNTQ0102", "TSL15"},       // a list read straight into the grid
-        {"KNTQ0307", "MK_DAYMAKE"},  // a list under the standard error box already, then closed
+        {"KNTQ0307", "MK_DAYMAKE"},  // one whose box came first, and then the close
         {"KNTI0222", "MK_IPGO_LOG"}, // a list read through its area's reader
         {"KNTI0003", "MK_CHANGGO"},  // the master screens' grid query
+        {"KNTQ0112", "SMP_MAIN"},    // a list by procedure
+        {"KNTQ0111", "MK_JSTYLE"},
     };
     for (const auto& c : cases) {
         const QString id = QLatin1String(c.screen), table = QLatin1String(c.table);
@@ -45,10 +47,15 @@ TEST_F(UnreadableQuery, TellsWhyAndKeepsTheScreen)
         for (qsizetype i = before; i < dialogs.shown().size(); ++i)
             if (dialogs.shown()[i].kind == platform::DialogKind::MessageBox)
                 boxes << dialogs.shown()[i].title + QLatin1String(": ") + dialogs.shown()[i].text;
-        ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1String(" / ")).toStdString();
-        EXPECT_TRUE(boxes.first().startsWith(gsMsgTitle() + QLatin1String(": "))) << boxes.first().toStdString();
-        EXPECT_GT(boxes.first().size(), gsMsgTitle().size() + 2) << "the reason is given";
-        ASSERT_EQ(fnScreenInstance(id), screen) << "the screen closed";
+        EXPECT_EQ(boxes.size(), 1) << boxes.join(QLatin1String(" / ")).toStdString();
+        if (!boxes.isEmpty()) {
+            EXPECT_TRUE(boxes.first().startsWith(gsMsgTitle() + QLatin1String(": "))) << boxes.first().toStdString();
+            EXPECT_GT(boxes.first().size(), gsMsgTitle().size() + 2) << "the reason is given";
+        }
+        if (fnScreenInstance(id) != screen) {
+            ADD_FAILURE() << "the screen closed";
+            continue;
+        }
         screen->close();
         settle();
     }
