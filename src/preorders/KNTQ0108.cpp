@@ -200,7 +200,6 @@ bool KNTQ0108::fnDataSSQuery()
         return false;
     if (!mDb->OpenResult(fnProcedureText(), 1, 3)) {
         platform::Dialogs::current().msgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-        Unload();
         return false;
     }
     std::vector<QStringList> rows;

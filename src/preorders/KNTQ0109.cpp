@@ -231,7 +231,6 @@ bool KNTQ0109::fnListQuery()
 {
     if (!mDb->OpenResult(fnProcedureText(), 1, 3)) {
         platform::Dialogs::current().msgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-        Unload();
         return false;
     }
     std::vector<QStringList> rows;
@@ -282,9 +281,7 @@ bool KNTQ0109::fnPivotQuery(preorders::PivotKind kind)
     preorders::PivotTable t;
     QString error;
     if (!preorders::fnReadPivot(*mDb, kind, fnConditions(), t, &error)) {
-        platform::Dialogs::current().msgBox(QStringLiteral("자료조회중 에러가 발생하여 프로그램을 종료합니다. \n") + error,
-                                            platform::MB_OK, QStringLiteral("에러"));
-        Unload();
+        sbErrorBox(error);
         return false;
     }
     queried_ = false;

@@ -118,7 +118,7 @@ bool KNTI0006::fnDataSSQuery()
         + QStringLiteral("\n LEFT OUTER JOIN TCFUSER B ON B.EMP_CODE = MK_DIVISION.EMP_CODE")
         + QStringLiteral("\n where MK_DIVISION.BUY_CODE = ") + fnSqlStr(buyer)
         + QStringLiteral("\n order by MK_DIVISION.DIV_CODE");
-    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
+    const data::GridRows rows = data::fnShowGridRows(msMode, *mDb, *SS, mColumns, sql);
     if (rows == data::GridRows::None) {
         sbSSColUnlock(*SS, 1);
         sbSSColUnlock(*SS, 3);
@@ -159,7 +159,7 @@ bool KNTI0006::fnDataSSQuery1()
     }
     const QString sql = fnSelectList_Columns(kBuyers, mColumns1) + QStringLiteral("  from ") + kBuyers
         + QStringLiteral("\n order by MK_BUYER.BUY_CODE");
-    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
+    const data::GridRows rows = data::fnShowGridRows(msMode, *mDb1, *SS1, mColumns1, sql);
     if (rows == data::GridRows::None) sbSSColUnlock(*SS1, 1);
     if (rows == data::GridRows::Found && teamsRead)
         for (int r = 1; r <= SS1->MaxRows(); ++r)

@@ -190,7 +190,7 @@ bool KNTQ0102::fnDataSSQuery()
 {
     if (!mDb) return false;
     if (!mDb->OpenResult(fnQueryText(), 1, 3)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return false;
     }
     SS->setReDraw(false);

@@ -169,7 +169,7 @@ bool KNTI0007::fnDataSSQuery1()
 {
     const QString sql = fnSelectList_Columns(QStringLiteral("MK_BUYER"), mColumns1) + QStringLiteral("  from MK_BUYER")
         + QStringLiteral("\n order by MK_BUYER.BUY_NAME");
-    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
+    const data::GridRows rows = data::fnShowGridRows(msMode, *mDb1, *SS1, mColumns1, sql);
     if (rows == data::GridRows::None) sbSSColUnlock(*SS1, 1);
     return rows != data::GridRows::Failed;
 }
@@ -183,7 +183,7 @@ bool KNTI0007::fnDataSSQuery()
                                        "A.BUY_CODE AND B.DIV_CODE = A.DIV_CODE AND B.COM_CODE = ")
         + fnSqlStr(customer) + QStringLiteral("\n LEFT OUTER JOIN MK_BUYER C ON C.BUY_CODE = A.BUY_CODE")
         + QStringLiteral("\n WHERE A.BUY_CODE = ") + fnSqlStr(buyer) + QStringLiteral("\n ORDER BY A.DIV_CODE");
-    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
+    const data::GridRows rows = data::fnShowGridRows(msMode, *mDb, *SS, mColumns, sql);
     if (rows == data::GridRows::Failed) return false;
     msGridCustomer = customer;
     msGridCustomerName = txtCust_NAME->Text();

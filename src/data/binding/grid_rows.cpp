@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "app/screen.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "data/binding/fills.h"
@@ -28,12 +28,12 @@ GridRows fnGridRows(db::DbSession& db, Spread& grid, const std::vector<GridColum
     return found ? GridRows::Found : GridRows::None;
 }
 
-GridRows fnShowGridRows(Screen& screen, QString& mode, db::DbSession& db, Spread& grid,
-                        const std::vector<GridColumnInfo>& columns, const QString& sql)
+GridRows fnShowGridRows(QString& mode, db::DbSession& db, Spread& grid, const std::vector<GridColumnInfo>& columns,
+                        const QString& sql)
 {
     const GridRows rows = fnGridRows(db, grid, columns, sql);
     if (rows == GridRows::Failed)
-        screen.Unload();
+        sbErrorBox(db.ErrorText());
     else
         mode = rows == GridRows::Found ? gsModeQuery : gsModeInsert;
     return rows;

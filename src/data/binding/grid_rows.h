@@ -6,7 +6,6 @@
 
 #include "data/binding/descriptors.h"
 
-class Screen;
 class Spread;
 namespace db {
 class DbSession;
@@ -19,10 +18,11 @@ enum class GridRows { Failed, None, Found };
 // Runs `sql` on `db` and shows its rows in `grid`, drawn once when all are in; a query that finds
 // none leaves one cleared row. The result is closed unless it could not be opened.
 GridRows fnGridRows(db::DbSession& db, Spread& grid, const std::vector<GridColumnInfo>& columns, const QString& sql);
-// fnGridRows for a list of the screen: the screen closes when the query fails, and `mode` becomes
+// fnGridRows for a list of the screen: a query that fails shows the database's words in the
+// standard error box and leaves the screen as it was (conditions, rows, mode), else `mode` becomes
 // "조회" when rows were found, else "추가".
-GridRows fnShowGridRows(Screen& screen, QString& mode, db::DbSession& db, Spread& grid,
-                        const std::vector<GridColumnInfo>& columns, const QString& sql);
+GridRows fnShowGridRows(QString& mode, db::DbSession& db, Spread& grid, const std::vector<GridColumnInfo>& columns,
+                        const QString& sql);
 
 // The active row of a grid, or 0 when the grid has no rows.
 int fnActiveRow(Spread& grid);

@@ -129,8 +129,8 @@ void MasterScreen::sbQueryFailed()
 {
     const QString error = mDb->ErrorText();
     data::sbStatusLine(gsMsg(20));
+    // The screen stays with what the clerk typed: a second try usually gets past the fault.
     platform::Dialogs::current().msgBox(error.isEmpty() ? gsMsg(20) : error, platform::MB_EXCLAMATION, gsMsgTitle());
-    Unload();
 }
 
 bool MasterScreen::fnConfirmLeave()

@@ -187,7 +187,7 @@ protected:
     const FieldControlInfo* navigationKey() const;
     QString fnKeyText() const;
     QString fnKeyColumn() const;
-    // The screen closes when its query cannot run.
+    // A query that cannot run: the database's words (message 20 when it gave none), the screen kept.
     void sbQueryFailed();
 
     MasterParams P;

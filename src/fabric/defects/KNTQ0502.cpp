@@ -449,7 +449,6 @@ bool KNTQ0502::fnDataSSQuery()
     fpSpread& ss = *SS;
     if (!mDb->OpenResult(fnProcedureCall())) {
         sbErrorBox(mDb->ErrorText());
-        Unload();
         return false;
     }
     if (mDb->EOF()) {

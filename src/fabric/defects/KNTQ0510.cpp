@@ -494,7 +494,6 @@ void KNTQ0510::sbCheck_SumQuery()
     if (!opened) {
         sbErrorBox(mDbMain->ErrorText());
         mDbMain->MClose();
-        Unload();
         return;
     }
     ss.setReDraw(false);

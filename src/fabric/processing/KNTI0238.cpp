@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/shell/function_keys.h"
@@ -417,17 +418,17 @@ void KNTI0238::FNDATASSQUERY1()
 {
     msMode = gsModeInsert;
     bool read = false;
+    QString why;
     {
         // centred over the screen while a slip's lines are read
         const data::PanelWait wait(xPanel4, data::PanelWait::Centred);
-        read = fnReadLines();
+        read = fnReadLines(&why);
     }
-    if (!read)
-        platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
-                                            QStringLiteral("조회실패"));
+    // The database's words: a fixed sentence would say the same of a lost link and a damaged file.
+    if (!read) sbErrorBox(why);
 }
 
-bool KNTI0238::fnReadLines()
+bool KNTI0238::fnReadLines(QString* error)
 {
     const QString date = txtSALE_DATE->Text().trimmed(), paperNo = TXTPAPER_NO->Text().trimmed();
     db::DbSession s(gobjConnHolder->Connection());
@@ -436,6 +437,7 @@ bool KNTI0238::fnReadLines()
                                      "ISNULL(A.NOTE, '') FROM MK_FAB_SALE A LEFT OUTER JOIN TCFUSER C ON A.SALE_MAN = C.EMP_CODE "
                                      "WHERE A.SALE_DATE = ? AND A.PAPER_NO = ?"),
                       {db::Value(date.toStdString()), db::Value(paperNo.toStdString())})) {
+        *error = s.ErrorText();
         return false;
     }
     std::optional<fabric::SaleHeaderRead> header;
@@ -451,6 +453,7 @@ bool KNTI0238::fnReadLines()
         {date, paperNo, txtR_SALE_COM1->Text(), cboIPT_CODE->Text(), txtCOM_CODE->Text(), TXTPO_NO->Text(), txtSUB_COM1->Text(),
          chkFROM_TO->isChecked() ? txtLOT_NO->Text() : txtLOT_NO1->Text()});
     if (!s.OpenResult(q.sql, q.params)) {
+        *error = s.ErrorText();
         return false;
     }
     SS->setReDraw(false);

@@ -102,7 +102,7 @@ private:
     // The style box needs a customer first outside the period mode; false after the message.
     bool fnStyleAllowed();
     // The lines into the grid; false when the database refused the read.
-    bool fnReadLines();
+    bool fnReadLines(QString* error);
     QString msMode;
     std::optional<fabric::SaleHeaderRead> mHeaderRead;
 };

@@ -405,7 +405,8 @@ bool KNTI0610::fnDataSSQuery()
     const data::ImageQuery q = fabric::fnReceiptImageQuery(key);
     std::optional<data::WaitCursor> wait(std::in_place);
     if (!mDb->OpenResult(q.sql, q.params)) {
-        Unload();
+        wait.reset();
+        sbErrorBox(mDb->ErrorText());
         return false;
     }
     if (mDb->EOF()) {
@@ -660,7 +661,10 @@ void KNTI0610::sbLot_Find(int col, int row)
                               .arg(fnSqlStr(cust), fnSqlStr(po), fnSqlStr(trimmed(TXTWS_SERL)), QString::number(numberOk ? nameNo : -1),
                                    fnSqlStr(sub), fnSqlStr(DATIpha_Date->Text().trimmed()), fnSqlLikeText(typed));
     if (!typed.isEmpty()) {
-        if (!mDb->OpenResult(QStringLiteral("SELECT DISTINCT B.LOT_NO FROM ") + source + QStringLiteral(" WHERE ") + where)) return;
+        if (!mDb->OpenResult(QStringLiteral("SELECT DISTINCT B.LOT_NO FROM ") + source + QStringLiteral(" WHERE ") + where)) {
+            sbErrorBox(mDb->ErrorText());
+            return;
+        }
         const int found = mDb->RecordCount();
         const QString lot = found == 1 ? mDb->GData(0).trimmed() : QString();
         mDb->MClose();

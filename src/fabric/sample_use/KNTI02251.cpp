@@ -1,4 +1,5 @@
 #include "fabric/sample_use/KNTI02251.h"
+#include "app/shell/error_box.h"
 #include "controls/boxes/box_text.h"
 
 #include <QFrame>
@@ -6,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/globals.h"
 #include "app/language.h"
 #include "app/shell/function_keys.h"
@@ -458,7 +460,7 @@ void KNTI02251::BTNOPEN_Click()
         return;
     const QString date = DATCHANGE_DATE->Text().trimmed(), paper = TXTPAPER_NO->Text().trimmed();
     if (!mDb->OpenResult(fabric::fnSlipQuerySql(), {db::Value(date.toStdString()), db::Value(paper.toStdString())})) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     if (mDb->EOF()) {

@@ -349,7 +349,7 @@ bool KNTI0227::fnDataSSQuery()
     sql += QStringLiteral(" ORDER BY B.ORDER_POINT DESC, Z.STYLE_NO, Y.WS_NAME, MK_REAL_FAB.NAME_NO, MK_REAL_FAB.IPT_CODE, "
                           "MK_REAL_FAB.LOT_NO, E.ORDER_POINT DESC");
     if (!mDbAux->OpenResult(sql, params)) {
-        Unload();
+        sbErrorBox(mDbAux->ErrorText());
         return false;
     }
     if (mDbAux->EOF()) {
@@ -394,7 +394,7 @@ bool KNTI0227::fnDataQuery(const QString&)
                                   cell(11).toStdString(), cell(9).toStdString(), cell(12).toStdString(), cell(14).toStdString(),
                                   cell(16).toStdString()};
     if (!mDbMain->OpenResult(sql, params)) {
-        Unload();
+        sbErrorBox(mDbMain->ErrorText());
         return false;
     }
     sbForm_FillFromResult(*mDbMain, mFields);
@@ -449,7 +449,7 @@ void KNTI0227::Data_Save()
         box(QStringLiteral("콤보를 입력하십시오."), QStringLiteral("콤보 및 원단명 누락"));
         return;
     }
-    bool unreadable = false;
+    std::optional<QString> unreadable; // the reason the row's look failed, kept past the rollback
     // Whether the row is stored is asked inside the transaction: another workstation may store
     // the same row between the look and the write.
     const bool saved = fnSaveInTrans(*mDbMain, [&] {
@@ -462,7 +462,7 @@ void KNTI0227::Data_Save()
                                                 "AND WS_SERL = ? AND NAME_NO = ? AND LOT_NO = ? AND IPT_CODE = ? AND SUB_COM = ? "
                                                 "AND MAKE_COM = ? AND BRAND = ?"),
                                  key)) {
-            unreadable = true;
+            unreadable = mDbMain->ErrorText();
             return true;
         }
         mMode = mDbMain->GData(0).toLongLong() > 0 ? gsModeQuery : gsModeInsert;
@@ -470,7 +470,7 @@ void KNTI0227::Data_Save()
         return fnFormSave(mMode, kTable, mFields, *mDbMain, 1, 0);
     });
     if (unreadable) {
-        Unload();
+        sbErrorBox(*unreadable);
         return;
     }
     if (!saved) return;

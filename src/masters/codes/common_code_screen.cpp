@@ -125,7 +125,11 @@ void CommonCodeScreen::sbTree_Fill()
     TrvBulru->Clear();
     const QString sql = QStringLiteral("select bulru_code, bulru_name from tcf01\nwhere upmugu_code = ")
         + fnSqlStr(TxtUpmugu_Code->Text());
-    if (!mDb->OpenResult(sql, 1, 3) || mDb->EOF()) {
+    if (!mDb->OpenResult(sql, 1, 3)) {
+        sbErrorBox(mDb->ErrorText());
+        return;
+    }
+    if (mDb->EOF()) {
         mDb->MClose();
         return;
     }
@@ -170,7 +174,7 @@ bool CommonCodeScreen::fnDataSSQuery()
         + QStringLiteral("\n order by TCF011.UPMUGU_CODE, TCF011.BULRU_CODE");
     const data::GridRows rows = data::fnGridRows(*mDb, *SS, mColumns, sql);
     if (rows == data::GridRows::Failed) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return false;
     }
     if (rows == data::GridRows::None) sbSSColUnlock(*SS, 1);

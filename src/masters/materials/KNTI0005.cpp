@@ -165,7 +165,7 @@ void KNTI0005::Form_Activate()
 bool KNTI0005::fnShowResult(db::DbSession& db, const QString& sql, sSpread& grid,
                             const std::vector<GridColumnInfo>& columns)
 {
-    const data::GridRows rows = data::fnShowGridRows(*this, msMode, db, grid, columns, sql);
+    const data::GridRows rows = data::fnShowGridRows(msMode, db, grid, columns, sql);
     if (rows == data::GridRows::None) {
         sbSSColUnlock(grid, 1);
         sbSSColUnlock(grid, 3);

@@ -215,10 +215,9 @@ void KNTI0011::CboGubn_Click()
     sbYarnName_Compose();
 }
 
-void KNTI0011::sbCloseOn(db::DbSession& db)
+void KNTI0011::sbTellFailure(db::DbSession& db)
 {
     platform::Dialogs::current().msgBox(db.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-    Unload();
 }
 
 void KNTI0011::sbYarnCode_Assign()
@@ -226,7 +225,7 @@ void KNTI0011::sbYarnCode_Assign()
     masters::NextYarnCode next;
     QString error;
     if (!masters::fnReadNextYarnCode(*mDb1, fnGrade(), next, error)) {
-        sbCloseOn(*mDb1);
+        sbTellFailure(*mDb1);
         return;
     }
     if (next.exhausted) {
@@ -273,7 +272,7 @@ bool KNTI0011::fnDataSSQuery(const QString& kind)
     sql += QStringLiteral(" ORDER BY a.YARN_GRADE, a.YARN_CODE");
     data::WaitCursor wait;
     if (!mDb->OpenResult(sql, 1, 3)) {
-        sbCloseOn(*mDb);
+        sbTellFailure(*mDb);
         return false;
     }
     if (kind != QLatin1String("C")) sbSSClear(*SS, 1, SS->MaxRows(), 1);

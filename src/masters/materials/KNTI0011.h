@@ -70,7 +70,8 @@ private:
     void sbEnableByGrade(bool clear);
     // Inside the save: the code taken again and the name checked; true when the save must stop.
     bool fnBeforeSave();
-    void sbCloseOn(db::DbSession& db);
+    // A read that cannot run: the database's words; the screen stays with what was typed.
+    void sbTellFailure(db::DbSession& db);
     db::DbSession* mDb1 = nullptr;
     bool mbFilling = false;
     int miSort = 0;

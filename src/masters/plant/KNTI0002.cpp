@@ -227,7 +227,7 @@ bool KNTI0002::FNDATASSQUERY1()
         + QStringLiteral("\n LEFT OUTER JOIN MK_TEXTILE_GROUP C ON C.TG_CODE = MK_MACHINE.TG_CODE \r\n")
         + QStringLiteral(" where MK_MACHINE.ft_code = ") + fnSqlStr(SS->GetText(1, row).trimmed())
         + QStringLiteral(" \r\n ORDER BY ") + fnMachineOrderSql(QStringLiteral("MK_MACHINE.MACH_NAME"), QStringLiteral("MK_MACHINE.MACH_CODE"));
-    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql);
+    const data::GridRows rows = data::fnShowGridRows(msMode, *mDb1, *SS1, mColumns1, sql);
     if (rows == data::GridRows::None) {
         sbSSColUnlock(*SS1, 1);
         sbSSColUnlock(*SS1, 3);

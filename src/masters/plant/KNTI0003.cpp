@@ -136,7 +136,7 @@ bool KNTI0003::FNDATASSQUERY1()
     const QString sql = fnSelectList_Columns(kBlocks, mColumns1) + QStringLiteral("  from ") + kBlocks
         + QStringLiteral("\n LEFT OUTER JOIN MK_CHANGGO A ON A.CG_CODE = MK_BLOCK.CG_CODE")
         + QStringLiteral("\n WHERE MK_BLOCK.CG_CODE = ") + fnSqlStr(code);
-    return data::fnShowGridRows(*this, msMode, *mDb1, *SS1, mColumns1, sql) != data::GridRows::Failed;
+    return data::fnShowGridRows(msMode, *mDb1, *SS1, mColumns1, sql) != data::GridRows::Failed;
 }
 
 bool KNTI0003::fnDataQuery1(const QString&)

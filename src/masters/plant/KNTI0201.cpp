@@ -229,7 +229,7 @@ bool KNTI0201::sbCombo_Init()
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("select rtrim(tg_code), rtrim(tg_name) from mk_textile_group order by tg_code"));
     if (!mDb->OpenResult(QStringLiteral("select distinct chg_rate from mk_textile_info order by chg_rate "), 1, 3)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return false;
     }
     cboCHG_RATE->Clear();
@@ -326,7 +326,7 @@ void KNTI0201::fnDataSSQuery()
     sql += QStringLiteral("\n order by MK_TEXTILE_INFO.TF_CODE, MK_TEXTILE_INFO.TFS_CODE");
     const data::GridRows rows = data::fnGridRows(*mDb1, *SS, mColumns, sql);
     if (rows == data::GridRows::Failed)
-        Unload();
+        sbErrorBox(mDb1->ErrorText());
     else if (rows == data::GridRows::None)
         msMode = gsModeInsert;
 }
@@ -347,7 +347,7 @@ bool KNTI0201::fnDataQuery(const QString& stype)
             + QStringLiteral("\n AND CHG_RATE = ") + bare(rate.value_or(0));
     }
     if (!mDb->OpenResult(sql, 1, 3)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return false;
     }
     const bool found = !mDb->EOF();

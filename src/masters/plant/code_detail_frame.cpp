@@ -99,7 +99,7 @@ void CodeDetailFrame::fnDataQuery(const QString&)
 bool CodeDetailFrame::fnShowRecord(const QString& sql)
 {
     if (!mDb->OpenResult(sql, 1, 3)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return false;
     }
     sbForm_FillFromResult(*mDb, mFields);
@@ -111,7 +111,7 @@ bool CodeDetailFrame::fnDataSSQuery()
 {
     const QString sql = fnSelectList_Columns(mShape.gridTable, mColumns) + QStringLiteral("  from ")
         + mShape.gridTable + QLatin1Char('\n');
-    const data::GridRows rows = data::fnShowGridRows(*this, msMode, *mDb, *SS, mColumns, sql);
+    const data::GridRows rows = data::fnShowGridRows(msMode, *mDb, *SS, mColumns, sql);
     if (rows == data::GridRows::Failed) return false;
     if (rows == data::GridRows::None) {
         sbSSColUnlock(*SS, 1);

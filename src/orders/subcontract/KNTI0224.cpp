@@ -352,7 +352,7 @@ bool KNTI0224::fnDataQuery(const QString& kind)
             return false;
         }
     if (!mDb->OpenResult(fnSheetQueryText(kind), 1, 3)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return true;
     }
     if (fnNavigateStatus(*mDb, mode, kind)) {
@@ -410,7 +410,7 @@ void KNTI0224::fnDataSSQuery()
             .arg(sub, fnSqlStr(trimmed(TXTPO_NO)), fnSqlStr(trimmed(TxtCust_CODE)),
                  serial ? QString::number(qint64(*serial)) : QStringLiteral("NULL"));
     if (!mDb->OpenResult(sql, 1, 3)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     if (mDb->EOF()) {
@@ -496,8 +496,8 @@ void KNTI0224::Data_Save()
         try {
             written = fnSaveYarns();
         } catch (const std::runtime_error&) {
-            // A check query that cannot run: nothing of the save stays and the screen closes. Its
-            // reason is taken before the rollback clears it.
+            // A check query that cannot run: nothing of the save stays and the screen keeps what
+            // was typed. Its reason is taken before the rollback clears it.
             const QString why = mDb->ErrorText();
             mDb->RollbackTrans();
             sbErrorBox(why);
@@ -511,10 +511,7 @@ void KNTI0224::Data_Save()
         }
         return true;
     });
-    if (closing) {
-        Unload();
-        return;
-    }
+    if (closing) return;
     if (!saved) return;
     sbMarkSaved();
     msg(QStringLiteral("저장되었습니다. "), {});
@@ -686,7 +683,11 @@ void KNTI0224::sbStyle_LoadWorksheet()
         "  LEFT JOIN MK_WORKSHEET B ON B.PO_NO = M.PO_NO AND B.COM_CODE = M.COM_CODE AND B.WS_SERL = M.WS_SERL\n"
         " WHERE %1\n GROUP BY M.PO_NO, M.COM_CODE, A.SNAME, M.WS_SERL, B.WS_NAME, B.WASHING")
                             .arg(where);
-    if (!mDb->OpenResult(sql, 1, 3) || mDb->EOF()) {
+    if (!mDb->OpenResult(sql, 1, 3)) {
+        sbErrorBox(mDb->ErrorText());
+        return;
+    }
+    if (mDb->EOF()) {
         mDb->MClose();
         return;
     }

@@ -348,7 +348,7 @@ void KNTQ0111::fnDataSSQuery()
     QStringList quoted;
     for (const QString& v : fnConditions()) quoted << fnSqlStr(v);
     if (!mDb->OpenResult(QStringLiteral("EXEC KNTQ0110 ") + quoted.join(QStringLiteral(", ")), 1, 3)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     double order = 0, total = 0;

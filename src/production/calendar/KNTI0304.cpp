@@ -280,7 +280,9 @@ void KNTI0304::Data_Mast_Query(const QString& mode)
         if (mode == QLatin1String("P")) params.emplace_back(box.toStdString() + "/01/01");
         if (mode == QLatin1String("N")) params.emplace_back(box.toStdString() + "/12/31");
         if (!mDb->OpenResult(sql, params)) {
+            // the status line alone goes unseen, and says nothing of why
             data::sbStatusLine(gsMsg(20));
+            sbErrorBox(mDb->ErrorText());
             return;
         }
         year = mDb->GData(0).trimmed().toInt();

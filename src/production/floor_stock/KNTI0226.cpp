@@ -311,7 +311,6 @@ void KNTI0226::fnDataSSQuery()
     if (!mDb->OpenResult(QStringLiteral("EXEC KNTI0226_DAY_1 ") + quoted.join(QStringLiteral(", ")))) {
         sbMousePointer_Default();
         sbErrorBox(mDb->ErrorText());
-        Unload();
         return;
     }
     sSpread* grid = yarn ? SS : SS1;

@@ -631,7 +631,6 @@ void KNTI0210::fnDataSSQuery()
     QApplication::restoreOverrideCursor();
     if (!opened) {
         box(mDb2->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-        sbCloseAfterTheEvent();
         return;
     }
     if (mDb2->EOF()) {
@@ -646,13 +645,6 @@ void KNTI0210::fnDataSSQuery()
     // question of the row click that follows.
     for (QWidget* chosen : std::initializer_list<QWidget*>{CBOFT_CODE, CBOFT_NAME, DATORDER_DATE})
         controls::setUserEdited(chosen, false);
-}
-
-void KNTI0210::sbCloseAfterTheEvent()
-{
-    // The failures come inside a grid click or a key of the date box: closing the screen there
-    // would take its sessions from under the handler still running.
-    sbAfterTheKey(this, [this] { Unload(); });
 }
 
 void KNTI0210::SS_Click(int col, int row)
@@ -731,7 +723,6 @@ void KNTI0210::fnDataQuery(int row)
     const auto fail = [&] {
         wait.reset();
         box(*failed, platform::MB_EXCLAMATION, gsMsgTitle());
-        sbCloseAfterTheEvent();
     };
     const int clicked = shift == QLatin1String("N") ? 1 : 0;
     const bool found =

@@ -144,7 +144,6 @@ private:
     void sbOrderCombo_Init();
     void sbPanelsClear();
     // A statement that cannot be opened closes the screen, once the event that ran it is over.
-    void sbCloseAfterTheEvent();
     production::MachineOrder fnOrder() const;
     bool fnSave(int shifts);
     void sbReadStamps();

@@ -264,7 +264,6 @@ void KNTI0303::fnDataSSQuery()
     if (!opened) {
         wait.end();
         fnMsgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-        Unload();
         return;
     }
     SS->setReDraw(false);
@@ -369,7 +368,10 @@ void KNTI0303::sbWorkerAtSave(int row)
     // the save refuses the name as it is.
     const QString filter = production::fnWorkerCondition() + QStringLiteral(" AND EMP_KNAME LIKE '%") + fnSqlLikeText(typed)
         + QStringLiteral("%'");
-    if (!mDb->OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER WHERE ") + filter)) return;
+    if (!mDb->OpenResult(QStringLiteral("SELECT COUNT(*) FROM TCFUSER WHERE ") + filter)) {
+        sbErrorBox(mDb->ErrorText());
+        return;
+    }
     const bool any = mDb->GData(0).toInt() > 0;
     mDb->MClose();
     if (!any) return;

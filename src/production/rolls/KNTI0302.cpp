@@ -393,7 +393,6 @@ void KNTI0302::fnDataSSQuery()
     if (!opened) {
         wait.end();
         sbErrorBox(mDb->ErrorText());
-        Unload();
         return;
     }
     if (!mDb->EOF()) {
@@ -434,7 +433,6 @@ void KNTI0302::sbRollGrid_Load(int, int row, bool ask)
     if (!opened) {
         wait.end();
         sbErrorBox(mDb->ErrorText());
-        Unload();
         return;
     }
     SS->setReDraw(false);
@@ -596,7 +594,6 @@ void KNTI0302::SS_ButtonClicked(int col, int row, int buttonDown)
                                               "AND ORD_SERL = ?"),
                          params)) {
         sbErrorBox(mDb->ErrorText());
-        Unload();
         return;
     }
     const bool found = !mDb->EOF();

@@ -118,7 +118,6 @@ bool KNTQ0307::fnDataSSQuery()
     const QString sql = production::fnWorkerCheckSql(from, to, params);
     if (!mDb->OpenResult(sql, params)) {
         sbErrorBox(mDb->ErrorText());
-        Unload();
         return false;
     }
     sbSSClear(*SS, 0, SS->MaxRows(), 1);

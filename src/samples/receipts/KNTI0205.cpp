@@ -788,7 +788,7 @@ void KNTI0205::sbDataQuery(const QString& kind)
     // Kind "V" is also the re-read after a save, a finder's choice or a delete, which have asked already.
     if (kind != QLatin1String("V") && !fnConfirmUnsaved()) return;
     if (!mDb->OpenResult(fnHeaderQueryText(kind))) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     // A move to another receipt shows the last fabric of the body part in front; a query by number
@@ -840,7 +840,7 @@ void KNTI0205::sbBodyPart_LastSerial()
     if (!mDb->OpenResult(QStringLiteral("select max(serl) from smp_req where smp_no = ? and body_gubun = ?"),
                          {db::Value(TXTSMP_NO->Text().trimmed().toStdString()),
                           db::Value(CBOBODY_GUBUN->Text().trimmed().toStdString())})) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     const QString last = mDb->EOF() ? QString() : mDb->GData(0).trimmed();
@@ -872,7 +872,7 @@ void KNTI0205::sbFabric_Query()
     if (!mDb->OpenResult(sql, {db::Value(TXTSMP_NO->Text().trimmed().toStdString()),
                                db::Value(CBOBODY_GUBUN->Text().trimmed().toStdString()),
                                db::Value(std::int64_t(TXTSERL->Text().trimmed().toInt()))})) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     const bool found = !mDb->EOF();

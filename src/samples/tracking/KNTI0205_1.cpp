@@ -321,7 +321,7 @@ bool KNTI0205_1::fnDataSSQuery()
     if (!mDb->OpenResult(fnQueryText(), 1, 4)) {
         fnProgressBox(1, 0, 0, {}, {});
         wait.reset();
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return false;
     }
     fnProgressBox(2, 0, 0, {}, QStringLiteral("조회된 데이타를 화면에 표시중입니다."));

@@ -225,7 +225,7 @@ void KNTQ0112::fnDataSSQuery()
 {
     if (!mDb) return;
     if (!mDb->OpenResult(fnQueryText(), 1, 3)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     double subtotal = 0, yearTotal = 0;

@@ -144,9 +144,8 @@ bool KNTI0706::fnDataSSQuery()
     }
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral(" EXEC KNTQ0706 \r\n ") + fnSqlStr(month) + QStringLiteral(" \r\n"))) {
-        // the list cannot be formed: the screen goes no further, as every settlement screen
+        // the list cannot be formed: the database's words, the screen kept for another try
         dialogs.msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-        Unload();
         return false;
     }
     SS->setReDraw(false);

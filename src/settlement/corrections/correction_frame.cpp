@@ -497,7 +497,6 @@ bool CorrectionFrame::fnDataSSQuery()
     const QString sql = (yarn_ ? QStringLiteral(" EXEC KNTI0242 ") : QStringLiteral(" EXEC KNTI0241 ")) + quoted.join(QStringLiteral(", "));
     if (!mQuery->OpenResult(sql)) {
         sbErrorBox(mQuery->ErrorText());
-        Unload();
         return false;
     }
     if (mQuery->EOF()) {

@@ -379,7 +379,6 @@ void KNTI0720::fnDataSSQuery()
     if (!s.OpenResult(sql)) {
         wait.reset();
         box(s.ErrorText(), gsMsgTitle(), platform::MB_EXCLAMATION);
-        Unload();
         return;
     }
     SS->setReDraw(false);

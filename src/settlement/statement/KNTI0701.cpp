@@ -381,13 +381,12 @@ void KNTI0701::Data_Insert()
     fnForm_CheckAuth();
 }
 
-bool KNTI0701::sbCloseOnFailure(const QString& error)
+bool KNTI0701::sbTellFailure(const QString& error)
 {
-    // a statement of the screen that cannot be opened ends the screen, as every settlement screen
+    // a statement of the screen that cannot be opened ends the run; the screen stays for another try
     sbProgress(QString(), false);
     sbMousePointer_Default();
     box(error, gsMsgTitle(), platform::MB_EXCLAMATION);
-    Unload();
     return false;
 }
 
@@ -413,7 +412,7 @@ void KNTI0701::fnSettlePeriod()
     data::ClosingTerms terms;
     db::DbSession s(gobjConnHolder->Connection());
     if (!data::fnReadClosingTerms(s, c, terms)) {
-        sbCloseOnFailure(s.ErrorText());
+        sbTellFailure(s.ErrorText());
         return;
     }
     const data::SettlementPeriod period = data::fnSettlementPeriod(first.year(), first.month(), terms);
@@ -427,7 +426,7 @@ void KNTI0701::sbCustomerChanged()
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 1, {}, true);
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("SELECT A.EX_RATE FROM TSL151 A WHERE A.CUST_CODE = ?"), {db::Value(TxtCust_CODE->Text().toStdString())})) {
-        sbCloseOnFailure(s.ErrorText());
+        sbTellFailure(s.ErrorText());
         return;
     }
     const QString basis = s.EOF() ? QString() : s.GData(0);
@@ -526,7 +525,7 @@ void KNTI0701::fnStyleSettleClosed()
     }
     const std::optional<bool> ended = settlement::fnStyleEnded(s, trimmed(TxtCust_CODE), trimmed(TXTPO_NO), &error);
     if (!ended) {
-        sbCloseOnFailure(error);
+        sbTellFailure(error);
         return;
     }
     mbNoStyleEvent = true;
@@ -559,7 +558,7 @@ void KNTI0701::fnDataQuery(const QString& mode)
         s, m, c, from, to, mode == QLatin1String("V") ? settlement::kViewSources : settlement::kNavigationSources, &error);
     if (!set) {
         wait.end();
-        sbCloseOnFailure(error);
+        sbTellFailure(error);
         return;
     }
     QString found;
@@ -622,7 +621,7 @@ bool KNTI0701::fnDataSSQuery()
     }
     for (fpSpread* g : {SS, SS1}) sbSSBlockAlign(*g, 1, 3, g->MaxRows(), 2);
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(true);
-    if (!ok) return sbCloseOnFailure(s.ErrorText());
+    if (!ok) return sbTellFailure(s.ErrorText());
     // the rows belong to what they were listed for, whatever the boxes hold later
     mGridMonth = m;
     mGridCustomer = c;
@@ -637,7 +636,7 @@ bool KNTI0701::fnBusinessRule()
     QString error;
     db::DbSession s(gobjConnHolder->Connection());
     if (!settlement::fnSettlementRunCheck(s, trimmed(DATMONTH).left(7), trimmed(TxtCust_CODE), trimmed(TXTPO_NO), refusal, &error))
-        return sbCloseOnFailure(error);
+        return sbTellFailure(error);
     if (!refusal.text.isEmpty()) return (box(refusal.text, refusal.title), false);
     return true;
 }

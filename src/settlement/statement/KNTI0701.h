@@ -87,7 +87,7 @@ private:
     void sbBillingRecompute(int row);
     void sbYarnRecompute(int row);
     void sbProgress(const QString& text, bool shown);
-    bool sbCloseOnFailure(const QString& error);
+    bool sbTellFailure(const QString& error);
     bool fnSaveBillingRow(int row, bool quiet);
     bool fnSaveYarnRow(int row, bool quiet);
 

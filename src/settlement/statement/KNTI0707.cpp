@@ -349,11 +349,11 @@ void KNTI0707::Data_Insert()
     fnForm_CheckAuth();
 }
 
-bool KNTI0707::sbCloseOnFailure(const QString& error)
+bool KNTI0707::sbTellFailure(const QString& error)
 {
-    // a statement of the screen that cannot be opened ends the screen; no transaction is open then
+    // a statement of the screen that cannot be opened ends the step; no transaction is open then,
+    // and the screen stays for another try
     okBox(error, gsMsgTitle(), platform::MB_EXCLAMATION);
-    Unload();
     return false;
 }
 
@@ -367,7 +367,7 @@ void KNTI0707::fnSettlePeriod()
     // a session of its own: the period is formed inside change events raised while a query is open
     db::DbSession& s = *mobjDbPeriod;
     if (!data::fnReadClosingTerms(s, sub, terms)) {
-        sbCloseOnFailure(s.ErrorText());
+        sbTellFailure(s.ErrorText());
         return;
     }
     const data::SettlementPeriod period = data::fnSettlementPeriod(first.year(), first.month(), terms);
@@ -386,7 +386,7 @@ QString KNTI0707::fnStyleSetList()
     const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, trimmedText(DATMONTH).left(7), trimmedText(TxtSub_Com), from,
                                                                         to, &error, settlement::UnbilledColumn::Summed);
     if (!set) {
-        sbCloseOnFailure(error);
+        sbTellFailure(error);
         return QStringLiteral("''");
     }
     QStringList quoted;
@@ -454,7 +454,7 @@ bool KNTI0707::sbStyleEnter()
         if (!s.OpenResult(QStringLiteral("SELECT COM_CODE FROM MK_JSTYLE WHERE PO_NO = ? AND STYLE_NO = ?"),
                           {db::Value(trimmedText(TXTPO_NO).toStdString()), db::Value(trimmedText(TXTSTYLE_NO).toStdString())})) {
             mbStyleBusy = false;
-            sbCloseOnFailure(s.ErrorText());
+            sbTellFailure(s.ErrorText());
             return false;
         }
         const QString customer = s.EOF() ? QString() : s.GData(0).trimmed();
@@ -509,7 +509,7 @@ void KNTI0707::fnDataQuery(const QString& kind)
     db::DbSession& s = *mobjDb;
     const std::optional<QStringList> set = settlement::fnSubconStyleSet(s, m, sub, from, to, &error);
     if (!set) {
-        sbCloseOnFailure(error);
+        sbTellFailure(error);
         return;
     }
     QString found;
@@ -559,7 +559,7 @@ bool KNTI0707::fnDataSSQuery()
     db::DbSession& s = *mobjDb;
     // the rate the run bills the month at, for the recomputation while typing
     const std::optional<Decimal> rate = settlement::fnVatRateOf(s, m, false, &error);
-    if (!rate) return sbCloseOnFailure(error);
+    if (!rate) return sbTellFailure(error);
     mbFilling = true;
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(false);
     bool ok = true;
@@ -570,7 +570,7 @@ bool KNTI0707::fnDataSSQuery()
         }
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(true);
     mbFilling = false;
-    if (!ok) return sbCloseOnFailure(s.ErrorText());
+    if (!ok) return sbTellFailure(s.ErrorText());
     // the rows belong to what they were listed for, whatever the boxes hold later
     mGridMonth = m;
     mGridSub = sub;

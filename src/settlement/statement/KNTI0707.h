@@ -93,7 +93,7 @@ public:
 private:
     void resizeEvent(QResizeEvent* event) override;
     void sbGridsInit();
-    bool sbCloseOnFailure(const QString& error);
+    bool sbTellFailure(const QString& error);
     bool fnConfirmBillingRow(int row, bool quiet);
     bool fnConfirmYarnRow(int row, bool quiet);
     void sbMarkRow(fpSpread* grid, int row);

@@ -610,8 +610,11 @@ void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
                           "AND P.WS_SERL = H.WS_SERL AND P.NAME_NO = H.NAME_NO LEFT JOIN MK_MACHINE M ON M.MACH_CODE = H.MACH_CODE "
                           "LEFT JOIN TCFUSER RQ ON RQ.EMP_CODE = H.REQ_MAN LEFT JOIN TCFUSER GT ON GT.EMP_CODE = H.GOT_MAN "
                           "WHERE H.PAPER_NO = ? AND H.IPGO_DATE = ?"),
-                      key)
-        || s.EOF()) {
+                      key)) {
+        sbErrorBox(s.ErrorText());
+        return;
+    }
+    if (s.EOF()) {
         s.MClose();
         return;
     }
@@ -631,7 +634,10 @@ void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
         mRead.clear();
     for (auto [grid, sql, cols] : {std::tuple{SS, yarn::fnFloorReturnIssueLinesSql(), int(kIssueCols)},
                                    std::tuple{SS1, yarn::fnFloorReturnLinesSql(), int(kReturnCols)}}) {
-        if (!s.OpenResult(sql, key)) return;
+        if (!s.OpenResult(sql, key)) {
+            sbErrorBox(s.ErrorText());
+            return;
+        }
         grid->setMaxRows(0);
         grid->setMaxRows(std::max(1, s.RecordCount()));
         for (int r = 1; !s.EOF(); s.MoveNext(), ++r)

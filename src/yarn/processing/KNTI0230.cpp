@@ -244,8 +244,10 @@ void KNTI0230::sbStockQuery()
         "WHERE A.COM_CODE = ? AND A.PO_NO = ? GROUP BY A.YARN_CODE, A.WS_SERL, A.IPGO_COM, A.PASS_COM, A.BRAND, A.LOT_NO, "
         "A.CG_CODE, A.BL_CODE, A.YARN_KG ORDER BY A.WS_SERL, A.YARN_CODE, A.LOT_NO, A.CG_CODE, A.BL_CODE, A.YARN_KG, A.IPGO_COM");
     if (!s.OpenResult(sql, {db::Value(TxtCust_CODE->Text().trimmed().toStdString()),
-                            db::Value(TXTPO_NO->Text().trimmed().toStdString())}))
+                            db::Value(TXTPO_NO->Text().trimmed().toStdString())})) {
+        sbErrorBox(s.ErrorText());
         return;
+    }
     const int n = s.RecordCount();
     SS->setReDraw(false);
     SS->setMaxRows(0);

@@ -251,7 +251,7 @@ void KNTI0222::fnDataSSQuery()
     std::vector<yarn::ReceiptModifyLine> lines;
     if (!yarn::fnReceiptModifyList(*mDb, cFromDate->Text().trimmed(), cToDate->Text().trimmed(), TxtCust_CODE->Text(),
                                    TXTSTYLE_NO->Text(), TXTLOT_NO->Text(), &lines)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     SS->setReDraw(false);

@@ -225,7 +225,7 @@ void KNTI02281::Data_Query()
 {
     if (!mDb) return;
     if (!yarn::fnShortLines(*mDb, TxtCust_CODE->Text(), DATIPHA_DATE->Text(), &lines_)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     SS->setMaxRows(0);
@@ -254,7 +254,7 @@ void KNTI02281::SS_Click(int, int row)
     const yarn::ShortListLine& l = lines_[size_t(chosen_)];
     std::vector<yarn::ShortBox> boxes;
     if (!yarn::fnShortLoad(*mDb, l.line, &boxes, &stored_, &read_)) {
-        Unload();
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     SS1->setMaxRows(0);

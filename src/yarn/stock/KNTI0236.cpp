@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "controls/buttons.h"
@@ -267,8 +268,10 @@ void KNTI0236::sbYarnGroup_Fill()
     CBOYARN_GROUP_NAME->Clear();
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(A.YARN_GROUP_NAME)") + yarnFilterFrom()
-                      + QStringLiteral(" AND A.YARN_GROUP_NAME IS NOT NULL ORDER BY 1")))
+                      + QStringLiteral(" AND A.YARN_GROUP_NAME IS NOT NULL ORDER BY 1"))) {
+        sbErrorBox(s.ErrorText());
         return;
+    }
     for (; !s.EOF(); s.MoveNext()) CBOYARN_GROUP_NAME->AddItem(s.GData(0));
     CBOYARN_GROUP_NAME->setListIndex(-1);
 }
@@ -284,8 +287,10 @@ void KNTI0236::sbThick_Fill()
     }
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(A.THICK)") + yarnFilterFrom() + QStringLiteral(" AND A.YARN_GROUP_NAME = ")
-                      + fnSqlStr(group) + QStringLiteral(" AND A.THICK IS NOT NULL ORDER BY 1")))
+                      + fnSqlStr(group) + QStringLiteral(" AND A.THICK IS NOT NULL ORDER BY 1"))) {
+        sbErrorBox(s.ErrorText());
         return;
+    }
     for (; !s.EOF(); s.MoveNext()) CBOTHICK->AddItem(s.GData(0));
     CBOTHICK->setListIndex(-1);
 }

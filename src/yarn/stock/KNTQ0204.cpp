@@ -184,8 +184,10 @@ void KNTQ0204::sbKinds_Fill()
     CBOYARN_GROUP_NAME->Clear();
     CBOYARN_GROUP_NAME->AddItem({});
     db::DbSession s(gobjConnHolder->Connection());
-    if (!s.OpenResult(QStringLiteral("SELECT DISTINCT YARN_NAME FROM %1 ORDER BY YARN_NAME").arg(QLatin1String(yarn::kPartnerStockTable))))
+    if (!s.OpenResult(QStringLiteral("SELECT DISTINCT YARN_NAME FROM %1 ORDER BY YARN_NAME").arg(QLatin1String(yarn::kPartnerStockTable)))) {
+        sbErrorBox(s.ErrorText());
         return;
+    }
     for (; !s.EOF(); s.MoveNext()) CBOYARN_GROUP_NAME->AddItem(s.GData(0));
     CBOYARN_GROUP_NAME->setListIndex(-1);
 }

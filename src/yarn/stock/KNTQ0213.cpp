@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "controls/buttons.h"
@@ -285,8 +286,10 @@ void KNTQ0213::sbYarnGroup_Fill()
     CBOYARN_GROUP_NAME->Clear();
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(YARN_GROUP_NAME) FROM MK_YARN_CODE WHERE YARN_GROUP_NAME IS NOT NULL")
-                      + gradeCondition() + QStringLiteral(" ORDER BY 1")))
+                      + gradeCondition() + QStringLiteral(" ORDER BY 1"))) {
+        sbErrorBox(s.ErrorText());
         return;
+    }
     for (; !s.EOF(); s.MoveNext()) CBOYARN_GROUP_NAME->AddItem(s.GData(0));
     CBOYARN_GROUP_NAME->setListIndex(-1);
 }
@@ -302,8 +305,10 @@ void KNTQ0213::sbThick_Fill()
     }
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(THICK) FROM MK_YARN_CODE WHERE THICK IS NOT NULL AND YARN_GROUP_NAME = ")
-                      + fnSqlStr(group) + gradeCondition() + QStringLiteral(" ORDER BY 1")))
+                      + fnSqlStr(group) + gradeCondition() + QStringLiteral(" ORDER BY 1"))) {
+        sbErrorBox(s.ErrorText());
         return;
+    }
     for (; !s.EOF(); s.MoveNext()) CBOTHICK->AddItem(s.GData(0));
     CBOTHICK->setListIndex(-1);
 }

@@ -372,8 +372,10 @@ void KNTI0223::sbRowShown(int row)
                                         "AND C.COM_CODE = ? AND C.YARN_CODE = ? AND C.WS_SERL = ? AND COALESCE(C.IPGO_COM, '') = ? "
                                         "AND C.LOT_NO = ? GROUP BY C.CG_CODE, C.BL_CODE, C.BOX_KG, B.BL_NAME ORDER BY C.CG_CODE, C.BL_CODE"),
                          {t(24).toStdString(), t(8).toStdString(), t(10).toStdString(), t(11).toStdString(), t(12).toStdString(),
-                          t(23).toLongLong(), t(13).toStdString(), t(5).toStdString()}))
+                          t(23).toLongLong(), t(13).toStdString(), t(5).toStdString()})) {
+        sbErrorBox(mDb->ErrorText());
         return;
+    }
     SS2->setMaxRows(0);
     int r = 0;
     for (; !mDb->EOF(); mDb->MoveNext()) {

@@ -403,9 +403,9 @@ TEST_F(OrderScreen, AFailedOrderLoadIsToldWithoutTheHourglass)
 }
 
 // A click whose load cannot be read (only the order load fails, or the grid's statement too): one
-// box with the reason under the normal pointer, and the screen closes once the click is over, not
-// inside it.
-TEST_F(OrderScreen, AClickWhoseLoadFailsIsToldAndClosesAfterTheClick)
+// box with the reason under the normal pointer, and the screen stays open with its list, after
+// the click as in it.
+TEST_F(OrderScreen, AClickWhoseLoadFailsIsToldAndKeepsTheScreen)
 {
     QStringList gone;
     for (const char* table : {"MK_ROLL_ORDER", "MK_FACTORY"}) {
@@ -431,12 +431,11 @@ TEST_F(OrderScreen, AClickWhoseLoadFailsIsToldAndClosesAfterTheClick)
             << shown[0].toStdString();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         ASSERT_TRUE(screen);
-        EXPECT_TRUE(s->isLoaded()) << "the screen closes after the click";
+        EXPECT_TRUE(s->isLoaded());
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(!screen || !screen->isLoaded());
+        ASSERT_TRUE(screen && screen->isLoaded()) << "the screen closed after the click";
         EXPECT_TRUE(boxes().isEmpty());
-        s = nullptr;
     }
 }
 

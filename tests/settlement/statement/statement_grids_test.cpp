@@ -64,8 +64,7 @@ TEST_F(StatementGrids, NavigationStepsThroughTheMonthsStyleSet)
 }
 
 // The query's panel "조회중입니다." and the hourglass: on while the grids' procedures run, gone
-// after them, and gone before any box: no style to show, or a listing that fails (which closes
-// the screen).
+// after them, and gone before any box: no style to show, or a listing that fails.
 TEST_F(StatementGrids, TheQueryShowsItsPanelAndHourglassOnlyWhileItRuns)
 {
     billing("2024/02", "2402000003", 1, 1, "10", "100");
