@@ -233,9 +233,20 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
         if (onFind) p.name->FindRequest = onFind;
     };
     wire(
-        customer, false, [customer] { openFinder(customer, "거래처 찾기 ", "거래처코드", "거래처명", false); },
-        [customer] { return nameEnter(customer, "거래처 찾기 ", "거래처코드", "거래처명", false, false, true); },
-        [customer] { openFinder(customer, "거래처 찾기 ", "거래처코드", "거래처명", false); });
+        customer, false,
+        [this, customer] {
+            openFinder(customer, "거래처 찾기 ", "거래처코드", "거래처명", false);
+            sbCustomerChosen();
+        },
+        [this, customer] {
+            const bool emptied = nameEnter(customer, "거래처 찾기 ", "거래처코드", "거래처명", false, false, true);
+            sbCustomerChosen();
+            return emptied;
+        },
+        [this, customer] {
+            openFinder(customer, "거래처 찾기 ", "거래처코드", "거래처명", false);
+            sbCustomerChosen();
+        });
     wire(
         subcon, false, [subcon] { openFinder(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false); },
         [subcon] { return nameEnter(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false, false, true); },
@@ -343,9 +354,55 @@ bool KNTI0723::fnGridGuard()
     return true;
 }
 
+bool KNTI0723::fnLinesTyped() const
+{
+    for (int r = 1; r <= SS1->MaxRows(); ++r)
+        for (int c : {int(kPoNo), int(kWsName), int(kKg), int(kAmount), int(kTax), int(kBuyCode), int(kTgCode), int(kNote)})
+            if (!SS1->GetText(c, r).trimmed().isEmpty()) return true;
+    return false;
+}
+
+void KNTI0723::sbLinesCustomerNote()
+{
+    if (fnLinesTyped() && !msLinesCustomer.isEmpty()) return;
+    msLinesCustomer = TxtCust_CODE->Text().trimmed();
+    msLinesCustomerName = txtCust_NAME->Text();
+}
+
+void KNTI0723::sbLinesEmpty()
+{
+    sbPanelBuyer_Close();
+    sbPanelWS_Close();
+    sbSS_ColumnInit();
+    SS1->markEditsSaved();
+    TXTASK_MONEY->setText(QStringLiteral("0"));
+}
+
+void KNTI0723::sbCustomerChosen()
+{
+    const QString code = TxtCust_CODE->Text().trimmed();
+    if (code.isEmpty() || code == msLinesCustomer) return;
+    if (!msLinesCustomer.isEmpty() && fnLinesTyped()) {
+        // The lines hold the former customer's styles: the boxes name it while the question is
+        // open, so that its Yes saves them for it and a Cancel leaves it chosen. A style picked
+        // into a line counts as typed, whether or not a figure was typed after it.
+        SS1->noteUserEdit();
+        const QString name = txtCust_NAME->Text();
+        TxtCust_CODE->setText(msLinesCustomer);
+        txtCust_NAME->setText(msLinesCustomerName);
+        if (!fnConfirmUnsavedBesides({txtCust_NAME, TxtCust_CODE})) return;
+        sbLinesEmpty();
+        TxtCust_CODE->setText(code);
+        txtCust_NAME->setText(name);
+    }
+    msLinesCustomer = code;
+    msLinesCustomerName = txtCust_NAME->Text();
+}
+
 void KNTI0723::SS1_Click(int col, int row)
 {
     if (!fnGridGuard()) return;
+    sbLinesCustomerNote();
     if (row >= 1 && row <= SS1->MaxRows()) {
         if (col == kStyleNo) {
             SS1->SetText(kStyleNo, row, kSample);
@@ -376,6 +433,7 @@ void KNTI0723::SS1_KeyDown(int& key, int)
         fnGridGuard();
         return;
     }
+    sbLinesCustomerNote();
     const int row = SS1->ActiveRow(), col = SS1->ActiveCol();
     if (key == vbKeyReturn && col == kStyleNo && row >= 1) sbStylePick(row);
     if (key == vbKeyReturn && col == kNote && row == SS1->MaxRows()) {
@@ -464,6 +522,8 @@ void KNTI0723::sbReset()
     TXTASK_MONEY->setText(QStringLiteral("0"));
     for (cText* t : {TxtCust_CODE, txtCust_NAME, TXTSUB_CODE, TXTSUB_NAME, TXTNOTE}) t->setText({});
     txtCust_NAME->setEnabled(true);
+    msLinesCustomer.clear();
+    msLinesCustomerName.clear();
     sbMarkSaved();
 }
 

@@ -8,6 +8,9 @@
 //   save is done (and the reset keeps it shown, so the clerk can write it down).
 // - A row without a style is not saved; a row with a figure and no style refuses the save.
 // - The reset asks before dropping typed lines, as closing the screen does.
+// - Lines are typed for one customer's sample styles: another customer looked up over them asks
+//   the unsaved-input question with the boxes naming the customer of the lines (its Yes saves
+//   them for that customer, its Cancel leaves that customer chosen), then empties the lines.
 #include <vector>
 
 #include "app/screen.h"
@@ -77,6 +80,10 @@ public:
     // Grid events, as the grid raises them (public for the tests, which drive them so).
     void SS1_Click(int col, int row);
     void SS1_KeyDown(int& key, int shift);
+    // After a lookup of the customer box (Enter, F9, the find request).
+    void sbCustomerChosen();
+    // Whether a grid line holds a style or anything typed.
+    bool fnLinesTyped() const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -89,5 +96,8 @@ private:
     void sbStructureConfirm();
     void sbReset();
     QString groupCode() const;
+    void sbLinesEmpty();
+    void sbLinesCustomerNote();
+    QString msLinesCustomer, msLinesCustomerName; // the customer the grid lines are typed for
     std::vector<GridLookupColumnDef> styleDic_;
 };

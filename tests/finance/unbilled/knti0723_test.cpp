@@ -23,6 +23,7 @@ public:
     Knti0723()
     {
         for (const char* sql : {"INSERT INTO TSL15 (CODE, SNAME, SUB_COM, TRANS_GUBUN) VALUES ('0100', 'Knit A', 'Y', 'Y')",
+                                "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0002', 'Beta', 'Y', 'Y')",
                                 "UPDATE MK_JSTYLE SET IS_OVER = 'N' WHERE PO_NO = 'S1'",
                                 "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', 'S9', '샘플', 'Y')",
                                 "INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B1', 'Zara')",
@@ -224,6 +225,57 @@ TEST_F(Knti0723, EnterALineThroughThePanelsAndSave)
     s->Data_Save();
     EXPECT_EQ(messages(), QStringList({"거래처누락|거래처를 선택하십시오. 저장되지 않았습니다. "}));
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+}
+
+// Lines hold one customer's sample styles: another customer looked up over them asks once, with
+// the boxes naming the customer of the lines. Cancel keeps that customer and its lines; No
+// empties the lines for the customer looked up; Yes saves them for the customer they were
+// typed for, never for the one looked up.
+TEST_F(Knti0723, AnotherCustomerOverTypedLinesAsksAndEmptiesThem)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        QString box, po, total;
+        QStringList stored;
+    };
+    for (const Case& c : {Case{"stay", platform::ID_CANCEL, "0001", "S1", "2750", {}},
+                          Case{"drop", platform::ID_NO, "0002", "", "0", {}},
+                          Case{"save", platform::ID_YES, "0002", "", "0", {"0001|S1"}}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_TRAN_ASK_AFT_SUBCON"));
+        KNTI0723* s = open();
+        ASSERT_NE(s, nullptr);
+        Spread& g = *s->SS1;
+        s->TXTSUB_CODE->setText("0100");
+        s->TXTSUB_NAME->setText("Knit A");
+        s->txtCust_NAME->setText("Alpha");
+        int k = vbKeyReturn;
+        s->txtCust_NAME->KeyDown(k, 0);
+        ASSERT_EQ(s->TxtCust_CODE->Text(), "0001");
+        dialogs.answerFinder(0);
+        s->SS1_Click(KNTI0723::kStyleNo, 1);
+        ASSERT_EQ(g.GetText(KNTI0723::kPoNo, 1), "S1");
+        g.SetText(KNTI0723::kWsName, 1, "Rib");
+        type(g, KNTI0723::kKg, 1, "1000");
+        type(g, KNTI0723::kAmount, 1, "2500");
+        type(g, KNTI0723::kTax, 1, "250");
+        messages();
+        s->txtCust_NAME->setText("Beta");
+        dialogs.answerMessage(c.answer);
+        k = vbKeyReturn;
+        s->txtCust_NAME->KeyDown(k, 0);
+        const QStringList shown = messages();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown[0].startsWith("입력 내용 확인|")) << shown[0].toStdString();
+        EXPECT_EQ(s->TxtCust_CODE->Text(), c.box);
+        EXPECT_EQ(s->txtCust_NAME->Text(), c.box == "0001" ? "Alpha" : "Beta");
+        EXPECT_EQ(g.GetText(KNTI0723::kPoNo, 1), c.po);
+        EXPECT_EQ(s->TXTASK_MONEY->Text(), c.total);
+        EXPECT_EQ(rows("SELECT COM_CODE, PO_NO FROM MK_TRAN_ASK_AFT_SUBCON"), c.stored);
+        s->sbMarkSaved();
+        s->close();
+    }
 }
 
 } // namespace
