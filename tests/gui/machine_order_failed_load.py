@@ -1,7 +1,7 @@
 """The machine orders KNTI0210 under a virtual screen: the first department's orders of a day listed,
 then the table of the standing orders taken away under the program, so that the order load cannot
 be read, and an order's row clicked: the load's error is shown, OK closes the box, the screen
-closes after the click and the program goes on (another screen opens). Screenshots of each step:
+stays open with its list and the program goes on (the menu brings the screen forward again). Screenshots of each step:
 
     tests/gui/run.sh build tests/gui/machine_order_failed_load.py
 """
@@ -56,12 +56,12 @@ def drive(root):
         shot("failed")
         g.check("the box gives the reason", GONE.lower() in words.lower(), True)
         g.answer(root, "")
-        g.check("the screen closes after the click", g.screen_gone(root, SCREEN), True)
+        g.check("the screen stays open after the click", g.screen_in_front(root, SCREEN, timeout=5), True)
         g.check("no other box", g.boxes(root), [])
         g.check("the program still runs", g.alive(), True)
     finally:
         rename(GONE + "_AWAY", GONE)
-    # The program goes on: the screen opens again and lists the day.
+    # The program goes on: the menu brings the screen forward.
     g.open_from_menu(root, TOP, ENTRY, SCREEN)
     shot("again")
     day.close_screen(root, SCREEN)
