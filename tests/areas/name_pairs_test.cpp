@@ -116,14 +116,18 @@ TEST(NamePairs, AnEditedNameEmptiesItsHiddenCode)
         {"KNTQ0115", "txtCust_NAME", "TxtCust_CODE"},
         {"KNTI0242", "TXTSTYLE_NO", "TXTPO_NO"},
         {"KNTI0241", "TXTSTYLE_NO10", "TXTPO_NO10"},
+        // A code box whose Change shows its code's name: the typed text stays.
+        {"KNTI0225", "TXTSUB_NAME", "TXTSUB_COM"},
+        {"KNTI0250", "TXTSUB_NAME", "TXTSUB_COM"},
     };
     pairs.insert(pairs.end(), std::begin(more), std::end(more));
     const struct {
         const char* what;
         std::function<void(controls::LineBox*)> keys;
+        QString shown;
     } edits[] = {
-        {"a letter typed", [](controls::LineBox* b) { QTest::keyClick(b, Qt::Key_End), QTest::keyClicks(b, "X"); }},
-        {"a letter taken off", [](controls::LineBox* b) { QTest::keyClick(b, Qt::Key_End), QTest::keyClick(b, Qt::Key_Backspace); }},
+        {"a letter typed", [](controls::LineBox* b) { QTest::keyClick(b, Qt::Key_End), QTest::keyClicks(b, "X"); }, QStringLiteral("이름X")},
+        {"a letter taken off", [](controls::LineBox* b) { QTest::keyClick(b, Qt::Key_End), QTest::keyClick(b, Qt::Key_Backspace); }, QStringLiteral("이")},
     };
     for (const NamePair& p : pairs) {
         for (const auto& e : edits) {
@@ -132,6 +136,7 @@ TEST(NamePairs, AnEditedNameEmptiesItsHiddenCode)
             ASSERT_TRUE(name && code);
             e.keys(name);
             EXPECT_EQ(code->Text(), QString());
+            EXPECT_EQ(name->Text(), e.shown);
         }
     }
 }
