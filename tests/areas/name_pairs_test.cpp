@@ -1,8 +1,12 @@
 // The lookup pairs whose code the user never sees, over the screens of every area: the name
-// erased as the user erases it takes the hidden code with it at once, before any Enter, leaving
-// the box or query, so that nothing goes on filtering or saving by a code whose name is gone.
+// erased as the user erases it, or changed by a letter, takes the hidden code with it at once,
+// before any Enter, leaving the box or query, so that nothing goes on filtering or saving by a
+// code whose name is no longer the one shown.
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "app/globals.h"
 #include "app/screen.h"
@@ -13,17 +17,16 @@
 
 namespace {
 
-TEST(NamePairs, AnErasedNameEmptiesItsHiddenCode)
+struct NamePair {
+    const char* screen;
+    const char* name;
+    const char* code;
+};
+
+// The pairs both tables drive.
+const std::vector<NamePair>& namePairs()
 {
-    platform::ScopedScriptedDialogs dialogs;
-    dialogs.setAnswerOkBoxes(true);
-    ShellHarness shell;
-    struct Pair {
-        const char* screen;
-        const char* name;
-        const char* code;
-    };
-    const Pair pairs[] = {
+    static const std::vector<NamePair> pairs = {
         // On the lookups layer's name lookup.
         {"KNTI0211", "txtCust_NAME", "TxtCust_CODE"},
         {"KNTQ0213", "txtCust_NAME", "TxtCust_CODE"},
@@ -56,25 +59,85 @@ TEST(NamePairs, AnErasedNameEmptiesItsHiddenCode)
         {"KNTI0209", "TXTORD_NAME", "TXTORD_MAN"},
         {"KNTI0207", "TXTSTYLE_NO", "TXTPO_NO"},
         {"KNTI0234", "txtCust_NAME", "TxtCust_CODE"},
-    };
-    for (const Pair& p : pairs) {
-        const QString id = QLatin1String(p.screen);
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(id, QLatin1String(p.name)).toStdString());
-        if (!fnScreenInstance(id)) { ASSERT_TRUE(shell.grant(id)); }
-        Screen* screen = fnScreenInstance(id) ? fnScreenInstance(id) : fnScreenLoad(id);
-        ASSERT_NE(screen, nullptr);
-        auto* name = screen->findChild<controls::LineBox*>(QLatin1String(p.name));
-        auto* code = screen->findChild<controls::LineBox*>(QLatin1String(p.code));
+        };
+    return pairs;
+}
+
+// The screen open, its two boxes found and opened to the user's keys, the pair filled.
+std::pair<controls::LineBox*, controls::LineBox*> openPair(ShellHarness& shell, const NamePair& p)
+{
+    const QString id = QLatin1String(p.screen);
+    if (!fnScreenInstance(id) && !shell.grant(id)) return {};
+    Screen* screen = fnScreenInstance(id) ? fnScreenInstance(id) : fnScreenLoad(id);
+    if (!screen) return {};
+    auto* name = screen->findChild<controls::LineBox*>(QLatin1String(p.name));
+    auto* code = screen->findChild<controls::LineBox*>(QLatin1String(p.code));
+    if (!name || !code) return {};
+    // A screen may keep its boxes closed until a mode opens them; the user's keys need them open.
+    name->setEnabled(true);
+    name->setLocked(false);
+    code->setText(QStringLiteral("C1"));
+    name->setText(QStringLiteral("이름"));
+    return {name, code};
+}
+
+TEST(NamePairs, AnErasedNameEmptiesItsHiddenCode)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    dialogs.setAnswerOkBoxes(true);
+    ShellHarness shell;
+    for (const NamePair& p : namePairs()) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(p.screen), QLatin1String(p.name)).toStdString());
+        const auto [name, code] = openPair(shell, p);
         ASSERT_TRUE(name && code);
-        // A screen may keep its boxes closed until a mode opens them; the user's keys need them open.
-        name->setEnabled(true);
-        name->setLocked(false);
-        code->setText(QStringLiteral("C1"));
-        name->setText(QStringLiteral("이름"));
         name->selectAll();
         QTest::keyClick(name, Qt::Key_Backspace);
         EXPECT_EQ(name->Text(), QString());
         EXPECT_EQ(code->Text(), QString());
+    }
+}
+
+// A name changed by one letter names another party or none: the code found before goes at once,
+// so a query or save run from the box (F2, F5) without Enter or leaving reads no code behind the
+// new text.
+TEST(NamePairs, AnEditedNameEmptiesItsHiddenCode)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    dialogs.setAnswerOkBoxes(true);
+    ShellHarness shell;
+    std::vector<NamePair> pairs = namePairs();
+    // Pairs whose screens looked a changed name up only on Enter or leaving.
+    const NamePair more[] = {
+        {"KNTQ0510", "txtCust_NAME", "TxtCust_CODE"},
+        {"KNTQ0510", "txtWS_NAME", "TXTWS_SERL"},
+        {"KNTI0510", "txtCust_NAME", "TxtCust_CODE"},
+        {"KNTI0115", "txtCust_NAME", "TxtCust_CODE"},
+        {"KNTI0115", "TXTBUY_NAME", "TXTBUY_CODE"},
+        {"KNTQ0115", "txtCust_NAME", "TxtCust_CODE"},
+        {"KNTI0242", "TXTSTYLE_NO", "TXTPO_NO"},
+        {"KNTI0241", "TXTSTYLE_NO10", "TXTPO_NO10"},
+        // A code box whose Change shows its code's name: the typed text stays.
+        {"KNTI0225", "TXTSUB_NAME", "TXTSUB_COM"},
+        {"KNTI0250", "TXTSUB_NAME", "TXTSUB_COM"},
+    };
+    pairs.insert(pairs.end(), std::begin(more), std::end(more));
+    const struct {
+        const char* what;
+        std::function<void(controls::LineBox*)> keys;
+        QString shown;
+    } edits[] = {
+        {"a letter typed", [](controls::LineBox* b) { QTest::keyClick(b, Qt::Key_End), QTest::keyClicks(b, "X"); }, QStringLiteral("이름X")},
+        {"a letter taken off", [](controls::LineBox* b) { QTest::keyClick(b, Qt::Key_End), QTest::keyClick(b, Qt::Key_Backspace); }, QStringLiteral("이")},
+    };
+    for (const NamePair& p : pairs) {
+        for (const auto& e : edits) {
+            SCOPED_TRACE(QStringLiteral("%1 %2: %3").arg(QLatin1String(p.screen), QLatin1String(p.name), QLatin1String(e.what)).toStdString());
+            const auto [name, code] = openPair(shell, p);
+            ASSERT_TRUE(name && code);
+            e.keys(name);
+            EXPECT_EQ(code->Text(), QString());
+            EXPECT_EQ(name->Text(), e.shown);
+        }
     }
 }
 

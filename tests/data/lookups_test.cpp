@@ -47,8 +47,8 @@ TEST_F(Lookups, CodeToNameBothWays)
     }
 }
 
-// A pair's name erased by the user takes its code with it at once; a name changed but not erased,
-// and either box set by the program, leave the code alone.
+// A pair's name edited by the user (erased, or a letter taken off) takes its code with it at once;
+// a key that changes nothing, and either box set by the program, leave the code alone.
 TEST_F(Lookups, AnErasedNameEmptiesItsCode)
 {
     sbNameEmptiesCode(&nameBox, &codeBox);
@@ -61,8 +61,10 @@ TEST_F(Lookups, AnErasedNameEmptiesItsCode)
         {"erased whole", [&] { nameBox.selectAll(), QTest::keyClick(&nameBox, Qt::Key_Backspace); }, "", ""},
         {"erased to blanks", [&] { nameBox.setText("  x"), nameBox.setCursorPosition(3), QTest::keyClick(&nameBox, Qt::Key_Backspace); },
          "", "  "},
-        {"one letter taken off", [&] { nameBox.setCursorPosition(4), QTest::keyClick(&nameBox, Qt::Key_Backspace); }, "0001",
+        {"one letter taken off", [&] { nameBox.setCursorPosition(4), QTest::keyClick(&nameBox, Qt::Key_Backspace); }, "",
          "해솔섬"},
+        {"an arrow moves the cursor only", [&] { nameBox.setCursorPosition(4), QTest::keyClick(&nameBox, Qt::Key_Left); }, "0001",
+         "해솔섬유"},
         {"emptied by the program", [&] { nameBox.setText({}); }, "0001", ""},
     };
     for (const Case& c : cases) {

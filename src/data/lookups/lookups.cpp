@@ -58,10 +58,19 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
 void sbNameEmptiesCode(controls::LineBox* nameBox, controls::LineBox* codeBox, bool* erasedOverCode)
 {
     if (!nameBox || !codeBox || nameBox == codeBox) return;
-    QObject::connect(nameBox, &QLineEdit::textEdited, codeBox, [codeBox, erasedOverCode](const QString& text) {
-        const bool erased = text.trimmed().isEmpty();
-        if (erasedOverCode) *erasedOverCode = erased && (*erasedOverCode || !codeBox->Text().trimmed().isEmpty());
-        if (erased) codeBox->setText(QString());
+    // Any edit, not only an erasure: a name changed by one letter names another party or none, and
+    // a query or save run from the box before it is left (F2, F5, a toolbar click) would otherwise
+    // read the code found before behind the text now shown. Enter and leaving look the text up again.
+    QObject::connect(nameBox, &QLineEdit::textEdited, codeBox, [nameBox, codeBox, erasedOverCode](const QString& typed) {
+        if (erasedOverCode) *erasedOverCode = *erasedOverCode || !codeBox->Text().trimmed().isEmpty();
+        const int cursor = nameBox->cursorPosition();
+        codeBox->setText(QString());
+        // A code box whose Change shows the name of its code empties the name with it: the text
+        // the user is typing stays.
+        if (nameBox->text() != typed) {
+            nameBox->setText(typed);
+            nameBox->setCursorPosition(cursor);
+        }
     });
 }
 

@@ -21,12 +21,13 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
                  const QString& nameCol, int mode, const QString& condition = {},
                  std::optional<bool> noFocus = std::nullopt);
 
-// A pair whose name box the user types in: an edit that leaves the name blank empties the code box
-// at once (its Change runs, so what follows the code follows), so no query or save goes on reading
-// a code whose name is no longer shown, whether or not the box is left or Enter pressed. Only the
-// user's edits count; the program setting either box leaves the other alone.
-// `erasedOverCode`, when given, tells whether the user's last edit erased the name over a code it
-// then emptied (a box whose leave treats an erased pair apart from one that was never filled).
+// A pair whose name box the user types in: every edit of the name (a letter typed, taken off or
+// the whole erased) empties the code box at once (its Change runs, so what follows the code
+// follows), so no query or save goes on reading a code whose name is no longer shown, whether or
+// not the box is left or Enter pressed; Enter and leaving look the new text up. Only the user's
+// edits count; the program setting either box leaves the other alone.
+// `erasedOverCode`, when given, tells whether the user's edits since the caller last reset it
+// emptied a code (with both boxes blank: a pair erased, apart from one that was never filled).
 void sbNameEmptiesCode(controls::LineBox* nameBox, controls::LineBox* codeBox, bool* erasedOverCode = nullptr);
 
 // Whether the code box holds a code whose own name (in `table`, under a non-empty `condition`) the

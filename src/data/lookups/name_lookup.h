@@ -5,8 +5,8 @@
 // narrowed to names beginning with it when none matches, and empty the name box (focus back) when
 // still nothing. A pair the user left as it was (the code's own name still shown) is not looked up
 // again, so a finder's choice among equal names stands, and so does one outside the rows Enter
-// looks among (`enterCondition`). A name the user erases empties the code
-// at once (sbNameEmptiesCode), before any Enter, leaving or query.
+// looks among (`enterCondition`). A name the user edits (a letter changed
+// or the whole erased) empties the code at once (sbNameEmptiesCode), before any Enter, leaving or query.
 #include <QString>
 #include <functional>
 

@@ -238,6 +238,7 @@ KNTQ0510::KNTQ0510() : Screen(QStringLiteral("KNTQ0510"))
         if (key == vbKeyReturn) fnTrapped([&] { if (sbCustomer_Enter()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomer_Enter(); }); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     TXTSTYLE_NO->FindRequest = [this] { fnTrapped([&] { sbStyle_Find({}); }); };
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key != vbKeyTab && key != vbKeyShift) TXTPO_NO->setText({});
@@ -251,6 +252,7 @@ KNTQ0510::KNTQ0510() : Screen(QStringLiteral("KNTQ0510"))
         if (key == vbKeyReturn) fnTrapped([&] { if (sbFabric_Enter()) key = 0; });
     };
     txtWS_NAME->LostFocus = [this] { fnTrapped([&] { sbFabric_Enter(); }); };
+    sbNameEmptiesCode(txtWS_NAME, TXTWS_SERL);
     TXTWORK_NAME->FindRequest = [this] { fnTrapped([&] { sbKnitter_Find({}); }); };
     TXTWORK_NAME->KeyDown = [this](int& key, int) {
         if (key != vbKeyTab && key != vbKeyShift) TXTMANAGER->setText({});

@@ -203,6 +203,7 @@ KNTI0510::KNTI0510() : Screen(QStringLiteral("KNTI0510"))
         if (key == vbKeyReturn) fnTrapped([&] { if (sbCustomer_Lookup()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomer_Lookup(); }); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     // The styles are the customer's: another customer empties the style.
     sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO);
 

@@ -170,6 +170,7 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
         if (key == vbKeyReturn) fnTrapped([&] { if (sbCustomerLookup()) key = 0; });
     };
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomerLookup(); }); };
+    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
 
     const auto buyFinder = [this] {
         fnCodeFind(QStringLiteral("바이어 찾기"), QStringLiteral("MK_BUYER"), QStringLiteral("BUY_CODE"),
@@ -182,6 +183,7 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
         if (key == vbKeyReturn) fnTrapped([&] { if (sbBuyerLookup()) key = 0; });
     };
     TXTBUY_NAME->LostFocus = [this] { fnTrapped([&] { sbBuyerLookup(); }); };
+    sbNameEmptiesCode(TXTBUY_NAME, TXTBUY_CODE);
 }
 
 // ---- lookups ----

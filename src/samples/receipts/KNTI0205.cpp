@@ -1066,6 +1066,7 @@ void KNTI0205::sbFabricFind()
 void KNTI0205::Data_Save()
 {
     SS2->commitEditors();
+    pairs_->settleEdits();
     TXTWS_NAME->setText(fnSampleFabricName(TXTYARN_GUBUN->Text(), TXTTFS_NAME->Text(), TXTTF_NAME->Text()));
     SampleSave save;
     save.newReceipt = TXTSMP_NO->Text().trimmed().isEmpty();

@@ -287,6 +287,12 @@ void PairLookups::leave(const QString& item)
     followParents(before);
 }
 
+void PairLookups::settleEdits()
+{
+    const std::set<QString> pending = edited_;
+    for (const QString& item : pending) leave(item);
+}
+
 void PairLookups::codeChanged(const QString& item)
 {
     const PairRule* r = rule(item);

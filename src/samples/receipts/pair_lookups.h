@@ -83,6 +83,9 @@ public:
     void leave(const QString& item);
     void codeChanged(const QString& item);            // the name follows the code (the employee's pair)
     void forgetEdits() { edited_.clear(); }            // the boxes were filled by the program
+    // The pairs still typed into settle their edits as leaving them would: a save run from the box
+    // (F3 without leaving it) must not store the code found before behind the name now shown.
+    void settleEdits();
     // The first pair with a code not found under its parents (the look-up failing counts as not
     // found), or nullptr: the save refuses such a record.
     const PairRule* fnStaleAtSave();

@@ -87,13 +87,6 @@ yarn::NameLookup styleLookup(cText* po, cText* style, std::function<QString()> c
     return l;
 }
 
-// A style number edited no longer names the style found before: its PO goes at once, so that
-// neither the lists nor a query read the old style behind the text now shown.
-void sbEditDropsPo(cText* style, cText* po)
-{
-    QObject::connect(style, &QLineEdit::textEdited, po, [po] { po->setText({}); });
-}
-
 } // namespace
 
 QString fnHashFormat2(double value)
@@ -180,7 +173,6 @@ void CorrectionFrame::sbBuildSource(xPanel* panel)
     yarn::sbNameLookup(styleLookup(
         TXTPO_NO, TXTSTYLE_NO,
         [this] { return QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(TxtCust_CODE->Text().trimmed())); }, !yarn_));
-    sbEditDropsPo(TXTSTYLE_NO, TXTPO_NO);
     sbStyleFollowsCustomer(TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO, [this] {
         if (yarn_)
             for (cText* b : {TXTSTYLE_NO10, TXTPO_NO10}) b->setText({});
@@ -277,7 +269,6 @@ void CorrectionFrame::sbBuildTarget(xPanel* panel)
         !yarn_);
     style.narrowCondition = openStyles;
     yarn::sbNameLookup(style);
-    sbEditDropsPo(TXTSTYLE_NO10, TXTPO_NO10);
     controls::sbFormRow(form, 0, col++, QStringLiteral("STYLE NO"), TXTSTYLE_NO10);
     controls::sbFormRow(form, 0, col++, QStringLiteral("원 단 명"), CBOWS_NAME10);
     controls::sbFormRow(form, 0, col++, QStringLiteral("콤 보 명"), CBOGUBUN_NAME10);

@@ -319,6 +319,41 @@ TEST_F(PairLookupsTest, TypingAndLeaving)
     EXPECT_EQ(screen.text("TxtSub_Com"), "K1");
 }
 
+// A save run from a box still typed into (F3 without leaving it) settles the edit first: the pairs
+// that keep their code while typed into must not save the one found before behind a new name.
+TEST_F(PairLookupsTest, ASaveSettlesTheEditsOfBoxesNotLeft)
+{
+    const struct {
+        const char* item;
+        const char* code;
+        const char* name;
+    } kept[] = {
+        {"customer", "TxtCust_CODE", "txtCust_NAME"},
+        {"employee", "TXTEMP_CODE", "TXTEMP_NAME"},
+        {"knitter", "TxtSub_Com", "TXTSUB_NAME"},
+    };
+    for (const auto& p : kept) {
+        SCOPED_TRACE(p.item);
+        screen.masters = {{"Other", "0202"}};
+        screen.texts[p.code] = "0101";
+        screen.texts[p.name] = "Other";
+        pairs.edited(p.item);
+        pairs.settleEdits();
+        EXPECT_EQ(screen.text(p.code), "0202") << "a new name found";
+        screen.texts[p.name] = "Nobody";
+        pairs.edited(p.item);
+        screen.choices = {std::nullopt};
+        pairs.settleEdits();
+        EXPECT_EQ(screen.text(p.code), "") << "a new name found nowhere";
+        screen.texts[p.code] = "0101";
+        screen.texts[p.name] = "Kept";
+        screen.lookUps.clear();
+        pairs.settleEdits();
+        EXPECT_EQ(screen.text(p.code), "0101") << "settled once, an edit is not settled again";
+        EXPECT_TRUE(screen.lookUps.isEmpty());
+    }
+}
+
 TEST_F(PairLookupsTest, TheEmployeesNameFollowsItsCode)
 {
     pairs.codeChanged("employee");
