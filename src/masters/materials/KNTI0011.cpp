@@ -215,10 +215,7 @@ void KNTI0011::CboGubn_Click()
     sbYarnName_Compose();
 }
 
-void KNTI0011::sbTellFailure(db::DbSession& db)
-{
-    platform::Dialogs::current().msgBox(db.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
-}
+void KNTI0011::sbTellFailure(db::DbSession& db) { sbErrorBox(db.ErrorText()); }
 
 void KNTI0011::sbYarnCode_Assign()
 {
