@@ -20,6 +20,7 @@
 #include "controls/boxes/text_box.h"
 #include "data/binding/bound_controls.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_save.h"
@@ -664,9 +665,15 @@ void KNTI0218::Data_del()
         dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
         return;
     }
-    if (dialogs.msgBox(gsMsg(1), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료삭제")) != platform::ID_OK) return;
+    // The status line tells how the delete ended, as the header delete's shared builder does, so a
+    // cancel once told is not left standing after a later delete.
+    if (dialogs.msgBox(gsMsg(1), platform::MB_OKCANCEL | platform::MB_QUESTION, QStringLiteral("자료삭제")) != platform::ID_OK) {
+        data::sbStatusLine(gsMsg(4));
+        return;
+    }
     const yarn::Outcome o = yarn::fnDeleteFloorReturn(s, TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed(), mRead);
     // Deleted, nothing of it is held any more: a second delete finds nothing to delete.
     if (o.ok) mRead.clear();
+    data::sbStatusLine(gsMsg(o.ok ? 2 : 3));
     dialogs.msgBox(o.text, platform::MB_OK, o.title);
 }

@@ -436,6 +436,33 @@ TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
     EXPECT_EQ(count("MK_IPGO_LOG", "GUBUN = '3'"), 0);
 }
 
+// The status line after each answer to the delete question: a cancel says so, and a delete made
+// after it says it deleted, not the cancel told before.
+TEST_F(CorrectionScreens, FloorReturnDeleteTellsItsEndOnTheStatusLine)
+{
+    saveReturn("2");
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    dialogs.answerFinderByCode("203103140001");
+    press(BTN_QUERY);
+    ASSERT_EQ(s->ModeText(), "조회");
+    const struct {
+        int answer;
+        const char* status;
+        int boxesLeft;
+    } cases[] = {
+        {platform::ID_CANCEL, "자료 삭제가 취소되었습니다.", 2},
+        {platform::ID_OK, "자료가 삭제되었습니다.", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        dialogs.answerMessage(c.answer, "삭제");
+        press(BTN_DELETE);
+        EXPECT_EQ(status(), c.status);
+        EXPECT_EQ(count("MK_JANSA_CONTENT"), c.boxesLeft);
+    }
+}
+
 TEST_F(CorrectionScreens, FloorReturnPicksAndLookupsThatFindNothing)
 {
     auto* s = open<KNTI0218>("KNTI0218");
