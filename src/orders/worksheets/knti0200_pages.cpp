@@ -468,6 +468,8 @@ void StylePage::Data_Save10()
         if (!why.text.isEmpty()) box(why.text, why.flags, why.title);
         return;
     }
+    // Told on the status line too, over a cancel told there before.
+    data::sbStatusLine(gsMsgSaved());
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     Data_Query2();
     Data_Query0();
@@ -1046,7 +1048,9 @@ void WorksheetPage::BTNSAVE_Click()
                      loadedCom_, loadedPo_, loadedImage_};
     if (TXTSTYLE_NO->Text().trimmed().isEmpty()) key.po.clear(); // no style chosen: refused as unclear
     const WorksheetHeader h = fnHeader();
-    const auto ask = [this](bool stored) {
+    bool update = false;
+    const auto ask = [this, &update](bool stored) {
+        update = stored;
         if (box(stored ? gsMsg(14) : gsMsg(6), platform::MB_OKCANCEL | platform::MB_QUESTION,
                 stored ? QStringLiteral("자료수정") : QStringLiteral("자료입력"))
             == platform::ID_OK)
@@ -1055,6 +1059,8 @@ void WorksheetPage::BTNSAVE_Click()
         return false;
     };
     if (!fnSaveWorksheet(*ctx_.db1, key, h, *SS, ask)) return;
+    // The header's insert or update told on the status line, over a cancel told there before.
+    data::sbStatusLine(gsMsg(update ? 15 : 7));
     TXTWS_SERL->setText(key.serial);
     platform::Dialogs::current().msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataQuery();
@@ -1271,6 +1277,7 @@ void RepresentativePage::save()
     // What this save stored is what the next save compares with.
     mUseRead = OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y");
     mReadKey = key;
+    data::sbStatusLine(gsMsgSaved());
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataSSQuery();
 }
@@ -1286,6 +1293,7 @@ void RepresentativePage::del()
         != data::Asked::Go)
         return;
     if (!fnRepresentativeDelete(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text())) return;
+    data::sbStatusLine(gsMsg(2));
     box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("자료삭제"));
     // Emptied whole, the customer too: nothing on the page names the group that is gone.
     reset();

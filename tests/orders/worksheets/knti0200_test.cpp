@@ -3,6 +3,8 @@
 // refusals that leave the database as it was).
 #include "orders/orders_fixture.h"
 
+#include <functional>
+
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -63,6 +65,88 @@ TEST_F(Knti0200Test, PageToolbarWithinTheRights)
         EXPECT_EQ(buttonsOn(), c.on) << c.page;
     }
     std::cout << boxes().join("\n").toStdString() << "\n";
+}
+
+// Each write asked about and cancelled says so on the status line; the same write answered OK says
+// how it ended there, so the cancel told before does not stay standing over a write that was made.
+TEST_F(Knti0200Test, AWriteAfterACancelledQuestionTellsItsOwnEnd)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
+                     "('0001', '2031030002', 'TS-2', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0001', N'첫거래')"));
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    const auto representative = [&] {
+        s->setCurrentPage(kRepresentativePage);
+        rep.TxtCUST_Code90->setText("0001");
+        rep.TXTMSTYLE_NO90->setText("TS-1");
+        rep.TXTMSTYLE_NO90->LostFocus();
+        for (const char* member : {"TS-1", "TS-2"}) {
+            rep.TXTSTYLE_NO90->setText(member);
+            rep.TXTSTYLE_NO90->LostFocus();
+            rep.BTNADD90->Click();
+        }
+    };
+    const struct {
+        const char* write;
+        std::function<void()> prepare;
+        int button;
+        const char* question;
+        const char* cancelled;
+        const char* done;
+    } cases[] = {
+        {"style save",
+         [&] {
+             s->setCurrentPage(kStylePage);
+             style.TxtCust_CODE10->setText("0001");
+             style.keysArrived();
+             const int row = style.SS12->MaxRows();
+             style.sbYarnRow_SetEnd(row);
+             style.SS12->SetText(kSStyleNo, row, "TS-9");
+             for (int c : {kSBuyCode, kSDivCode, kSDeptCode, kSPartCode, kSTeamCode}) style.SS12->SetText(c, row, "001");
+             style.SS12->SetText(0, row, "I");
+         },
+         BTN_SAVE, "자료를 저장하시겠습니까?", "자료 저장이 취소되었습니다.", "자료가 저장되었습니다."},
+        {"representative save",
+         [&] {
+             representative();
+             rep.SS90->SetText(0, 2, "D");
+         },
+         BTN_SAVE, "자료를 저장하시겠습니까?", "자료 저장이 취소되었습니다.", "자료가 저장되었습니다."},
+        {"representative delete", [&] { representative(); }, BTN_DELETE, "자료를 삭제하시겠습니까?", "자료 삭제가 취소되었습니다.",
+         "자료가 삭제되었습니다."},
+        {"worksheet save",
+         [&] {
+             s->setCurrentPage(kStylePage);
+             style.TxtCust_CODE10->setText("0001");
+             style.TXTSTYLE_NO10->setText("TS-1");
+             style.TXTPO_NO10->setText("2031030001");
+             s->setCurrentPage(kWorksheetPage);
+             ws.TXTTF_NAME->setText("평직");
+             ws.TXTYARN_GUBUN->setText("면");
+             ws.SS->SetText(kFirstComboCol, 1, "1");
+             ws.SS->SetText(kFirstComboCol, 2, "BLACK");
+             ws.SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "00001");
+             ws.SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+         },
+         -1, "자료를 입력하시겠습니까?", "자료 입력이 취소되었습니다.", "자료가 입력되었습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.write);
+        c.prepare();
+        // The worksheet is saved with the page's own button, the rest with the toolbar's.
+        const auto write = [&] { c.button < 0 ? ws.BTNSAVE->Click() : press(c.button); };
+        dialogs.answerMessage(platform::ID_CANCEL, c.question);
+        write();
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(1), QString(c.cancelled));
+        dialogs.answerMessage(platform::ID_OK, c.question);
+        write();
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(1), QString(c.done));
+        boxes();
+    }
 }
 
 } // namespace
