@@ -291,10 +291,6 @@ void KNTI0222::Data_Save()
     std::vector<yarn::ReceiptModifyRow> rows;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed().remove(QLatin1Char(',')); };
-        if (t(1).isEmpty() && SS->MaxRows() == 1) {
-            fnDataSSQuery();
-            return;
-        }
         rows.push_back({.comCode = t(1), .poNo = t(3), .yarnCode = t(6), .wsSerl = t(7), .lotNo = t(9), .brand = t(10),
                         .cgCode = t(11), .blCode = t(12), .ipgoCom = t(14), .iphaNo = t(16), .ipgoDate = t(17), .sunyum = t(18),
                         .passCom = t(25), .bodyGubun = t(26), .oldCnt = t(19), .newCnt = t(kNewCnt), .oldKg = t(21),
@@ -309,6 +305,12 @@ void KNTI0222::Data_Save()
             return;
         }
         if (!fnCheckDateWindow(rows[i].ipgoDate, 0, 0, QStringLiteral("수정.취소"))) return;
+    }
+    // Only a blank row that passed the row checks above reads as nothing queried: the reset
+    // grid's blank row is told its blank count first.
+    if (SS->MaxRows() == 1 && SS->GetText(1, 1).trimmed().isEmpty()) {
+        fnDataSSQuery();
+        return;
     }
     if (dialogs.msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("자료저장")) != platform::ID_YES)
         return;

@@ -197,6 +197,20 @@ TEST_F(ReceiptCorrectionScreen, RefusesACountThatIsNoNumber)
     EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
 }
 
+// The save checks every row before it looks at the grid being empty: the reset grid's blank row
+// is told its blank count, nothing is asked and nothing is read again.
+TEST_F(ReceiptCorrectionScreen, TheResetGridsBlankRowIsToldItsCount)
+{
+    ASSERT_EQ(screen->SS->MaxRows(), 1);
+    const int before = int(dialogs.shown().size());
+    screen->Data_Save();
+    ASSERT_EQ(int(dialogs.shown().size()), before + 1);
+    const platform::ShownDialog& d = dialogs.shown().last();
+    EXPECT_EQ(d.title + "|" + d.text, "입력값 오류|박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다. (1번째 행)");
+    EXPECT_EQ(screen->SS->MaxRows(), 1);
+    EXPECT_EQ(screen->SS->GetText(1, 1), "") << "nothing queried";
+}
+
 // The rows are checked one after the other, each row's count and weight and then its day: the
 // first row that cannot be saved is the one the clerk hears of.
 TEST_F(ReceiptCorrectionScreen, RefusesTheFirstRowThatCannotBeSaved)
