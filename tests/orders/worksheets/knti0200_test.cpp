@@ -45,6 +45,19 @@ public:
         return on;
     }
     void press(int button) { gfrmMain->MyToolBar1_ButtonClick(button); }
+    // Customer "0001", its representative "TS-1" found by number, and the members TS-1 and TS-2
+    // added one after the other.
+    void addRepresentativeMembers(RepresentativePage& rep)
+    {
+        rep.TxtCUST_Code90->setText("0001");
+        rep.TXTMSTYLE_NO90->setText("TS-1");
+        rep.TXTMSTYLE_NO90->LostFocus();
+        for (const char* member : {"TS-1", "TS-2"}) {
+            rep.TXTSTYLE_NO90->setText(member);
+            rep.TXTSTYLE_NO90->LostFocus();
+            rep.BTNADD90->Click();
+        }
+    }
 };
 
 TEST_F(Knti0200Test, PageToolbarWithinTheRights)
@@ -81,14 +94,7 @@ TEST_F(Knti0200Test, AWriteAfterACancelledQuestionTellsItsOwnEnd)
     auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
     const auto representative = [&] {
         s->setCurrentPage(kRepresentativePage);
-        rep.TxtCUST_Code90->setText("0001");
-        rep.TXTMSTYLE_NO90->setText("TS-1");
-        rep.TXTMSTYLE_NO90->LostFocus();
-        for (const char* member : {"TS-1", "TS-2"}) {
-            rep.TXTSTYLE_NO90->setText(member);
-            rep.TXTSTYLE_NO90->LostFocus();
-            rep.BTNADD90->Click();
-        }
+        addRepresentativeMembers(rep);
     };
     const struct {
         const char* write;
@@ -704,15 +710,8 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
     ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0001', N'첫거래')"));
     s->setCurrentPage(kRepresentativePage);
     auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
-    rep.TxtCUST_Code90->setText("0001");
-    rep.TXTMSTYLE_NO90->setText("TS-1");
-    rep.TXTMSTYLE_NO90->LostFocus();
+    addRepresentativeMembers(rep);
     EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "2031030001");
-    for (const char* member : {"TS-1", "TS-2"}) {
-        rep.TXTSTYLE_NO90->setText(member);
-        rep.TXTSTYLE_NO90->LostFocus();
-        rep.BTNADD90->Click();
-    }
     EXPECT_EQ(boxes(), (QStringList{"저장완료|자료가 저장되었습니다.", "저장완료|자료가 저장되었습니다."}));
     EXPECT_EQ(rep.SS90->GetText(6, 2), "TS-2");
     // A member line names its customer and when it was added, beside the keys kept hidden.
