@@ -31,6 +31,7 @@
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 #include "gridtools/grid_heads.h"
+#include "yarn/receipts/receipt_save.h"
 #include "yarn/typed_cells.h"
 
 namespace {
@@ -620,9 +621,21 @@ void KNTI0208::sbPaperNoPadShown(const QString& typed)
     if (yarn::fnPaperNoRefusal(typed).isEmpty()) TXTPAPER_NO->setText(yarn::fnPaperNoPad(typed));
 }
 
+bool KNTI0208::fnBusinessRule()
+{
+    if (mDb == nullptr) return false;
+    const QString closed = yarn::fnMonthsClosedRefusal(*mDb, DATBANSONG_DATE->Text(), {TxtCust_CODE->Text()});
+    if (closed.isEmpty()) return true;
+    platform::Dialogs::current().msgBox(closed, platform::MB_OK, QStringLiteral("에러"));
+    return false;
+}
+
 void KNTI0208::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
+    // A closed month is told before anything else, whatever the mode and the totals; the writer
+    // tests it again inside its transaction.
+    if (!fnBusinessRule()) return;
     if (msMode != kModeInsert) return;
     if (TXTBOX_SUM->Value() == 0 || TXTKG_SUM->Value() == 0) return;
     const yarn::ReturnHeader h = fnHeader();
@@ -653,7 +666,7 @@ void KNTI0208::Data_Save()
 void KNTI0208::sbFeeSave()
 {
     auto& dialogs = platform::Dialogs::current();
-    if (!fnRightGate(ScreenRight::Save) || msMode == kModeInsert) return;
+    if (!fnRightGate(ScreenRight::Save) || !fnBusinessRule() || msMode == kModeInsert) return;
     if (TXTBOX_SUM->Value() != 0 || TXTKG_SUM->Value() != 0) return;
     const yarn::ReturnHeader h = fnHeader();
     sbPaperNoPadShown(h.paperNo);

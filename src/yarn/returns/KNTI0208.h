@@ -96,4 +96,7 @@ private:
     void sbOpen();
     void sbMoveAll();
     yarn::ReturnHeader fnHeader() const;
+    // The settlement closing of the return date for the customer, the first thing the save and
+    // the freight save test: true when open, else it has said so.
+    bool fnBusinessRule();
 };

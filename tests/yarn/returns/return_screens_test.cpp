@@ -15,6 +15,8 @@
 #include "yarn/returns/KNTI0208.h"
 #include "yarn/returns/KNTI0235.h"
 
+#include <functional>
+
 namespace {
 
 class ReturnScreens : public masterstest::MastersTest {
@@ -84,6 +86,38 @@ TEST_F(ReturnScreens, EntryKeepsATypedReturnSavesItAndItsFreight)
     s->sbFeeSave();
     EXPECT_EQ(boxes(), QStringList({gsMsg(30) + "|" + gsMsg(11)}));
     EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_BANSONG"), "120000");
+}
+
+// A closed month is the first thing the save and the freight save tell, before the mode, the
+// totals and the header's own checks: each case leaves something else unsaveable too.
+TEST_F(ReturnScreens, AClosedMonthIsToldFirst)
+{
+    KNTI0208* s = typedReturn();
+    const QString date = s->DATBANSONG_DATE->Text();
+    ASSERT_TRUE(exec(QString("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) SELECT DBO.MAGAM_YYYYMM('%1', '0101'), '0101', 'Y'")
+                         .arg(date)));
+    const QString closed = "에러|" + date + " 0101: 정산 마감된 자료 입니다. ";
+    const struct {
+        const char* what;
+        std::function<void()> press;
+    } cases[] = {
+        {"save with no box typed", [&] { s->Data_Save(); }},
+        {"save without a return partner",
+         [&] {
+             s->SS->SetText(KNTI0208::kReturn, 1, "2");
+             s->sbCountTyped(1);
+             s->TXTBANSONG_COM->setText("");
+             s->Data_Save();
+         }},
+        {"freight save of a new return", [&] { s->sbFeeSave(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes();
+        c.press();
+        EXPECT_EQ(boxes(), QStringList({closed}));
+    }
+    EXPECT_EQ(count("MK_BANSONG"), 0);
 }
 
 TEST_F(ReturnScreens, ARefusalPastTheNumberLeavesItPadded)
