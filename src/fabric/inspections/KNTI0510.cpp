@@ -817,6 +817,8 @@ void KNTI0510::Data_del()
     if (!fnCheckDateWindow(DATCheck_Date->Text().trimmed(), 0, 1, QStringLiteral("삭제"))) return;
     if (TxtRollnum->Text().trimmed().isEmpty()) {
         message(QStringLiteral("단번 입력 후 삭제 하시기 바랍니다."), QStringLiteral("삭제 오류"));
+        // The clerk types the roll where the refusal points.
+        TxtRollnum->setFocus();
         return;
     }
     if (mMode != QStringLiteral("조회")) {

@@ -808,7 +808,9 @@ bool KNTI0210::fnSave(int shifts)
             == platform::ID_YES;
     };
     // The form save's own question, OK or Cancel, for a new order or a stored one.
-    options.confirm = [](bool stored) {
+    bool lastStored = false; // the last order asked for: the status line names its kind of save
+    options.confirm = [&lastStored](bool stored) {
+        lastStored = stored;
         return stored ? data::fnAskBeforeWrite(gsMsg(14), QStringLiteral("자료수정"), gsMsg(17)) == data::Asked::Go
                       : data::fnAskBeforeWrite(gsMsg(6), QStringLiteral("자료입력"), gsMsg(9)) == data::Asked::Go;
     };
@@ -829,7 +831,7 @@ bool KNTI0210::fnSave(int shifts)
     sbReadStamps();
     msMode = gsModeQuery;
     sbMarkSaved();
-    data::sbStatusLine(gsMsgSaved());
+    data::sbStatusLine(lastStored ? gsMsg(15) : gsMsg(7));
     fnDataSSQuery();
     return true;
 }
@@ -884,6 +886,8 @@ void KNTI0210::Data_del()
     const auto confirm = [] { return data::fnAskBeforeWrite(gsMsg(1), QStringLiteral("자료삭제"), gsMsg(4)) == data::Asked::Go; };
     if (!data::fnAskingFirst([&] { return fnDeleteLines(keys, production::OrderDeleteKind::Shown, QStringLiteral("자료삭제"), confirm); }))
         return;
+    // The delete's outcome, not a Cancel answered before it, stays on the status line.
+    data::sbStatusLine(gsMsg(2));
     sbPanelsClear();
     msMode = gsModeInsert;
     fnDataSSQuery();

@@ -682,6 +682,28 @@ TEST_F(Knti0510Stored, DeleteOneInspection)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A delete refused for want of a roll number leaves the focus in the roll box, not in the grid the
+// query left it in.
+TEST_F(Knti0510Stored, ADeleteWithoutARollPutsTheFocusInTheRollBox)
+{
+    s->Check1->setValue(1);
+    query();
+    s->TxtRollnum->setText("");
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    const auto inRollBox = [this] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == s->TxtRollnum || s->TxtRollnum->isAncestorOf(f));
+    };
+    ASSERT_FALSE(inRollBox());
+    s->Data_del();
+    EXPECT_EQ(messages(), QStringList({"삭제 오류|단번 입력 후 삭제 하시기 바랍니다."}));
+    QApplication::processEvents();
+    EXPECT_TRUE(inRollBox());
+}
+
 // The screen's own boxes in the work language: a delete of a roll not inspected on the date, and
 // the graph menu without a pair of columns to offer.
 TEST_F(Knti0510Stored, ItsOwnBoxesSpeakTheWorkLanguage)

@@ -6,6 +6,8 @@
 #include "fabric/invoices/knti0225_fixture.h"
 #include "controls/grid_test_util.h"
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include "app/area_checks.h"
 #include "app/printing/report_run.h"
 #include "app/printing/report_view.h"
+#include "app/shell/status_bar.h"
 #include "fabric/invoices/roll_grid.h"
 #include "gridtools/progress_box.h"
 #include "platform/registry.h"
@@ -616,6 +619,50 @@ TEST_F(RollsTest, DeleteOfTheDayOnly)
     dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("삭제"));
     s->Data_del();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), "1");
+}
+
+// The status line after a save or delete tells that one's outcome, also when a Cancel answered
+// before it had put its own words there.
+TEST_F(RollsTest, TheStatusLineAfterASaveOrDeleteThatFollowsACancel)
+{
+    const struct {
+        const char* name;
+        std::function<void()> cancelThenDo;
+        const char* status;
+    } cases[] = {
+        {"a new invoice saved after a Cancel",
+         [this] {
+             save(false);
+             save();
+         },
+         "자료가 입력되었습니다."},
+        {"a stored invoice saved again after a Cancel",
+         [this] {
+             save();
+             save(false);
+             save();
+         },
+         "자료가 수정되었습니다."},
+        {"a stored invoice deleted after a Cancel",
+         [this] {
+             save();
+             dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("삭제"));
+             s->Data_del();
+             dialogs.answerMessage(platform::ID_YES, QString::fromUtf8("삭제"));
+             s->Data_del();
+         },
+         "자료가 삭제되었습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_SUB") && exec("DELETE FROM MK_CHULHA_LOT") && exec("DELETE FROM MK_CHULHA_MAIN"));
+        s->sbMarkSaved();
+        s->Data_Insert();
+        readyLine();
+        roll(0, 1, "A01", "200");
+        c.cancelThenDo();
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(1), QString::fromUtf8(c.status));
+    }
 }
 
 // ---- Reading an invoice back and its packing list ----

@@ -247,6 +247,55 @@ TEST_F(OrderScreen, TheShownOrderIsRefusedBeforeTheDeleteQuestion)
     EXPECT_TRUE(dialogs.questionsInTransaction().isEmpty()) << dialogs.questionsInTransaction().join(", ");
 }
 
+// After a Cancel, the save or delete that follows puts its own outcome on the status line: a new
+// order inserted, a stored one updated, the orders shown deleted.
+TEST_F(OrderScreen, TheStatusLineTellsTheSaveOrDeleteAfterACancel)
+{
+    const struct {
+        const char* what;
+        std::function<void()> cancelThenDo;
+        const char* status;
+    } cases[] = {
+        {"a new order saved",
+         [this] {
+             dialogs.answerMessage(platform::ID_CANCEL, gsMsg(6));
+             s->panel[0].BTNSAVE->Click();
+             dialogs.answerMessage(platform::ID_OK, gsMsg(6));
+             s->panel[0].BTNSAVE->Click();
+         },
+         "자료가 입력되었습니다."},
+        {"a stored order saved again",
+         [this] {
+             dialogs.answerMessage(platform::ID_OK, gsMsg(6));
+             s->panel[0].BTNSAVE->Click();
+             dialogs.answerMessage(platform::ID_CANCEL, gsMsg(14));
+             s->panel[0].BTNSAVE->Click();
+             dialogs.answerMessage(platform::ID_OK, gsMsg(14));
+             s->panel[0].BTNSAVE->Click();
+         },
+         "자료가 수정되었습니다."},
+        {"the orders shown deleted",
+         [this] {
+             dialogs.answerMessage(platform::ID_OK, gsMsg(6));
+             s->panel[0].BTNSAVE->Click();
+             dialogs.answerMessage(platform::ID_CANCEL, gsMsg(1));
+             s->Data_del();
+             dialogs.answerMessage(platform::ID_OK, gsMsg(1));
+             s->Data_del();
+         },
+         "자료가 삭제되었습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM MK_DAY_ORDER"));
+        newOrder();
+        c.cancelThenDo();
+        EXPECT_EQ(statusLine(), QString::fromUtf8(c.status));
+        boxes();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    }
+}
+
 TEST_F(OrderScreen, SavesAskBeforeTheTransactionAndNumberOnce)
 {
     dialogs.setFailQuestionsInTransaction(true);
