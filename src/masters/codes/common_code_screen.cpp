@@ -123,8 +123,9 @@ void CommonCodeScreen::sbSS_ColumnInit()
 void CommonCodeScreen::sbTree_Fill()
 {
     TrvBulru->Clear();
+    // By code, as the codes of a group: the server's own order moves a row once it is written.
     const QString sql = QStringLiteral("select bulru_code, bulru_name from tcf01\nwhere upmugu_code = ")
-        + fnSqlStr(TxtUpmugu_Code->Text());
+        + fnSqlStr(TxtUpmugu_Code->Text()) + QStringLiteral("\norder by bulru_code");
     if (!mDb->OpenResult(sql, 1, 3)) {
         sbErrorBox(mDb->ErrorText());
         return;
@@ -171,7 +172,7 @@ bool CommonCodeScreen::fnDataSSQuery()
     const QString sql = fnSelectList_Columns(kTable, mColumns) + QStringLiteral("  from ") + kTable
         + QStringLiteral("\n where TCF011.UPMUGU_CODE = ") + fnSqlStr(TxtUpmugu_Code->Text())
         + QStringLiteral("\n   AND  TCF011.BULRU_CODE = ") + fnSqlStr(TxtBulru_Code->Text())
-        + QStringLiteral("\n order by TCF011.UPMUGU_CODE, TCF011.BULRU_CODE");
+        + QStringLiteral("\n order by TCF011.UPMUGU_CODE, TCF011.BULRU_CODE, TCF011.CLASS_CODE");
     const data::GridRows rows = data::fnGridRows(*mDb, *SS, mColumns, sql);
     if (rows == data::GridRows::Failed) {
         sbErrorBox(mDb->ErrorText());

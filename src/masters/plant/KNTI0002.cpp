@@ -33,7 +33,7 @@ const QString kFactories = QStringLiteral("MK_factory");
 const QString kInService = QStringLiteral(" USE_OX = '0' ");
 
 // The department panel is 5700 twips wide, the machine form 3600 high.
-const CodeDetailShape kShape{kFactories, kMachines, QStringLiteral("생산과 코드 저장"), 5700, 3600, 135, 855};
+const CodeDetailShape kShape{kFactories, QStringLiteral("FT_CODE"), kMachines, QStringLiteral("생산과 코드 저장"), 5700, 3600, 135, 855};
 
 } // namespace
 

@@ -29,7 +29,7 @@ const QString kWarehouses = QStringLiteral("MK_CHANGGO");
 const QString kBlocks = QStringLiteral("MK_BLOCK");
 
 // The warehouse panel is 6300 twips wide, the block form 2400 high.
-const CodeDetailShape kWarehouseShape{kWarehouses, kBlocks, QStringLiteral("창고 코드 저장"), 6300, 2400, 90, 990};
+const CodeDetailShape kWarehouseShape{kWarehouses, QStringLiteral("CG_CODE"), kBlocks, QStringLiteral("창고 코드 저장"), 6300, 2400, 90, 990};
 
 } // namespace
 

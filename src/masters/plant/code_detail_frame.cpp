@@ -110,7 +110,7 @@ bool CodeDetailFrame::fnShowRecord(const QString& sql)
 bool CodeDetailFrame::fnDataSSQuery()
 {
     const QString sql = fnSelectList_Columns(mShape.gridTable, mColumns) + QStringLiteral("  from ")
-        + mShape.gridTable + QLatin1Char('\n');
+        + mShape.gridTable + QStringLiteral("\n ORDER BY ") + mShape.gridTable + QLatin1Char('.') + mShape.gridKey;
     const data::GridRows rows = data::fnShowGridRows(msMode, *mDb, *SS, mColumns, sql);
     if (rows == data::GridRows::Failed) return false;
     if (rows == data::GridRows::None) {

@@ -25,6 +25,7 @@ class DbSession;
 // What tells the frames of two screens apart.
 struct CodeDetailShape {
     QString gridTable;   // the codes SS edits
+    QString gridKey;     // their code, the order SS lists them in
     QString formTable;   // the records the form saves and deletes
     QString saveCaption; // btnSAVE's
     // In twips: the code panel's width and the form's height, and how much shorter than the
