@@ -82,7 +82,7 @@ void KNTQ0708_3::sbForm_Default()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     DATINCOME_DATE->setText(today);
     DATINCOME_DATE2->setText(today);
-    OPT[0]->setValue(true);
+    // The payment kind stays as the clerk chose it: the reset clears the boxes only.
     sbFrameDefault();
 }
 
