@@ -59,6 +59,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Data_Insert() override;
+    // The reset itself, without the unsaved-input question (each activation runs it).
+    void sbReset();
 
     void sbCustomerEnter();
     void sbCustomerFind();
