@@ -1,11 +1,12 @@
-// The toolbar's reset (F3) of the entry screens drops what the grids hold: over rows the clerk
-// typed or ticked and has not saved, it asks the unsaved-input question first, and "stay" keeps
-// the rows as they are.
+// The toolbar's reset (F3): on the entry screens, over rows or boxes the clerk typed or ticked
+// and has not saved, it asks the unsaved-input question first, and "stay" keeps them as they
+// are; and it leaves the conditions it does not reset as the clerk set them.
 #include <QApplication>
 #include <gtest/gtest.h>
 #include "app/screen.h"
 #include "app/screen_registry.h"
 #include "areas/demo_screens_fixture.h"
+#include "controls/buttons.h"
 #include "controls/boxes/line_box.h"
 #include "controls/grid/spread.h"
 #include "controls/user_edit.h"
@@ -58,6 +59,40 @@ TEST_F(ResetOverTypedRows, TheResetAsksAndStayKeepsTheRows)
         if (grid) EXPECT_EQ(grid->GetText(0, 1), QStringLiteral("U"));
         if (box) EXPECT_EQ(box->Text(), QStringLiteral("x"));
         EXPECT_TRUE(s->fnHasUnsavedInput());
+        s->sbMarkSaved();
+        s->Unload();
+    }
+}
+
+// What the reset leaves as the clerk set it: the subtotal levels of the subcontract shipment
+// list (ticked on opening only) and the internal conversion list's lot.
+TEST_F(ResetOverTypedRows, TheResetKeepsWhatTheClerkChose)
+{
+    const struct {
+        const char* screen;
+        const char* control;
+        const char* set; // "0" unticks a check box; other text goes into a box
+    } cases[] = {
+        {"KNTQ0218", "chkSUM_0", "0"},
+        {"KNTQ0218", "chkSUM_2", "0"},
+        {"KNTI0214_1", "TXTLOT_NO", "L-7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.control);
+        Screen* s = fnScreenLoad(QLatin1String(c.screen));
+        ASSERT_NE(s, nullptr);
+        auto* tick = s->findChild<CheckBox*>(QLatin1String(c.control));
+        auto* box = s->findChild<controls::LineBox*>(QLatin1String(c.control));
+        ASSERT_TRUE(tick || box);
+        if (tick) {
+            EXPECT_EQ(tick->Value(), 1) << "ticked on opening";
+            tick->setValue(0);
+        } else {
+            box->setText(QLatin1String(c.set));
+        }
+        s->Data_Insert();
+        if (tick) EXPECT_EQ(tick->Value(), 0);
+        if (box) EXPECT_EQ(box->Text(), QLatin1String(c.set));
         s->sbMarkSaved();
         s->Unload();
     }
