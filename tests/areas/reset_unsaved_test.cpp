@@ -56,8 +56,12 @@ TEST_F(ResetOverTypedRows, TheResetAsksAndStayKeepsTheRows)
         QStringList titles;
         for (qsizetype i = before; i < dialogs.shown().size(); ++i) titles << dialogs.shown()[i].title;
         EXPECT_EQ(titles, QStringList{QStringLiteral("입력 내용 확인")});
-        if (grid) EXPECT_EQ(grid->GetText(0, 1), QStringLiteral("U"));
-        if (box) EXPECT_EQ(box->Text(), QStringLiteral("x"));
+        if (grid) {
+            EXPECT_EQ(grid->GetText(0, 1), QStringLiteral("U"));
+        }
+        if (box) {
+            EXPECT_EQ(box->Text(), QStringLiteral("x"));
+        }
         EXPECT_TRUE(s->fnHasUnsavedInput());
         s->sbMarkSaved();
         s->Unload();
@@ -65,7 +69,8 @@ TEST_F(ResetOverTypedRows, TheResetAsksAndStayKeepsTheRows)
 }
 
 // What the reset leaves as the clerk set it: the subtotal levels of the subcontract shipment
-// list (ticked on opening only) and the internal conversion list's lot.
+// list (ticked on opening only), the lot of the internal conversion list and of the customer
+// conversion.
 TEST_F(ResetOverTypedRows, TheResetKeepsWhatTheClerkChose)
 {
     const struct {
@@ -76,6 +81,7 @@ TEST_F(ResetOverTypedRows, TheResetKeepsWhatTheClerkChose)
         {"KNTQ0218", "chkSUM_0", "0"},
         {"KNTQ0218", "chkSUM_2", "0"},
         {"KNTI0214_1", "TXTLOT_NO", "L-7"},
+        {"KNTI0215", "TXTLOT_NO", "L-7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.control);
@@ -91,8 +97,12 @@ TEST_F(ResetOverTypedRows, TheResetKeepsWhatTheClerkChose)
             box->setText(QLatin1String(c.set));
         }
         s->Data_Insert();
-        if (tick) EXPECT_EQ(tick->Value(), 0);
-        if (box) EXPECT_EQ(box->Text(), QLatin1String(c.set));
+        if (tick) {
+            EXPECT_EQ(tick->Value(), 0);
+        }
+        if (box) {
+            EXPECT_EQ(box->Text(), QLatin1String(c.set));
+        }
         s->sbMarkSaved();
         s->Unload();
     }

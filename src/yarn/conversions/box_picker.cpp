@@ -238,7 +238,7 @@ void BoxPickerScreen::sbReset()
     txtCust_NAME->setText({});
     sbGridClear(*SS);
     sbGridClear(*SS1);
-    TXTLOT_NO->setText({});
+    if (!resetKeepsLot_) TXTLOT_NO->setText({});
     sbTotalsNone();
     BTNSELECT->setCaption(kSelectAll);
     CBOPO_NO->Clear();

@@ -89,6 +89,7 @@ protected:
     db::DbSession* mQuery = nullptr;
     int customerCodeWidth_ = 9; // the customer finder's code column
     bool cartOrder_ = false; // blocks by code, boxes by names (the cart move's lists)
+    bool resetKeepsLot_ = false; // the customer conversion's lot filter outlasts a reset
 
 private:
     // Empties the box grid, its totals and select-all (`styles`: the style lists too).
