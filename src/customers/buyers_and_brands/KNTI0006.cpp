@@ -181,6 +181,8 @@ void KNTI0006::Data_Query1()
 
 void KNTI0006::Data_Insert()
 {
+    // The reset drops what is typed: it is saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     msMode = gsModeInsert;
     sbSSColUnlock(*SS, 1);

@@ -232,6 +232,8 @@ void KNTI0005::Data_Query()
 
 void KNTI0005::Data_Insert()
 {
+    // The reset drops what is typed: it is saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     sbSSColUnlock(*SS, 1);
     sbSSColUnlock(*SS, 3);

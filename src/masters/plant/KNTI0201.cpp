@@ -407,6 +407,8 @@ void KNTI0201::Data_SSInsert() { msMode = gsModeInsert; }
 
 void KNTI0201::Data_Insert()
 {
+    // The reset drops what is typed: it is saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     const QString tfCode = cboTF_GUBUN->Text().trimmed();
     const QString tfName = cboTF_GUBUN1->Text().trimmed();
     const QString tfsCode = txtTFS_Code->Text().trimmed();

@@ -302,6 +302,8 @@ void KNTI0224::sbCombo_Init()
 
 void KNTI0224::Data_Insert()
 {
+    // The reset drops what is typed: it is saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     sbForm_Clear(mFields);
     sbForm_FieldInit();
     sbSSClear(*SS, 1, SS->MaxRows(), 1);

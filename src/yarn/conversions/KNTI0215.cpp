@@ -25,6 +25,8 @@ KNTI0215::KNTI0215()
     TXTCIPHA_NO->setObjectName(QStringLiteral("TXTCIPHA_NO"));
     TXTCIPHA_NO->setVisible(false);
     BTNSAVE->Click = [this] { fnTrapped([&] { BTNSAVE_Click(); }); };
+    // Its reset leaves the lot: the boxes of the next block chosen are narrowed by it again.
+    resetKeepsLot_ = true;
 }
 
 void KNTI0215::sbTargetClear()

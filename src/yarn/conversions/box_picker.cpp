@@ -220,10 +220,17 @@ void BoxPickerScreen::Form_Load()
 void BoxPickerScreen::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-    fnTrapped([&] { Data_Insert(); });
+    fnTrapped([&] { sbReset(); });
 }
 
 void BoxPickerScreen::Data_Insert()
+{
+    // F3 drops the boxes ticked: they are saved or let go first.
+    if (!fnConfirmUnsaved()) return;
+    sbReset();
+}
+
+void BoxPickerScreen::sbReset()
 {
     CBOCG_NAME->setListIndex(-1);
     CBOCG_CODE->setListIndex(-1);
@@ -231,13 +238,14 @@ void BoxPickerScreen::Data_Insert()
     txtCust_NAME->setText({});
     sbGridClear(*SS);
     sbGridClear(*SS1);
-    TXTLOT_NO->setText({});
+    if (!resetKeepsLot_) TXTLOT_NO->setText({});
     sbTotalsNone();
     BTNSELECT->setCaption(kSelectAll);
     CBOPO_NO->Clear();
     CBOSTYLE_NO->Clear();
     sbTargetClear();
     mode = QStringLiteral("추가");
+    sbMarkSaved();
 }
 
 void BoxPickerScreen::sbCustomerEnter()

@@ -59,6 +59,8 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Data_Insert() override;
+    // The reset itself, without the unsaved-input question (each activation runs it).
+    void sbReset();
 
     void sbCustomerEnter();
     void sbCustomerFind();
@@ -87,6 +89,7 @@ protected:
     db::DbSession* mQuery = nullptr;
     int customerCodeWidth_ = 9; // the customer finder's code column
     bool cartOrder_ = false; // blocks by code, boxes by names (the cart move's lists)
+    bool resetKeepsLot_ = false; // the customer conversion's lot filter outlasts a reset
 
 private:
     // Empties the box grid, its totals and select-all (`styles`: the style lists too).

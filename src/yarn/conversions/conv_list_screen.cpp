@@ -287,8 +287,8 @@ void ConvListScreen::Data_Insert()
     cFromDate->setText(today);
     cToDate->setText(today);
     if (txtChg_Date) txtChg_Date->setText(today);
+    // The internal list's lot stays: a cart is often one lot, and the next listing narrows by it again.
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
-    if (TXTLOT_NO) TXTLOT_NO->setText({});
     target->sbClear();
     sbRows_Clear();
 }

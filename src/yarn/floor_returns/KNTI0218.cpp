@@ -295,6 +295,8 @@ void KNTI0218::Form_Load() { Data_Insert(); }
 
 void KNTI0218::Data_Insert()
 {
+    // The reset drops what is typed: it is saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     for (cText* b : {TXTPAPER_NO, TXTPO_NO, TXTSTYLE_NO, TxtCust_CODE, txtCust_NAME, txtWS_NAME, TXTWS_SERL, TXTNAME_NO, TXTGUBUN_NAME,
                      TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTREQ_NAME, TXTGOT_MAN, TXTGOT_NAME, txtNOTE, TXTSMP_NO, TXTBODY_GUBUN})
         b->setText({});
@@ -559,6 +561,7 @@ void KNTI0218::Data_Save()
         return;
     }
     dialogs.msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    sbMarkSaved();
     Data_Insert();
 }
 

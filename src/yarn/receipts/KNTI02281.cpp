@@ -208,6 +208,8 @@ void KNTI02281::resizeEvent(QResizeEvent* event)
 
 void KNTI02281::Data_Insert()
 {
+    // The reset drops what is typed: it is saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     TxtCust_CODE->setText({});
     txtCust_NAME->setText({});
     DATIPHA_DATE->setText(data::fnDatabaseTodayText());

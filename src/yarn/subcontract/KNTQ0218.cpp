@@ -127,6 +127,7 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
         chkSUM[i] = new CheckBox(levels);
         chkSUM[i]->setObjectName(QStringLiteral("chkSUM_%1").arg(i));
         chkSUM[i]->setCaption(QString::fromUtf8(captions[i]));
+        chkSUM[i]->setValue(1); // every level ticked on opening; the reset leaves the clerk's choice
         levelRow->addWidget(chkSUM[i]);
     }
     form->addWidget(levels, 2, 0, 1, 4);
@@ -239,7 +240,6 @@ void KNTQ0218::sbForm_Default()
         b->setText({});
     for (ComboBox* c : {CBOCG_NAME, CBOCG_CODE}) c->setListIndex(-1);
     for (ComboBox* c : {CBOYARN_GROUP_NAME, CBOTHICK}) c->setText({});
-    for (CheckBox* c : chkSUM) c->setValue(1);
 }
 
 void KNTQ0218::Data_Insert()

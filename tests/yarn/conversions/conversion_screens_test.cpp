@@ -740,6 +740,36 @@ TEST_F(ConversionScreens, ConversionListQueryOverTicksAsks)
     }
 }
 
+// What a reset (F3) keeps and what it empties on the two lists: the internal list's lot stays for
+// the next listing, the before-side customer and style go with the rows.
+TEST_F(ConversionScreens, ConversionListResetKeepsTheLot)
+{
+    const struct {
+        const char* id;
+        const char* box;
+        const char* typed;
+        const char* after; // the box's text after the reset
+    } cases[] = {
+        {"KNTI0214_1", "TXTLOT_NO", "L-1", "L-1"},
+        {"KNTI0214_1", "TXTSTYLE_NO", "ST-A", ""},
+        {"KNTI0214_1", "txtCust_NAME", "HAESOL", ""},
+        {"KNTI0215_1", "TXTSTYLE_NO", "ST-A", ""},
+        {"KNTI0215_1", "txtCust_NAME", "ALPHA", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.box);
+        auto* s = open<yarn::ConvListScreen>(c.id);
+        auto* box = s->findChild<cText*>(c.box);
+        ASSERT_NE(box, nullptr);
+        box->setText(c.typed);
+        s->Data_Insert();
+        EXPECT_EQ(box->Text().toStdString(), c.after);
+        EXPECT_TRUE(boxes().isEmpty());
+        s->sbMarkSaved();
+        s->Unload();
+    }
+}
+
 // The cart move cancel list folds its conditions away and opens them again by the navigator
 // screens' toggles at the panel's top right; the folded panel gives the grid its room, and the
 // toggles still act after a reset.
