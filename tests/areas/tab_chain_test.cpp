@@ -7,6 +7,7 @@
 
 #include "app/screen.h"
 #include "app/screen_registry.h"
+#include "app/shell/function_keys.h"
 #include "areas/demo_screens_fixture.h"
 #include "controls/grid/spread.h"
 
