@@ -139,6 +139,7 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     // The customer screen's target style finder lists the style numbers alone; the internal
     // screen's shows the order number beside them.
     if (!internal) options.styleFinderCodeWidth = 0;
+    options.yarnsAfterAnyFinderClose = true;
     target = std::make_unique<ConvTargetPanel>(top, form, 1, options, [this] { return TxtCust_CODE->Text(); });
     if (internal) target->TXTCOM_NAME->setObjectName(QStringLiteral("txtCust_NAME_C"));
     target->TXTSTYLE_NO->setObjectName(QStringLiteral("TXTSTYLE_NO_C"));

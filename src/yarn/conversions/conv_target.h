@@ -43,6 +43,7 @@ struct ConvTargetOptions {
     QString fabricCaption = QStringLiteral("원 단 명");
     QString yarnCaption = QStringLiteral("원 사 명");
     int styleFinderCodeWidth = 8; // the style finder's order-number column (0: kept out of sight)
+    bool yarnsAfterAnyFinderClose = false; // the sample finder closed without a choice reads the yarn list again
 };
 
 class ConvTargetPanel {
@@ -94,6 +95,11 @@ private:
     std::function<QString()> sourceCustomer_;
     std::vector<LookupColumnDef> sampleDefs_;
     bool filling_ = false;
+    // The order the typing in the style box dropped while the lists stay ("" = none held).
+    QString heldPo_;
+    bool dropping_ = false;
+    // A style confirmed to no order empties the lists kept while it was typed.
+    void sbReleaseHeldLists();
 };
 
 } // namespace yarn

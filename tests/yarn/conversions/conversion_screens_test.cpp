@@ -913,6 +913,94 @@ TEST_F(ConversionScreens, ConversionListsLookUpWhenLeft)
     }
 }
 
+// The target panel of the four conversion screens: typing over a confirmed style drops its order
+// (no query or save reads it behind the new text) but leaves the fabric and yarn lists as they
+// were; the same style confirmed again keeps the entries chosen, a style that finds nothing takes
+// the lists with it. On the two lists of recorded conversions the sample finder closed without a
+// choice reads the yarn list again, and Enter in an emptied sample box empties the yarn lists
+// (with the entry screens' own rules: the customer entry's yarns are those of the fabric).
+TEST_F(ConversionScreens, TargetListsWhileTheStyleIsTyped)
+{
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000005', N'샘플-B', 'N')")));
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('3103000005', '0101', '10001')"));
+    auto* customerEntry = open<KNTI0215>("KNTI0215");
+    auto* internalEntry = open<KNTI0214>("KNTI0214");
+    auto* customerList = open<KNTI0215_1>("KNTI0215_1");
+    auto* internalList = open<KNTI0214_1>("KNTI0214_1");
+    ASSERT_TRUE(customerEntry && internalEntry && customerList && internalList);
+    const auto viaSource = [](auto* screen) {
+        return [screen] {
+            screen->txtCust_NAME->setText("ALPHA");
+            screen->sbCustomerEnter();
+        };
+    };
+    const auto viaTarget = [](yarn::ConvTargetPanel* t) {
+        return [t] {
+            t->TXTCOM_NAME->setText("ALPHA");
+            t->sbCustomerEnter();
+        };
+    };
+    const struct {
+        const char* id;
+        QWidget* screen;
+        yarn::ConvTargetPanel* t;
+        std::function<void()> customer;
+        bool yarnsAfterAnyClose, yarnsOfStyle;
+    } cases[] = {
+        {"KNTI0215", customerEntry, &customerEntry->target, viaSource(customerEntry), false, false},
+        {"KNTI0214", internalEntry, &internalEntry->target, viaTarget(&internalEntry->target), false, true},
+        {"KNTI0215_1", customerList, customerList->target.get(), viaSource(customerList), true, true},
+        {"KNTI0214_1", internalList, internalList->target.get(), viaTarget(internalList->target.get()), true, true},
+    };
+    const auto lists = [](const yarn::ConvTargetPanel& t) {
+        return QString("%1/%2 %3/%4").arg(t.CBOWSNAME->ListCount()).arg(t.CBOWSNAME->ListIndex()).arg(t.CBOSNAME->ListCount()).arg(t.CBOSNAME->ListIndex());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        yarn::ConvTargetPanel& t = *c.t;
+        c.screen->show();
+        QApplication::setActiveWindow(c.screen->window());
+        t.TXTSTYLE_NO->setFocus();
+        c.customer();
+        chooseTarget(t, "ST-B");
+        ASSERT_EQ(lists(t), "2/0 1/0");
+        t.TXTSTYLE_NO->setText("ST-B1");
+        EXPECT_EQ(t.TXTPO_NO->Text(), "");
+        EXPECT_EQ(lists(t), "2/0 1/0") << "typing changes no list";
+        t.TXTSTYLE_NO->setText("ST-B");
+        t.sbStyleEnter();
+        EXPECT_EQ(t.TXTPO_NO->Text(), "3103000002");
+        EXPECT_EQ(lists(t), "2/0 1/0") << "the same style confirmed keeps the choices";
+        t.TXTSTYLE_NO->setText("ZQX");
+        dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        t.sbStyleEnter();
+        EXPECT_EQ(t.TXTPO_NO->Text() + "|" + t.TXTSTYLE_NO->Text(), "|");
+        EXPECT_EQ(lists(t), "0/-1 0/-1") << "a style not found takes the lists with it";
+
+        t.TXTSTYLE_NO->setText("샘플");
+        t.sbStyleEnter();
+        dialogs.answerFinder(0, "자료찾기");
+        t.sbSampleFind(false);
+        t.CBOSNAME->setListIndex(0);
+        ASSERT_EQ(t.CBOSNAME->ListCount(), 1);
+        dialogs.answerFinder(std::nullopt, "자료찾기");
+        t.sbSampleFind(false);
+        EXPECT_EQ(t.CBOSNAME->ListCount(), 1);
+        EXPECT_EQ(t.CBOSNAME->ListIndex(), c.yarnsAfterAnyClose ? -1 : 0) << "the finder closed without a choice";
+
+        if (c.yarnsOfStyle) {
+            t.TXTSTYLE_NO->setText("샘플-B");
+            t.sbStyleEnter();
+            ASSERT_EQ(t.CBOSNAME->ListCount(), 1) << "the style's yarns, in sample mode";
+            t.TXTSMP_NO->setText({});
+            int enter = vbKeyReturn;
+            t.TXTSMP_NO->KeyDown(enter, 0);
+            EXPECT_EQ(t.CBOSNAME->ListCount(), 0) << "Enter in the emptied sample box";
+        }
+        t.TXTSTYLE_NO->clearFocus();
+    }
+}
+
 // The target style finder of the customer conversion list shows the style numbers alone, its
 // order-number column out of sight; the internal list's shows the order number beside them.
 TEST_F(ConversionScreens, TargetStyleFinderColumns)
