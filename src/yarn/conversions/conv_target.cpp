@@ -276,8 +276,10 @@ void ConvTargetPanel::sbStyleEnter()
         filling_ = true;
         fnPairLookupEnter(*TXTPO_NO, *TXTSTYLE_NO,
                           {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
-                           QStringLiteral("STYLE_NO"), fnConvStyleCondition(customer()),
-                           fnConvStyleLikeCondition(customer(), TXTSTYLE_NO->Text()), QStringLiteral("PO NO"),
+                           QStringLiteral("STYLE_NO"), fnConvStyleCondition(customer(), options_.enterAmongClosedToo),
+                           fnConvStyleLikeCondition(customer(), TXTSTYLE_NO->Text(), options_.styleBeginsWith,
+                                                    options_.enterAmongClosedToo),
+                           QStringLiteral("PO NO"),
                            QStringLiteral("STYLE 코드"), options_.styleFinderCodeWidth, 27, QStringLiteral("N")});
         filling_ = false;
     }

@@ -44,6 +44,8 @@ struct ConvTargetOptions {
     QString yarnCaption = QStringLiteral("원 사 명");
     int styleFinderCodeWidth = 8; // the style finder's order-number column (0: kept out of sight)
     bool yarnsAfterAnyFinderClose = false; // the sample finder closed without a choice reads the yarn list again
+    bool styleBeginsWith = false;  // the finder after a typed style not found: numbers beginning with it, else containing it
+    bool enterAmongClosedToo = false; // Enter and leaving look the style up among closed styles too (F9: open ones)
 };
 
 class ConvTargetPanel {

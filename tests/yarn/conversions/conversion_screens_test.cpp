@@ -1001,6 +1001,68 @@ TEST_F(ConversionScreens, TargetListsWhileTheStyleIsTyped)
     }
 }
 
+// A style number found nowhere opens the finder over the customer's open styles containing it,
+// but on the internal list over those beginning with it (both sides), and the internal entry's
+// target looks it up among the closed styles too, Enter's exact lookup as well as that finder.
+TEST_F(ConversionScreens, TypedStyleFinderOfEachScreen)
+{
+    for (const char* sql : {"INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000007', 'B-9', 'N')",
+                            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000008', 'B-OLD', 'Y')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* customerEntry = open<KNTI0215>("KNTI0215");
+    auto* internalEntry = open<KNTI0214>("KNTI0214");
+    auto* customerList = open<KNTI0215_1>("KNTI0215_1");
+    auto* internalList = open<KNTI0214_1>("KNTI0214_1");
+    ASSERT_TRUE(customerEntry && internalEntry && customerList && internalList);
+    customerEntry->txtCust_NAME->setText("ALPHA");
+    customerEntry->sbCustomerEnter();
+    customerList->txtCust_NAME->setText("ALPHA");
+    customerList->sbCustomerEnter();
+    internalList->txtCust_NAME->setText("ALPHA");
+    internalList->sbCustomerEnter();
+    for (yarn::ConvTargetPanel* t : {&internalEntry->target, internalList->target.get()}) {
+        t->TXTCOM_NAME->setText("ALPHA");
+        t->sbCustomerEnter();
+    }
+    const struct {
+        const char* id;
+        cText *style, *po;
+        std::function<void()> enter;
+        QString offered; // the styles the finder offers for "B"
+        bool closedFound;
+    } cases[] = {
+        {"KNTI0215 target", customerEntry->target.TXTSTYLE_NO, customerEntry->target.TXTPO_NO,
+         [&] { customerEntry->target.sbStyleEnter(); }, "ST-B,B-9", false},
+        {"KNTI0214 target", internalEntry->target.TXTSTYLE_NO, internalEntry->target.TXTPO_NO,
+         [&] { internalEntry->target.sbStyleEnter(); }, "ST-B,B-9,B-OLD", true},
+        {"KNTI0215_1 before", customerList->TXTSTYLE_NO, customerList->TXTPO_NO, [&] { customerList->sbStyleEnter(); }, "ST-B,B-9", false},
+        {"KNTI0215_1 target", customerList->target->TXTSTYLE_NO, customerList->target->TXTPO_NO,
+         [&] { customerList->target->sbStyleEnter(); }, "ST-B,B-9", false},
+        {"KNTI0214_1 before", internalList->TXTSTYLE_NO, internalList->TXTPO_NO, [&] { internalList->sbStyleEnter(); }, "B-9", false},
+        {"KNTI0214_1 target", internalList->target->TXTSTYLE_NO, internalList->target->TXTPO_NO,
+         [&] { internalList->target->sbStyleEnter(); }, "B-9", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        c.po->setText({});
+        c.style->setText("B");
+        dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        c.enter();
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        QStringList offered;
+        for (const QStringList& row : dialogs.shown().last().rows) offered << row.value(row.size() - 1);
+        offered.sort();
+        QStringList expected = c.offered.split(',');
+        expected.sort();
+        EXPECT_EQ(offered.join(','), expected.join(','));
+        c.po->setText({});
+        c.style->setText("B-OLD");
+        if (!c.closedFound) dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        c.enter();
+        EXPECT_EQ(c.po->Text(), c.closedFound ? "3103000008" : "");
+    }
+}
+
 // The target style finder of the customer conversion list shows the style numbers alone, its
 // order-number column out of sight; the internal list's shows the order number beside them.
 TEST_F(ConversionScreens, TargetStyleFinderColumns)
