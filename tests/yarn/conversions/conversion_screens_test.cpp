@@ -902,8 +902,13 @@ TEST_F(ConversionScreens, ConversionListsLookUpWhenLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
+        // The cart move list's exact lookups keep to the date's moves (none here): the finder of
+        // the names matching the text follows, its first row chosen.
+        const bool byFinder = c.custName == cartList->txtCust_NAME;
+        if (byFinder) dialogs.answerFinder(0, "거래처 찾기 ");
         EXPECT_EQ(leave(c.custName, c.custCode, "ALPHA"), "0101|ALPHA");
         if (c.styleNo) {
+            if (byFinder) dialogs.answerFinder(0, "STYLE 코드 찾기");
             EXPECT_EQ(leave(c.styleNo, c.poNo, "ST-B"), "3103000002|ST-B");
             dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
             EXPECT_EQ(leave(c.styleNo, c.poNo, "ZQX"), "|");
@@ -1061,6 +1066,65 @@ TEST_F(ConversionScreens, TypedStyleFinderOfEachScreen)
         c.enter();
         EXPECT_EQ(c.po->Text(), c.closedFound ? "3103000008" : "");
     }
+}
+
+// The cart move list's customer and style: F9 and the exact lookup of Enter or leaving offer only
+// those with boxes moved on the move date; the finder after a name found nowhere offers every
+// customer beginning with it, or every open style of the customer containing it.
+TEST_F(ConversionScreens, CartMoveListLookupsKeepToTheMoveDate)
+{
+    auto* list = open<KNTI0216_1>("KNTI0216_1");
+    ASSERT_TRUE(list);
+    const QString day = list->TXTCHANGE_DATE->Text().trimmed();
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK_CONV (BARCODE, CHANGE_DATE, PO_NO, COM_CODE, WS_SERL, YARN_CODE, P_CG_CODE, P_BL_CODE, "
+                     "C_CG_CODE, C_BL_CODE, YARN_KG) VALUES ('" + marchBox(1) + "', '" + day
+                     + "', '3103000001', '0101', 1, '10001', '01', 'B-02', '01', 'A-01', 20.5)"));
+    const auto offered = [&](const std::function<void()>& run, const char* title) {
+        dialogs.answerFinder(std::nullopt, title);
+        run();
+        QStringList names;
+        if (!dialogs.shown().isEmpty())
+            for (const QStringList& row : dialogs.shown().last().rows) names << row.value(row.size() - 1);
+        names.sort();
+        return names.join(',');
+    };
+    const struct {
+        const char* what;
+        cText* box;
+        const char* typed; // empty: F9
+        const char* title;
+        const char* expected;
+    } cases[] = {
+        {"customer F9", list->txtCust_NAME, "", "거래처 찾기 ", "ALPHA"},
+        {"customer typed, found nowhere among the moves", list->txtCust_NAME, "BE", "거래처 찾기 ", "BETA"},
+        {"style F9", list->TXTSTYLE_NO, "", "STYLE 코드 찾기", "ST-A"},
+        {"style typed, found nowhere among the moves", list->TXTSTYLE_NO, "ST-", "STYLE 코드 찾기", "ST-A,ST-B,ST-C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.box == list->TXTSTYLE_NO) {
+            list->TxtCust_CODE->setText("0101");
+            list->txtCust_NAME->setText("ALPHA");
+        }
+        c.box->setText(QString::fromUtf8(c.typed));
+        const bool f9 = QString::fromUtf8(c.typed).isEmpty();
+        EXPECT_EQ(offered(
+                      [&] {
+                          int key = f9 ? vbKeyF9 : vbKeyReturn;
+                          c.box->KeyDown(key, 0);
+                      },
+                      c.title),
+                  QString::fromUtf8(c.expected));
+    }
+    // The exact lookup finds the customer and style that moved, and a style of that customer
+    // that did not move only through the finder.
+    list->txtCust_NAME->setText("ALPHA");
+    int enter = vbKeyReturn;
+    list->txtCust_NAME->KeyDown(enter, 0);
+    EXPECT_EQ(list->TxtCust_CODE->Text(), "0101");
+    list->TXTSTYLE_NO->setText("ST-A");
+    list->TXTSTYLE_NO->KeyDown(enter, 0);
+    EXPECT_EQ(list->TXTPO_NO->Text(), "3103000001");
 }
 
 // The target style finder of the customer conversion list shows the style numbers alone, its
