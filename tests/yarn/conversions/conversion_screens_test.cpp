@@ -1127,6 +1127,31 @@ TEST_F(ConversionScreens, CartMoveListLookupsKeepToTheMoveDate)
     EXPECT_EQ(list->TXTPO_NO->Text(), "3103000001");
 }
 
+// The cart move's target block finder offers the blocks whose name contains the text typed
+// (not those of a warehouse whose name does), every block with the box empty.
+TEST_F(ConversionScreens, CartMoveBlockFinderByTheBlockName)
+{
+    auto* s = open<KNTI0216>("KNTI0216");
+    ASSERT_TRUE(s);
+    const struct {
+        const char* typed;
+        const char* offered;
+    } cases[] = {{"", "A1,B2"}, {"1", "A1"}, {"STORE", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->TXTCGBL_NAME->setText(c.typed);
+        const int before = dialogs.shown().size();
+        dialogs.answerFinder(std::nullopt, "자료찾기");
+        s->Data_Find();
+        QStringList names;
+        if (dialogs.shown().size() > before)
+            for (const QStringList& row : dialogs.shown().last().rows) names << row.value(row.size() - 1);
+        names.sort();
+        EXPECT_EQ(names.join(','), c.offered);
+        EXPECT_EQ(s->TXTCG_CODE->Text() + s->TXTBL_CODE->Text(), "") << "closed without a choice";
+    }
+}
+
 // The target style finder of the customer conversion list shows the style numbers alone, its
 // order-number column out of sight; the internal list's shows the order number beside them.
 TEST_F(ConversionScreens, TargetStyleFinderColumns)
