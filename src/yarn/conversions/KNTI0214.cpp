@@ -35,7 +35,8 @@ KNTI0214::KNTI0214()
              {.ownCustomer = true,
               .customerCaption = QStringLiteral("거래처명"),
               .fabricCaption = QStringLiteral("원단명"),
-              .yarnCaption = QStringLiteral("원사명")})
+              .yarnCaption = QStringLiteral("원사명"),
+              .enterAmongClosedToo = true})
 {
     customerCodeWidth_ = 10;
     controls::sbFormRow(targetForm, 0, 0, QStringLiteral("전환일자"), datNOW_DATE);

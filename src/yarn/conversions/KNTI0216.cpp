@@ -68,11 +68,13 @@ void KNTI0216::Data_Find()
 {
     TXTCG_CODE->setText({});
     TXTBL_CODE->setText({});
-    // The name typed is the finder's starting search, so that its own search box looks among all
-    // the blocks again.
-    const QString from = QStringLiteral("  from MK_BLOCK A INNER JOIN MK_CHANGGO B ON A.CG_CODE = B.CG_CODE  where 1=1 ");
+    // A block name typed offers the blocks whose name contains it.
+    QString from = QStringLiteral("  from MK_BLOCK A INNER JOIN MK_CHANGGO B ON A.CG_CODE = B.CG_CODE  where 1=1 ");
+    const QString typed = TXTCGBL_NAME->Text().trimmed();
+    if (!typed.isEmpty())
+        from += QStringLiteral(" AND LTRIM(RTRIM(A.BL_NAME)) LIKE '%") + fnSqlLikeText(typed) + QStringLiteral("%' ");
     fnCodeFindMulti(blockDefs_, QStringLiteral("자료찾기"), QStringLiteral("MK_BLOCK"), from, QStringLiteral("A"), 0, true,
-                    QStringLiteral("H"), 0, TXTCGBL_NAME->Text().trimmed());
+                    QStringLiteral("H"), 0);
 }
 
 void KNTI0216::BTNSAVE_Click()

@@ -90,29 +90,40 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     whole->addWidget(conditions);
     whole->addWidget(gridPanel_, 1);
 
-    const yarn::ConvPairLookup customers{QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
-                                     QStringLiteral("SNAME"), yarn::kConvCustomerCondition, {}, QStringLiteral("거래처코드"),
-                                     QStringLiteral("거래처명"), 10};
+    // F9 and the exact lookup offer the customers and styles that moved boxes on the move date; the
+    // finder after a name found nowhere offers every customer, or every open style, matching it.
+    const QString moved = QStringLiteral("SELECT %1 FROM MK_BLOCK_CONV WHERE CHANGE_DATE = %2");
+    const auto customersOf = [this, moved] {
+        return yarn::ConvPairLookup{QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
+                                    yarn::kConvCustomerCondition + QStringLiteral(" AND CODE IN (")
+                                        + moved.arg(QStringLiteral("COM_CODE"), fnSqlStr(TXTCHANGE_DATE->Text().trimmed()))
+                                        + QStringLiteral(")"),
+                                    {}, QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 10};
+    };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
-    txtCust_NAME->KeyDown = [this, customers](int& key, int) {
-        if (key == vbKeyF9) fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customers); });
+    txtCust_NAME->KeyDown = [this, customersOf](int& key, int) {
+        if (key == vbKeyF9) fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customersOf()); });
     };
     // Enter, and leaving the box, confirm the customer and the style.
-    yarn::sbEnterAndLeaving(txtCust_NAME, [this, customers] {
+    yarn::sbEnterAndLeaving(txtCust_NAME, [this, customersOf] {
         if (txtCust_NAME->Text().trimmed().isEmpty()) {
             TxtCust_CODE->setText({});
             return;
         }
-        yarn::ConvPairLookup typed = customers;
+        yarn::ConvPairLookup typed = customersOf();
         typed.likeCondition = yarn::fnConvCustomerLikeCondition(txtCust_NAME->Text());
         yarn::fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME, typed);
     });
-    txtCust_NAME->FindRequest = [this, customers] {
-        fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customers); });
+    txtCust_NAME->FindRequest = [this, customersOf] {
+        fnTrapped([&] { yarn::sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME, customersOf()); });
     };
-    const auto styles = [this](bool like) {
+    const auto styles = [this, moved](bool like) {
         return yarn::ConvPairLookup{QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
-                                QStringLiteral("STYLE_NO"), yarn::fnConvStyleCondition(TxtCust_CODE->Text()),
+                                QStringLiteral("STYLE_NO"),
+                                yarn::fnConvStyleCondition(TxtCust_CODE->Text()) + QStringLiteral(" AND PO_NO IN (")
+                                    + moved.arg(QStringLiteral("PO_NO"), fnSqlStr(TXTCHANGE_DATE->Text().trimmed()))
+                                    + QStringLiteral(" AND COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
+                                    + QStringLiteral(")"),
                                 like ? yarn::fnConvStyleLikeCondition(TxtCust_CODE->Text(), TXTSTYLE_NO->Text()) : QString(),
                                 QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")};
     };

@@ -139,6 +139,9 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     // The customer screen's target style finder lists the style numbers alone; the internal
     // screen's shows the order number beside them.
     if (!internal) options.styleFinderCodeWidth = 0;
+    options.yarnsAfterAnyFinderClose = true;
+    // The internal list offers the styles beginning with a number found nowhere, on both sides.
+    options.styleBeginsWith = internal;
     target = std::make_unique<ConvTargetPanel>(top, form, 1, options, [this] { return TxtCust_CODE->Text(); });
     if (internal) target->TXTCOM_NAME->setObjectName(QStringLiteral("txtCust_NAME_C"));
     target->TXTSTYLE_NO->setObjectName(QStringLiteral("TXTSTYLE_NO_C"));
@@ -350,7 +353,7 @@ void ConvListScreen::sbStyleEnter()
     fnPairLookupEnter(*TXTPO_NO, *TXTSTYLE_NO,
                       {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
                        QStringLiteral("STYLE_NO"), fnConvStyleCondition(TxtCust_CODE->Text()),
-                       fnConvStyleLikeCondition(TxtCust_CODE->Text(), TXTSTYLE_NO->Text()), QStringLiteral("STYLE 코드"),
+                       fnConvStyleLikeCondition(TxtCust_CODE->Text(), TXTSTYLE_NO->Text(), internal_), QStringLiteral("STYLE 코드"),
                        QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")});
 }
 

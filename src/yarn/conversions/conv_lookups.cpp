@@ -34,15 +34,16 @@ const char* const kBoxReceiptJoin =
 bool fnConvSampleMode(const QString& styleText) { return styleText.trimmed().contains(kSample); }
 bool fnConvSampleStyle(const QString& styleText) { return styleText == kSample; }
 
-QString fnConvStyleCondition(const QString& comCode)
+QString fnConvStyleCondition(const QString& comCode, bool closedToo)
 {
+    if (closedToo) return QStringLiteral("COM_CODE = %1").arg(q(comCode));
     return QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(q(comCode));
 }
 
-QString fnConvStyleLikeCondition(const QString& comCode, const QString& typed)
+QString fnConvStyleLikeCondition(const QString& comCode, const QString& typed, bool beginning, bool closedToo)
 {
-    return fnConvStyleCondition(comCode) + QStringLiteral(" AND STYLE_NO LIKE '%") + fnSqlLikeText(typed.trimmed())
-         + QStringLiteral("%' ");
+    return fnConvStyleCondition(comCode, closedToo) + (beginning ? QStringLiteral(" AND STYLE_NO LIKE '") : QStringLiteral(" AND STYLE_NO LIKE '%"))
+         + fnSqlLikeText(typed.trimmed()) + QStringLiteral("%' ");
 }
 
 QString fnConvCustomerLikeCondition(const QString& typed)

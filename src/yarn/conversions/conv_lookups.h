@@ -19,9 +19,10 @@ inline const QString kConvCustomerCondition = QStringLiteral("SELL_COM = 'Y' AND
 bool fnConvSampleMode(const QString& styleText);
 bool fnConvSampleStyle(const QString& styleText);
 
-// The open styles of a customer, and those whose number contains `typed`.
-QString fnConvStyleCondition(const QString& comCode);
-QString fnConvStyleLikeCondition(const QString& comCode, const QString& typed);
+// The open styles of a customer, and those whose number contains `typed` (or begins with it).
+// `closedToo`: every style of the customer, closed ones too.
+QString fnConvStyleCondition(const QString& comCode, bool closedToo = false);
+QString fnConvStyleLikeCondition(const QString& comCode, const QString& typed, bool beginning = false, bool closedToo = false);
 // The customers whose short name begins with `typed`.
 QString fnConvCustomerLikeCondition(const QString& typed);
 

@@ -148,6 +148,7 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
             TXTSTYLE_NO->setIme(trimmed(TXTCOM_CODE) == kOwnAccount ? cText::kImeHangul : cText::kImeAlphanumeric);
             TXTPO_NO->setText({});
             TXTSTYLE_NO->setText({});
+            sbReleaseHeldLists();
         };
     }
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
@@ -158,15 +159,29 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
         else
             sbSampleModeSwitch();
     };
-    // Typing drops the confirmed order until the style is confirmed again.
+    // Typing drops the confirmed order until the style is confirmed again, so no query or save
+    // reads it behind the new text; the fabric and yarn lists stay as they are until then (typing
+    // alone changes no list, and the same style confirmed again keeps the entries chosen).
     TXTSTYLE_NO->Change = [this] {
-        if (!filling_ && TXTSTYLE_NO->hasFocus()) TXTPO_NO->setText({});
+        if (filling_ || !TXTSTYLE_NO->hasFocus() || trimmed(TXTPO_NO).isEmpty()) return;
+        heldPo_ = trimmed(TXTPO_NO);
+        dropping_ = true;
+        TXTPO_NO->setText({});
+        dropping_ = false;
     };
     TXTSTYLE_NO->FindRequest = [this] { sbStyleFind(); };
     TXTSTYLE_NO->LostFocus = [this] {
-        if (trimmed(TXTPO_NO).isEmpty() && !trimmed(TXTSTYLE_NO).isEmpty()) sbStyleEnter();
+        if (!trimmed(TXTPO_NO).isEmpty()) return;
+        if (trimmed(TXTSTYLE_NO).isEmpty())
+            sbReleaseHeldLists();
+        else
+            sbStyleEnter();
     };
     TXTPO_NO->Change = [this] {
+        if (dropping_) return;
+        const bool same = !heldPo_.isEmpty() && trimmed(TXTPO_NO) == heldPo_;
+        heldPo_.clear();
+        if (same) return;
         sbWorksheetList_Fill();
         if (!options_.yarnsOfWorksheet) sbYarnList_Fill();
     };
@@ -174,9 +189,14 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
         if (!sampleMode()) return;
         if (key == vbKeyF9) sbSampleFind(false);
         if (key != vbKeyReturn) return;
-        if (trimmed(TXTSMP_NO).isEmpty())
+        if (trimmed(TXTSMP_NO).isEmpty()) {
             TXTSMP_NO1->setText({});
-        else
+            // The yarns of the style go with the receipt, as they came with it.
+            if (!options_.yarnsOfWorksheet) {
+                CBOSERL->Clear();
+                CBOSNAME->Clear();
+            }
+        } else
             sbSampleFind(true);
     };
     TXTSMP_NO->FindRequest = [this] {
@@ -215,7 +235,16 @@ void ConvTargetPanel::sbClear()
     for (cText* b : {TXTSTYLE_NO, TXTPO_NO, TXTSMP_NO, TXTSMP_NO1, TXTBODY_GUBUN}) b->setText({});
     for (ComboBox* c : {CBOWSNAME, CBOWSSERL, CBOSNAME, CBOSERL}) c->Clear();
     filling_ = false;
+    heldPo_.clear();
     sbSampleModeSwitch();
+}
+
+void ConvTargetPanel::sbReleaseHeldLists()
+{
+    if (heldPo_.isEmpty() || !trimmed(TXTPO_NO).isEmpty()) return;
+    heldPo_.clear();
+    sbWorksheetList_Fill();
+    sbYarnList_Fill();
 }
 
 void ConvTargetPanel::sbCustomerEnter()
@@ -247,11 +276,15 @@ void ConvTargetPanel::sbStyleEnter()
         filling_ = true;
         fnPairLookupEnter(*TXTPO_NO, *TXTSTYLE_NO,
                           {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
-                           QStringLiteral("STYLE_NO"), fnConvStyleCondition(customer()),
-                           fnConvStyleLikeCondition(customer(), TXTSTYLE_NO->Text()), QStringLiteral("PO NO"),
+                           QStringLiteral("STYLE_NO"), fnConvStyleCondition(customer(), options_.enterAmongClosedToo),
+                           fnConvStyleLikeCondition(customer(), TXTSTYLE_NO->Text(), options_.styleBeginsWith,
+                                                    options_.enterAmongClosedToo),
+                           QStringLiteral("PO NO"),
                            QStringLiteral("STYLE 코드"), options_.styleFinderCodeWidth, 27, QStringLiteral("N")});
         filling_ = false;
     }
+    // A style not found, or erased, leaves no order: the lists kept while it was typed go with it.
+    sbReleaseHeldLists();
     sbSampleModeSwitch();
 }
 
@@ -315,10 +348,12 @@ void ConvTargetPanel::sbSampleFind(bool typed)
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     const QString from = fnSampleFinderFromWhere(customer(), today, typed ? TXTSMP_NO->Text() : QString());
     if (!fnCodeFindMulti(sampleDefs_, QStringLiteral("자료찾기"), typed ? QStringLiteral("SMP_MAIN") : QStringLiteral(" SMP_MAIN"),
-                         from, QStringLiteral("A"), 0, false, QStringLiteral("E"), 0))
+                         from, QStringLiteral("A"), 0, false, QStringLiteral("E"), 0)
+        && !options_.yarnsAfterAnyFinderClose)
         return;
     // A new receipt refilled the request list (its full number's change) before the finder chose
-    // the request in it; the yarns are the receipt's whichever request was chosen.
+    // the request in it; the yarns are the receipt's whichever request was chosen. On the lists
+    // of recorded conversions the yarn list is read again however the finder was closed.
     sbYarnList_Fill();
 }
 

@@ -43,6 +43,9 @@ struct ConvTargetOptions {
     QString fabricCaption = QStringLiteral("원 단 명");
     QString yarnCaption = QStringLiteral("원 사 명");
     int styleFinderCodeWidth = 8; // the style finder's order-number column (0: kept out of sight)
+    bool yarnsAfterAnyFinderClose = false; // the sample finder closed without a choice reads the yarn list again
+    bool styleBeginsWith = false;  // the finder after a typed style not found: numbers beginning with it, else containing it
+    bool enterAmongClosedToo = false; // Enter and leaving look the style up among closed styles too (F9: open ones)
 };
 
 class ConvTargetPanel {
@@ -94,6 +97,11 @@ private:
     std::function<QString()> sourceCustomer_;
     std::vector<LookupColumnDef> sampleDefs_;
     bool filling_ = false;
+    // The order the typing in the style box dropped while the lists stay ("" = none held).
+    QString heldPo_;
+    bool dropping_ = false;
+    // A style confirmed to no order empties the lists kept while it was typed.
+    void sbReleaseHeldLists();
 };
 
 } // namespace yarn

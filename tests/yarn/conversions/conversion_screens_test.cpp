@@ -932,14 +932,253 @@ TEST_F(ConversionScreens, ConversionListsLookUpWhenLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
+        // The cart move list's exact lookups keep to the date's moves (none here): the finder of
+        // the names matching the text follows, its first row chosen.
+        const bool byFinder = c.custName == cartList->txtCust_NAME;
+        if (byFinder) dialogs.answerFinder(0, "거래처 찾기 ");
         EXPECT_EQ(leave(c.custName, c.custCode, "ALPHA"), "0101|ALPHA");
         if (c.styleNo) {
+            if (byFinder) dialogs.answerFinder(0, "STYLE 코드 찾기");
             EXPECT_EQ(leave(c.styleNo, c.poNo, "ST-B"), "3103000002|ST-B");
             dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
             EXPECT_EQ(leave(c.styleNo, c.poNo, "ZQX"), "|");
         }
         dialogs.answerFinder(std::nullopt, "거래처 찾기");
         EXPECT_EQ(leave(c.custName, c.custCode, "ZQX"), "|");
+    }
+}
+
+// The target panel of the four conversion screens: typing over a confirmed style drops its order
+// (no query or save reads it behind the new text) but leaves the fabric and yarn lists as they
+// were; the same style confirmed again keeps the entries chosen, a style that finds nothing takes
+// the lists with it. On the two lists of recorded conversions the sample finder closed without a
+// choice reads the yarn list again, and Enter in an emptied sample box empties the yarn lists
+// (with the entry screens' own rules: the customer entry's yarns are those of the fabric).
+TEST_F(ConversionScreens, TargetListsWhileTheStyleIsTyped)
+{
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000005', N'샘플-B', 'N')")));
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('3103000005', '0101', '10001')"));
+    auto* customerEntry = open<KNTI0215>("KNTI0215");
+    auto* internalEntry = open<KNTI0214>("KNTI0214");
+    auto* customerList = open<KNTI0215_1>("KNTI0215_1");
+    auto* internalList = open<KNTI0214_1>("KNTI0214_1");
+    ASSERT_TRUE(customerEntry && internalEntry && customerList && internalList);
+    const auto viaSource = [](auto* screen) {
+        return [screen] {
+            screen->txtCust_NAME->setText("ALPHA");
+            screen->sbCustomerEnter();
+        };
+    };
+    const auto viaTarget = [](yarn::ConvTargetPanel* t) {
+        return [t] {
+            t->TXTCOM_NAME->setText("ALPHA");
+            t->sbCustomerEnter();
+        };
+    };
+    const struct {
+        const char* id;
+        QWidget* screen;
+        yarn::ConvTargetPanel* t;
+        std::function<void()> customer;
+        bool yarnsAfterAnyClose, yarnsOfStyle;
+    } cases[] = {
+        {"KNTI0215", customerEntry, &customerEntry->target, viaSource(customerEntry), false, false},
+        {"KNTI0214", internalEntry, &internalEntry->target, viaTarget(&internalEntry->target), false, true},
+        {"KNTI0215_1", customerList, customerList->target.get(), viaSource(customerList), true, true},
+        {"KNTI0214_1", internalList, internalList->target.get(), viaTarget(internalList->target.get()), true, true},
+    };
+    const auto lists = [](const yarn::ConvTargetPanel& t) {
+        return QString("%1/%2 %3/%4").arg(t.CBOWSNAME->ListCount()).arg(t.CBOWSNAME->ListIndex()).arg(t.CBOSNAME->ListCount()).arg(t.CBOSNAME->ListIndex());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        yarn::ConvTargetPanel& t = *c.t;
+        c.screen->show();
+        QApplication::setActiveWindow(c.screen->window());
+        t.TXTSTYLE_NO->setFocus();
+        c.customer();
+        chooseTarget(t, "ST-B");
+        ASSERT_EQ(lists(t), "2/0 1/0");
+        t.TXTSTYLE_NO->setText("ST-B1");
+        EXPECT_EQ(t.TXTPO_NO->Text(), "");
+        EXPECT_EQ(lists(t), "2/0 1/0") << "typing changes no list";
+        t.TXTSTYLE_NO->setText("ST-B");
+        t.sbStyleEnter();
+        EXPECT_EQ(t.TXTPO_NO->Text(), "3103000002");
+        EXPECT_EQ(lists(t), "2/0 1/0") << "the same style confirmed keeps the choices";
+        t.TXTSTYLE_NO->setText("ZQX");
+        dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        t.sbStyleEnter();
+        EXPECT_EQ(t.TXTPO_NO->Text() + "|" + t.TXTSTYLE_NO->Text(), "|");
+        EXPECT_EQ(lists(t), "0/-1 0/-1") << "a style not found takes the lists with it";
+
+        t.TXTSTYLE_NO->setText("샘플");
+        t.sbStyleEnter();
+        dialogs.answerFinder(0, "자료찾기");
+        t.sbSampleFind(false);
+        t.CBOSNAME->setListIndex(0);
+        ASSERT_EQ(t.CBOSNAME->ListCount(), 1);
+        dialogs.answerFinder(std::nullopt, "자료찾기");
+        t.sbSampleFind(false);
+        EXPECT_EQ(t.CBOSNAME->ListCount(), 1);
+        EXPECT_EQ(t.CBOSNAME->ListIndex(), c.yarnsAfterAnyClose ? -1 : 0) << "the finder closed without a choice";
+
+        if (c.yarnsOfStyle) {
+            t.TXTSTYLE_NO->setText("샘플-B");
+            t.sbStyleEnter();
+            ASSERT_EQ(t.CBOSNAME->ListCount(), 1) << "the style's yarns, in sample mode";
+            t.TXTSMP_NO->setText({});
+            int enter = vbKeyReturn;
+            t.TXTSMP_NO->KeyDown(enter, 0);
+            EXPECT_EQ(t.CBOSNAME->ListCount(), 0) << "Enter in the emptied sample box";
+        }
+        t.TXTSTYLE_NO->clearFocus();
+    }
+}
+
+// A style number found nowhere opens the finder over the customer's open styles containing it,
+// but on the internal list over those beginning with it (both sides), and the internal entry's
+// target looks it up among the closed styles too, Enter's exact lookup as well as that finder.
+TEST_F(ConversionScreens, TypedStyleFinderOfEachScreen)
+{
+    for (const char* sql : {"INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000007', 'B-9', 'N')",
+                            "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', '3103000008', 'B-OLD', 'Y')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* customerEntry = open<KNTI0215>("KNTI0215");
+    auto* internalEntry = open<KNTI0214>("KNTI0214");
+    auto* customerList = open<KNTI0215_1>("KNTI0215_1");
+    auto* internalList = open<KNTI0214_1>("KNTI0214_1");
+    ASSERT_TRUE(customerEntry && internalEntry && customerList && internalList);
+    customerEntry->txtCust_NAME->setText("ALPHA");
+    customerEntry->sbCustomerEnter();
+    customerList->txtCust_NAME->setText("ALPHA");
+    customerList->sbCustomerEnter();
+    internalList->txtCust_NAME->setText("ALPHA");
+    internalList->sbCustomerEnter();
+    for (yarn::ConvTargetPanel* t : {&internalEntry->target, internalList->target.get()}) {
+        t->TXTCOM_NAME->setText("ALPHA");
+        t->sbCustomerEnter();
+    }
+    const struct {
+        const char* id;
+        cText *style, *po;
+        std::function<void()> enter;
+        QString offered; // the styles the finder offers for "B"
+        bool closedFound;
+    } cases[] = {
+        {"KNTI0215 target", customerEntry->target.TXTSTYLE_NO, customerEntry->target.TXTPO_NO,
+         [&] { customerEntry->target.sbStyleEnter(); }, "ST-B,B-9", false},
+        {"KNTI0214 target", internalEntry->target.TXTSTYLE_NO, internalEntry->target.TXTPO_NO,
+         [&] { internalEntry->target.sbStyleEnter(); }, "ST-B,B-9,B-OLD", true},
+        {"KNTI0215_1 before", customerList->TXTSTYLE_NO, customerList->TXTPO_NO, [&] { customerList->sbStyleEnter(); }, "ST-B,B-9", false},
+        {"KNTI0215_1 target", customerList->target->TXTSTYLE_NO, customerList->target->TXTPO_NO,
+         [&] { customerList->target->sbStyleEnter(); }, "ST-B,B-9", false},
+        {"KNTI0214_1 before", internalList->TXTSTYLE_NO, internalList->TXTPO_NO, [&] { internalList->sbStyleEnter(); }, "B-9", false},
+        {"KNTI0214_1 target", internalList->target->TXTSTYLE_NO, internalList->target->TXTPO_NO,
+         [&] { internalList->target->sbStyleEnter(); }, "B-9", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        c.po->setText({});
+        c.style->setText("B");
+        dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        c.enter();
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        QStringList offered;
+        for (const QStringList& row : dialogs.shown().last().rows) offered << row.value(row.size() - 1);
+        offered.sort();
+        QStringList expected = c.offered.split(',');
+        expected.sort();
+        EXPECT_EQ(offered.join(','), expected.join(','));
+        c.po->setText({});
+        c.style->setText("B-OLD");
+        if (!c.closedFound) dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        c.enter();
+        EXPECT_EQ(c.po->Text(), c.closedFound ? "3103000008" : "");
+    }
+}
+
+// The cart move list's customer and style: F9 and the exact lookup of Enter or leaving offer only
+// those with boxes moved on the move date; the finder after a name found nowhere offers every
+// customer beginning with it, or every open style of the customer containing it.
+TEST_F(ConversionScreens, CartMoveListLookupsKeepToTheMoveDate)
+{
+    auto* list = open<KNTI0216_1>("KNTI0216_1");
+    ASSERT_TRUE(list);
+    const QString day = list->TXTCHANGE_DATE->Text().trimmed();
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK_CONV (BARCODE, CHANGE_DATE, PO_NO, COM_CODE, WS_SERL, YARN_CODE, P_CG_CODE, P_BL_CODE, "
+                     "C_CG_CODE, C_BL_CODE, YARN_KG) VALUES ('" + marchBox(1) + "', '" + day
+                     + "', '3103000001', '0101', 1, '10001', '01', 'B-02', '01', 'A-01', 20.5)"));
+    const auto offered = [&](const std::function<void()>& run, const char* title) {
+        dialogs.answerFinder(std::nullopt, title);
+        run();
+        QStringList names;
+        if (!dialogs.shown().isEmpty())
+            for (const QStringList& row : dialogs.shown().last().rows) names << row.value(row.size() - 1);
+        names.sort();
+        return names.join(',');
+    };
+    const struct {
+        const char* what;
+        cText* box;
+        const char* typed; // empty: F9
+        const char* title;
+        const char* expected;
+    } cases[] = {
+        {"customer F9", list->txtCust_NAME, "", "거래처 찾기 ", "ALPHA"},
+        {"customer typed, found nowhere among the moves", list->txtCust_NAME, "BE", "거래처 찾기 ", "BETA"},
+        {"style F9", list->TXTSTYLE_NO, "", "STYLE 코드 찾기", "ST-A"},
+        {"style typed, found nowhere among the moves", list->TXTSTYLE_NO, "ST-", "STYLE 코드 찾기", "ST-A,ST-B,ST-C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.box == list->TXTSTYLE_NO) {
+            list->TxtCust_CODE->setText("0101");
+            list->txtCust_NAME->setText("ALPHA");
+        }
+        c.box->setText(QString::fromUtf8(c.typed));
+        const bool f9 = QString::fromUtf8(c.typed).isEmpty();
+        EXPECT_EQ(offered(
+                      [&] {
+                          int key = f9 ? vbKeyF9 : vbKeyReturn;
+                          c.box->KeyDown(key, 0);
+                      },
+                      c.title),
+                  QString::fromUtf8(c.expected));
+    }
+    // The exact lookup finds the customer and style that moved, and a style of that customer
+    // that did not move only through the finder.
+    list->txtCust_NAME->setText("ALPHA");
+    int enter = vbKeyReturn;
+    list->txtCust_NAME->KeyDown(enter, 0);
+    EXPECT_EQ(list->TxtCust_CODE->Text(), "0101");
+    list->TXTSTYLE_NO->setText("ST-A");
+    list->TXTSTYLE_NO->KeyDown(enter, 0);
+    EXPECT_EQ(list->TXTPO_NO->Text(), "3103000001");
+}
+
+// The cart move's target block finder offers the blocks whose name contains the text typed
+// (not those of a warehouse whose name does), every block with the box empty.
+TEST_F(ConversionScreens, CartMoveBlockFinderByTheBlockName)
+{
+    auto* s = open<KNTI0216>("KNTI0216");
+    ASSERT_TRUE(s);
+    const struct {
+        const char* typed;
+        const char* offered;
+    } cases[] = {{"", "A1,B2"}, {"1", "A1"}, {"STORE", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->TXTCGBL_NAME->setText(c.typed);
+        const int before = dialogs.shown().size();
+        dialogs.answerFinder(std::nullopt, "자료찾기");
+        s->Data_Find();
+        QStringList names;
+        if (dialogs.shown().size() > before)
+            for (const QStringList& row : dialogs.shown().last().rows) names << row.value(row.size() - 1);
+        names.sort();
+        EXPECT_EQ(names.join(','), c.offered);
+        EXPECT_EQ(s->TXTCG_CODE->Text() + s->TXTBL_CODE->Text(), "") << "closed without a choice";
     }
 }
 
