@@ -229,11 +229,15 @@ void KNTI0225::Data_Save()
 void KNTI0225::sbSave()
 {
     if (!fnSaveQuestions()) return;
+    // The status line tells the outcome of the last save or delete, never a cancel before it.
+    const bool insert = mode != gsModeQuery;
     const InvoiceOutcome out = fnSaveInvoice(*mDb, fnInvoiceInput());
     if (!out.ok()) {
+        data::sbStatusLine(insert ? gsMsg(8) : gsMsg(16));
         sbPlainBox(out.text, out.title);
         return;
     }
+    data::sbStatusLine(insert ? gsMsg(7) : gsMsg(15));
     TXTCHUL_YYMM->setText(DATCHULHA_DATE->Text().trimmed().left(7));
     TXTBOOK_NO->setText(out.bookNo);
     TXTPAPER_NO->setText(out.paperNo);
@@ -420,9 +424,11 @@ void KNTI0225::sbDelete()
     }
     const InvoiceOutcome out = fnDeleteInvoice(*mDb, yymm, book, paper, mReadStamp);
     if (!out.ok()) {
+        data::sbStatusLine(gsMsg(3));
         sbPlainBox(out.text, out.title);
         return;
     }
+    data::sbStatusLine(gsMsg(2));
     sbPlainBox(gsMsg(2), QStringLiteral("자료삭제"));
     sbNewInvoice();
 }

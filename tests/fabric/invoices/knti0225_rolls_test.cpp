@@ -6,6 +6,8 @@
 #include "fabric/invoices/knti0225_fixture.h"
 #include "controls/grid_test_util.h"
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 #include <QUrl>
 
 #include "app/area_checks.h"
+#include "app/shell/status_bar.h"
 #include "app/printing/report_run.h"
 #include "app/printing/report_view.h"
 #include "fabric/invoices/roll_grid.h"
@@ -616,6 +619,40 @@ TEST_F(RollsTest, DeleteOfTheDayOnly)
     dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("삭제"));
     s->Data_del();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_SUB"), "1");
+}
+
+// The status line tells what became of the last save or delete: a cancel's words do not stay
+// over a save or delete that went through after it.
+TEST_F(RollsTest, TheStatusLineTellsTheLastSaveOrDelete)
+{
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* status;
+    } steps[] = {
+        {"save cancelled", [this] { save(false); }, "자료 입력이 취소되었습니다."},
+        {"saved", [this] { save(); }, "자료가 입력되었습니다."},
+        {"delete cancelled",
+         [this] {
+             dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("삭제"));
+             s->Data_del();
+         },
+         "자료 삭제가 취소되었습니다."},
+        {"deleted",
+         [this] {
+             dialogs.answerMessage(platform::ID_YES, QString::fromUtf8("삭제"));
+             s->Data_del();
+         },
+         "자료가 삭제되었습니다."},
+    };
+    readyLine();
+    roll(0, 1, "A01", "200");
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.act();
+        EXPECT_EQ(gfrmMain->StsBar->PanelText(1), QString::fromUtf8(st.status));
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN"), "0");
 }
 
 // ---- Reading an invoice back and its packing list ----
