@@ -87,6 +87,35 @@ TEST_F(Finders, CodeFinderListsTheTableAndWritesTheChoice)
     EXPECT_EQ(shown.rows.first(), QStringList({"0001", "해솔섬유"}));
 }
 
+// A choice moves the focus on by one Tab from the box that asked; a finder its box opens as it is
+// left comes after the clerk's own move, which the choice does not repeat.
+TEST_F(Finders, AChoiceMovesOnOnceFromWhereTheClerkIs)
+{
+    const struct {
+        const char* way;
+        bool onLeaving;
+    } cases[] = {{"asked in the box", false}, {"asked as the box is left", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        codeBox.setText({});
+        nameBox.setText({});
+        codeBox.setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        dialogs.answerFinderByCode("0002");
+        if (c.onLeaving) {
+            codeBox.LostFocus = [this] { findCustomer(); };
+            nameBox.setFocus(Qt::TabFocusReason); // the clerk's Tab out of the code box
+            codeBox.LostFocus = nullptr;
+        } else {
+            findCustomer();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(codeBox.Text(), "0002");
+        EXPECT_TRUE(nameBox.hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 TEST_F(Finders, ClosedWithoutAChoiceWritesNothing)
 {
     codeBox.setText("typed");
