@@ -184,6 +184,27 @@ TEST_F(Finders, MultiColumnFinder)
     EXPECT_EQ(codeBox.Text(), "kept");
 }
 
+// The letter of a finder column places its cells: centred, numbers to the right, else left.
+TEST_F(Finders, MultiColumnFinderPlacesEachColumnByItsLetter)
+{
+    const struct {
+        const char* letter;
+        Qt::Alignment place;
+    } cases[] = {{"C", Qt::AlignCenter},
+                 {"F", Qt::AlignRight | Qt::AlignVCenter},
+                 {"R", Qt::AlignRight | Qt::AlignVCenter},
+                 {"L", Qt::AlignLeft | Qt::AlignVCenter}};
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    for (const auto& c : cases) sbDic_AddDef(defs, "A.CODE", c.letter, c.letter, 6, 0, n, nullptr, 0, "", false);
+    dialogs.answerFinder(std::nullopt);
+    fnCodeFindMulti(defs, "자료찾기", "TSL15", "  from TSL15 A\n where 1 = 1", "A", 0, true, "", 0);
+    const platform::ShownDialog& shown = lastFinder();
+    ASSERT_EQ(shown.columns.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(shown.columns[int(i)].alignment, cases[i].place) << cases[i].letter;
+}
+
 // A multi-column finder over a join lists each row once: a customer joined to its three terms
 // is one row, not three.
 TEST_F(Finders, MultiColumnFinderOverAJoinListsEachRowOnce)
