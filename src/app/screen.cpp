@@ -380,6 +380,14 @@ void Screen::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A box waits for its answer (a question or message of this screen or another, a finder): the
+    // code that asked resumes once it is given, and would resume on a screen closed meanwhile. The
+    // toolbar and the close boxes are out of reach then, but not for the accessibility bus. The
+    // screen's own window (a screen shown modally) is no such box.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box != window()) {
+        event->ignore();
+        return;
+    }
     // A cell still being edited is input too (the window's close box leaves its editor open).
     for (Spread* grid : findChildren<Spread*>()) grid->commitEditors();
     if (!fnConfirmUnsaved()) {

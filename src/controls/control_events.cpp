@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace controls {
 
@@ -150,10 +151,19 @@ void ControlEvents::handleFocusIn(const QFocusEvent* e) const
         fire(GotFocus);
 }
 
+namespace {
+const QWidget* gLeaving = nullptr;
+} // namespace
+
+const QWidget* fnLeavingBox() { return gLeaving; }
+
 void ControlEvents::handleFocusOut(const QFocusEvent* e) const
 {
-    if (reportsFocus(fnFocusOutReason(dynamic_cast<const QWidget*>(this), *e)))
-        fire(LostFocus);
+    const auto* self = dynamic_cast<const QWidget*>(this);
+    if (!reportsFocus(fnFocusOutReason(self, *e))) return;
+    const QWidget* outer = std::exchange(gLeaving, self);
+    fire(LostFocus);
+    gLeaving = outer;
 }
 
 } // namespace controls

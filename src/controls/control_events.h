@@ -15,6 +15,9 @@ namespace controls {
 // coming to the front, no leaving of the box (Qt::ActiveWindowFocusReason). The box keeps what it
 // holds and runs no leave handler; the clerk comes back to it as it was.
 Qt::FocusReason fnFocusOutReason(const QWidget* box, const QFocusEvent& e);
+// The box whose LostFocus runs now (nullptr outside one): what its handler does happens after the
+// clerk's own move out of it, which a finder's choice does not repeat.
+const QWidget* fnLeavingBox();
 
 // A screen handler for KeyDown and KeyUp: the key code of keycodes.h and the Shift state
 // (1 Shift, 2 Ctrl, 4 Alt). Setting KeyCode to 0 in KeyDown swallows the key.

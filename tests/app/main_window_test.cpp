@@ -176,6 +176,38 @@ TEST_F(MainWindowTest, NoEndWhileABoxWaitsForItsAnswer)
     EXPECT_TRUE(gfrmMain->isEnded()) << "with no box open";
 }
 
+// A screen closed while a box waits for its answer would leave the code that asked resuming on a
+// screen gone; every way of closing it waits for the answer, and works again once it is given.
+TEST_F(MainWindowTest, NoScreenClosesWhileABoxWaitsForItsAnswer)
+{
+    const struct {
+        const char* way;
+        std::function<void(Screen&)> close;
+    } cases[] = {
+        {"its exit", [](Screen& s) { s.Data_Exit(); }},
+        {"unload", [](Screen& s) { s.Unload(); }},
+        {"window close box", [](Screen& s) { s.subWindow()->close(); }},
+        {"close", [](Screen& s) { s.close(); }},
+    };
+    for (const auto& c : cases) {
+        ScopedTestScreen screen("KNTI9901");
+        ASSERT_NE(screen.open(), nullptr);
+        ASSERT_NE(screen.instance()->subWindow(), nullptr);
+        QDialog box;
+        bool closedWhileOpen = true;
+        QTimer::singleShot(0, &box, [&] {
+            c.close(*screen.instance());
+            closedWhileOpen = !screen.instance() || !screen.instance()->isLoaded();
+            box.accept();
+        });
+        box.exec();
+        EXPECT_FALSE(closedWhileOpen) << c.way;
+        ASSERT_NE(screen.instance(), nullptr) << c.way;
+        c.close(*screen.instance());
+        EXPECT_TRUE(!screen.instance() || !screen.instance()->isLoaded()) << c.way << ": closes with no box open";
+    }
+}
+
 TEST_F(MainWindowTest, EndWithNoScreenOpen)
 {
     gfrmMain->MnuEnd_Click();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QTest>
+#include <QTimer>
 
 #include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
@@ -37,6 +38,15 @@ protected:
         dialogs.setAnswerOkBoxes(true);
         ASSERT_TRUE(shell.grant("KNTI9901"));
         ASSERT_TRUE(shell.grant("KNTI9902"));
+    }
+    void TearDown() override
+    {
+        // A test that ended the program left its request to leave the event loop with the thread,
+        // where it would end the next test's first modal loop at once; a loop of our own takes it.
+        if (gfrmMain && gfrmMain->isEnded()) {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
     }
 
     QString panel(int i) const { return gfrmMain->StsBar->PanelText(i); }

@@ -87,6 +87,35 @@ TEST_F(Finders, CodeFinderListsTheTableAndWritesTheChoice)
     EXPECT_EQ(shown.rows.first(), QStringList({"0001", "해솔섬유"}));
 }
 
+// A choice moves the focus on by one Tab from the box that asked; a finder its box opens as it is
+// left comes after the clerk's own move, which the choice does not repeat.
+TEST_F(Finders, AChoiceMovesOnOnceFromWhereTheClerkIs)
+{
+    const struct {
+        const char* way;
+        bool onLeaving;
+    } cases[] = {{"asked in the box", false}, {"asked as the box is left", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        codeBox.setText({});
+        nameBox.setText({});
+        codeBox.setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        dialogs.answerFinderByCode("0002");
+        if (c.onLeaving) {
+            codeBox.LostFocus = [this] { findCustomer(); };
+            nameBox.setFocus(Qt::TabFocusReason); // the clerk's Tab out of the code box
+            codeBox.LostFocus = nullptr;
+        } else {
+            findCustomer();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(codeBox.Text(), "0002");
+        EXPECT_TRUE(nameBox.hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 TEST_F(Finders, ClosedWithoutAChoiceWritesNothing)
 {
     codeBox.setText("typed");
@@ -153,6 +182,27 @@ TEST_F(Finders, MultiColumnFinder)
     codeBox.setText("kept");
     EXPECT_FALSE(fnCodeFindMulti(defs, "자료찾기", "TSL15", "  from TSL15 A\n where 1 = 1", "A", 0, true, "", 0));
     EXPECT_EQ(codeBox.Text(), "kept");
+}
+
+// The letter of a finder column places its cells: centred, numbers to the right, else left.
+TEST_F(Finders, MultiColumnFinderPlacesEachColumnByItsLetter)
+{
+    const struct {
+        const char* letter;
+        Qt::Alignment place;
+    } cases[] = {{"C", Qt::AlignCenter},
+                 {"F", Qt::AlignRight | Qt::AlignVCenter},
+                 {"R", Qt::AlignRight | Qt::AlignVCenter},
+                 {"L", Qt::AlignLeft | Qt::AlignVCenter}};
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    for (const auto& c : cases) sbDic_AddDef(defs, "A.CODE", c.letter, c.letter, 6, 0, n, nullptr, 0, "", false);
+    dialogs.answerFinder(std::nullopt);
+    fnCodeFindMulti(defs, "자료찾기", "TSL15", "  from TSL15 A\n where 1 = 1", "A", 0, true, "", 0);
+    const platform::ShownDialog& shown = lastFinder();
+    ASSERT_EQ(shown.columns.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(shown.columns[int(i)].alignment, cases[i].place) << cases[i].letter;
 }
 
 // A multi-column finder over a join lists each row once: a customer joined to its three terms

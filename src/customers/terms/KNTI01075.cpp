@@ -27,7 +27,9 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     TxtCust_Code = controls::fnTextBox(panel, QStringLiteral("TxtCust_Code"), 4);
     TxtCust_Code->setIsdicbtn(true);
     TxtCust_Name = controls::fnTextBox(panel, QStringLiteral("TxtCust_Name"), 30);
-    txtdept_Code = controls::fnTextBox(panel, QStringLiteral("txtdept_Code"), 3);
+    txtdept_Code = new MaskEdBox(panel);
+    txtdept_Code->setObjectName(QStringLiteral("txtdept_Code"));
+    txtdept_Code->setMask(QStringLiteral("999"));
     txtdept_name = controls::fnTextBox(panel, QStringLiteral("txtdept_name"), 0);
     txtman = controls::fnTextBox(panel, QStringLiteral("txtman"), 0);
     MskPost = new MaskEdBox(panel);

@@ -24,7 +24,7 @@ public:
 
     cText* TxtCust_Code;
     cText* TxtCust_Name;
-    cText* txtdept_Code;
+    MaskEdBox* txtdept_Code;
     cText* txtdept_name;
     cText* txtman;
     MaskEdBox* MskPost;

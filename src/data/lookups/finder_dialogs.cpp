@@ -242,10 +242,13 @@ void MultiCodeFinderDialog::Show(const std::optional<QString>& initialSearch)
     std::vector<int> shown;
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].width > 0) {
-            // the letter "C" of a definition stands the column's cells centred
-            const bool centred = columns_[i].typeLetter == QLatin1String("C");
-            columns << platform::FinderColumn{columns_[i].caption, columns_[i].width,
-                                              centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter};
+            // the letter of a definition places its cells: "C" centred, a number ("F") or "R" to
+            // the right, where its digits stand under one another, anything else to the left
+            const QString& letter = columns_[i].typeLetter;
+            const Qt::Alignment place = letter == QLatin1String("C") ? Qt::AlignCenter
+                : letter == QLatin1String("F") || letter == QLatin1String("R") ? Qt::AlignRight | Qt::AlignVCenter
+                                                                               : Qt::AlignLeft | Qt::AlignVCenter;
+            columns << platform::FinderColumn{columns_[i].caption, columns_[i].width, place};
             shown.push_back(int(i));
         }
     const QLocale numbers(QLocale::English);

@@ -1,5 +1,6 @@
 #include "data/lookups/finders.h"
 
+#include "controls/control_events.h"
 #include "controls/focus.h"
 #include "controls/grid/spread.h"
 #include "data/lookups/finder_dialogs.h"
@@ -13,7 +14,9 @@ QString orDefault(const QString& value, const char* fallback)
 
 void moveOn(bool stay)
 {
-    if (!stay)
+    // A finder opened as its box was left (its LostFocus) comes after the clerk's own move: the
+    // choice moves the focus no further than that move took it.
+    if (!stay && !controls::fnLeavingBox())
         controls::sendTab();
 }
 

@@ -446,7 +446,7 @@ void KNTI0610::Data_Save()
     in.sampleBox = chkSAMPLE->Value() == 1;
     in.subProdNo = TXTSUB_PROD_NO->Text();
     in.feeGubun = TXTFEE_GUBUN->Text();
-    in.truckFee = TXTTRUCK_FEE->Text().trimmed() == QLatin1String("0") ? QString() : TXTTRUCK_FEE->Text();
+    in.truckFee = TXTTRUCK_FEE->Text(); // a fee of 0 is 0; only an erased box is no fee
     in.smpNo = TXTSMP_NO->Text();
     in.bodyGubun = TXTBODY_GUBUN->Text();
     for (int row = 1; row <= SS->MaxRows(); ++row)

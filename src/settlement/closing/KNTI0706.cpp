@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "app/globals.h"
-#include "app/language.h"
 #include "app/messages.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/date_box.h"
@@ -118,12 +117,9 @@ std::vector<settlement::ClosingRow> KNTI0706::fnRows() const
 void KNTI0706::sbMonthChanged()
 {
     if (mSettingMonth || mQueriedMonth.isEmpty() || DATMONTH->Text().trimmed() == mQueriedMonth) return;
-    bool changed = false;
-    for (const settlement::ClosingRow& r : fnRows()) changed = changed || r.changed();
-    if (changed
-        && platform::Dialogs::current().msgBox(fnWorkText({"변경된 확정처리를 저장하지 않고 조회된 내용을 지우시겠습니까?     ", "Xóa nội dung đã tra cứu mà không lưu các thay đổi xác nhận quyết toán?     "}),
-                                               platform::MB_YESNO | platform::MB_QUESTION, fnWorkText({"정산월 변경", "Đổi tháng quyết toán"}))
-            != platform::ID_YES) {
+    // Ticks changed and not saved: the question every screen asks before dropping input, whose
+    // Save writes them under the month they were listed for; staying puts that month back.
+    if (!fnConfirmUnsaved()) {
         mSettingMonth = true;
         DATMONTH->setText(mQueriedMonth);
         mSettingMonth = false;

@@ -324,6 +324,30 @@ TEST_F(Knti0610Test, ADateOutsideTheWindowIsRefusedInTheWorkLanguage)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "0");
 }
 
+// The fee is stored as the box shows it: 0 as 0, only an erased box as no fee.
+TEST_F(Knti0610Test, TheFeeIsStoredAsTheBoxShowsIt)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"0", "0"}, {"", "<null>"}, {"1500", "1500"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString paper = QStringLiteral("FEE-%1").arg(++n);
+        s->Data_Insert();
+        header();
+        s->TxtProd_Paper_No->setText(paper);
+        s->TXTTRUCK_FEE->setText(QString::fromUtf8(c.typed));
+        lot(1, "LA-1", "1", "10");
+        dialogs.answerMessage(platform::ID_OK, QString::fromUtf8("저장"));
+        s->Data_Save();
+        EXPECT_EQ(one("SELECT CASE WHEN TRUCK_FEE IS NULL THEN '<null>' ELSE CAST(CAST(TRUCK_FEE AS INT) AS VARCHAR(20)) END "
+                      "FROM MK_PROD_IPHA WHERE PROD_PAPER_NO = '" + paper + "'"),
+                  QString::fromUtf8(c.stored));
+    }
+}
+
 TEST_F(Knti0610Test, BadInputSavesNothing)
 {
     const struct {

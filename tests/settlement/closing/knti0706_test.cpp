@@ -81,17 +81,55 @@ TEST_F(ClosingScreen, AMonthChangeClearsTheListAndNeverSavesIntoIt)
 
     s->DATMONTH->setText("2024/02");
     s->Data_Query();
+    s->SS->noteUserEdit();
     tick(1, true);
-    answer(4); // No: the list and its month stay
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다."); // stays: the list and its month
     s->DATMONTH->setText("2024/04");
     EXPECT_EQ(s->DATMONTH->Text(), "2024/02");
     const QStringList asked = messages();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].startsWith("정산월 변경|")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].startsWith("입력 내용 확인|")) << asked[0].toStdString();
     s->Data_Save();
     EXPECT_EQ(rows("SELECT YYYYMM, COM_CODE FROM MK_MAGAM_JUNG WHERE GUBN = 'Y' ORDER BY 2"),
               QStringList({"2024/02|0001", "2024/02|0002"}));
     EXPECT_EQ(one("SELECT count(*) FROM MK_MAGAM_JUNG WHERE YYYYMM = '2024/04'"), "0");
+}
+
+// Changed ticks met by a month change get the unsaved-input question: Save writes them under the
+// month they were listed for, Drop lets them go, Cancel keeps the list and its month; the other
+// month never receives them.
+TEST_F(ClosingScreen, AMonthChangeOverChangedTicksOffersTheirSave)
+{
+    const struct {
+        const char* what;
+        int answer;
+        const char* monthAfter;
+        QStringList ticksAfter;
+        QStringList stored; // the closed months
+    } cases[] = {
+        {"save", platform::ID_YES, "2024/04", {":0"}, {"2024/02|0001", "2024/02|0002"}},
+        {"drop", platform::ID_NO, "2024/04", {":0"}, {"2024/02|0002"}},
+        {"stay", platform::ID_CANCEL, "2024/02", {"0001:1", "0002:1", "0003:0"}, {"2024/02|0002"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM MK_MAGAM_JUNG WHERE COM_CODE <> '0002'"));
+        s->sbMarkSaved();
+        s->DATMONTH->setText("2024/02");
+        s->Data_Query();
+        s->SS->noteUserEdit();
+        tick(1, true);
+        messages();
+        dialogs.answerMessage(c.answer, "저장하지 않은 입력 내용이 있습니다.");
+        s->DATMONTH->setText("2024/04");
+        const QStringList asked = messages();
+        ASSERT_FALSE(asked.isEmpty());
+        EXPECT_TRUE(asked[0].startsWith("입력 내용 확인|")) << asked[0].toStdString();
+        EXPECT_EQ(s->DATMONTH->Text(), QString::fromUtf8(c.monthAfter));
+        EXPECT_EQ(ticks(), c.ticksAfter);
+        EXPECT_EQ(rows("SELECT YYYYMM, COM_CODE FROM MK_MAGAM_JUNG WHERE GUBN = 'Y' ORDER BY 2"), c.stored);
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
 }
 
 TEST_F(ClosingScreen, AConcurrentChangeIsRefused)
