@@ -34,6 +34,7 @@ namespace {
 
 const QColor kSubtotalBack(210, 210, 235);
 const QColor kTotalBack(235, 210, 235);
+const QColor kHeaderBack(234, 221, 255); // the list's header cells, as its grid was designed
 constexpr int kReceiptCol = 30;
 
 std::vector<preorders::NavColumn> preOrderListColumns()
@@ -53,6 +54,17 @@ std::vector<preorders::NavColumn> preOrderListColumns()
         {"작업예정일", standard}, {"1차 확인|일자", 3.75}, {"1차 확인|내용", standard, text, 0},
         {"2차 확인|일자", 3.75}, {"2차 확인|내용", standard, text, 0}, {"RECEIPT_NO", 8.58, text, 2, true},
     };
+}
+
+void paintHeaders(Spread& ss, int headerRows)
+{
+    ss.BlockMode = false;
+    for (int c = 0; c <= ss.MaxCols(); ++c)
+        for (int k = 0; k < headerRows; ++k) {
+            ss.Col = c;
+            ss.Row = ss::SpreadHeader + k;
+            ss.setBackColor(kHeaderBack);
+        }
 }
 
 void paintRow(Spread& ss, int row, const QColor& back)
@@ -148,6 +160,7 @@ void KNTQ0108::Form_Load()
     mDb = NewSession();
     Grid->sbBind([this] { return queried_; }, [this] { return Caption(); });
     Grid->sbColumns(preOrderListColumns());
+    paintHeaders(Grid->SS(), Grid->nav.HeaderRows);
     Grid->SS().DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("select rtrim(tg_code), rtrim(tg_name) from mk_textile_group order by tg_code"));

@@ -79,6 +79,9 @@ TEST_F(QueryScreensTest, PreOrderListWithSubtotalsAndDrillDown)
     }
     EXPECT_EQ(back(ss, 20, 3), QColor(210, 210, 235));
     EXPECT_EQ(back(ss, 20, 6), QColor(235, 210, 235));
+    // The header cells keep the list's own colour, in both header rows, over every column.
+    for (const auto& [col, header] : {std::pair{0, 0}, {1, 0}, {18, 0}, {18, 1}, {30, 1}})
+        EXPECT_EQ(back(ss, col, ss::SpreadHeader + header), QColor(234, 221, 255)) << col << "/" << header;
 
     // A subtotal row opens nothing; a data row opens its pre-order on the entry screen.
     q->SS_DblClick(5, 3);

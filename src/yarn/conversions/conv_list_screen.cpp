@@ -486,7 +486,12 @@ void ConvListScreen::Data_Save()
             return;
         const Outcome o = fnModify(convs);
         sbShowOutcome(o, false);
-        if (o.ok) return;
+        if (o.ok) {
+            // Listed under the target just written, the target is done with: the next modify
+            // starts from an empty one, never re-pointing more rows at it by a stray key.
+            target->sbClear();
+            return;
+        }
         // A refused target sends the clerk to the box that lacks its value: the new date first,
         // then the customer (the list's own on the customer list), the style, the yarn.
         QWidget* missing = txtChg_Date && txtChg_Date->Text().trimmed().isEmpty() ? txtChg_Date : target->fnMissingBox();

@@ -528,6 +528,10 @@ TEST_F(ConversionScreens, InternalModifyTakesTheNewConversionDate)
     list->Data_Save();
     EXPECT_EQ(boxes().value(0), "저장 완료|" + gsMsgSaved());
     EXPECT_EQ(one("SELECT CHANGE_DATE || '|' || C_PO_NO FROM MK_SCONVERSION_LOG"), today + "|3103000004");
+    EXPECT_EQ(list->target->TXTCOM_NAME->Text() + "|" + list->target->TXTSTYLE_NO->Text() + "|" + list->target->CBOSERL->Text()
+                  + "|" + list->txtChg_Date->Text(),
+              "|||" + today)
+        << "the target is emptied after the modify, the new date kept";
 }
 
 // A box converted already that day meets the log's key (the box and the date): the second save
@@ -599,6 +603,11 @@ TEST_F(ConversionScreens, CustomerListModifyAndCancel)
     EXPECT_EQ(order(1), "0101|3103000004|10001|1|A-01");
     ASSERT_EQ(s->SS->MaxRows(), 1) << "listed again, narrowed by the new target";
     EXPECT_EQ(s->SS->GetText(9, 1) + "|" + s->SS->GetText(10, 1), "ST-C|INTERLOCK");
+    EXPECT_EQ(s->target->TXTSTYLE_NO->Text() + "|" + s->target->TXTPO_NO->Text() + "|" + s->target->CBOWSSERL->Text() + "|"
+                  + s->target->CBOSERL->Text() + "|" + QString::number(s->target->CBOSNAME->ListIndex()),
+              "||||-1")
+        << "the target is emptied once listed; the customer stays";
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0101");
     s->BTNSELECT_ALL_Click();
     EXPECT_EQ(s->BTNSELECT_ALL->Caption(), "전체선택해제");
     s->Data_del();
