@@ -343,8 +343,10 @@ void KNTQ0510::resizeEvent(QResizeEvent* event)
 
 void KNTQ0510::sbSS_FitKeyColumn()
 {
-    if (mWidestKey.isEmpty()) return;
-    const double need = controls::pixelsToColUnits(QFontMetrics(SS->font()).horizontalAdvance(mWidestKey) + 12);
+    // The total row's caption is a key of the column too: before any query it is all there is.
+    const QFontMetrics look(SS->font());
+    const int widest = std::max(look.horizontalAdvance(mWidestKey), look.horizontalAdvance(kTotalCaption));
+    const double need = controls::pixelsToColUnits(widest + 12);
     if (SS->ColWidth(1) < need) SS->setColWidth(1, need);
 }
 

@@ -189,6 +189,27 @@ TEST_F(Kntq0510, TheKeysStayWholeUnderEitherLanguage)
     }
 }
 
+// Before any query the key column holds only its heading and the total row's caption: under the
+// Vietnamese captions, opened so or switched to, both stay whole all the same.
+TEST_F(Kntq0510, TheTotalCaptionStaysWholeBeforeAQuery)
+{
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"switched to the Vietnamese captions", [&] { s->Chk_lang->setValue(1); }},
+        {"the screen narrowed", [&] { s->resize(s->width() - 200, s->height()); }},
+        {"reset", [&] { s->Data_Insert(); s->Chk_lang->setValue(1); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        QTest::qWait(50);
+        EXPECT_EQ(ss().GetText(1, ss().MaxRows()), "     합   계");
+        EXPECT_GE(ss().ColWidth(1), ss().MaxTextColWidth(1));
+    }
+}
+
 TEST_F(Kntq0510, EmptyStartDateIsRefused)
 {
     s->DATCheck_Date->setText("");
