@@ -306,12 +306,9 @@ void KNTQ0510::Form_Load()
     ss.SetText(6, 0, QStringLiteral("절수"));
     ss.SetText(9, 0, QStringLiteral("불량율"));
     ss.SetText(36, 0, QStringLiteral("비  고"));
-    sbSSFitColWidthOnResize(ss);
-    // Every refit gives the key column back the room of its widest key (the grid scrolls sideways).
-    ss.ColumnsWidened = [this, refit = ss.ColumnsWidened] {
-        if (refit) refit();
-        sbSS_FitKeyColumn();
-    };
+    // Every refit, on a resize as after a caption widened its column, gives the key column back the
+    // room of its widest key (the grid scrolls sideways).
+    sbSSFitColWidthOnResize(ss, [this] { sbSS_FitKeyColumn(); });
     sbForm_FieldInit();
     fnTrapped([&] { sbForm_ComboInit(); });
     Data_Insert();

@@ -210,6 +210,34 @@ TEST_F(Kntq0510, TheTotalCaptionStaysWholeBeforeAQuery)
     }
 }
 
+// The screen opened from the menu of a Vietnamese session: its captions are Vietnamese from the
+// first look.
+class Kntq0510Vietnamese : public DefectTest {
+protected:
+    QString workLanguage() const override { return QStringLiteral("1"); }
+    void TearDown() override
+    {
+        if (s) s->Unload();
+        s = nullptr;
+        DefectTest::TearDown();
+    }
+    KNTQ0510* s = nullptr;
+};
+
+TEST_F(Kntq0510Vietnamese, TheTotalCaptionIsWholeWhenTheScreenOpens)
+{
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    shell->grant("KNTQ0510");
+    s = static_cast<KNTQ0510*>(fnScreenLoad("KNTQ0510"));
+    ASSERT_NE(s, nullptr);
+    QTest::qWait(100);
+    ASSERT_EQ(s->Chk_lang->Value(), 1);
+    EXPECT_EQ(s->SS->GetText(1, s->SS->MaxRows()), "     합   계");
+    EXPECT_GE(s->SS->ColWidth(1), s->SS->MaxTextColWidth(1));
+}
+
 TEST_F(Kntq0510, EmptyStartDateIsRefused)
 {
     s->DATCheck_Date->setText("");
