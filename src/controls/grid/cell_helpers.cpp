@@ -397,13 +397,14 @@ void sbSSFitColWidth(Spread& grid)
     grid.setProperty("fitWidths", widths);
 }
 
-void sbSSFitColWidthOnResize(Spread& grid)
+void sbSSFitColWidthOnResize(Spread& grid, std::function<void()> after)
 {
     // A resize comes between the screen's own steps: the cell they address stays addressed.
-    auto fit = [&grid] {
+    auto fit = [&grid, after = std::move(after)] {
         if (grid.MaxCols() <= 0) return;
         const int col = grid.Col, row = grid.Row;
         sbSSFitColWidth(grid);
+        if (after) after();
         grid.Col = col;
         grid.Row = row;
     };

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 #include <optional>
 
 #include <QColor>
@@ -75,5 +77,6 @@ void sbSSBlockAlign(Spread& grid, int firstCol, int lastCol, int row, int align)
 // Scales the visible columns so that together they fill the grid's width.
 void sbSSFitColWidth(Spread& grid);
 // Scales them again whenever the grid changes size: the screens stretch their grids with the
-// window and refit the columns after (their resize handlers).
-void sbSSFitColWidthOnResize(Spread& grid);
+// window and refit the columns after (their resize handlers). `after` runs after every refit (a
+// column the screen sizes itself).
+void sbSSFitColWidthOnResize(Spread& grid, std::function<void()> after = {});

@@ -306,12 +306,9 @@ void KNTQ0510::Form_Load()
     ss.SetText(6, 0, QStringLiteral("절수"));
     ss.SetText(9, 0, QStringLiteral("불량율"));
     ss.SetText(36, 0, QStringLiteral("비  고"));
-    sbSSFitColWidthOnResize(ss);
-    // Every refit gives the key column back the room of its widest key (the grid scrolls sideways).
-    ss.ColumnsWidened = [this, refit = ss.ColumnsWidened] {
-        if (refit) refit();
-        sbSS_FitKeyColumn();
-    };
+    // Every refit, on a resize as after a caption widened its column, gives the key column back the
+    // room of its widest key (the grid scrolls sideways).
+    sbSSFitColWidthOnResize(ss, [this] { sbSS_FitKeyColumn(); });
     sbForm_FieldInit();
     fnTrapped([&] { sbForm_ComboInit(); });
     Data_Insert();
@@ -343,8 +340,10 @@ void KNTQ0510::resizeEvent(QResizeEvent* event)
 
 void KNTQ0510::sbSS_FitKeyColumn()
 {
-    if (mWidestKey.isEmpty()) return;
-    const double need = controls::pixelsToColUnits(QFontMetrics(SS->font()).horizontalAdvance(mWidestKey) + 12);
+    // The total row's caption is a key of the column too: before any query it is all there is.
+    const QFontMetrics look(SS->font());
+    const int widest = std::max(look.horizontalAdvance(mWidestKey), look.horizontalAdvance(kTotalCaption));
+    const double need = controls::pixelsToColUnits(widest + 12);
     if (SS->ColWidth(1) < need) SS->setColWidth(1, need);
 }
 

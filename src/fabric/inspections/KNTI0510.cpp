@@ -476,7 +476,8 @@ void KNTI0510::sbChecker_Enter()
 {
     const QString name = TxtEmp_KName->Text().trimmed();
     fnCodeToName(*TxtChecker, *TxtEmp_KName, QStringLiteral("tcfuser"), QStringLiteral("emp_code"), QStringLiteral("emp_kname"), 2);
-    if (TxtChecker->Text().trimmed().isEmpty() && !name.isEmpty())
+    // An empty name holds every name: the finder offers the whole team of the room.
+    if (TxtChecker->Text().trimmed().isEmpty())
         sbChecker_Find(QStringLiteral(" EMP_KNAME LIKE '%") + fnSqlLikeText(name) + QStringLiteral("%' "));
 }
 

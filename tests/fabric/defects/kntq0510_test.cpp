@@ -189,6 +189,55 @@ TEST_F(Kntq0510, TheKeysStayWholeUnderEitherLanguage)
     }
 }
 
+// Before any query the key column holds only its heading and the total row's caption: under the
+// Vietnamese captions, opened so or switched to, both stay whole all the same.
+TEST_F(Kntq0510, TheTotalCaptionStaysWholeBeforeAQuery)
+{
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"switched to the Vietnamese captions", [&] { s->Chk_lang->setValue(1); }},
+        {"the screen narrowed", [&] { s->resize(s->width() - 200, s->height()); }},
+        {"reset", [&] { s->Data_Insert(); s->Chk_lang->setValue(1); }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        QTest::qWait(50);
+        EXPECT_EQ(ss().GetText(1, ss().MaxRows()), "     합   계");
+        EXPECT_GE(ss().ColWidth(1), ss().MaxTextColWidth(1));
+    }
+}
+
+// The screen opened from the menu of a Vietnamese session: its captions are Vietnamese from the
+// first look.
+class Kntq0510Vietnamese : public DefectTest {
+protected:
+    QString workLanguage() const override { return QStringLiteral("1"); }
+    void TearDown() override
+    {
+        if (s) s->Unload();
+        s = nullptr;
+        DefectTest::TearDown();
+    }
+    KNTQ0510* s = nullptr;
+};
+
+TEST_F(Kntq0510Vietnamese, TheTotalCaptionIsWholeWhenTheScreenOpens)
+{
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    shell->grant("KNTQ0510");
+    s = static_cast<KNTQ0510*>(fnScreenLoad("KNTQ0510"));
+    ASSERT_NE(s, nullptr);
+    QTest::qWait(100);
+    ASSERT_EQ(s->Chk_lang->Value(), 1);
+    EXPECT_EQ(s->SS->GetText(1, s->SS->MaxRows()), "     합   계");
+    EXPECT_GE(s->SS->ColWidth(1), s->SS->MaxTextColWidth(1));
+}
+
 TEST_F(Kntq0510, EmptyStartDateIsRefused)
 {
     s->DATCheck_Date->setText("");

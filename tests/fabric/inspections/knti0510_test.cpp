@@ -780,6 +780,37 @@ TEST_F(Knti0510Test, CheckerAndStyleLookups)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+TEST_F(Knti0510Test, EnterInTheCheckerNameOpensTheRoomsFinder)
+{
+    // Enter looks the name up and, when no checker is found, offers the in-service checkers of
+    // the room's team whose names hold the text; an empty box holds every name, so the inspector
+    // picks from the whole team.
+    struct Case {
+        const char* name;
+        int room;
+        QStringList codes;
+    };
+    for (const Case& c : {Case{"", 0, {"E01", "E04"}}, Case{"", -1, {"E01", "E02", "E04"}}, Case{"검", 1, {"E02"}}}) {
+        s->cboIPT1->setListIndex(c.room);
+        s->TxtEmp_KName->setText(QString::fromUtf8(c.name));
+        s->TxtChecker->setText("E01");
+        const auto before = dialogs.shown().size();
+        dialogs.answerFinder(std::nullopt);
+        int k = vbKeyReturn;
+        s->TxtEmp_KName->KeyDown(k, 0);
+        ASSERT_EQ(dialogs.shown().size(), before + 1) << c.name << c.room;
+        const platform::ShownDialog& f = dialogs.shown().last();
+        EXPECT_EQ(f.kind, platform::DialogKind::Finder);
+        EXPECT_EQ(f.title, "검단사 찾기 ");
+        QStringList codes;
+        for (const QStringList& row : f.rows) codes << row.value(0).trimmed();
+        codes.sort();
+        EXPECT_EQ(codes, c.codes) << c.name << c.room;
+        EXPECT_EQ(s->TxtChecker->Text(), "");
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0510Test, NavigatorAndGraph)
 {
     for (int n = 1; n <= 14; ++n) {
