@@ -266,6 +266,22 @@ TEST_F(NavMove, GoBoxOnlyInQueryModeAndASecondDoubleClickHidesIt)
     EXPECT_TRUE(nav().picSS_MOVE_GO->isHidden());
 }
 
+// A double-click on the current-row box while the go-to box is open: its first press takes the
+// focus from the go-to box, which closes it as leaving does, and the double-click that follows
+// must not open it again. One later opens it as ever.
+TEST_F(NavMove, ADoubleClickOnTheRowBoxClosesTheOpenGoBox)
+{
+    screen->fill(500);
+    PictureBox* go = nav().picSS_MOVE_GO;
+    nav().txtSS_MOVE_NOW->DblClick();
+    ASSERT_FALSE(go->isHidden());
+    nav().txtSS_MOVE_GO->LostFocus();
+    nav().txtSS_MOVE_NOW->DblClick();
+    EXPECT_TRUE(go->isHidden());
+    nav().txtSS_MOVE_NOW->DblClick();
+    EXPECT_FALSE(go->isHidden());
+}
+
 TEST_F(NavMove, CountBoxWidensWhileFocusedOnLargeNumbers)
 {
     screen->fill(13000);

@@ -160,12 +160,18 @@ void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
     connectCountBox(nav, hooks, nav.txtSS_MOVE_NOW, 0);
     connectCountBox(nav, hooks, nav.txtSS_MOVE_MAX, 1);
     nav.txtSS_MOVE_NOW->DblClick = whileBound(nav, [&nav, hooks] {
-        if (inQuery(*hooks))
+        const bool closedByThisClick = nav.GoLeft.isValid() && nav.GoLeft.elapsed() <= QApplication::doubleClickInterval();
+        nav.GoLeft.invalidate();
+        if (inQuery(*hooks) && !closedByThisClick)
             sbSSNav_GoBoxShow(nav);
     });
     nav.txtSS_MOVE_GO->Change = whileBound(nav, [&nav] { sbSSNav_GoClamp(nav); });
     nav.txtSS_MOVE_GO->KeyDown = whileBound(nav, [&nav](int& KeyCode, int) { sbSSNav_GoToRow(nav, KeyCode); });
-    nav.txtSS_MOVE_GO->LostFocus = whileBound(nav, [&nav] { sbSSNav_GoToRow(nav, vbKeyEscape); });
+    nav.txtSS_MOVE_GO->LostFocus = whileBound(nav, [&nav] {
+        if (!nav.picSS_MOVE_GO->isHidden())
+            nav.GoLeft.start();
+        sbSSNav_GoToRow(nav, vbKeyEscape);
+    });
 
     nav.SS->ColWidthChange = whileBound(nav, [&nav, hooks](int col1, int col2) {
         sbSSNav_ColWidthChanged(nav, 1, col1, col2);
