@@ -2,6 +2,8 @@
 // own scrolling, the go-to box, the count boxes and the cleared states.
 #include "nav_fixture.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using controls::Tag;
@@ -264,6 +266,22 @@ TEST_F(NavMove, GoBoxOnlyInQueryModeAndASecondDoubleClickHidesIt)
     EXPECT_TRUE(nav().picSS_MOVE_GO->isHidden());
 }
 
+// A double-click on the current-row box while the go-to box is open: its first press takes the
+// focus from the go-to box, which closes it as leaving does, and the double-click that follows
+// must not open it again. One later opens it as ever.
+TEST_F(NavMove, ADoubleClickOnTheRowBoxClosesTheOpenGoBox)
+{
+    screen->fill(500);
+    PictureBox* go = nav().picSS_MOVE_GO;
+    nav().txtSS_MOVE_NOW->DblClick();
+    ASSERT_FALSE(go->isHidden());
+    nav().txtSS_MOVE_GO->LostFocus();
+    nav().txtSS_MOVE_NOW->DblClick();
+    EXPECT_TRUE(go->isHidden());
+    nav().txtSS_MOVE_NOW->DblClick();
+    EXPECT_FALSE(go->isHidden());
+}
+
 TEST_F(NavMove, CountBoxWidensWhileFocusedOnLargeNumbers)
 {
     screen->fill(13000);
@@ -289,6 +307,25 @@ TEST_F(NavMove, TotalsGridFollowsWidthsAndHorizontalScrolling)
     EXPECT_EQ(nav().SS->LeftCol(), 3);
     nav().SS->setLeftCol(2);
     EXPECT_EQ(nav().SS_SUM->LeftCol(), 2);
+}
+
+// The totals grid's bar moves by pixels, through a part of a column as well as over a whole one:
+// the grid stands on the same pixel, so each total stays under its column wherever the bar stops.
+TEST_F(NavMove, TheTotalsStayUnderTheirColumnsWhereverTheBarStops)
+{
+    screen->fill(50);
+    nav().SS->setColWidth(3, 80);
+    nav().SS->ColWidthChange(3, 3);
+    auto* bar = qobject_cast<QAbstractScrollArea*>(nav().SS_SUM->cellView())->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const int half = nav().SS_SUM->ColumnRect(3).width() / 2;
+    // a pixel on, a few more, half the wide column, then back a little, the end and back to the start
+    for (int move : {1, 4, half, -3, bar->maximum(), -bar->maximum()}) {
+        bar->setValue(bar->value() + move);
+        for (int col : {3, 4, 5})
+            EXPECT_EQ(nav().SS->ColumnRect(col).left(), nav().SS_SUM->ColumnRect(col).left())
+                << "bar at " << bar->value() << ", column " << col;
+    }
 }
 
 class NavMoveFixedPage : public NavSuite {

@@ -85,7 +85,10 @@ Spread::Spread(QWidget* parent) : QWidget(parent)
     moveActive(1, 1);
 
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
-    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        scrolled();
+        fire(SideScroll);
+    });
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &Spread::columnsMoved);
     connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, &Spread::columnsMoved);
     new PlaceWatch(view_->horizontalHeader(), [this] { emit columnsMoved(); });
@@ -768,6 +771,14 @@ void Spread::setLeftCol(int col)
     view_->doItemsLayout();
     view_->horizontalScrollBar()->setValue(
         std::max(0, view_->horizontalHeader()->sectionPosition(col) - frozenWidth));
+}
+
+int Spread::ScrollLeft() const { return view_->horizontalScrollBar()->value(); }
+
+void Spread::setScrollLeft(int pixels)
+{
+    view_->doItemsLayout();
+    view_->horizontalScrollBar()->setValue(pixels);
 }
 
 void Spread::setReDraw(bool on)

@@ -258,6 +258,10 @@ public:
     void setTopRow(int row);
     int LeftCol() const;
     void setLeftCol(int col);
+    // How far the columns are scrolled sideways, in pixels: a grid kept under another one stands
+    // on the same pixel, a part of a column as well as whole columns.
+    int ScrollLeft() const;
+    void setScrollLeft(int pixels);
     bool ReDraw() const { return redraw_; }
     void setReDraw(bool on);
     int ScrollBars() const { return scrollBars_; }
@@ -379,6 +383,8 @@ public:
                        bool NewRowIsLast, bool& Cancel)>
         LeaveRow;
     std::function<void(int OldLeft, int OldTop, int NewLeft, int NewTop)> TopLeftChange;
+    // Every sideways move, within a column too (TopLeftChange comes only with another left column).
+    std::function<void()> SideScroll;
     std::function<void(int Col1, int Col2)> ColWidthChange;
     // Columns grew to what they show (after ColWidthChange): for the program's own width rules,
     // which fit the columns again.

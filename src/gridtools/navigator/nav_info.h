@@ -2,6 +2,7 @@
 // The record a navigator screen keeps per grid for its lifetime and hands to every navigator
 // routine: the bound controls, the page and row-height settings, the column definitions and the
 // seven tooltips of the strip.
+#include <QElapsedTimer>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -50,6 +51,9 @@ struct GridNavInfo {
     PictureBox* picSS_MOVE_GO = nullptr;
     Label* lblSS_MOVE_GO = nullptr;
     cFloat* txtSS_MOVE_GO = nullptr;
+    // Since leaving closed the go-to box: a double-click on the current-row box whose first press
+    // took the focus from it (and so closed it) is the double-click that closes it.
+    QElapsedTimer GoLeft;
 
     int PageRows = 0;      // the page size in force, set by sbSSNav_Refresh
     int FixedPageRows = 0; // the page size when RowHeightMode is 2 or -1

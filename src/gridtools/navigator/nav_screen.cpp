@@ -160,25 +160,36 @@ void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
     connectCountBox(nav, hooks, nav.txtSS_MOVE_NOW, 0);
     connectCountBox(nav, hooks, nav.txtSS_MOVE_MAX, 1);
     nav.txtSS_MOVE_NOW->DblClick = whileBound(nav, [&nav, hooks] {
-        if (inQuery(*hooks))
+        const bool closedByThisClick = nav.GoLeft.isValid() && nav.GoLeft.elapsed() <= QApplication::doubleClickInterval();
+        nav.GoLeft.invalidate();
+        if (inQuery(*hooks) && !closedByThisClick)
             sbSSNav_GoBoxShow(nav);
     });
     nav.txtSS_MOVE_GO->Change = whileBound(nav, [&nav] { sbSSNav_GoClamp(nav); });
     nav.txtSS_MOVE_GO->KeyDown = whileBound(nav, [&nav](int& KeyCode, int) { sbSSNav_GoToRow(nav, KeyCode); });
-    nav.txtSS_MOVE_GO->LostFocus = whileBound(nav, [&nav] { sbSSNav_GoToRow(nav, vbKeyEscape); });
+    nav.txtSS_MOVE_GO->LostFocus = whileBound(nav, [&nav] {
+        if (!nav.picSS_MOVE_GO->isHidden())
+            nav.GoLeft.start();
+        sbSSNav_GoToRow(nav, vbKeyEscape);
+    });
 
     nav.SS->ColWidthChange = whileBound(nav, [&nav, hooks](int col1, int col2) {
         sbSSNav_ColWidthChanged(nav, 1, col1, col2);
         sbSSNav_Layout(nav, hooks->panelHeight ? hooks->panelHeight() : 0);
         sbSSNav_Refresh(nav);
     });
-    if (hooks->followSheet)
-        nav.SS->TopLeftChange = whileBound(nav, [&nav](int oldLeft, int oldTop, int newLeft, int newTop) {
+    // The grids scroll sideways by pixels: the one that follows takes the other's pixel, so each
+    // total stays under its column where a move stops within a column as well.
+    if (hooks->followSheet) {
+        nav.SS->TopLeftChange = whileBound(nav, [&nav](int, int oldTop, int, int newTop) {
             if (oldTop != newTop)
                 sbSSNav_SyncFromSheet(nav);
-            if (oldLeft != newLeft && nav.HasSum && nav.SS_SUM)
-                nav.SS_SUM->setLeftCol(nav.SS->LeftCol());
         });
+        nav.SS->SideScroll = whileBound(nav, [&nav] {
+            if (nav.HasSum && nav.SS_SUM)
+                nav.SS_SUM->setScrollLeft(nav.SS->ScrollLeft());
+        });
+    }
     if (nav.HasSum && nav.SS_SUM)
         // A total wider than its column widens it in the grid too (the grid's own widening, a
         // ColWidthChange of the grid, widens the totals grid above).
@@ -187,10 +198,7 @@ void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
                 if (nav.SS_SUM->ColWidth(c) > nav.SS->ColWidth(c)) nav.SS->setColWidth(c, nav.SS_SUM->ColWidth(c));
         });
     if (nav.HasSum && nav.SS_SUM)
-        nav.SS_SUM->TopLeftChange = whileBound(nav, [&nav](int oldLeft, int, int newLeft, int) {
-            if (oldLeft != newLeft)
-                nav.SS->setLeftCol(nav.SS_SUM->LeftCol());
-        });
+        nav.SS_SUM->SideScroll = whileBound(nav, [&nav] { nav.SS->setScrollLeft(nav.SS_SUM->ScrollLeft()); });
 
     nav.cmdSS_MOVE_XLS->Click = whileBound(nav, [&nav, hooks] { sbSSNav_ExcelClick(nav, *hooks); });
     nav.cmdSS_MOVE_FND->Click = whileBound(nav, [&nav, hooks] { sbSSNav_FindClick(nav, *hooks); });

@@ -26,6 +26,13 @@ queries::NavQuerySettings dailySettings()
     s.columns = queries::fnDailyReportColumns(0, false);
     s.pageRows = 11;
     s.fillColumn = 4;
+    // The graph's columns are the navigator screens' fixed ones, whatever the kind shown:
+    // columns 2 to 5 against 12 to 14, first the second against the twelfth.
+    s.graphX1 = 2;
+    s.graphX2 = 5;
+    s.graphY1 = 12;
+    s.graphY2 = 14;
+    s.graphDefault = QStringLiteral("[1]2,12");
     s.buttons = {BTN_QUERY, BTN_INSERT, BTN_EXIT};
     s.dateBox = QStringLiteral("DATSTD_DATE");
     s.askAllData = false;

@@ -53,6 +53,9 @@ const queries::ProductionBoxSettings& boxSettings()
         x.screen = QStringLiteral("KNTQ03051");
         // Here leaving the structure box looks a typed name up as Enter does.
         x.structureLeaves = queries::ProductionBoxSettings::Leave::Always;
+        // A customer's name typed whole is taken only while the customer is in trade, as the
+        // finders offer him: a customer whose trade has ended is no condition of this screen.
+        x.customerEnterCondition = QString::fromLatin1(queries::kCustomerCondition);
         return x;
     }();
     return s;

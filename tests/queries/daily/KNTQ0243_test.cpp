@@ -10,11 +10,13 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "controls/widget_props.h"
 #include "daily_report_fixture.h"
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "gridtools/grid_test_support.h"
 #include "gridtools/navigator/nav_columns.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/tooltip.h"
 #include "queries/daily/KNTQ0243.h"
 #include "queries/daily/daily_report_frame.h"
@@ -95,6 +97,13 @@ TEST_F(DailyReportScreen, OpensOnTheOrderLayout)
     s->CBOQRY_GUBN->setListIndex(-1);
     EXPECT_EQ(s->fnStatement(), "EXEC RPT_ORD '2000/01/01', '1',  '1', '2', ''");
     EXPECT_EQ(s->SSNav.SS->MaxCols(), 15);
+}
+
+// The graph button's first choice: the second column (the first figure) against the twelfth.
+TEST_F(DailyReportScreen, TheGraphButtonsFirstChoice)
+{
+    s->SSNav.cmdSS_MOVE_GRP->Click();
+    EXPECT_EQ(controls::Tag(s->SSNav.cmdSS_MOVE_GRP), "[1]2,12");
 }
 
 TEST_F(DailyReportScreen, EachKindsColumns)

@@ -8,6 +8,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "db/registry.h"
 #include "db/result_set.h"
 #include "machine_roll_fixture.h"
@@ -208,6 +209,24 @@ TEST_F(KNTQ03051Screen, TheResetKeepsLotYarnKindStructuresAndTheTick)
     EXPECT_EQ(s->chkAVG->Value(), 0);
     EXPECT_EQ(lines(), QStringList{"|||||||"});
     EXPECT_EQ(totals(), QStringList({"", "", "", "", "", ""}));
+}
+
+// The customer box takes only a customer in trade: a name typed whole of one whose trade has
+// ended opens the finder of the names beginning with it, which leaves him out too.
+TEST_F(KNTQ03051Screen, ACustomerOutOfTradeIsNotTakenByItsName)
+{
+    ASSERT_TRUE(execEach({"INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0007', 'ENDED', 'Y', 'N')"}));
+    const struct {
+        const char* typed;
+        const char* code;
+    } cases[] = {{"ENDED", ""}, {"AAA", "0002"}};
+    for (const auto& c : cases) {
+        s->txtCust_NAME->setFocus();
+        s->txtCust_NAME->setText(c.typed);
+        if (!*c.code) dialogs.answerFinder(std::nullopt);
+        key(s->txtCust_NAME, vbKeyReturn);
+        EXPECT_EQ(s->TxtCust_CODE->Text(), c.code) << c.typed;
+    }
 }
 
 // The error box is the one this case expects.
