@@ -218,8 +218,9 @@ TEST_F(DepositQueryScreens, StyleNeedsItsCustomerFirst)
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
 }
 
-// The four ribbons of the condition panel tell what they do in their tips, on both screens.
-TEST_F(DepositQueryScreens, TheConditionPanelRibbonsCarryTheirTips)
+// The four ribbons of the condition panel tell what they do in their tips, on both screens; closing
+// the panel gives its room to the grid, opening it takes it back.
+TEST_F(DepositQueryScreens, TheConditionPanelRibbonsCarryTheirTipsAndFoldTheGridsRoom)
 {
     const char* const screens[] = {"KNTQ0708", "KNTQ0708_1"};
     for (const char* id : screens) {
@@ -230,6 +231,15 @@ TEST_F(DepositQueryScreens, TheConditionPanelRibbonsCarryTheirTips)
         EXPECT_EQ(QStringList({s->toggles->optTOP_UpDown[0]->toolTip(), s->toggles->optTOP_UpDown[1]->toolTip(),
                                s->toggles->optTOP_UpDown1[0]->toolTip(), s->toggles->optTOP_UpDown1[1]->toolTip()}),
                   QStringList({" 조건 입력창 열기 ", " 조건 입력창 닫기 ", " 조건 입력창 가운데 정렬 ", " 조건 입력창 왼쪽 정렬 "}));
+        s->show();
+        s->resize(1180, 700);
+        s->toggles->optTOP_UpDown_Click(1);
+        s->toggles->optTOP_UpDown_Click(0);
+        const int tall = s->SSNav.SS->height();
+        s->toggles->optTOP_UpDown_Click(1);
+        EXPECT_GT(s->SSNav.SS->height(), tall);
+        s->toggles->optTOP_UpDown_Click(0);
+        EXPECT_EQ(s->SSNav.SS->height(), tall);
     }
 }
 
