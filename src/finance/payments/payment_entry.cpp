@@ -125,6 +125,7 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
     SS = new sSpread(SSPanel1);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
+    SS->setSelBackColor(QColor(255, 255, 192)); // a block chosen stands in light yellow
     SS->setEnterMaxRowsAdd(false);
     SS->setInsertRowsAdd(false);
     resize(1100, 600);
