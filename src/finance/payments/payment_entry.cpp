@@ -126,6 +126,9 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
     SS->setSelBackColor(QColor(255, 255, 192)); // a block chosen stands in light yellow
+    // a cell reached is open for typing, and what is typed replaces its figure
+    SS->setEditModePermanent(true);
+    SS->setEditModeReplace(true);
     SS->setEnterMaxRowsAdd(false);
     SS->setInsertRowsAdd(false);
     resize(1100, 600);

@@ -144,6 +144,8 @@ TEST_F(PaymentScreens, EachScreenLaysOutItsOwnColumns)
         ASSERT_EQ(g.MaxCols(), int(screen.columns.size()));
         EXPECT_EQ(g.ColsFrozen(), screen.frozen);
         EXPECT_EQ(g.SelBackColor(), QColor(255, 255, 192)) << "a block chosen stands in light yellow";
+        EXPECT_TRUE(g.EditModePermanent()) << "a cell reached is open for typing";
+        EXPECT_TRUE(g.EditModeReplace()) << "what is typed replaces the cell's figure";
         // widths in proportion to the grid's first shown text column, 거래처
         const double unit = g.ColWidth(screen.columns[0].hidden ? 2 : 1) / (screen.columns[0].hidden ? 6 : 7);
         for (const PaymentColumn& c : screen.columns) {
