@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QToolButton>
 
 #include "app/globals.h"
 #include "app/shell/error_box.h"
@@ -126,7 +127,12 @@ void DepositQueryFrame::Form_Load()
     sbSSNav_Init();
     sbSSNav_Connect(SSNav, mHooks);
     SSNav.SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
-    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbPlace(); });
+    // opened or closed, the panel lays the screen out as a resize does: the grid fills its panel
+    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbRelayout(); });
+    toggles->optTOP_UpDown[0]->setToolTip(QStringLiteral(" 조건 입력창 열기 "));
+    toggles->optTOP_UpDown[1]->setToolTip(QStringLiteral(" 조건 입력창 닫기 "));
+    toggles->optTOP_UpDown1[0]->setToolTip(QStringLiteral(" 조건 입력창 가운데 정렬 "));
+    toggles->optTOP_UpDown1[1]->setToolTip(QStringLiteral(" 조건 입력창 왼쪽 정렬 "));
     sbPlace();
     sbForm_Default();
 }
@@ -229,6 +235,11 @@ void DepositQueryFrame::sbPlace()
 void DepositQueryFrame::resizeEvent(QResizeEvent* e)
 {
     Screen::resizeEvent(e);
+    sbRelayout();
+}
+
+void DepositQueryFrame::sbRelayout()
+{
     if (!SSNav.SS) return;
     sbPlace();
     sbSSNav_Resized(SSNav, controls::twipsHeight(xPanel2), [this] { sbSS_ColumnInit(QStringLiteral("001")); });

@@ -92,6 +92,8 @@ protected:
 
 private:
     void sbPlace();
+    // The panels placed and the navigator laid out to the grid panel (a resize, the panel's fold).
+    void sbRelayout();
     QGridLayout* conditions_;
 };
 

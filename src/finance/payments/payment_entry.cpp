@@ -125,6 +125,10 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
     SS = new sSpread(SSPanel1);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
+    SS->setSelBackColor(QColor(255, 255, 192)); // a block chosen stands in light yellow
+    // a cell reached is open for typing, and what is typed replaces its figure
+    SS->setEditModePermanent(true);
+    SS->setEditModeReplace(true);
     SS->setEnterMaxRowsAdd(false);
     SS->setInsertRowsAdd(false);
     resize(1100, 600);
@@ -161,9 +165,10 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
 
 void PaymentEntry::sbSubFind(const QString& like)
 {
+    // a choice leaves the focus in the name box
     const QString filter = like.isEmpty() ? kSubcons : kSubcons + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(like) + QStringLiteral("%'");
     fnCodeFind(QStringLiteral("외주처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), filter, QStringLiteral("A"),
-               TXTSUB_CODE, QStringLiteral("외주처코드"), 9, QStringLiteral("외주처명"), 27, TXTSUB_NAME, false, QStringLiteral("E"),
+               TXTSUB_CODE, QStringLiteral("외주처코드"), 9, QStringLiteral("외주처명"), 27, TXTSUB_NAME, true, QStringLiteral("E"),
                QStringLiteral("N"), 0);
 }
 

@@ -1,6 +1,8 @@
 // The two deposit query screens as the accounting office uses them: defaults, the input checks,
 // a query's subtotal rows and total, the information balloon, the sort and view switches with
 // their columns, the rate check's box, the reset and a query asked for while one runs.
+#include <QToolButton>
+
 #include "app/globals.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
@@ -11,6 +13,7 @@
 #include "finance/deposit_queries/KNTQ0708_1.h"
 #include "finance/deposit_queries/deposit_query_fixture.h"
 #include "gridtools/grid_test_support.h"
+#include "gridtools/navigator/cond_panel.h"
 #include "gridtools/tooltip.h"
 #include "number_refusal.h"
 
@@ -213,6 +216,31 @@ TEST_F(DepositQueryScreens, StyleNeedsItsCustomerFirst)
     s->TxtCust_CODE->setText("0002");
     EXPECT_EQ(s->TXTPO_NO->Text(), "");
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+}
+
+// The four ribbons of the condition panel tell what they do in their tips, on both screens; closing
+// the panel gives its room to the grid, opening it takes it back.
+TEST_F(DepositQueryScreens, TheConditionPanelRibbonsCarryTheirTipsAndFoldTheGridsRoom)
+{
+    const char* const screens[] = {"KNTQ0708", "KNTQ0708_1"};
+    for (const char* id : screens) {
+        SCOPED_TRACE(id);
+        auto* s = id == std::string("KNTQ0708") ? static_cast<finance::DepositQueryFrame*>(open<KNTQ0708>(id)) : open<KNTQ0708_1>(id);
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->toggles, nullptr);
+        EXPECT_EQ(QStringList({s->toggles->optTOP_UpDown[0]->toolTip(), s->toggles->optTOP_UpDown[1]->toolTip(),
+                               s->toggles->optTOP_UpDown1[0]->toolTip(), s->toggles->optTOP_UpDown1[1]->toolTip()}),
+                  QStringList({" 조건 입력창 열기 ", " 조건 입력창 닫기 ", " 조건 입력창 가운데 정렬 ", " 조건 입력창 왼쪽 정렬 "}));
+        s->show();
+        s->resize(1180, 700);
+        s->toggles->optTOP_UpDown_Click(1);
+        s->toggles->optTOP_UpDown_Click(0);
+        const int tall = s->SSNav.SS->height();
+        s->toggles->optTOP_UpDown_Click(1);
+        EXPECT_GT(s->SSNav.SS->height(), tall);
+        s->toggles->optTOP_UpDown_Click(0);
+        EXPECT_EQ(s->SSNav.SS->height(), tall);
+    }
 }
 
 } // namespace

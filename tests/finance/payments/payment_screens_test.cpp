@@ -3,6 +3,7 @@
 // and re-query, a pay date changed after the query, every subcontractor's payable lines.
 #include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 
 #include "app/screen_registry.h"
 #include "controls/grid_test_util.h"
@@ -15,6 +16,7 @@
 #include "finance/payments/KNTQ0708_3.h"
 #include "controls/grid/grid.h"
 #include "finance/payments/payment_fixture.h"
+#include "number_refusal.h"
 
 namespace {
 
@@ -141,6 +143,9 @@ TEST_F(PaymentScreens, EachScreenLaysOutItsOwnColumns)
         sSpread& g = *s->SS;
         ASSERT_EQ(g.MaxCols(), int(screen.columns.size()));
         EXPECT_EQ(g.ColsFrozen(), screen.frozen);
+        EXPECT_EQ(g.SelBackColor(), QColor(255, 255, 192)) << "a block chosen stands in light yellow";
+        EXPECT_TRUE(g.EditModePermanent()) << "a cell reached is open for typing";
+        EXPECT_TRUE(g.EditModeReplace()) << "what is typed replaces the cell's figure";
         // widths in proportion to the grid's first shown text column, 거래처
         const double unit = g.ColWidth(screen.columns[0].hidden ? 2 : 1) / (screen.columns[0].hidden ? 6 : 7);
         for (const PaymentColumn& c : screen.columns) {
@@ -458,6 +463,47 @@ TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
     s->Data_Query();
     ASSERT_EQ(g.MaxRows(), 4) << "the one freight payment and its subtotals";
     EXPECT_EQ(g.GetText(8, 1).trimmed() + "|" + g.GetText(9, 1).trimmed(), "700.00|0.00");
+}
+
+// The subcontractor's finder, opened by F9, by its button or by Enter on a name that is no
+// subcontractor's, writes the choice into the name box and leaves the focus there, on both screens;
+// the Enter that opened it then moves on to the pay date, as Enter on a name found at once does.
+TEST_F(PaymentScreens, ASubcontractorChosenInTheFinderKeepsTheFocusInTheNameBox)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    const struct {
+        const char* screen;
+        const char* typed; // the name box's text before the finder
+        const char* how;   // "F9", "button" or "Enter"
+        const char* focusAfter;
+    } cases[] = {
+        {"KNTI0709A", "", "F9", "TXTSUB_NAME"},     {"KNTI0709A", "", "button", "TXTSUB_NAME"},
+        {"KNTI0709A", "Sec", "Enter", "DATNOWDATE"}, {"KNTI0710A", "", "F9", "TXTSUB_NAME"},
+        {"KNTI0710A", "", "button", "TXTSUB_NAME"}, {"KNTI0710A", "Sec", "Enter", "DATNOWDATE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.how);
+        PaymentEntry* s = qobject_cast<PaymentEntry*>(fnScreenInstance(c.screen));
+        if (!s) s = open(c.screen);
+        ASSERT_NE(s, nullptr);
+        s->SetFocus();
+        s->TXTSUB_NAME->setText({});
+        s->TXTSUB_CODE->setText({});
+        s->TXTSUB_NAME->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), s->TXTSUB_NAME);
+        if (*c.typed) QTest::keyClicks(s->TXTSUB_NAME, c.typed);
+        dialogs.answerFinderByCode("0200", "외주처 찾기 ");
+        if (c.how == std::string("F9")) QTest::keyClick(s->TXTSUB_NAME, Qt::Key_F9);
+        else if (c.how == std::string("Enter")) QTest::keyClick(s->TXTSUB_NAME, Qt::Key_Return);
+        else s->TXTSUB_NAME->FindRequest();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->TXTSUB_CODE->Text(), "0200");
+        EXPECT_EQ(s->TXTSUB_NAME->Text(), "Second");
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus ? focus->objectName() : QString(), c.focusAfter);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
 }
 
 } // namespace
