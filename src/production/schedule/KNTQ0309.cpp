@@ -318,7 +318,9 @@ void KNTQ0309::sbWorkerLookup(bool finder)
     fnCodeFind(QStringLiteral("생산자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("ltrim(rtrim(EMP_code))"),
                QStringLiteral("ltrim(rtrim(EMP_KNAME))"), condition, QStringLiteral("A"), TXTMANAGER, QStringLiteral("생산자코드"), 9,
                QStringLiteral("생산자명"), 27, TXTWORK_NAME, false, QStringLiteral("E"), QStringLiteral("N"));
-    if (TXTMANAGER->Text().trimmed().isEmpty()) TXTWORK_NAME->setText(QString());
+    // Only a name looked up and found nowhere goes; the finder asked for by F9 or the button,
+    // closed without a choice, leaves what was typed.
+    if (!finder && TXTMANAGER->Text().trimmed().isEmpty()) TXTWORK_NAME->setText(QString());
 }
 
 bool KNTQ0309::sbMachineLookup(bool finder)
@@ -343,7 +345,7 @@ bool KNTQ0309::sbMachineLookup(bool finder)
                condition, QStringLiteral("A"), TXTMACH_CODE, QStringLiteral("호기코드"), 9,
                finder ? QStringLiteral("호기 명") : QStringLiteral("호기명"), 27, TXTMACH_NAME, true, QStringLiteral("E"),
                QStringLiteral("N"));
-    if (!TXTMACH_CODE->Text().trimmed().isEmpty()) return false;
+    if (finder || !TXTMACH_CODE->Text().trimmed().isEmpty()) return false;
     TXTMACH_NAME->setText(QString());
     TXTMACH_NAME->setFocus();
     return true;

@@ -211,8 +211,10 @@ void sbContactLookup(const ContactLookup& c)
         const int found = fnCodeToName(*c.code, *c.name, c.table, c.column, c.column, 2, c.condition ? c.condition() : QString(), true);
         // One contact of that name: taken. None, several (the view lists a contact once per
         // style) or a lookup that failed: the finder of the names beginning with it.
-        if (found != 1)
+        if (found != 1) {
             finder(c.column + QStringLiteral(" LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
+            if (c.emptiesUnchosen && trimmed(c.code).isEmpty()) c.name->setText({});
+        }
         *busy = false;
         return found != 1;
     };

@@ -77,6 +77,9 @@ struct ContactLookup {
     std::function<QString()> condition;
     QString table = QStringLiteral("MK_CHARGE_MAN_VIEW"); // where the contacts are read, one column
     QString column = QStringLiteral("CHARGE_MAN");
+    // A name that Enter or leaving finds nowhere, its finder closed without a choice, is emptied
+    // (else it stays in the box with no contact behind it).
+    bool emptiesUnchosen = false;
 };
 void sbContactLookup(const ContactLookup& lookup);
 inline constexpr const char* kContactNeedsCustomer = "담당자 조회시 거래처를 입력해야 합니다";

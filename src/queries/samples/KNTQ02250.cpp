@@ -146,7 +146,7 @@ KNTQ02250::KNTQ02250() : QueryFrame(QStringLiteral("KNTQ02250"), QStringLiteral(
     // styles, refused before a customer.
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
     sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
-    queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE);
+    queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE, true);
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, nullptr);
     queries::sbStylePair(style);

@@ -24,14 +24,15 @@ void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalSpec
     for (int field : sumFields) sum.SetText(field + 1, 1, table.grand.value(field));
 }
 
-void sbSampleContactLookup(cText* code, cText* name, cText* customerCode)
+void sbSampleContactLookup(cText* code, cText* name, cText* customerCode, bool emptiesUnchosen)
 {
     sbContactLookup({.code = code,
                      .name = name,
                      .customer = customerCode,
                      .condition = [customerCode] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(customerCode->Text().trimmed()) + QStringLiteral(" "); },
                      .table = QStringLiteral("MK_JSTYLE"),
-                     .column = QStringLiteral("CUST_EMP")});
+                     .column = QStringLiteral("CUST_EMP"),
+                     .emptiesUnchosen = emptiesUnchosen});
 }
 
 std::function<QString()> fnSampleStyleWhere(cText* customerCode, ComboBox* groupCode)

@@ -13,6 +13,7 @@
 #include "app/rights.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
+#include "controls/control_events.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
@@ -271,13 +272,16 @@ void KNTI0720::sbWireLookups()
             key = 0;
             sbContactLookup(true);
         } else if (key == vbKeyReturn) {
-            sbContactLookup(false);
+            // The finder a typed name opened had the clerk's answer: the Enter goes no further,
+            // or leaving the box would open it a second time over the name left unchosen.
+            if (sbContactLookup(false)) controls::spendKey(key);
         }
     };
     TXTCHARGE_MAN->LostFocus = [this] { sbContactLookup(false); };
 }
 
-void KNTI0720::sbContactLookup(bool finder)
+// True when a typed name opened the finder.
+bool KNTI0720::sbContactLookup(bool finder)
 {
     const QString customer = TxtCust_CODE->Text().trimmed(), typed = TXTCHARGE_MAN->Text().trimmed();
     const QString filter = QStringLiteral(" COM_CODE = ") + fnSqlStr(customer) + QStringLiteral(" AND ISNULL(IS_OVER, 'N') = 'N'");
@@ -289,25 +293,26 @@ void KNTI0720::sbContactLookup(bool finder)
     if (finder) {
         if (customer.isEmpty()) {
             box(QStringLiteral("담당자 조회시 거래처를 입력해야 합니다"), QString());
-            return;
+            return false;
         }
         find(filter);
-        return;
+        return false;
     }
     if (typed.isEmpty()) {
         TXTCHARGE_CODE->setText({});
-        return;
+        return false;
     }
     if (customer.isEmpty()) {
         box(QStringLiteral("담당자 조회시 거래처를 입력해야 합니다"), QString());
-        return;
+        return false;
     }
     // the contact box keeps what was typed whatever the lookup finds
-    if (fnCodeToName(*TXTCHARGE_CODE, *TXTCHARGE_MAN, QStringLiteral("MK_JSTYLE"), QStringLiteral("CUST_EMP"), QStringLiteral("CUST_EMP"),
-                     2, filter, true)
-        != 1)
-        find(filter + QStringLiteral(" AND CUST_EMP LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
+    const bool opened = fnCodeToName(*TXTCHARGE_CODE, *TXTCHARGE_MAN, QStringLiteral("MK_JSTYLE"), QStringLiteral("CUST_EMP"),
+                                     QStringLiteral("CUST_EMP"), 2, filter, true)
+        != 1;
+    if (opened) find(filter + QStringLiteral(" AND CUST_EMP LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
     if (TXTCHARGE_MAN->Text().trimmed().isEmpty()) TXTCHARGE_MAN->setText(typed);
+    return opened;
 }
 
 void KNTI0720::Form_Load()

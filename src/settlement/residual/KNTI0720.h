@@ -93,7 +93,7 @@ private:
     void sbWsCombo_Fill(int side);
     void sbYarnCombo_Fill(int side);
     void sbWireLookups();
-    void sbContactLookup(bool finder);
+    bool sbContactLookup(bool finder);
     void sbSetTick(int row, int tick);
     std::vector<int> mTicks; // per grid row, 1-based (index 0 unused)
     QString mWriteOffsOf; // "month|customer" of the list mWriteOffsRead was read with

@@ -384,6 +384,43 @@ TEST_F(ScheduleScreen, AnErasedWorkerOrMachineNoLongerFiltersTheHistory)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// The worker and machine boxes of the maintenance history: the finder asked for by F9 or the find
+// button and closed without a choice leaves the typed name as it was (its code stays empty); a name
+// that Enter finds nowhere is emptied once its narrowed finder is closed.
+TEST_F(ScheduleScreen, AHistoryFinderClosedWithoutAChoiceKeepsWhatWasTyped)
+{
+    auto* q = open<KNTQ0309>("KNTQ0309");
+    enum How { F9, Button, Enter };
+    const struct {
+        const char* what;
+        cText* name;
+        cText* code;
+        How how;
+        const char* after;
+    } cases[] = {
+        {"worker F9", q->TXTWORK_NAME, q->TXTMANAGER, F9, "없는이름"},
+        {"worker button", q->TXTWORK_NAME, q->TXTMANAGER, Button, "없는이름"},
+        {"worker Enter", q->TXTWORK_NAME, q->TXTMANAGER, Enter, ""},
+        {"machine F9", q->TXTMACH_NAME, q->TXTMACH_CODE, F9, "없는이름"},
+        {"machine button", q->TXTMACH_NAME, q->TXTMACH_CODE, Button, "없는이름"},
+        {"machine Enter", q->TXTMACH_NAME, q->TXTMACH_CODE, Enter, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.code->setText({});
+        c.name->setText(QString::fromUtf8("없는이름"));
+        const qsizetype shown = dialogs.shown().size();
+        dialogs.answerFinder(std::nullopt);
+        int key = c.how == Enter ? vbKeyReturn : vbKeyF9;
+        if (c.how == Button) c.name->FindRequest();
+        else c.name->KeyDown(key, 0);
+        ASSERT_EQ(dialogs.shown().size(), shown + 1) << "one finder";
+        EXPECT_EQ(c.name->Text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(c.code->Text(), QString());
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // A part of a name typed into a grid's machine, customer or worker cell finds the one row that
 // holds it as typed ("%", "_", "[", a backslash, a quote), filled in without a finder; as
 // wildcards the text would match several rows and open the finder instead.

@@ -341,6 +341,28 @@ TEST_F(YarnUseScreen, YarnFindersNarrowing)
     }
 }
 
+// The customer's contact typed and confirmed by Enter or by leaving the box: a name no contact of
+// the customer's styles holds opens the finder of the names beginning with it, and closed without
+// a choice the name goes with it, so no contact name stands in the box that the query does not read.
+TEST_F(YarnUseScreen, AContactFoundNowhereIsEmptiedWhenItsFinderCloses)
+{
+    s->TxtCust_CODE->setText("0002");
+    for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "leaving" : "Enter");
+        s->txtDIV_CODE->setText({});
+        s->txtDIV_NAME->setText("ZQX");
+        const int before = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt, "거래처 담당자 찾기");
+        int key = vbKeyReturn;
+        if (leaving) s->txtDIV_NAME->LostFocus();
+        else s->txtDIV_NAME->KeyDown(key, 0);
+        EXPECT_EQ(int(dialogs.shown().size()), before + 1) << "one finder";
+        EXPECT_EQ(s->txtDIV_NAME->Text(), QString());
+        EXPECT_EQ(s->txtDIV_CODE->Text(), QString());
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(YarnUseScreen, ExportReadBack)
 {
     QTemporaryDir dir;

@@ -200,6 +200,46 @@ TEST_F(Knti0720, TheConditionFindersByHowTheyAreOpened)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The customer's contact typed and confirmed by Enter: a name that is one contact's is taken and
+// Enter moves on; any other name opens the finder of the names beginning with it once, and closed
+// without a choice the typed name stays with the focus in its box, so that leaving the box does
+// not open the same finder a second time over the name just left unchosen.
+TEST_F(Knti0720, AContactConfirmedByEnterOpensItsFinderOnce)
+{
+    s->TxtCust_CODE->setText("0001");
+    s->txtCust_NAME->setText("Alpha");
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    const struct {
+        const char* typed;
+        int finders;
+        const char* after;
+        bool staysInTheBox;
+    } cases[] = {
+        {"Kim", 0, "Kim", false},
+        {"Ki", 1, "Ki", true},
+        {"ZQX", 1, "ZQX", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->SetFocus();
+        s->TXTCHARGE_MAN->setText({});
+        s->TXTCHARGE_MAN->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), s->TXTCHARGE_MAN);
+        QTest::keyClicks(s->TXTCHARGE_MAN, c.typed);
+        const int before = int(dialogs.shown().size());
+        for (int i = 0; i < c.finders; ++i) dialogs.answerFinder(std::nullopt, "거래처 담당자 찾기");
+        QTest::keyClick(s->TXTCHARGE_MAN, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(int(dialogs.shown().size()), before + c.finders);
+        EXPECT_EQ(s->TXTCHARGE_MAN->Text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(QApplication::focusWidget() == s->TXTCHARGE_MAN, c.staysInTheBox);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0720, TheOffsetPanelCascadesAndPostsAnOffset)
 {
     query();
