@@ -231,6 +231,22 @@ TEST_F(ReceiptEntryScreen, TheYarnGridTakesNoTyping)
     EXPECT_EQ(editable(), QStringList());
 }
 
+// The yarn chosen stands out as a whole row in light yellow, whichever cell of it was reached.
+TEST_F(ReceiptEntryScreen, TheYarnChosenIsMarkedAsAWholeRow)
+{
+    chooseStyle();
+    const struct {
+        int col, row;
+    } cases[] = {{KNTI0207::kYarnName, 3}, {KNTI0207::kMissing, 1}, {KNTI0207::kFlag, 4}};
+    for (const auto& c : cases) {
+        q->SS->SetActiveCell(c.col, c.row);
+        EXPECT_EQ(QString("%1..%2 from %3").arg(q->SS->SelBlockRow()).arg(q->SS->SelBlockRow2()).arg(q->SS->SelBlockCol()),
+                  QString("%1..%1 from -1").arg(c.row))
+            << "cell " << c.col << "," << c.row;
+    }
+    EXPECT_EQ(q->SS->SelBackColor(), QColor(255, 255, 192));
+}
+
 // Emptied, the yarn grid keeps one empty row: the rows of the style read before do not stay
 // under a new receipt, nor under a read that finds no row.
 TEST_F(ReceiptEntryScreen, TheYarnGridEmptiesDownToOneRow)
