@@ -576,6 +576,34 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckNamesItsCustomer)
     EXPECT_EQ(w->TxtCust_CODE->Text(), "0101");
 }
 
+// A customer name typed into the weight check and left is looked up as Enter does: the name shown
+// is the customer the query reads, or the box is emptied when the clerk picks none.
+TEST_F(ReceiptEntryScreen, TheWeightCheckLooksATypedCustomerUpOnLeaving)
+{
+    auto* w = open<KNTI02281>("KNTI02281");
+    const struct {
+        const char* typed;
+        bool finderOpens;
+        const char* finderPick; // the narrowed finder's answer: a code, or "" for none
+        const char* codeAndName;
+    } cases[] = {
+        {"한빛", false, "", "0101|한빛"},
+        {"한", true, "0101", "0101|한빛"},
+        {"없는이름", true, "", "|"},
+    };
+    for (const auto& c : cases) {
+        w->TxtCust_CODE->setText({});
+        w->txtCust_NAME->setText(QString::fromUtf8(c.typed));
+        w->txtCust_NAME->setModified(true);
+        if (c.finderOpens && *c.finderPick) dialogs.answerFinderByCode(QString::fromUtf8(c.finderPick), "거래처 찾기");
+        else if (c.finderOpens) dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        ASSERT_TRUE(w->txtCust_NAME->LostFocus) << c.typed;
+        w->txtCust_NAME->LostFocus();
+        EXPECT_EQ(w->TxtCust_CODE->Text() + "|" + w->txtCust_NAME->Text(), QString::fromUtf8(c.codeAndName)) << c.typed;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
+}
+
 // The weight check tells each refusal before its question, in the order the clerk mends them: the
 // customer, the date, then a sample row whose real weight is above its label.
 TEST_F(ReceiptEntryScreen, TheWeightCheckRefusesBeforeItsQuestion)
