@@ -68,6 +68,9 @@ TEST_F(TabChain, TabFromTheBoxesGoesIntoTheGridAndOutToWhatFollowsIt)
         {"KNTI0227", "TXTIPGO_KG", {"SS"}},
         {"KNTQ0103", "TXTDIV_NAME", {"SS"}},
         {"KNTI0710", "txtTO_DATE", {"SS"}},
+        // The number's button and the search come after the grids, not amid the header.
+        {"KNTI0207", "TXTIPHA_NO1", {"TXTCUST_PAPER_NO", "txtCust_NAME"}},
+        {"KNTI0207", "CHKTAX_GUBUN", {"SS", "SS1", "SS2", "BTNOPEN", "BTNRWSAVE", "BTNADDLINE1", "btnIpha"}},
     };
     for (const TabCase& c : cases) {
         SCOPED_TRACE(c.screen);

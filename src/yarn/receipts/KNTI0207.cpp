@@ -11,6 +11,7 @@
 #include "app/messages.h"
 #include "app/rights.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -200,6 +201,10 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
         g->setEnterMaxRowsAdd(false);
         g->setInsertRowsAdd(false);
     }
+    // The yarn grid chooses a yarn: the row chosen stands out whole, in the light yellow every
+    // grid of the screen marks its selection with.
+    SS->setOperationMode(ss::OpModeRow);
+    for (Spread* g : std::initializer_list<Spread*>{SS, SS1, SS2}) g->setSelBackColor(QColor(255, 255, 192));
 
     auto* right = new QVBoxLayout;
     right->addWidget(xPanel1, 2);
@@ -213,6 +218,13 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     outer->addWidget(SSPanel4);
     outer->addLayout(lower, 1);
     resize(1200, 700);
+    // Enter goes through the header as the clerk fills it, then the grids; the search, save and
+    // number buttons come last, so that Enter never stops on a button mid-header.
+    controls::fnTabChain({TXTIPHA_NO0,      TXTIPHA_NO1,     TXTCUST_PAPER_NO, txtCust_NAME,  CBOORDER_GUBUN_NAME, TXTSTYLE_NO,
+                          TXTWS_STYLE,      TXTWORK_NAME,    TXTSTART_TIME,    TXTEND_TIME,   TXTIPGO_NAME,        TXTPASS_NAME,
+                          DATIPHA_DATE,     CBOTRUCK_NAME,   TXTTRUCK_NO,      TXTARRIVAL_TIME, TXTLEAVING_TIME,   TXTTRUCK_FEE,
+                          TXTRCP_CNT,       CHKFEE_GUBUN,    CHKTAX_GUBUN,     BTNTRUCK_SAVE, SS,                  SS1,
+                          SS2,              BTNOPEN,         BTNRWSAVE,        BTNADDLINE1,   btnIpha});
 
     sbWireLookups();
     sbWireGrids();

@@ -360,14 +360,14 @@ void KNTI02281::Data_del()
     SS_Click(1, chosen_ + 1);
 }
 
-// The customer pair: the name box as on the other yarn screens (the trading customers, no look-up
-// on leaving); in the code box F9 opens the same finder and Enter names the code.
+// The customer pair: the name box as on the other yarn screens (the trading customers; leaving
+// looks a typed name up as Enter does, so the name shown is the customer the query reads); in the
+// code box F9 opens the same finder and Enter names the code.
 void KNTI02281::sbCustomerLookups()
 {
     yarn::PairLookup customer = yarn::fnCustomerLookup();
     customer.codeWidth = 10;
     customer.enterCondition = customer.f9Condition;
-    customer.resolveOnLeave = false;
     customer.nameOnCodeChange = false;
     yarn::sbWirePair(TxtCust_CODE, txtCust_NAME, customer);
     TxtCust_CODE->KeyDown = [this, customer](int& key, int) {

@@ -231,6 +231,22 @@ TEST_F(ReceiptEntryScreen, TheYarnGridTakesNoTyping)
     EXPECT_EQ(editable(), QStringList());
 }
 
+// The yarn chosen stands out as a whole row in light yellow, whichever cell of it was reached.
+TEST_F(ReceiptEntryScreen, TheYarnChosenIsMarkedAsAWholeRow)
+{
+    chooseStyle();
+    const struct {
+        int col, row;
+    } cases[] = {{KNTI0207::kYarnName, 3}, {KNTI0207::kMissing, 1}, {KNTI0207::kFlag, 4}};
+    for (const auto& c : cases) {
+        q->SS->SetActiveCell(c.col, c.row);
+        EXPECT_EQ(QString("%1..%2 from %3").arg(q->SS->SelBlockRow()).arg(q->SS->SelBlockRow2()).arg(q->SS->SelBlockCol()),
+                  QString("%1..%1 from -1").arg(c.row))
+            << "cell " << c.col << "," << c.row;
+    }
+    EXPECT_EQ(q->SS->SelBackColor(), QColor(255, 255, 192));
+}
+
 // Emptied, the yarn grid keeps one empty row: the rows of the style read before do not stay
 // under a new receipt, nor under a read that finds no row.
 TEST_F(ReceiptEntryScreen, TheYarnGridEmptiesDownToOneRow)
@@ -558,6 +574,34 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckNamesItsCustomer)
     key = vbKeyReturn;
     w->txtCust_NAME->KeyDown(key, 0);
     EXPECT_EQ(w->TxtCust_CODE->Text(), "0101");
+}
+
+// A customer name typed into the weight check and left is looked up as Enter does: the name shown
+// is the customer the query reads, or the box is emptied when the clerk picks none.
+TEST_F(ReceiptEntryScreen, TheWeightCheckLooksATypedCustomerUpOnLeaving)
+{
+    auto* w = open<KNTI02281>("KNTI02281");
+    const struct {
+        const char* typed;
+        bool finderOpens;
+        const char* finderPick; // the narrowed finder's answer: a code, or "" for none
+        const char* codeAndName;
+    } cases[] = {
+        {"한빛", false, "", "0101|한빛"},
+        {"한", true, "0101", "0101|한빛"},
+        {"없는이름", true, "", "|"},
+    };
+    for (const auto& c : cases) {
+        w->TxtCust_CODE->setText({});
+        w->txtCust_NAME->setText(QString::fromUtf8(c.typed));
+        w->txtCust_NAME->setModified(true);
+        if (c.finderOpens && *c.finderPick) dialogs.answerFinderByCode(QString::fromUtf8(c.finderPick), "거래처 찾기");
+        else if (c.finderOpens) dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        ASSERT_TRUE(w->txtCust_NAME->LostFocus) << c.typed;
+        w->txtCust_NAME->LostFocus();
+        EXPECT_EQ(w->TxtCust_CODE->Text() + "|" + w->txtCust_NAME->Text(), QString::fromUtf8(c.codeAndName)) << c.typed;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
 }
 
 // The weight check tells each refusal before its question, in the order the clerk mends them: the
