@@ -173,6 +173,12 @@ TEST_F(SampleShipmentPairs, CustomerAndContact)
     s->txtCust_NAME->setText("AAA");
     key(s->txtCust_NAME, vbKeyReturn);
     EXPECT_EQ(pair(s->TxtCust_CODE, s->txtCust_NAME), "0002|AAA");
+    // a name no contact of the customer's styles holds: its finder closed without a choice takes
+    // the name away, so the box shows no contact the query does not read
+    s->txtDIV_NAME->setText("ZQX");
+    dialogs.answerFinder(std::nullopt, "거래처 담당자 찾기");
+    key(s->txtDIV_NAME, vbKeyReturn);
+    EXPECT_EQ(pair(s->txtDIV_CODE, s->txtDIV_NAME), "|");
     // a name with a quote, exactly
     s->txtDIV_NAME->setText("O'BRIEN");
     key(s->txtDIV_NAME, vbKeyReturn);
