@@ -243,10 +243,13 @@ TEST_F(StylePageLists, TheYarnFinderOfALineWithoutGradeOffersTheYarnsWithout)
     for (const auto& c : cases) {
         p->ss10->SetText(kYGrade, 1, c.grade);
         p->ss10->SetActiveCell(kYName, 1);
-        dialogs.answerFinder(std::nullopt, "원사 찾기");
+        dialogs.answerFinder(std::nullopt, "자료찾기");
         int key = vbKeyF9;
         p->ss10->KeyDown(key, 0);
         ASSERT_FALSE(dialogs.shown().isEmpty());
+        QStringList heads;
+        for (const platform::FinderColumn& col : dialogs.shown().back().columns) heads << col.caption;
+        EXPECT_EQ(dialogs.shown().back().title + "|" + heads.join("|"), "자료찾기|원사코드|원 사 명");
         QStringList offered;
         for (const QStringList& row : dialogs.shown().back().rows) offered << row.value(0).trimmed();
         offered.sort();
