@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -338,6 +339,17 @@ void FrmMsgScr::done(int r)
     if (giMsgResult == -1)
         giMsgResult = 0;
     QDialog::done(r);
+}
+
+void FrmMsgScr::keyPressEvent(QKeyEvent* e)
+{
+    // Esc on a question is its No: the callers go on unless the answer is No (a reset, a query of
+    // everything), so Esc closing the box without an answer did what the clerk backed out of.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !cmdCLOSE[3]->isHidden()) {
+        cmdCLOSE_Click(3);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void FrmMsgScr::showEvent(QShowEvent* e)

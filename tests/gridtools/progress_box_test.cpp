@@ -79,6 +79,22 @@ TEST(ProgressBox, DefaultButtonTakesEnter)
     }
 }
 
+// Esc answers a question No, as backing out of it; a notice it closes without an answer.
+TEST(ProgressBox, EscapeAnswersAQuestionNo)
+{
+    struct Case {
+        long style;
+        long answer;
+    };
+    for (const Case& c : {Case{kBoxYesNo, kAnswerNo}, {kBoxOk, 0}}) {
+        platform::ScopedScriptedDialogs dialogs;
+        dialogs.answerWindow([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        EXPECT_EQ(fnProgressBox(kBoxOpen, c.style, kBoxQuestion, "초기화를 확인합니다.", "초기화 하시겠습니까?", 0, 1, 0), c.answer)
+            << c.style;
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 TEST(ProgressBox, TextAreaGrowsBeyondFiveLines)
 {
     auto heightFor = [](int lines) {

@@ -1,5 +1,7 @@
 #include "orders/worksheets/knti0200_lookups.h"
 
+#include <memory>
+
 #include "app/globals.h"
 #include "app/shell/form_title.h"
 #include "controls/buttons.h"
@@ -418,15 +420,14 @@ void sbCustName10(StylePage& p)
         if (find(ongoing)) p.keysArrived();
     };
     sbNameEmptiesCode(p.txtCust_NAME10, p.TxtCust_CODE10);
-    p.txtCust_NAME10->KeyDown = [&p, find, ongoing](int& key, int) {
-        if (key == vbKeyF9) {
-            key = 0;
-            p.txtCust_NAME10->FindRequest();
-            return;
-        }
+    // The name looked up among ongoing customers; no match offers those whose name begins with it.
+    // Once only at a time: the finder it opens takes the focus from the box.
+    const auto looking = std::make_shared<bool>(false);
+    const auto byName = [&p, find, ongoing, looking] {
         const QString name = trimmed(p.txtCust_NAME10);
-        if (key != vbKeyReturn || name.isEmpty()) return;
+        if (name.isEmpty() || *looking) return;
         if (!p.screen().fnConfirmUnsaved()) return;
+        *looking = true;
         p.TxtCust_CODE10->setText({});
         if (fnCodeToName(*p.TxtCust_CODE10, *p.txtCust_NAME10, QStringLiteral("TSL15"), QStringLiteral("CODE"),
                          QStringLiteral("SNAME"), 2, ongoing, true)
@@ -438,6 +439,20 @@ void sbCustName10(StylePage& p)
             p.txtCust_NAME10->setText({});
             p.txtCust_NAME10->setFocus();
         }
+        *looking = false;
+    };
+    p.txtCust_NAME10->KeyDown = [&p, byName](int& key, int) {
+        if (key == vbKeyF9) {
+            key = 0;
+            p.txtCust_NAME10->FindRequest();
+            return;
+        }
+        if (key == vbKeyReturn) byName();
+    };
+    // A name edited and left without Enter is looked up as Enter does: beside the code its edit
+    // emptied it would name a customer the style list and the save do not read.
+    p.txtCust_NAME10->LostFocus = [&p, byName] {
+        if (trimmed(p.TxtCust_CODE10).isEmpty()) byName();
     };
 }
 

@@ -12,6 +12,7 @@
 #include "app/shell/main_window.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/control_events.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/spread_header.h"
 #include "controls/grid_test_util.h"
@@ -243,14 +244,39 @@ TEST_F(StylePageLists, TheYarnFinderOfALineWithoutGradeOffersTheYarnsWithout)
     for (const auto& c : cases) {
         p->ss10->SetText(kYGrade, 1, c.grade);
         p->ss10->SetActiveCell(kYName, 1);
-        dialogs.answerFinder(std::nullopt, "원사 찾기");
+        dialogs.answerFinder(std::nullopt, "자료찾기");
         int key = vbKeyF9;
         p->ss10->KeyDown(key, 0);
         ASSERT_FALSE(dialogs.shown().isEmpty());
+        QStringList heads;
+        for (const platform::FinderColumn& col : dialogs.shown().back().columns) heads << col.caption;
+        EXPECT_EQ(dialogs.shown().back().title + "|" + heads.join("|"), "자료찾기|원사코드|원 사 명");
         QStringList offered;
         for (const QStringList& row : dialogs.shown().back().rows) offered << row.value(0).trimmed();
         offered.sort();
         EXPECT_EQ(offered, c.offered) << c.grade.toStdString();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A customer name edited and left without Enter is looked up as Enter does: found, its code
+// stands beside it; found nowhere (the finder over the names beginning with it closed), the box
+// is emptied, never left naming a customer beside an empty code.
+TEST_F(StylePageLists, ACustomerNameLeftWithoutEnterIsLookedUp)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0001', N'첫거래', 'Y', 'Y'), "
+                     "('0005', N'새거래', 'Y', 'Y')"));
+    const struct {
+        QString typed;
+        bool finder;
+        QString code, name;
+    } cases[] = {{"새거래", false, "0005", "새거래"}, {"없는곳", true, "", ""}};
+    for (const auto& c : cases) {
+        p->TxtCust_CODE10->setText({});
+        p->txtCust_NAME10->setText(c.typed);
+        if (c.finder) dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        controls::fire(p->txtCust_NAME10->LostFocus); // as the focus leaves it
+        EXPECT_EQ(p->TxtCust_CODE10->Text() + "|" + p->txtCust_NAME10->Text(), c.code + "|" + c.name) << c.typed.toStdString();
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }

@@ -320,7 +320,7 @@ TEST_F(StyleSave, YarnChosenByGradeThroughTheFinderIsStored)
 
     // F9 offers that grade's yarns; the choice fills code and name and a new line follows.
     g.SetActiveCell(kYName, 1);
-    dialogs.answerFinderByCode("10002", "원사 찾기");
+    dialogs.answerFinderByCode("10002", "자료찾기");
     int key = vbKeyF9;
     g.KeyDown(key, 0);
     ASSERT_FALSE(dialogs.shown().isEmpty());
