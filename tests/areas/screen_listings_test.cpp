@@ -338,6 +338,8 @@ TEST_F(ScreenListings, ANameFoundNowhereKeepsTheFocusInItsBox)
     const struct {
         const char *screen, *box;
     } pairs[] = {
+        {"KNTQ0213", "txtCust_NAME"},  {"KNTQ0213", "TXTSTYLE_NO"}, {"KNTQ0210", "txtCust_NAME"},
+        {"KNTQ0201_2", "TXTSTYLE_NO"}, {"KNTI0229_1", "txtCust_NAME"}, {"KNTQ0241", "txtCOM_NAME"},
         {"KNTI0720", "txtCust_NAME"},  {"KNTI0231", "TXTSALE_COM_NAME"},
     };
     for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return, Qt::Key_Tab});
@@ -345,7 +347,8 @@ TEST_F(ScreenListings, ANameFoundNowhereKeepsTheFocusInItsBox)
 
 // The finder a box opens, by the way it is asked (F9, or Enter on a name found nowhere), under its
 // own title and column headings, blanks included, and widths (a hidden column is not listed): the
-// style finders of the conversion list and the cart move list.
+// buyer finder narrowed to a typed name, the style finders of the conversion list and the cart move
+// list, the stock screen's customer finder.
 TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
 {
     const struct {
@@ -356,6 +359,20 @@ TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
         {"KNTI0214_1", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", "PO NO 8|STYLE 코드 27"},
         {"KNTI0214_1", "TXTSTYLE_NO_C", "", "STYLE 코드 찾기", "PO_NO 8|STYLE 코드 27"},
         {"KNTI0214_1", "TXTSTYLE_NO_C", "ZQX", "STYLE 코드 찾기", "STYLE 코드 27"},
+        {"KNTQ0213", "txtCust_NAME", "", "거래처 찾기 ", "거래처코드 10|거래처명 27"},
+        {"KNTQ0213", "txtCust_NAME", "ZQX", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
+        {"KNTQ0213", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0201_2", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0202", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0203", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0210", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 10|바이어 명 27"},
+        {"KNTQ0210_2", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0211", "TXTBUY_NAME", "", "바이어 찾기", "바이어 코드 9|바이어명 27"},
+        {"KNTQ0211", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0118", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 10|바이어 명 27"},
+        {"KNTQ02250", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0241", "txtBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0242", "txtBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
@@ -394,11 +411,16 @@ TEST_F(ScreenListings, EnterOnANameFoundNowhereKeepsTheFocusOnTheScreensOwnLooku
     } pairs[] = {
         {"KNTI0210", "txtCust_NAME"}, {"KNTI0210", "TXTSTYLE_NO"},
         {"KNTI0226", "txtCust_NAME"},
+        {"KNTQ0309", "TXTMACH_NAME"},
         {"KNTI0115", "txtCust_NAME"}, {"KNTI0115", "TXTBUY_NAME"},
+        {"KNTQ0115", "txtCust_NAME"}, {"KNTQ0115", "TXTBUY_NAME"},
         {"KNTI0225", "txtCust_NAME"}, {"KNTI0225", "TXTSTYLE_NO"}, {"KNTI0225", "TXTINPUT_NAME"},
         {"KNTI0250", "txtCust_NAME"}, {"KNTI0250", "TXTSTYLE_NO"}, {"KNTI0250", "TXTINPUT_NAME"},
         {"KNTI0225", "TXTCHULHA_NAME"}, {"KNTI0250", "TXTCHULHA_NAME"},
         {"KNTI0227", "txtCust_NAME"}, {"KNTI0227", "TXTSTYLE_NO"}, {"KNTI0227", "txtMAKE_NAME"},
+        {"KNTQ0510", "txtCust_NAME"}, {"KNTQ0510", "TXTSTYLE_NO"}, {"KNTQ0510", "txtWS_NAME"},
+        {"KNTQ0502", "txtCust_NAME"}, {"KNTQ0502", "TXTSTYLE_NO"},
+        {"KNTQ0502", "TXTBUY_NAME"}, {"KNTQ0502", "txtDIV_NAME"},
         {"KNTI0510", "txtCust_NAME"}, {"KNTI0510", "TXTSTYLE_NO"},
         {"KNTI0238", "txtCOM_NAME"}, {"KNTI0238", "txtSTYLE_NO"}, {"KNTI0238", "txtLOT_NO"},
         {"KNTI0238", "txtSALE_COM"}, {"KNTI0238", "txtSUB_COM"}, {"KNTI0238", "txtSALE_MAN"},
@@ -408,11 +430,26 @@ TEST_F(ScreenListings, EnterOnANameFoundNowhereKeepsTheFocusOnTheScreensOwnLooku
         {"KNTI0725", "txtCust_NAME"},
         {"KNTI0727", "txtCust_NAME"}, {"KNTI0727", "TXTSTYLE_NO"},
         {"KNTI0722", "txtCust_NAME"},
+        {"KNTQ0708_2", "txtCust_NAME"},
         {"KNTI0723", "txtCust_NAME"}, {"KNTI0723", "TXTSUB_NAME"},
         {"KNTI0708", "txtCust_NAME"},
         {"KNTI0705", "txtCust_NAME"},
         {"KNTI0709A", "TXTSUB_NAME"},
         {"KNTI0710A", "TXTSUB_NAME"},
+        {"KNTQ0708_3", "txtCust_NAME"},
+        {"KNTQ0902_1", "TXTSTYLE_NO"},
+        {"KNTQ0202", "TXTSTYLE_NO"},
+        {"KNTQ0201", "TXTSTYLE_NO"},
+        {"KNTQ0201_2", "txtCust_NAME"},
+        {"KNTQ0210", "TXTPAPER_NO"}, {"KNTQ0210", "TXTSTYLE_NO"},
+        {"KNTQ0211", "TXTLOT_NO"}, {"KNTQ0211", "TXTPAPER_NO"}, {"KNTQ0211", "TXTSTYLE_NO"},
+        {"KNTQ0210_2", "TXTLOT_NO"}, {"KNTQ0210_2", "TXTSTYLE_NO"}, {"KNTQ0210_2", "txtCOM_NAME"},
+        {"KNTQ0210_2", "txtYARN_GROUP"}, {"KNTQ0210_2", "txtthick"},
+        {"KNTQ0976", "txtCust_NAME"}, {"KNTQ0976", "TXTSTYLE_NO"},
+        {"KNTQ0976", "TXTBUY_NAME"}, {"KNTQ0976", "TXTDIV_NAME"},
+        {"KNTQ0980", "txtCust_NAME"}, {"KNTQ0980", "TXTSTYLE_NO"}, {"KNTQ0980", "TXTSUB_NAME"},
+        {"KNTQ0107_4", "TXTYARN_GUBUN"},
+        {"KNTQ0107_1", "txtYARN_GROUP"}, {"KNTQ0107_3", "txtYARN_GROUP"}, {"KNTQ0214", "txtYARN_GROUP_NAME"},
     };
     for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return});
 }
@@ -444,6 +481,12 @@ TEST_F(ScreenListings, EnterAfterAFinderClosedOnANameFoundNowhereStaysInTheBox)
         {"KNTI0224", "txtCust_NAME"}, {"KNTI0224", "TxtSub_Name"},
         {"KNTI02281", "txtCust_NAME"},
         {"KNTI0235", "txtCust_NAME"}, {"KNTI0235", "TXTSTYLE_NO"},
+        {"KNTQ0111", "txtCust_NAME"}, {"KNTQ0111", "TXTBUY_NAME"}, {"KNTQ0111", "TXTDIV_NAME"},
+        {"KNTQ0111", "TxtTeam_NAME"}, {"KNTQ0111", "TXTTF_NAME"}, {"KNTQ0111", "TXTTFS_NAME"},
+        {"KNTQ0112", "txtCust_NAME"}, {"KNTQ0112", "TXTSTYLE_NO"}, {"KNTQ0112", "TXTBUY_NAME"},
+        {"KNTQ0112", "txtDIV_NAME"}, {"KNTQ0112", "TxtTeam_NAME"}, {"KNTQ0112", "TXTTF_NAME"},
+        {"KNTQ0112", "TXTTFS_NAME"},
+        {"KNTQ0117", "txtCust_NAME"},
     };
     for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return});
 }
