@@ -348,7 +348,7 @@ TEST_F(ScreenListings, ANameFoundNowhereKeepsTheFocusInItsBox)
 // The finder a box opens, by the way it is asked (F9, or Enter on a name found nowhere), under its
 // own title and column headings, blanks included, and widths (a hidden column is not listed): the
 // buyer finder narrowed to a typed name, the style finders of the conversion list and the cart move
-// list, the stock screen's customer finder.
+// list, the stock screen's customer finder, the processing list's count and brand finders.
 TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
 {
     const struct {
@@ -373,6 +373,9 @@ TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
         {"KNTQ02250", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
         {"KNTQ0241", "txtBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
         {"KNTQ0242", "txtBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTI0237", "txtTHICK_NAME", "", "번수 찾기 ", "번수 30"},
+        {"KNTI0237", "txtTHICK_NAME", "ZQX", "번수 찾기", "번수 30"},
+        {"KNTI0237", "TXTBRAND", "ZQX", "BRAND 찾기", "BRAND  30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
