@@ -345,6 +345,65 @@ TEST_F(ScreenListings, ANameFoundNowhereKeepsTheFocusInItsBox)
     for (const auto& p : pairs) expectFoundNowhereKeepsTheFocus(p.screen, p.box, {Qt::Key_Return, Qt::Key_Tab});
 }
 
+// The finder a box opens, by the way it is asked (F9, or Enter on a name found nowhere), under its
+// own title and column headings, blanks included, and widths (a hidden column is not listed): the
+// buyer finder narrowed to a typed name, the style finders of the conversion list and the cart move
+// list, the stock screen's customer finder, the processing list's count and brand finders.
+TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
+{
+    const struct {
+        const char *screen, *box, *typed; // "" = F9 on the empty box
+        const char *title, *columns;
+    } cases[] = {
+        {"KNTI0216_1", "TXTSTYLE_NO", "", "STYLE 코드 찾기", "STYLE NO 30"},
+        {"KNTI0214_1", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", "PO NO 8|STYLE 코드 27"},
+        {"KNTI0214_1", "TXTSTYLE_NO_C", "", "STYLE 코드 찾기", "PO_NO 8|STYLE 코드 27"},
+        {"KNTI0214_1", "TXTSTYLE_NO_C", "ZQX", "STYLE 코드 찾기", "STYLE 코드 27"},
+        {"KNTQ0213", "txtCust_NAME", "", "거래처 찾기 ", "거래처코드 10|거래처명 27"},
+        {"KNTQ0213", "txtCust_NAME", "ZQX", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
+        {"KNTQ0213", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0201_2", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0202", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0203", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0210", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 10|바이어 명 27"},
+        {"KNTQ0210_2", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0211", "TXTBUY_NAME", "", "바이어 찾기", "바이어 코드 9|바이어명 27"},
+        {"KNTQ0211", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0118", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 10|바이어 명 27"},
+        {"KNTQ02250", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0241", "txtBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ0242", "txtBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTI0237", "txtTHICK_NAME", "", "번수 찾기 ", "번수 30"},
+        {"KNTI0237", "txtTHICK_NAME", "ZQX", "번수 찾기", "번수 30"},
+        {"KNTI0237", "TXTBRAND", "ZQX", "BRAND 찾기", "BRAND  30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
+        const QString id = QLatin1String(c.screen);
+        Screen* screen = open(id);
+        ASSERT_NE(screen, nullptr);
+        auto* box = screen->findChild<cText*>(QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        settle();
+        box->setText(QString());
+        const QString typed = QLatin1String(c.typed);
+        if (!typed.isEmpty()) QTest::keyClicks(box, typed);
+        settle();
+        const int from = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt);
+        QTest::keyClick(box, typed.isEmpty() ? Qt::Key_F9 : Qt::Key_Return);
+        settle();
+        const platform::ShownDialog* finder = nullptr;
+        for (int i = from; i < dialogs.shown().size(); ++i)
+            if (dialogs.shown()[i].kind == platform::DialogKind::Finder) finder = &dialogs.shown()[i];
+        ASSERT_NE(finder, nullptr);
+        EXPECT_EQ(finder->title.toStdString(), c.title);
+        EXPECT_EQ(platform::finderColumnsText(*finder).toStdString(), c.columns);
+        close(id);
+    }
+}
+
 // The same answer to Enter on the boxes whose screens (or the frames and panel wiring they share)
 // answer it with lookups of their own: a name found nowhere, its finder closed without a choice,
 // leaves the box empty and the focus in it; the screen's Enter does not move it on.

@@ -178,7 +178,7 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         return p;
     };
     auto wire = [&](HistoryLookup kind, cText* code, cText* name, const char* title, const char* codeHead, const char* nameHead,
-                    int codeWidth, int nameWidth) {
+                    int codeWidth, int nameWidth, const char* narrowTitle = "", const char* narrowNameHead = "") {
         yarn::NameLookup l;
         l.code = code;
         l.name = name;
@@ -189,12 +189,15 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         l.nameHeader = QString::fromUtf8(nameHead);
         l.codeWidth = codeWidth;
         l.nameWidth = nameWidth;
+        l.narrowTitle = QString::fromUtf8(narrowTitle);
+        l.narrowNameHeader = QString::fromUtf8(narrowNameHead);
         l.source = [kind, panel] { return lookupSource(fnHistoryLookup(kind, panel())); };
         l.condition = [] { return QString(); };
         yarn::sbNameLookup(l);
     };
     wire(HistoryLookup::Customer, txtCOM_CODE, txtCOM_NAME, "업체 찾기 ", "업체코드", "업체명", 9, 27);
-    wire(HistoryLookup::Buyer, txtBUY_CODE, txtBUY_NAME, "바이어 찾기", "바이어 코드", "바이어명", 9, 27);
+    wire(HistoryLookup::Buyer, txtBUY_CODE, txtBUY_NAME, "바이어 찾기", "바이어 코드", "바이어명", 9, 27, "바이어 찾기 ",
+         "바이어 명");
     wire(HistoryLookup::Division, txtDIV_CODE, txtDIV_NAME, "바이어 팀 찾기", "팀 코드", "팀 명", 9, 27);
     wire(HistoryLookup::SourceStyle, txtP_PO_NO, txtP_STYLE_NO, "STYLE NO 찾기", "PO NO", "STYLE NO", 0, 30);
     wire(HistoryLookup::TargetStyle, txtC_PO_NO, txtC_STYLE_NO, "STYLE NO 찾기", "PO NO", "STYLE NO", 0, 30);

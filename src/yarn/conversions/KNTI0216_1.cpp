@@ -125,7 +125,7 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
                                     + QStringLiteral(" AND COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
                                     + QStringLiteral(")"),
                                 like ? yarn::fnConvStyleLikeCondition(TxtCust_CODE->Text(), TXTSTYLE_NO->Text()) : QString(),
-                                QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")};
+                                QStringLiteral("PO_NO "), QStringLiteral("STYLE NO"), 0, 30, QStringLiteral("N")};
     };
     TXTSTYLE_NO->KeyDown = [this, styles](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { yarn::sbPairLookupFind(*TXTPO_NO, *TXTSTYLE_NO, styles(false)); });

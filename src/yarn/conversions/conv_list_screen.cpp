@@ -139,6 +139,12 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     // The customer screen's target style finder lists the style numbers alone; the internal
     // screen's shows the order number beside them.
     if (!internal) options.styleFinderCodeWidth = 0;
+    // The internal screen heads that column "PO_NO" under F9 and hides it once a typed style was
+    // found nowhere.
+    if (internal) {
+        options.styleFinderCodeHeader = QStringLiteral("PO_NO");
+        options.styleTypedCodeWidth = 0;
+    }
     options.yarnsAfterAnyFinderClose = true;
     // The internal list offers the styles beginning with a number found nowhere, on both sides.
     options.styleBeginsWith = internal;
@@ -353,8 +359,10 @@ void ConvListScreen::sbStyleEnter()
     fnPairLookupEnter(*TXTPO_NO, *TXTSTYLE_NO,
                       {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
                        QStringLiteral("STYLE_NO"), fnConvStyleCondition(TxtCust_CODE->Text()),
-                       fnConvStyleLikeCondition(TxtCust_CODE->Text(), TXTSTYLE_NO->Text(), internal_), QStringLiteral("STYLE 코드"),
-                       QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")});
+                       fnConvStyleLikeCondition(TxtCust_CODE->Text(), TXTSTYLE_NO->Text(), internal_),
+                       // the internal screen keeps the order number's heading; the customer screen heads both columns alike
+                       internal_ ? QStringLiteral("PO NO") : QStringLiteral("STYLE 코드"), QStringLiteral("STYLE 코드"), 8, 27,
+                       QStringLiteral("N")});
 }
 
 bool ConvListScreen::fnDataSSQuery()

@@ -279,8 +279,9 @@ void ConvTargetPanel::sbStyleEnter()
                            QStringLiteral("STYLE_NO"), fnConvStyleCondition(customer(), options_.enterAmongClosedToo),
                            fnConvStyleLikeCondition(customer(), TXTSTYLE_NO->Text(), options_.styleBeginsWith,
                                                     options_.enterAmongClosedToo),
-                           QStringLiteral("PO NO"),
-                           QStringLiteral("STYLE 코드"), options_.styleFinderCodeWidth, 27, QStringLiteral("N")});
+                           QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"),
+                           options_.styleTypedCodeWidth < 0 ? options_.styleFinderCodeWidth : options_.styleTypedCodeWidth, 27,
+                           QStringLiteral("N")});
         filling_ = false;
     }
     // A style not found, or erased, leaves no order: the lists kept while it was typed go with it.
@@ -293,7 +294,7 @@ void ConvTargetPanel::sbStyleFind()
     filling_ = true;
     sbPairLookupFind(*TXTPO_NO, *TXTSTYLE_NO,
                      {QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
-                      QStringLiteral("STYLE_NO"), fnConvStyleCondition(customer()), {}, QStringLiteral("PO NO"),
+                      QStringLiteral("STYLE_NO"), fnConvStyleCondition(customer()), {}, options_.styleFinderCodeHeader,
                       QStringLiteral("STYLE 코드"), options_.styleFinderCodeWidth, 27, QStringLiteral("N")});
     filling_ = false;
     sbSampleModeSwitch();

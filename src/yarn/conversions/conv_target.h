@@ -43,6 +43,8 @@ struct ConvTargetOptions {
     QString fabricCaption = QStringLiteral("원 단 명");
     QString yarnCaption = QStringLiteral("원 사 명");
     int styleFinderCodeWidth = 8; // the style finder's order-number column (0: kept out of sight)
+    QString styleFinderCodeHeader = QStringLiteral("PO NO"); // that column's heading under F9 and the find button
+    int styleTypedCodeWidth = -1; // the same column in the finder after a typed style not found (-1: as F9's)
     bool yarnsAfterAnyFinderClose = false; // the sample finder closed without a choice reads the yarn list again
     bool styleBeginsWith = false;  // the finder after a typed style not found: numbers beginning with it, else containing it
     bool enterAmongClosedToo = false; // Enter and leaving look the style up among closed styles too (F9: open ones)

@@ -204,15 +204,17 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     sbLookup(L::YarnGroup, txtYARN_GROUP_NAME, txtYARN_GROUP_CODE, QStringLiteral("사종 찾기"), QStringLiteral("사종"), 30,
              QStringLiteral("사종"), 0);
     sbLookup(L::Thick, txtTHICK_NAME, txtTHICK_CODE, QStringLiteral("번수 찾기 "), QStringLiteral("번수"), 30,
-             QStringLiteral("번수"), 0);
+             QStringLiteral("번수"), 0, QStringLiteral("번수 찾기"));
     sbLookup(L::Lot, TXTLOT_NO, TXTLOT_NO1, QStringLiteral("LOT NO 찾기"), QStringLiteral("LOT NO"), 30,
              QStringLiteral("LOT NO"), 0);
-    sbLookup(L::Brand, TXTBRAND, TXTBRAND1, QStringLiteral("BRAND 찾기"), QStringLiteral("BRAND"), 30, QStringLiteral("BRAND"), 0);
+    sbLookup(L::Brand, TXTBRAND, TXTBRAND1, QStringLiteral("BRAND 찾기"), QStringLiteral("BRAND"), 30, QStringLiteral("BRAND"), 0,
+             {}, QStringLiteral("BRAND "));
     sbLookup(L::SaleTo, txtSALE_NAME, txtSALE_CODE, QStringLiteral("판매처 찾기"), QStringLiteral("판매처코드"), 10,
              QStringLiteral("판매처명"), 27);
     sbLookup(L::Paper, TXTPAPER_NO, txtPAPER_NO1, QStringLiteral("송장번호 찾기"), QStringLiteral("송장번호"), 30,
              QStringLiteral("송장번호"), 0);
-    sbLookup(L::Color, TXTCOLOR, txtCOLOR1, QStringLiteral("COLOR 찾기"), QStringLiteral("COLOR"), 30, QStringLiteral("COLOR"), 0);
+    sbLookup(L::Color, TXTCOLOR, txtCOLOR1, QStringLiteral("COLOR 찾기"), QStringLiteral("COLOR"), 30, QStringLiteral("COLOR"), 0,
+             {}, QStringLiteral("COLOR "));
     xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
     xPanel4->resize(controls::twipsToPixels(5640), controls::twipsToPixels(2760));
 }
@@ -224,14 +226,18 @@ void KNTI0237::sbPeriodSwitch()
 }
 
 void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hidden, const QString& title,
-                        const QString& codeHeader, int codeWidth, const QString& nameHeader, int nameWidth)
+                        const QString& codeHeader, int codeWidth, const QString& nameHeader, int nameWidth,
+                        const QString& typedTitle, const QString& typedCodeHeader)
 {
+    // The finder after a typed name found nothing may carry a title or heading of its own.
     const auto finder = [=, this](const QString& typed) {
         const yarn::LookupSource s = yarn::fnProcessingLookup(lookup, fnPanel());
         if (!s.offered) return;
-        fnCodeFind(title, s.table, s.codeColumn, s.nameColumn,
-                   typed.isEmpty() ? s.condition : yarn::fnLookupPrefixCondition(s, typed), QStringLiteral("A"), hidden,
-                   codeHeader, codeWidth, nameHeader, nameWidth, visible, true, QStringLiteral("E"), QStringLiteral("N"));
+        const bool narrowed = !typed.isEmpty();
+        fnCodeFind(narrowed && !typedTitle.isEmpty() ? typedTitle : title, s.table, s.codeColumn, s.nameColumn,
+                   narrowed ? yarn::fnLookupPrefixCondition(s, typed) : s.condition, QStringLiteral("A"), hidden,
+                   narrowed && !typedCodeHeader.isEmpty() ? typedCodeHeader : codeHeader, codeWidth, nameHeader, nameWidth,
+                   visible, true, QStringLiteral("E"), QStringLiteral("N"));
     };
     // True when the typed name found nothing: the box is emptied and keeps the focus.
     const auto resolve = [=, this] {

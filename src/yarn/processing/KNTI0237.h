@@ -95,6 +95,7 @@ private:
     xPanel* xPanel4; // "조회중입니다." while a query runs
     static const RowMarkColumns& fnMarks();
     void sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hidden, const QString& title,
-                  const QString& codeHeader, int codeWidth, const QString& nameHeader, int nameWidth);
+                  const QString& codeHeader, int codeWidth, const QString& nameHeader, int nameWidth,
+                  const QString& typedTitle = {}, const QString& typedCodeHeader = {});
     QString msMode;
 };

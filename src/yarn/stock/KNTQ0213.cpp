@@ -145,9 +145,13 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
                         .condition = [] { return QStringLiteral("IPGO_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
                         .codeHeader = QStringLiteral("거래처코드"),
                         .nameHeader = QStringLiteral("거래처명"),
-                        .codeWidth = 9,
-                        .nameWidth = 27});
-    yarn::sbNameLookup(yarn::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
+                        .codeWidth = 10,
+                        .nameWidth = 27,
+                        .narrowCodeWidth = 9});
+    NameLookup buyer = yarn::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
+    buyer.narrowTitle = QStringLiteral("바이어 찾기 ");
+    buyer.narrowNameHeader = QStringLiteral("바이어 명");
+    yarn::sbNameLookup(buyer);
     yarn::sbNameLookup(yarn::fnBuyerTeamLookup(TXTDIV_CODE, TXTDIV_NAME, TXTBUY_CODE));
     yarn::sbNameLookup({.code = TXTPO_NO,
                         .name = TXTSTYLE_NO,

@@ -1192,7 +1192,8 @@ TEST_F(ConversionScreens, CartMoveBlockFinderByTheBlockName)
 }
 
 // The target style finder of the customer conversion list shows the style numbers alone, its
-// order-number column out of sight; the internal list's shows the order number beside them.
+// order-number column out of sight; the internal list's shows the order number beside them under
+// F9, and the style numbers alone once a typed style was found nowhere.
 TEST_F(ConversionScreens, TargetStyleFinderColumns)
 {
     auto* own = open<KNTI0215_1>("KNTI0215_1");
@@ -1218,7 +1219,7 @@ TEST_F(ConversionScreens, TargetStyleFinderColumns)
         return out.join(" ");
     };
     EXPECT_EQ(widths(*own->target, own->txtCust_NAME), "27 27");
-    EXPECT_EQ(widths(*internal->target, internal->txtCust_NAME), "8/27 8/27");
+    EXPECT_EQ(widths(*internal->target, internal->txtCust_NAME), "8/27 27");
     EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
 }
 
