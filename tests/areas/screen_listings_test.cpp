@@ -371,6 +371,8 @@ TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
         {"KNTQ0211", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
         {"KNTQ0118", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 10|바이어 명 27"},
         {"KNTQ02250", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ02251", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
+        {"KNTQ02252", "TXTBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
         {"KNTQ0241", "txtBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
         {"KNTQ0242", "txtBUY_NAME", "ZQX", "바이어 찾기 ", "바이어 코드 9|바이어 명 27"},
         {"KNTI0237", "txtTHICK_NAME", "", "번수 찾기 ", "번수 30"},

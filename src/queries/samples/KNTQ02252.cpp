@@ -154,7 +154,9 @@ void KNTQ02252::sbForm_ListInit()
 void KNTQ02252::sbLookup_Bind()
 {
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
-    sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
+    NameLookup buyer = queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
+    buyer.narrowNameHeader = QStringLiteral("바이어 명");
+    sbNameLookup(buyer);
     // The customer's contacts as its styles name them.
     queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE, true);
     // The customer's styles (none without a customer) with a worksheet of the fabric group
