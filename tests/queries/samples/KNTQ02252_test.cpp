@@ -20,6 +20,7 @@
 #include "gridtools/grid_test_support.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/tooltip.h"
+#include "modules/graph/graph_window.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/samples/sample_shipment_fixture.h"
 #include "queries/yarn/nav_screen_checks.h"
@@ -228,6 +229,17 @@ TEST_F(SampleShipmentScreen, TheFindBoxGoesWhenAnotherScreenComesToTheFront)
         EXPECT_EQ(box.grid() == s->SSNav.SS, t.stays) << t.name;
         box.sbSet_SSFind_Close();
     }
+}
+
+TEST_F(SampleShipmentScreen, TheGraphWeighsEachLotOnceAsTheTotalsDo)
+{
+    KNTQ02252* s = query("2031/03/01", "2031/03/31");
+    ASSERT_NE(s, nullptr);
+    s->SSNav.cmdSS_MOVE_GRP->click(); // the book against the weight
+    FrmSSGraph& graph = FrmSSGraph::instance();
+    EXPECT_EQ(graph.masLabel, QStringList{"D1"});
+    EXPECT_EQ(num(QString::number(graph.mdTotal, 'f', 2)), num(s->SSNav.SS_SUM->GetText(12, 1)));
+    graph.sbSet_SSGraph_Close();
 }
 
 TEST_F(SampleShipmentScreen, UnsavedInputOfTheShipmentScreenDecides)
