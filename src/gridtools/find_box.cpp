@@ -1,6 +1,8 @@
 #include "gridtools/find_box.h"
 
 #include <QGridLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -147,6 +149,13 @@ FrmSSFind::FrmSSFind(QWidget* owner) : QDialog(owner, Qt::Tool)
         if (grid_)
             sbSSFind_TakeCell();
     });
+    // The box searches a grid of the screen in front: another screen coming to the front would
+    // leave it over that screen naming and searching a grid no longer seen, so it closes.
+    if (auto* main = qobject_cast<KNTMAIN*>(owner); main && main->mdiArea)
+        connect(main->mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            if (sub && isVisible() && !(grid_ && sub->isAncestorOf(grid_)))
+                sbSet_SSFind_Close();
+        });
 }
 
 void FrmSSFind::stopRepeat()
@@ -165,6 +174,9 @@ void FrmSSFind::sbSet_SSFind_Init(Spread* grid)
     titles_.clear();
     if (!grid)
         return;
+    // the screen of the grid closing takes the box with it
+    disconnect(gridGone_);
+    gridGone_ = connect(grid, &QObject::destroyed, this, [this] { sbSet_SSFind_Close(); });
     const int headerRow = ss::SpreadHeader + grid->ColHeaderRows() - 1;
     titles_ << QString(); // columns count from 1
     for (int c = 1; c <= grid->MaxCols(); ++c)
@@ -178,6 +190,7 @@ void FrmSSFind::sbSet_SSFind_Close()
 {
     stopRepeat();
     hide();
+    disconnect(gridGone_);
     grid_ = nullptr;
     titles_.clear();
 }

@@ -54,5 +54,6 @@ private:
                                       int flags) const;
 
     QPointer<Spread> grid_;
+    QMetaObject::Connection gridGone_;
     QStringList titles_; // by column, from 1
 };

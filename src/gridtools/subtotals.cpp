@@ -134,13 +134,18 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
                 }
         }
         // The row's figures, read once and added to every level.
+        std::vector<int> repeats;
         for (std::size_t m = 0; m < nMeasures; ++m) {
             const SubtotalMeasure& measure = spec.measures[m];
             rowDecimal[m] = DecimalSum();
             rowWhole[m] = 0;
             if (measure.onceAnywhere && !measure.onceKeys.empty()) {
-                if (!counted[m].insert(keyOf(r, measure.onceKeys)).second) continue;
+                if (!counted[m].insert(keyOf(r, measure.onceKeys)).second) {
+                    repeats.push_back(measure.field);
+                    continue;
+                }
             } else if (!measure.onceKeys.empty() && previous && !differs(r, *previous, measure.onceKeys)) {
+                repeats.push_back(measure.field);
                 continue;
             }
             const QString text = r.value(measure.field);
@@ -161,7 +166,7 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
                 s.decimal[m] += rowDecimal[m];
                 s.whole[m] += rowWhole[m];
             }
-        out.rows.push_back({0, r, {}});
+        out.rows.push_back({0, r, {}, std::move(repeats)});
         ++out.records;
         previous = &r;
     }
@@ -171,10 +176,34 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
     return out;
 }
 
+namespace {
+
+// The repeated figures of a grid, by cell, with the text each showed when it was marked, so that
+// a grid filled again some other way does not keep marks of cells that show something else now.
+const char* const kRepeatsProperty = "kntSubtotalRepeats";
+
+QString repeatKey(int col, int row) { return QString::number(col) + QLatin1Char(',') + QString::number(row); }
+
+} // namespace
+
+bool fnSubtotalRepeats(const Spread& ss, int col, int row)
+{
+    const QVariantMap marks = ss.property(kRepeatsProperty).toMap();
+    const auto found = marks.constFind(repeatKey(col, row));
+    return found != marks.constEnd() && found->toString() == ss.GetText(col, row);
+}
+
 void sbSubtotalPaint(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable& table, int firstRow)
 {
     const int lastCol = ss.MaxCols();
     const std::size_t nLevels = spec.levels.size();
+    QVariantMap marks = firstRow <= 1 ? QVariantMap() : ss.property(kRepeatsProperty).toMap();
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const SubtotalTableRow& row = table.rows[i];
+        for (int field : row.repeats)
+            marks.insert(repeatKey(field + 1, firstRow + int(i)), ss.GetText(field + 1, firstRow + int(i)));
+    }
+    ss.setProperty(kRepeatsProperty, marks);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const SubtotalTableRow& row = table.rows[i];
         if (row.level == 0) continue;

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class fpSpread;
+class Spread;
 
 namespace gridtools {
 
@@ -102,6 +103,8 @@ struct SubtotalTableRow {
     int level = 0;
     QStringList fields;
     QString header; // the row header's text (a label in field -1)
+    // The fields of a data row whose figure repeats one already counted (see onceKeys).
+    std::vector<int> repeats = {};
 };
 
 struct SubtotalTable {
@@ -121,6 +124,10 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
 void sbSubtotalFill(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable& table);
 // The colours and centring alone, for rows written from row `firstRow` on.
 void sbSubtotalPaint(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable& table, int firstRow = 1);
+// Whether the grid's cell shows a figure that a row above already counted (a lot's weight beside
+// each of its yarn lines), as the last sbSubtotalPaint of the grid left it: a graph of the grid
+// takes it once, as the totals do.
+bool fnSubtotalRepeats(const Spread& ss, int col, int row);
 
 // The three levels of the screens grouped by day, customer and style: the table of levels the
 // engine is given by fnSubtotalRows.

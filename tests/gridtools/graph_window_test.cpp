@@ -14,6 +14,7 @@
 #include "modules/graph/graph_view.h"
 #include "modules/graph/graph_window.h"
 #include "gridtools/navigator/nav_widgets.h"
+#include "gridtools/subtotals.h"
 #include "grid_test_support.h"
 
 namespace {
@@ -88,6 +89,38 @@ TEST_F(Graph, MergedValueCellsCountOnce)
     EXPECT_EQ(g().masLabel, (QStringList{"A", "B", "D"}));
     EXPECT_TRUE(FrmSSGraph::fnSS_IsSpanAnchor(grid, 2, 2));
     EXPECT_FALSE(FrmSSGraph::fnSS_IsSpanAnchor(grid, 2, 3));
+}
+
+TEST_F(Graph, FiguresTheTotalsCountOnceCountOnce)
+{
+    // label, lot, weight: the weight of a lot stands beside each of its lines
+    const std::vector<QStringList> lines = {{"A", "L1", "10"}, {"A", "L1", "10"}, {"A", "L2", "5"}, {"B", "L3", "7"},
+                                            {"B", "L3", "7"},  {"A", "L1", "10"}};
+    const struct {
+        const char* name;
+        std::vector<int> onceKeys;
+        bool anywhere;
+        QList<double> points; // A, B
+    } cases[] = {
+        {"once per run of a lot", {0, 1}, false, {25, 7}},
+        {"once per lot wherever it stands", {1}, true, {15, 7}},
+        {"every row counted", {}, false, {35, 14}},
+    };
+    for (const auto& t : cases) {
+        gridtools::SubtotalSpec levels;
+        levels.levels = {{.keys = {0}, .label = "계", .labelField = 1}};
+        levels.measures = {{.field = 2, .decimals = 2, .onceKeys = t.onceKeys, .onceAnywhere = t.anywhere}};
+        levels.width = 3;
+        const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(lines, levels);
+        fpSpread ss;
+        ss.setMaxCols(3);
+        gridtools::sbSubtotalFill(ss, levels, table);
+        g().sbDisp_SS_Graph_Init(&ss, 1, 3, "t", "", "", true);
+        ASSERT_EQ(g().masLabel, (QStringList{"A", "B"})) << t.name;
+        EXPECT_EQ(QList<double>(g().madValue.begin(), g().madValue.end()), t.points) << t.name;
+        EXPECT_EQ(g().mdTotal, table.grand.value(2).toDouble()) << t.name;
+        g().sbSet_SSGraph_Close();
+    }
 }
 
 TEST_F(Graph, CustomerColumnsKeepTheGridOrder)

@@ -11,6 +11,7 @@
 #include "gridtools/input_helpers.h"
 #include "gridtools/number_text.h"
 #include "gridtools/redraw_off.h"
+#include "gridtools/subtotals.h"
 
 namespace {
 
@@ -79,7 +80,9 @@ void FrmSSGraph::collect(Spread& grid, int xCol, int yCol, bool sort)
     for (int r = 1; r <= grid.MaxRows(); ++r) {
         bool numeric = false;
         fnNumberValue(grid.GetText(yCol, r), &numeric);
-        if (!numeric || !fnSS_IsSpanAnchor(grid, yCol, r) || isSubtotalRow(grid, r, xCol))
+        // a figure repeated beside each line of its group counts once, as in the grid's totals
+        if (!numeric || !fnSS_IsSpanAnchor(grid, yCol, r) || isSubtotalRow(grid, r, xCol) ||
+            gridtools::fnSubtotalRepeats(grid, yCol, r))
             continue;
         const QString label = grid.GetText(xCol, r);
         grid.Col = yCol;

@@ -1,6 +1,8 @@
 // The sample shipments screen (KNTQ02252) on the small March: defaults, the grid with its style,
 // customer and day rows and the sum grid, the information text, the questions before a query,
 // the reset, and a row's invoice opened in the fabric shipment screen.
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 
 #include "app/shell/function_keys.h"
@@ -14,8 +16,11 @@
 #include "controls/twips.h"
 #include "controls/user_edit.h"
 #include "fabric/invoices/KNTI0225.h"
+#include "gridtools/find_box.h"
 #include "gridtools/grid_test_support.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/tooltip.h"
+#include "modules/graph/graph_window.h"
 #include "queries/samples/KNTQ02252.h"
 #include "queries/samples/sample_shipment_fixture.h"
 #include "queries/yarn/nav_screen_checks.h"
@@ -195,6 +200,46 @@ TEST_F(SampleShipmentScreen, ARowOpensItsInvoice)
     invoice->sbMarkSaved();
     s->SS_DblClick(7, 0);
     EXPECT_EQ(invoice->TXTPAPER_NO->Text(), "kept");
+}
+
+TEST_F(SampleShipmentScreen, TheFindBoxGoesWhenAnotherScreenComesToTheFront)
+{
+    auto* invoice = open<KNTI0225>("KNTI0225");
+    ASSERT_NE(invoice, nullptr);
+    KNTQ02252* s = query("2031/03/01", "2031/03/31");
+    ASSERT_NE(s, nullptr);
+    QMdiArea& area = *gfrmMain->mdiArea;
+    const auto subOf = [](QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); };
+    const struct {
+        const char* name;
+        QWidget* front; // the screen brought to the front while the box is open
+        bool stays;
+    } cases[] = {
+        {"its own screen again", s, true},
+        {"the fabric shipment screen", invoice, false},
+    };
+    FrmSSFind& box = FrmSSFind::instance();
+    for (const auto& t : cases) {
+        area.setActiveSubWindow(subOf(s));
+        s->SSNav.cmdSS_MOVE_FND->click();
+        ASSERT_TRUE(box.isVisible()) << t.name;
+        area.setActiveSubWindow(nullptr);
+        area.setActiveSubWindow(subOf(t.front));
+        EXPECT_EQ(box.isVisible(), t.stays) << t.name;
+        EXPECT_EQ(box.grid() == s->SSNav.SS, t.stays) << t.name;
+        box.sbSet_SSFind_Close();
+    }
+}
+
+TEST_F(SampleShipmentScreen, TheGraphWeighsEachLotOnceAsTheTotalsDo)
+{
+    KNTQ02252* s = query("2031/03/01", "2031/03/31");
+    ASSERT_NE(s, nullptr);
+    s->SSNav.cmdSS_MOVE_GRP->click(); // the book against the weight
+    FrmSSGraph& graph = FrmSSGraph::instance();
+    EXPECT_EQ(graph.masLabel, QStringList{"D1"});
+    EXPECT_EQ(num(QString::number(graph.mdTotal, 'f', 2)), num(s->SSNav.SS_SUM->GetText(12, 1)));
+    graph.sbSet_SSGraph_Close();
 }
 
 TEST_F(SampleShipmentScreen, UnsavedInputOfTheShipmentScreenDecides)
