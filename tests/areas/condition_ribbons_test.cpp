@@ -1,6 +1,7 @@
 // The four ribbons at the top right of a navigator screen's condition panel, on every screen that
 // builds them: their tips tell what they do, and folding the panel away gives its room to the grid
-// (the totals row staying right under it), unfolding takes the room back.
+// (the totals row staying right under it), unfolding takes the room back; placing the conditions
+// hands the focus to the grid.
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 
 class ConditionRibbonsTest : public DemoScreensTest {};
 
-TEST_F(ConditionRibbonsTest, TheRibbonsCarryTheirTipsAndFoldTheGridsRoom)
+TEST_F(ConditionRibbonsTest, TheRibbonsCarryTheirTipsFoldTheGridsRoomAndHandItTheFocus)
 {
     const char* const screens[] = {"KNTQ0117", "KNTI0727", "KNTQ0708_2", "KNTQ0708_3", "KNTI0216_1",
                                    "KNTQ0708", "KNTQ0708_1", "KNTI0510", "KNTQ0115", "KNTI0115"};
@@ -55,6 +56,16 @@ TEST_F(ConditionRibbonsTest, TheRibbonsCarryTheirTipsAndFoldTheGridsRoom)
         settle();
         EXPECT_EQ(grid->height(), tall) << "unfolded";
         EXPECT_EQ(sum->y() - (grid->y() + grid->height()), gap) << "unfolded";
+        // a placement chosen (each of the two, so the shared choice ends as it began) gives the
+        // focus to the grid
+        for (int turn = 0; turn < 2; ++turn) {
+            auto* place = screen->findChild<QToolButton*>(QStringLiteral("optTOP_UpDown1_0"));
+            if (place->isHidden()) place = screen->findChild<QToolButton*>(QStringLiteral("optTOP_UpDown1_1"));
+            screen->findChild<QWidget*>(QStringLiteral("fmeTOP_BACK"))->setFocus();
+            place->click();
+            settle();
+            EXPECT_TRUE(grid->hasFocus()) << "placed, turn " << turn;
+        }
         ++seen;
         gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);
         settle();

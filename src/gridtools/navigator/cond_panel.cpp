@@ -103,6 +103,9 @@ void CondPanelToggles::optTOP_UpDown1_Click(int index)
     if (!optTOP_UpDown1[0]->isEnabled() && !optTOP_UpDown1[1]->isEnabled()) return;
     gbCondFrameCenter = index == 0;
     sbCondPanel_Place();
+    // the clerk goes back to the rows: the screen's navigator grid (the toolkit names it) takes the focus
+    if (QWidget* screen = panel_->parentWidget())
+        if (auto* grid = screen->findChild<QWidget*>(QStringLiteral("SS"))) grid->setFocus();
 }
 
 void CondPanelToggles::sbCondPanel_Place()
