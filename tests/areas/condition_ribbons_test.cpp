@@ -1,7 +1,7 @@
 // The four ribbons at the top right of a navigator screen's condition panel, on every screen that
 // builds them: their tips tell what they do, and folding the panel away gives its room to the grid
 // (the totals row staying right under it), unfolding takes the room back; placing the conditions
-// hands the focus to the grid.
+// hands the focus to the grid (the deposit entries keep it where it was).
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -18,11 +18,15 @@ class ConditionRibbonsTest : public DemoScreensTest {};
 
 TEST_F(ConditionRibbonsTest, TheRibbonsCarryTheirTipsFoldTheGridsRoomAndHandItTheFocus)
 {
-    const char* const screens[] = {"KNTQ0117", "KNTI0727", "KNTQ0708_2", "KNTQ0708_3", "KNTI0216_1",
-                                   "KNTQ0708", "KNTQ0708_1", "KNTI0510", "KNTQ0115", "KNTI0115"};
+    // each screen, and whether choosing a placement hands the focus to its grid
+    const std::pair<const char*, bool> screens[] = {
+        {"KNTQ0117", true},   {"KNTI0727", true},  {"KNTQ0708_2", true}, {"KNTQ0708_3", true},
+        {"KNTI0216_1", true}, {"KNTQ0708", true},  {"KNTQ0708_1", true}, {"KNTI0510", true},
+        {"KNTQ0115", true},   {"KNTI0115", true},  {"KNTI0708", false},  {"KNTI0705", false},
+    };
     const QStringList tips = {" 조건 입력창 열기 ", " 조건 입력창 닫기 ", " 조건 입력창 가운데 정렬 ", " 조건 입력창 왼쪽 정렬 "};
     int seen = 0;
-    for (const char* id : screens) {
+    for (const auto& [id, focusesGrid] : screens) {
         SCOPED_TRACE(id);
         if (!isScreenRegistered(QLatin1String(id))) continue;
         Screen* screen = fnScreenLoad(QLatin1String(id));
@@ -56,15 +60,18 @@ TEST_F(ConditionRibbonsTest, TheRibbonsCarryTheirTipsFoldTheGridsRoomAndHandItTh
         settle();
         EXPECT_EQ(grid->height(), tall) << "unfolded";
         EXPECT_EQ(sum->y() - (grid->y() + grid->height()), gap) << "unfolded";
-        // a placement chosen (each of the two, so the shared choice ends as it began) gives the
-        // focus to the grid
+        // a placement chosen (each of the two, so the shared choice ends as it began)
         for (int turn = 0; turn < 2; ++turn) {
             auto* place = screen->findChild<QToolButton*>(QStringLiteral("optTOP_UpDown1_0"));
             if (place->isHidden()) place = screen->findChild<QToolButton*>(QStringLiteral("optTOP_UpDown1_1"));
-            screen->findChild<QWidget*>(QStringLiteral("fmeTOP_BACK"))->setFocus();
+            QWidget* before = screen->findChild<QWidget*>(QStringLiteral("fmeTOP_BACK"));
+            before->setFocus();
             place->click();
             settle();
-            EXPECT_TRUE(grid->hasFocus()) << "placed, turn " << turn;
+            EXPECT_EQ(grid->hasFocus(), focusesGrid) << "placed, turn " << turn;
+            if (!focusesGrid) {
+                EXPECT_TRUE(before->hasFocus()) << "placed, turn " << turn;
+            }
         }
         ++seen;
         gfrmMain->MyToolBar1_ButtonClick(BTN_EXIT);

@@ -104,7 +104,7 @@ void CondPanelToggles::optTOP_UpDown1_Click(int index)
     gbCondFrameCenter = index == 0;
     sbCondPanel_Place();
     // the clerk goes back to the rows: the screen's navigator grid (the toolkit names it) takes the focus
-    if (QWidget* screen = panel_->parentWidget())
+    if (QWidget* screen = placeFocusesGrid ? panel_->parentWidget() : nullptr)
         if (auto* grid = screen->findChild<QWidget*>(QStringLiteral("SS"))) grid->setFocus();
 }
 
