@@ -174,10 +174,6 @@ KNTI0510::KNTI0510() : Screen(QStringLiteral("KNTI0510"))
     grid->addWidget(TxtRollnum, 1, 9);
     grid->setColumnStretch(10, 1);
     toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbForm_Position(); });
-    toggles->optTOP_UpDown[0]->setToolTip(QStringLiteral(" 조건 입력창 열기 "));
-    toggles->optTOP_UpDown[1]->setToolTip(QStringLiteral(" 조건 입력창 닫기 "));
-    toggles->optTOP_UpDown1[0]->setToolTip(QStringLiteral(" 조건 입력창 가운데 정렬 "));
-    toggles->optTOP_UpDown1[1]->setToolTip(QStringLiteral(" 조건 입력창 왼쪽 정렬 "));
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));

@@ -142,7 +142,8 @@ KNTI0727::KNTI0727() : Screen(QStringLiteral("KNTI0727"))
     txtREMARK->setMaxLength(200);
     for (cText* display : {TXTSTYLE_NO, TXTWS_NAME}) controls::setBackColor(display, QColor(255, 255, 0));
     TXTWS_NAME->setLocked(true);
-    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbPlace(); });
+    // opened or closed, the panel lays the screen out as a resize does: the grid fills its panel
+    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbSSNav_Resized(SSNav, mHooks, this, xPanel1, xPanel2, 300); });
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));

@@ -129,10 +129,6 @@ void DepositQueryFrame::Form_Load()
     SSNav.SS->Click = [this](int col, int row) { fnTrapped([&] { SS_Click(col, row); }); };
     // opened or closed, the panel lays the screen out as a resize does: the grid fills its panel
     toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbRelayout(); });
-    toggles->optTOP_UpDown[0]->setToolTip(QStringLiteral(" 조건 입력창 열기 "));
-    toggles->optTOP_UpDown[1]->setToolTip(QStringLiteral(" 조건 입력창 닫기 "));
-    toggles->optTOP_UpDown1[0]->setToolTip(QStringLiteral(" 조건 입력창 가운데 정렬 "));
-    toggles->optTOP_UpDown1[1]->setToolTip(QStringLiteral(" 조건 입력창 왼쪽 정렬 "));
     sbPlace();
     sbForm_Default();
 }

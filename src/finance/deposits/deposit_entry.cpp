@@ -18,6 +18,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "gridtools/navigator/cond_panel.h"
 #include "controls/widget_props.h"
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
@@ -221,6 +222,10 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
     BTNSELECT_ALL->setCaption(QStringLiteral("전체선택"));
     row->addWidget(BTNSELECT_ALL);
     row->addStretch(1);
+    // opened or closed, the panel lays the screen out as a resize does: the grid fills its panel
+    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbRelayout(); });
+    // a placement chosen leaves the focus where it was
+    toggles->placeFocusesGrid = false;
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
@@ -382,9 +387,10 @@ void DepositEntry::sbPlace()
 {
     if (!SSNav.SS) return;
     const int w = std::max(6000, controls::twipsWidth(this)), h = std::max(4000, controls::twipsHeight(this));
-    controls::setTwips(xPanel1, 45, 45, w - 90, 750);
-    fmeTOP_BACK->setGeometry(0, 0, xPanel1->width(), xPanel1->height());
-    controls::setTwips(xPanel2, 45, 840, w - 90, h - 840 - 45);
+    // the panel as high as the ribbons make it, open or folded; the grid panel right under it
+    const int top = controls::twipsHeight(xPanel1) + 90;
+    controls::setTwips(xPanel1, 45, 45, w - 90, controls::twipsHeight(xPanel1));
+    controls::setTwips(xPanel2, 45, top, w - 90, h - top - 45);
     controls::setTwips(SSNav.SS, 90, 300, controls::twipsWidth(xPanel2) - 510, 3000);
     sbSSNav_ArrangeStrip(SSNav);
 }
@@ -392,6 +398,11 @@ void DepositEntry::sbPlace()
 void DepositEntry::resizeEvent(QResizeEvent* e)
 {
     Screen::resizeEvent(e);
+    sbRelayout();
+}
+
+void DepositEntry::sbRelayout()
+{
     if (!SSNav.SS) return;
     sbPlace();
     sbSSNav_Resized(SSNav, controls::twipsHeight(xPanel2), [this] { sbSS_ColumnInit(QStringLiteral("001")); });

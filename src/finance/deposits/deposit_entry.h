@@ -25,6 +25,7 @@
 #include "gridtools/navigator/nav_screen.h"
 
 class btnButton;
+class CondPanelToggles;
 class cText;
 class dDate;
 class OptionButton;
@@ -37,6 +38,7 @@ public:
 
     xPanel* xPanel1;
     QWidget* fmeTOP_BACK;
+    CondPanelToggles* toggles; // fold the conditions away, or place them
     xPanel* xPanel2;
     std::vector<OptionButton*> OPTKNIT;
     cText* txtCust_NAME;
@@ -84,6 +86,8 @@ private:
     void sbSSNav_Init();
     void sbSS_ColumnInit(const QString& options);
     void sbPlace();
+    // The panels placed and the navigator laid out to the grid panel (a resize, the panel's fold).
+    void sbRelayout();
     void sbForm_Default();
     void sbKindSwitch();
     void sbCustomerFind(const QString& like);

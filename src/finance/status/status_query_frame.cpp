@@ -133,7 +133,8 @@ void StatusQueryFrame::sbLookupBoxes(const char* partnerCaption, int captionLeft
 void StatusQueryFrame::sbFinishConditions(const PartnerLookup& lookup)
 {
     mLookup = lookup;
-    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbPlace(); });
+    // opened or closed, the panel lays the screen out as a resize does: the grid fills its panel
+    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbSSNav_Resized(SSNav, mHooks, this, xPanel1, xPanel2, 270); });
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     sbSSNav_CreateControls(xPanel2, true);

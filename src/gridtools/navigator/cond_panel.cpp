@@ -41,10 +41,10 @@ CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function
     column->setSpacing(0);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
-    optTOP_UpDown1[0] = fnPanelToggle(panel, QStringLiteral("↔"), QStringLiteral("가운데 정렬"), QStringLiteral("optTOP_UpDown1_0"));
-    optTOP_UpDown1[1] = fnPanelToggle(panel, QStringLiteral("⇤"), QStringLiteral("왼쪽 정렬"), QStringLiteral("optTOP_UpDown1_1"));
-    optTOP_UpDown[0] = fnPanelToggle(panel, QStringLiteral("▼"), QStringLiteral("조회조건 보이기"), QStringLiteral("optTOP_UpDown_0"));
-    optTOP_UpDown[1] = fnPanelToggle(panel, QStringLiteral("▲"), QStringLiteral("조회조건 숨기기"), QStringLiteral("optTOP_UpDown_1"));
+    optTOP_UpDown1[0] = fnPanelToggle(panel, QStringLiteral("↔"), QStringLiteral(" 조건 입력창 가운데 정렬 "), QStringLiteral("optTOP_UpDown1_0"));
+    optTOP_UpDown1[1] = fnPanelToggle(panel, QStringLiteral("⇤"), QStringLiteral(" 조건 입력창 왼쪽 정렬 "), QStringLiteral("optTOP_UpDown1_1"));
+    optTOP_UpDown[0] = fnPanelToggle(panel, QStringLiteral("▼"), QStringLiteral(" 조건 입력창 열기 "), QStringLiteral("optTOP_UpDown_0"));
+    optTOP_UpDown[1] = fnPanelToggle(panel, QStringLiteral("▲"), QStringLiteral(" 조건 입력창 닫기 "), QStringLiteral("optTOP_UpDown_1"));
     for (QToolButton* b : {optTOP_UpDown1[0], optTOP_UpDown1[1], optTOP_UpDown[0], optTOP_UpDown[1]}) top->addWidget(b);
     column->addLayout(top);
     row_ = new QHBoxLayout;
@@ -103,6 +103,9 @@ void CondPanelToggles::optTOP_UpDown1_Click(int index)
     if (!optTOP_UpDown1[0]->isEnabled() && !optTOP_UpDown1[1]->isEnabled()) return;
     gbCondFrameCenter = index == 0;
     sbCondPanel_Place();
+    // the clerk goes back to the rows: the screen's navigator grid (the toolkit names it) takes the focus
+    if (QWidget* screen = placeFocusesGrid ? panel_->parentWidget() : nullptr)
+        if (auto* grid = screen->findChild<QWidget*>(QStringLiteral("SS"))) grid->setFocus();
 }
 
 void CondPanelToggles::sbCondPanel_Place()

@@ -29,12 +29,15 @@ public:
     bool shown() const;
     // optTOP_UpDown(index) pressed: 0 shows, 1 hides the conditions.
     void optTOP_UpDown_Click(int index);
-    // optTOP_UpDown1(index) pressed: 0 centres, 1 places the frame at the left, for every screen.
+    // optTOP_UpDown1(index) pressed: 0 centres, 1 places the frame at the left, for every screen;
+    // then the screen's grid takes the focus (`placeFocusesGrid`).
     void optTOP_UpDown1_Click(int index);
     // Places the frame by the shared choice and shows the placement toggle that changes it.
     void sbCondPanel_Place();
 
     QToolButton* optTOP_UpDown[2];
+    // Whether a placement chosen hands the focus to the screen's grid (the deposit entries keep it).
+    bool placeFocusesGrid = true;
     QToolButton* optTOP_UpDown1[2];
 
 private:

@@ -82,7 +82,8 @@ KNTQ0117::KNTQ0117() : Screen(QStringLiteral("KNTQ0117"))
         row->addWidget(OPTSTYLE[i]);
     }
     OPTSTYLE[0]->setValue(true);
-    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbPlace(); });
+    // opened or closed, the panel lays the screen out as a resize does: the grid fills its panel
+    toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbSSNav_Resized(SSNav, mHooks, this, xPanel1, xPanel2, 270); });
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));

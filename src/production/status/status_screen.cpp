@@ -133,10 +133,6 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
     }
     grid->setColumnStretch(10, 1);
     toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbRelayout(); });
-    toggles->optTOP_UpDown[0]->setToolTip(QStringLiteral(" 조건 입력창 열기 "));
-    toggles->optTOP_UpDown[1]->setToolTip(QStringLiteral(" 조건 입력창 닫기 "));
-    toggles->optTOP_UpDown1[0]->setToolTip(QStringLiteral(" 조건 입력창 가운데 정렬 "));
-    toggles->optTOP_UpDown1[1]->setToolTip(QStringLiteral(" 조건 입력창 왼쪽 정렬 "));
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
