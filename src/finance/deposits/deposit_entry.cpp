@@ -1,5 +1,6 @@
 #include "finance/deposits/deposit_entry.h"
 
+#include <memory>
 #include <optional>
 
 #include <QElapsedTimer>
@@ -235,14 +236,15 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
     BTNSELECT_ALL->Click = [this] { fnTrapped([&] { sbSelectAll(); }); };
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
-    txtCust_NAME->KeyDown = [this](int& key, int) {
-        if (key == vbKeyF9) {
-            sbCustomerFind({});
-            return;
-        }
-        if (key != vbKeyReturn) return;
+    // The name looked up among the customers; no match offers those whose name begins with it, and
+    // still none empties the box with the focus in it. True when it was emptied. Once only at a
+    // time: the finder it opens takes the focus from the box.
+    const auto looking = std::make_shared<bool>(false);
+    const auto byName = [this, looking] {
         const QString name = txtCust_NAME->Text().trimmed();
-        if (name.isEmpty()) return;
+        bool emptied = false;
+        if (name.isEmpty() || *looking) return emptied;
+        *looking = true;
         fnTrapped([&] {
             TxtCust_CODE->setText({});
             fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustomers);
@@ -250,9 +252,24 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
             if (TxtCust_CODE->Text().trimmed().isEmpty()) {
                 txtCust_NAME->setText({});
                 txtCust_NAME->setFocus();
-                key = 0; // answered in the emptied box: the focus does not move on
+                emptied = true;
             }
         });
+        *looking = false;
+        return emptied;
+    };
+    txtCust_NAME->KeyDown = [this, byName](int& key, int) {
+        if (key == vbKeyF9) {
+            sbCustomerFind({});
+            return;
+        }
+        if (key != vbKeyReturn) return;
+        if (byName()) key = 0; // answered in the emptied box: the focus does not move on
+    };
+    // A name typed and left is looked up as Enter does: its edit emptied the customer's code, so a
+    // name left unlooked-up would show a customer the list and the save do not read.
+    txtCust_NAME->LostFocus = [this, byName] {
+        if (TxtCust_CODE->Text().trimmed().isEmpty()) byName();
     };
 }
 

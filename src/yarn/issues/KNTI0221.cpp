@@ -231,8 +231,10 @@ void KNTI0221::sbConditionLookups()
     lot.narrowNameHeader = QStringLiteral("LOT");
     yarn::sbNameLookup(lot);
     dropOnTyping(TXTLOT_NO, TXTLOT_NO1);
-    // Enter confirms a condition; leaving the box looks nothing up and opens no finder.
-    for (cText* box : {txtCust_NAME, TXTSTYLE_NO, TXTPAPER_NO, TXTLOT_NO}) box->LostFocus = [] {};
+    // The customer and style names are looked up on leaving as on Enter: their codes drop at the
+    // first key, so a name left unlooked-up would show a condition the query does not read. A paper
+    // or lot number is confirmed by Enter only; leaving it looks nothing up and opens no finder.
+    for (cText* box : {TXTPAPER_NO, TXTLOT_NO}) box->LostFocus = [] {};
 }
 
 void KNTI0221::Form_Load()

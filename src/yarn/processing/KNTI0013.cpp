@@ -1,6 +1,8 @@
 #include "yarn/processing/KNTI0013.h"
 #include "app/language.h"
 
+#include <memory>
+
 #include <QGridLayout>
 #include <QLabel>
 
@@ -106,7 +108,7 @@ KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLit
 // The two pairs are worked from their name boxes (which carry the find buttons). A code shows
 // its name; Enter in a code box looks it up. The sale-to name is confirmed on Enter and on
 // leaving, and a name that finds nothing is emptied; the orderer's name is looked up on Enter
-// only and stays as typed when nobody is found.
+// and on leaving and stays as typed when nobody is found.
 void KNTI0013::sbPairKeys()
 {
     const QString saleTo = QStringLiteral("TRANS_GUBUN = 'Y'");
@@ -152,20 +154,37 @@ void KNTI0013::sbPairKeys()
                          QStringLiteral("EMP_KNAME"), 2, staff);
     };
     txtSALE_NAME->FindRequest = [staffFinder, staff] { staffFinder(staff); };
-    txtSALE_NAME->KeyDown = [this, staff, staffFinder](int& key, int) {
+    // Once only at a time: the finder it opens takes the focus from the box. The name last looked
+    // up is kept, so that leaving after Enter found nobody does not open the finder again.
+    const auto looking = std::make_shared<bool>(false);
+    const auto lastLooked = std::make_shared<QString>();
+    const auto byName = [this, staff, staffFinder, looking, lastLooked] {
+        if (*looking) return;
+        *looking = true;
+        *lastLooked = txtSALE_NAME->Text().trimmed();
+        fnCodeToName(*txtSALE_MAN, *txtSALE_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                     QStringLiteral("EMP_KNAME"), 2, staff);
+        if (txtSALE_MAN->Text().trimmed().isEmpty())
+            staffFinder(QStringLiteral("  USE_OX = '0' AND EMP_KNAME LIKE '") + fnSqlLikeText(txtSALE_NAME->Text().trimmed())
+                        + QStringLiteral("%' "));
+        *looking = false;
+    };
+    txtSALE_NAME->KeyDown = [this, staffFinder, staff, byName, lastLooked](int& key, int) {
         txtSALE_MAN->setText({});
+        if (key != vbKeyReturn) lastLooked->clear();
         if (key == vbKeyF9) {
             key = 0;
             staffFinder(staff);
         } else if (key == vbKeyReturn) {
-            fnCodeToName(*txtSALE_MAN, *txtSALE_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
-                         QStringLiteral("EMP_KNAME"), 2, staff);
-            if (txtSALE_MAN->Text().trimmed().isEmpty())
-                staffFinder(QStringLiteral("  USE_OX = '0' AND EMP_KNAME LIKE '") + fnSqlLikeText(txtSALE_NAME->Text().trimmed())
-                            + QStringLiteral("%' "));
+            byName();
         }
     };
-    txtSALE_NAME->LostFocus = [] {};
+    // A name typed and left is looked up as Enter does: its first key emptied the orderer's code,
+    // which the save writes, so a name left unlooked-up would be saved as no orderer.
+    txtSALE_NAME->LostFocus = [this, byName, lastLooked] {
+        const QString name = txtSALE_NAME->Text().trimmed();
+        if (txtSALE_MAN->Text().trimmed().isEmpty() && !name.isEmpty() && name != *lastLooked) byName();
+    };
 }
 
 void KNTI0013::sbFirstAction()

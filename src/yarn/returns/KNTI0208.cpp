@@ -69,6 +69,7 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
 {
     auto busy = std::make_shared<bool>(false); // a finder's own focus change is no leaving
     auto movedOn = std::make_shared<bool>(false); // a finder's choice moved the focus on already
+    auto unfound = std::make_shared<QString>();   // a name kept as typed that found nobody: leaving it asks no more
     const auto finder = [=](const QString& narrowed, bool found = false) {
         *busy = true;
         const QString before = code->Text();
@@ -89,6 +90,7 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
             name->setFocus();
             return;
         }
+        *unfound = code->Text().trimmed().isEmpty() ? typed : QString();
         if (after) after();
     };
     name->FindRequest = [=] {
@@ -123,13 +125,15 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
             *movedOn = false;
             byName(rules.containsOnEnter);
             if (*movedOn) key = 0;
-        } else if (rules.keyEmptiesCode) {
-            code->setText({});
+        } else {
+            unfound->clear();
+            if (rules.keyEmptiesCode) code->setText({});
         }
     };
     if (rules.onLeave)
         name->LostFocus = [=] {
-            if (*busy || !code->Text().trimmed().isEmpty() || name->Text().trimmed().isEmpty()) return;
+            const QString typed = name->Text().trimmed();
+            if (*busy || !code->Text().trimmed().isEmpty() || typed.isEmpty() || typed == *unfound) return;
             byName(false);
         };
 }
@@ -269,7 +273,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
          QStringLiteral("반품처명"), {.codeWidth = 9, .codeBoxCodeWidth = 10});
     wire(TXTORD_MAN, TXTORD_NAME, QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
          QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }, QStringLiteral("지시자코드"),
-         QStringLiteral("지시자명"), {.keyEmptiesCode = true, .emptyUnfound = false, .onLeave = false, .stay = false, .emptyEnterFinds = true});
+         QStringLiteral("지시자명"), {.keyEmptiesCode = true, .emptyUnfound = false, .stay = false, .emptyEnterFinds = true});
     // A style resolved lists its stock; a sample style asks for its sample receipt first, except
     // while a saved return is being opened.
     wire(TXTPO_NO, TXTSTYLE_NO, QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),

@@ -1,6 +1,7 @@
 #include "yarn/subcontract/KNTI0209.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -195,7 +196,9 @@ void KNTI0209::sbWireLookups()
         sbCombo_Find();
     };
     // The orderer: a key typed in the name clears the code; Enter looks the name up (an empty name
-    // lists every user in service); a name without a code stays as typed; leaving looks nothing up.
+    // lists every user in service); a name without a code stays as typed; leaving with a name and no
+    // code looks it up as Enter does (the save writes the code), but not again for the name last
+    // looked up, so Enter moving on after nobody was found opens no second finder.
     const QString users = QStringLiteral(" USE_OX = '0' ");
     const auto find = [this, users](const QString& condition) {
         fnCodeFind(QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
@@ -204,18 +207,28 @@ void KNTI0209::sbWireLookups()
     };
     TXTORD_NAME->FindRequest = [find, users] { find(users); };
     sbNameEmptiesCode(TXTORD_NAME, TXTORD_MAN);
-    TXTORD_NAME->KeyDown = [this, find, users](int& key, int) {
+    const auto lastLooked = std::make_shared<QString>();
+    const auto byName = [this, find, users, lastLooked] {
+        *lastLooked = TXTORD_NAME->Text().trimmed();
+        fnCodeToName(*TXTORD_MAN, *TXTORD_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                     QStringLiteral("EMP_KNAME"), 2, users, true);
+        if (TXTORD_MAN->Text().trimmed().isEmpty())
+            find(users + QStringLiteral("AND EMP_KNAME LIKE '") + fnSqlLikeText(TXTORD_NAME->Text().trimmed())
+                 + QStringLiteral("%' "));
+    };
+    TXTORD_NAME->KeyDown = [this, find, users, byName, lastLooked](int& key, int) {
         TXTORD_MAN->setText({});
+        if (key != vbKeyReturn) lastLooked->clear();
         if (key == vbKeyF9) {
             key = 0;
             find(users);
         } else if (key == vbKeyReturn) {
-            fnCodeToName(*TXTORD_MAN, *TXTORD_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
-                         QStringLiteral("EMP_KNAME"), 2, users, true);
-            if (TXTORD_MAN->Text().trimmed().isEmpty())
-                find(users + QStringLiteral("AND EMP_KNAME LIKE '") + fnSqlLikeText(TXTORD_NAME->Text().trimmed())
-                     + QStringLiteral("%' "));
+            byName();
         }
+    };
+    TXTORD_NAME->LostFocus = [this, byName, lastLooked] {
+        const QString name = TXTORD_NAME->Text().trimmed();
+        if (TXTORD_MAN->Text().trimmed().isEmpty() && !name.isEmpty() && name != *lastLooked) byName();
     };
 }
 

@@ -52,6 +52,37 @@ private:
     int seen_ = 0;
 };
 
+// On both deposit screens a customer name typed and left is looked up as Enter does: the name
+// shown is the customer the list and the save read, or the box empties when none is chosen.
+TEST_F(DepositScreens, ACustomerNameTypedAndLeftIsLookedUp)
+{
+    const struct {
+        const char* screen;
+        const char* typed;
+        bool finderOpens;
+        const char* codeAndName;
+    } cases[] = {
+        {"KNTI0708", "Alpha", false, "0001|Alpha"},
+        {"KNTI0708", "ZQX", true, "|"},
+        {"KNTI0705", "Alpha", false, "0001|Alpha"},
+        {"KNTI0705", "ZQX", true, "|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.typed);
+        DepositEntry* s = open(c.screen);
+        ASSERT_NE(s, nullptr);
+        s->TxtCust_CODE->setText({});
+        s->txtCust_NAME->setText(QString::fromUtf8(c.typed));
+        if (c.finderOpens) dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        const auto before = dialogs.shown().size();
+        ASSERT_TRUE(s->txtCust_NAME->LostFocus);
+        s->txtCust_NAME->LostFocus();
+        EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), QString::fromUtf8(c.codeAndName));
+        EXPECT_EQ(dialogs.shown().size(), before + (c.finderOpens ? 1 : 0));
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(DepositScreens, KnittingFeesMarkedAndSaved)
 {
     DepositEntry* s = open("KNTI0708");

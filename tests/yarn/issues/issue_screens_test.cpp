@@ -312,15 +312,32 @@ TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
     EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
     EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
     EXPECT_EQ(s->TXTPAPER_NO1->Text(), "");
-    // Leaving a condition box looks nothing up and opens no finder; only Enter confirms.
-    for (cText* box : {s->txtCust_NAME, s->TXTSTYLE_NO, s->TXTPAPER_NO, s->TXTLOT_NO}) {
-        SCOPED_TRACE(box->objectName().toStdString());
+    // Leaving a paper or lot box looks nothing up and opens no finder; only Enter confirms. A
+    // customer or style name left is looked up as Enter does: one found nowhere opens the narrowed
+    // finder, and closed without a choice the box empties, so no name stands without its code.
+    const struct {
+        cText* box;
+        cText* code; // emptied by the clerk's first key
+        const char* finder; // "" when leaving opens none
+        const char* textAfter;
+    } leaving[] = {
+        {s->txtCust_NAME, s->TxtCust_CODE, "거래처", ""},
+        {s->TXTSTYLE_NO, s->TXTPO_NO, "STYLE", ""},
+        {s->TXTPAPER_NO, s->TXTPAPER_NO1, "", "ZQX"},
+        {s->TXTLOT_NO, s->TXTLOT_NO1, "", "ZQX"},
+    };
+    for (const auto& c : leaving) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
         const auto shown = dialogs.shown().size();
-        box->setText("ZQX");
-        if (box->LostFocus) box->LostFocus();
-        EXPECT_EQ(dialogs.shown().size(), shown);
-        EXPECT_EQ(box->Text(), "ZQX");
+        c.code->setText({});
+        c.box->setText("ZQX");
+        c.box->setModified(true);
+        if (*c.finder) dialogs.answerFinder(std::nullopt, c.finder);
+        if (c.box->LostFocus) c.box->LostFocus();
+        EXPECT_EQ(dialogs.shown().size(), shown + (*c.finder ? 1 : 0));
+        EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.textAfter));
     }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
 }
 
 TEST_F(CorrectionScreens, ReturnGroupLowered)

@@ -183,20 +183,40 @@ TEST_F(BoxSaleScreen, SaleToAndOrdererPairs)
     s->txtSALE_COM->setText("0701");
     EXPECT_EQ(s->TXTSALE_COM_NAME->Text(), "고철상") << "a code shows its name";
 
-    const auto shown = dialogs.shown().size();
+    // Leaving the orderer's name looks it up as Enter does (its code is what the save writes): a
+    // name found takes its code, one found nowhere opens the narrowed finder and stays as typed.
+    const struct {
+        const char* typed;
+        bool finderOpens;
+        const char* codeAndName;
+    } leaving[] = {
+        {"판매자", false, "S7|판매자"},
+        {"없는사람", true, "|없는사람"},
+    };
+    for (const auto& c : leaving) {
+        SCOPED_TRACE(c.typed);
+        const auto shown = dialogs.shown().size();
+        s->txtSALE_MAN->setText({});
+        s->txtSALE_NAME->setText(QString::fromUtf8(c.typed));
+        if (c.finderOpens) dialogs.answerFinder(std::nullopt, "지시자 찾기");
+        leave(s->txtSALE_NAME);
+        EXPECT_EQ(s->txtSALE_MAN->Text() + "|" + s->txtSALE_NAME->Text(), QString::fromUtf8(c.codeAndName));
+        EXPECT_EQ(dialogs.shown().size(), shown + (c.finderOpens ? 1 : 0));
+    }
+    s->txtSALE_MAN->setText({});
     s->txtSALE_NAME->setText("판매자");
-    leave(s->txtSALE_NAME);
-    EXPECT_EQ(s->txtSALE_MAN->Text(), "") << "leaving the orderer's name looks nothing up";
-    EXPECT_EQ(dialogs.shown().size(), shown);
     enter(s->txtSALE_NAME);
     EXPECT_EQ(s->txtSALE_MAN->Text(), "S7");
     int key = 'A';
     s->txtSALE_NAME->KeyDown(key, 0);
     EXPECT_EQ(s->txtSALE_MAN->Text(), "") << "a key in the name drops the code";
     dialogs.answerFinder(std::nullopt, "지시자 찾기");
-    s->txtSALE_NAME->setText("없는사람");
+    s->txtSALE_NAME->setText("아무도");
     enter(s->txtSALE_NAME);
-    EXPECT_EQ(s->txtSALE_MAN->Text() + "|" + s->txtSALE_NAME->Text(), "|없는사람") << "nobody found: the name stays";
+    EXPECT_EQ(s->txtSALE_MAN->Text() + "|" + s->txtSALE_NAME->Text(), "|아무도") << "nobody found: the name stays";
+    const auto shownAfterEnter = dialogs.shown().size();
+    leave(s->txtSALE_NAME);
+    EXPECT_EQ(dialogs.shown().size(), shownAfterEnter) << "Enter moving on does not look the same name up again";
 }
 
 } // namespace

@@ -199,6 +199,43 @@ TEST_F(ReturnScreens, PairFindersShowTheirColumns)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The order-giver's name typed and left is looked up as Enter does (the save writes its code): a
+// name found takes its code; one found nowhere opens the narrowed finder and stays as typed, and
+// leaving after Enter found nobody opens no second finder.
+TEST_F(ReturnScreens, TheOrderGiverTypedAndLeftIsLookedUp)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S1', N'김영', '0')"));
+    auto* s = open<KNTI0208>("KNTI0208");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* typed;
+        bool enterFirst;
+        int finders; // finders the leave (after the Enter, if any) opens
+        const char* codeAndName;
+    } cases[] = {
+        {"김영", false, 0, "S1|김영"},
+        {"없는이", false, 1, "|없는이"},
+        {"아무도", true, 0, "|아무도"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->TXTORD_MAN->setText({});
+        s->TXTORD_NAME->setText(QString::fromUtf8(c.typed));
+        if (c.enterFirst) {
+            dialogs.answerFinder(std::nullopt, "지시자 찾기");
+            int key = vbKeyReturn;
+            s->TXTORD_NAME->KeyDown(key, 0);
+        }
+        if (c.finders) dialogs.answerFinder(std::nullopt, "지시자 찾기");
+        const int before = int(dialogs.shown().size());
+        ASSERT_TRUE(s->TXTORD_NAME->LostFocus);
+        s->TXTORD_NAME->LostFocus();
+        EXPECT_EQ(int(dialogs.shown().size()), before + c.finders);
+        EXPECT_EQ(s->TXTORD_MAN->Text() + "|" + s->TXTORD_NAME->Text(), QString::fromUtf8(c.codeAndName));
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(ReturnScreens, FreightButtonFollowsTheSaveRight)
 {
     auto* s = open<KNTI0208>("KNTI0208", "0111");

@@ -73,6 +73,25 @@ TEST_F(SubconLookups, ShipmentHeader)
     dialogs.answerFinder(std::nullopt, "지시자 찾기");
     enter(s->TXTORD_NAME);
     EXPECT_EQ(s->TXTORD_MAN->Text() + "|" + s->TXTORD_NAME->Text(), "|박");
+    // Leaving it looks up as Enter does (the save writes the orderer's code), and not again for the
+    // name Enter just found nobody for.
+    const struct {
+        const char* typed;
+        int finders; // finders the leave opens
+        const char* codeAndName;
+    } leaving[] = {
+        {"박", 0, "|박"},
+        {"김영", 0, "S1|김영"},
+        {"최", 1, "|최"},
+    };
+    for (const auto& c : leaving) {
+        SCOPED_TRACE(c.typed);
+        if (c.finders) dialogs.answerFinder(std::nullopt, "지시자 찾기");
+        const auto before = dialogs.shown().size();
+        EXPECT_EQ(leave(s->TXTORD_NAME, s->TXTORD_MAN, QString::fromUtf8(c.typed)), QString::fromUtf8(c.codeAndName));
+        EXPECT_EQ(dialogs.shown().size(), before + c.finders);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 TEST_F(SubconLookups, AnotherCustomerEmptiesAStyleItDoesNotOwn)
