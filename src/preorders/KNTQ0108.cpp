@@ -14,6 +14,7 @@
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/twips.h"
 #include "controls/widget_props.h"
 #include "data/binding/fills.h"
@@ -54,17 +55,6 @@ std::vector<preorders::NavColumn> preOrderListColumns()
         {"작업예정일", standard}, {"1차 확인|일자", 3.75}, {"1차 확인|내용", standard, text, 0},
         {"2차 확인|일자", 3.75}, {"2차 확인|내용", standard, text, 0}, {"RECEIPT_NO", 8.58, text, 2, true},
     };
-}
-
-void paintHeaders(Spread& ss, int headerRows)
-{
-    ss.BlockMode = false;
-    for (int c = 0; c <= ss.MaxCols(); ++c)
-        for (int k = 0; k < headerRows; ++k) {
-            ss.Col = c;
-            ss.Row = ss::SpreadHeader + k;
-            ss.setBackColor(kHeaderBack);
-        }
 }
 
 void paintRow(Spread& ss, int row, const QColor& back)
@@ -160,7 +150,7 @@ void KNTQ0108::Form_Load()
     mDb = NewSession();
     Grid->sbBind([this] { return queried_; }, [this] { return Caption(); });
     Grid->sbColumns(preOrderListColumns());
-    paintHeaders(Grid->SS(), Grid->nav.HeaderRows);
+    sbSSHeaderColor(Grid->SS(), kHeaderBack);
     Grid->SS().DblClick = [this](int col, int row) { fnTrapped([&] { SS_DblClick(col, row); }); };
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("select rtrim(tg_code), rtrim(tg_name) from mk_textile_group order by tg_code"));

@@ -229,6 +229,17 @@ void sbSSColLock(Spread& grid, int col, std::optional<QColor> colour)
     grid.BlockMode = false;
 }
 
+void sbSSHeaderColor(Spread& grid, const QColor& colour)
+{
+    grid.BlockMode = false;
+    for (int k = 0; k < std::max(1, grid.ColHeaderRows()); ++k)
+        for (int c = 0; c <= grid.MaxCols(); ++c) {
+            grid.Col = c;
+            grid.Row = ss::SpreadHeader + k;
+            grid.setBackColor(colour);
+        }
+}
+
 void sbSSColLockShade(Spread& grid, int col, const QColor& colour, bool locked)
 {
     setBlock(grid, col, 1, col, -1);

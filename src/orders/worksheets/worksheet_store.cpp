@@ -104,6 +104,18 @@ void labelRows(Spread& ss)
     ss.SetText(kWsYarnNameCol, last, QString(24, u' ') + QStringLiteral("소  모  율  계"));
 }
 
+// The rows the grid labels itself are shaded apart from the shares typed between them: the
+// number and name rows above, the consumption total below, a shade of their own over the
+// combination columns.
+void shadeWsColumn(Spread& ss, int col)
+{
+    const bool combo = col >= kFirstComboCol;
+    const QColor head = combo ? QColor(240, 235, 243) : QColor(230, 222, 235);
+    const QColor total = combo ? QColor(236, 237, 188) : QColor(224, 224, 203);
+    for (int r : {1, 2}) sbSSCellColor(ss, col, r, head.red(), head.green(), head.blue());
+    sbSSCellColor(ss, col, ss.MaxRows(), total.red(), total.green(), total.blue());
+}
+
 } // namespace
 
 void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
@@ -129,6 +141,7 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
     headCombos(ss);
     ss.setDisplayRowHeaders(false);
     labelRows(ss);
+    for (int c = 1; c <= ss.MaxCols(); ++c) shadeWsColumn(ss, c);
     // Shared out over the grid's width now, not at its next resize: the columns moved under the
     // user's typing when the window came back ("3.3" typed as a share went into 원사명).
     sbSSFitColWidth(ss);
@@ -692,6 +705,7 @@ void sbWsGrid_AddCombo(Spread& ss)
     ss.setMaxCols(ss.MaxCols() + 1);
     ss.setColWidth(ss.MaxCols(), 10);
     headCombos(ss);
+    shadeWsColumn(ss, ss.MaxCols());
 }
 
 void sbWsGrid_AddYarnRow(Spread& ss)

@@ -318,11 +318,7 @@ void KNTI0701::sbGridsInit()
     settlement::sbStatementNumberCols(*SS2, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 2);
     for (int c = 1; c <= 19; ++c) sbSSColLockShade(*SS2, c, QColor(Qt::white));
     for (fpSpread* g : {SS, SS1, SS2}) {
-        for (int c = 1; c <= g->MaxCols(); ++c) {
-            g->Col = c;
-            g->Row = 0;
-            g->setBackColor(settlement::kStatementHeader);
-        }
+        sbSSHeaderColor(*g, settlement::kStatementHeader);
         g->setMaxRows(0);
         g->setMaxRows(1);
         sbSSFitColWidthOnResize(*g);

@@ -280,11 +280,7 @@ void KNTI0707::sbGridsInit()
     // display only: nothing typed there is read, so the whole grid refuses typing
     for (int c = 1; c <= 19; ++c) sbSSColLockShade(*SS2, c, QColor(Qt::white));
     for (fpSpread* g : {SS, SS1, SS2}) {
-        for (int c = 1; c <= g->MaxCols(); ++c) {
-            g->Col = c;
-            g->Row = 0;
-            g->setBackColor(settlement::kStatementHeader);
-        }
+        sbSSHeaderColor(*g, settlement::kStatementHeader);
         g->setMaxRows(0);
         g->setMaxRows(1);
         sbSSFitColWidthOnResize(*g);

@@ -240,6 +240,9 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     sbSSCellCheckType(*SS, kTick);
     for (int c = 1; c <= SS->MaxCols(); ++c)
         if (c != kTick) sbSSColLock(*SS, c);
+    // The internal list was drawn in a shade of its own over the warehouse to the tick columns.
+    if (internal)
+        for (int c = 3; c <= kTick; ++c) sbSSColLock(*SS, c, QColor(252, 255, 196));
 
     // Leaving the box confirms its text as Enter does.
     const auto lookupKey = [](cText* box, const std::function<void()>& enter, const std::function<void()>& find) {

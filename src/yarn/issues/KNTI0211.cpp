@@ -14,6 +14,7 @@
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/colors.h"
 #include "controls/labels.h"
@@ -202,6 +203,10 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     SS3 = grid(bottom, "SS3", kStockHeads);
     sbSSFitColWidthOnResize(*SS3);
     sbStockHeads(*SS3);
+    // what the clerk only reads in the stock summary is shaded; the chosen boxes and kilograms
+    // stay white
+    for (int c = 1; c <= 18; ++c)
+        if (c != 15 && c != 16) sbSSColLock(*SS3, c, QColor(252, 255, 196));
     SS4 = grid(bottom, "SS4", kBoxHeads);
     SS4->Col = 15;
     SS4->Row = -1;

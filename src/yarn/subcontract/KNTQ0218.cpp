@@ -39,6 +39,8 @@ namespace {
 
 constexpr int kCols = 10;
 const QColor kLevelBack[] = {QColor(240, 240, 240), QColor(220, 220, 220), QColor(210, 210, 210)};
+// the list's header cells and its totals row, as its grids were designed
+const QColor kHeaderBack(234, 221, 255), kSumBack(254, 240, 197);
 
 } // namespace
 
@@ -195,7 +197,9 @@ void KNTQ0218::Form_Load()
     SSNav.SS_SUM->setMaxCols(kCols);
     sbSSNav_ClearRows(SSNav, 1);
     sbColumnInit(QStringLiteral("111"));
+    sbSSHeaderColor(*SSNav.SS, kHeaderBack);
     SSNav.SS_SUM->SetText(0, 1, QStringLiteral("합계"));
+    sbSSCellColor(*SSNav.SS_SUM, 0, 1, kSumBack.red(), kSumBack.green(), kSumBack.blue());
     sbForm_Default();
 }
 
