@@ -404,6 +404,37 @@ TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
         EXPECT_EQ(platform::finderColumnsText(*finder).toStdString(), c.columns);
         close(id);
     }
+
+// Leaving a name box of the production, sample and defect queries' conditions looks the typed name up as Enter
+// does, so that no name stands on the screen without the code the query reads: a name found
+// nowhere, its finder closed without a choice, is emptied and keeps the focus.
+TEST_F(ScreenListings, LeavingAConditionNameLooksItUpAsEnterDoes)
+{
+    const struct {
+        const char *screen, *box;
+    } boxes[] = {
+        {"KNTQ0107", "TXTTFS_NAME"},  {"KNTQ0107_2", "TXTTFS_NAME"}, {"KNTQ0107_4", "TXTTFS_NAME"},
+        {"KNTQ0304", "TXTTFS_NAME"},  {"KNTQ0304", "txtCust_NAME"},  {"KNTQ0305", "TXTTFS_NAME"},
+        {"KNTQ0305", "TXTTF_NAME"},   {"KNTQ0305", "txtCust_NAME"},  {"KNTQ03051", "TXTTFS_NAME"},
+        {"KNTQ0306", "TXTTFS_NAME"},  {"KNTQ0112", "txtCust_NAME"},
+        {"KNTQ0502", "txtCust_NAME"}, {"KNTQ0502", "TXTSTYLE_NO"},
+    };
+    for (const auto& b : boxes) expectFoundNowhereKeepsTheFocus(b.screen, b.box, {Qt::Key_Tab});
+    // The defect query's knitter keeps a name found nowhere, as its Enter does, after the finder.
+    Screen* screen = open(QStringLiteral("KNTQ0510"));
+    ASSERT_NE(screen, nullptr);
+    auto* knitter = screen->findChild<cText*>(QStringLiteral("TXTWORK_NAME"));
+    ASSERT_NE(knitter, nullptr);
+    knitter->setFocus();
+    settle();
+    QTest::keyClicks(knitter, QStringLiteral("ZQX"));
+    settle();
+    const int from = int(dialogs.shown().size());
+    dialogs.answerFinder(std::nullopt);
+    QTest::keyClick(knitter, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(shownSince(from), QStringLiteral("finder \"생산자 찾기 \" (0 rows, search \"\")"));
+    close(QStringLiteral("KNTQ0510"));
 }
 
 // The same answer to Enter on the boxes whose screens (or the frames and panel wiring they share)

@@ -206,9 +206,9 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
         if (lostFocusAsEnter) name->LostFocus = [this, pair] { fnTrapped([&] { sbPair_Enter(pair); }); };
     };
     wire(TXTBUY_NAME, Pair::Buyer, true);
-    wire(txtCust_NAME, Pair::Customer, false);
+    wire(txtCust_NAME, Pair::Customer, true);
     wire(txtDIV_NAME, Pair::Division, true);
-    wire(TXTSTYLE_NO, Pair::Style, false);
+    wire(TXTSTYLE_NO, Pair::Style, true);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(Pair::Style, true); });

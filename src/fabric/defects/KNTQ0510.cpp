@@ -1,5 +1,6 @@
 #include "fabric/defects/KNTQ0510.h"
 
+#include <memory>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -254,10 +255,24 @@ KNTQ0510::KNTQ0510() : Screen(QStringLiteral("KNTQ0510"))
     txtWS_NAME->LostFocus = [this] { fnTrapped([&] { sbFabric_Enter(); }); };
     sbNameEmptiesCode(txtWS_NAME, TXTWS_SERL);
     TXTWORK_NAME->FindRequest = [this] { fnTrapped([&] { sbKnitter_Find({}); }); };
-    TXTWORK_NAME->KeyDown = [this](int& key, int) {
+    // The name last looked up and found nowhere: leaving after that Enter does not open the finder
+    // a second time over the same text.
+    auto knitterMissed = std::make_shared<QString>();
+    QObject::connect(TXTWORK_NAME, &QLineEdit::textEdited, TXTWORK_NAME, [knitterMissed] { knitterMissed->clear(); });
+    const auto knitterLookup = [this, knitterMissed] {
+        fnTrapped([&] { sbKnitter_Enter(); });
+        *knitterMissed = TXTMANAGER->Text().trimmed().isEmpty() ? TXTWORK_NAME->Text() : QString();
+    };
+    TXTWORK_NAME->KeyDown = [this, knitterLookup](int& key, int) {
         if (key != vbKeyTab && key != vbKeyShift) TXTMANAGER->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbKnitter_Find({}); });
-        if (key == vbKeyReturn) fnTrapped([&] { sbKnitter_Enter(); });
+        if (key == vbKeyReturn) knitterLookup();
+    };
+    // Leaving a knitter name with no code looks it up as Enter does: the query reads the code.
+    TXTWORK_NAME->LostFocus = [this, knitterLookup, knitterMissed] {
+        if (!TXTWORK_NAME->Text().trimmed().isEmpty() && TXTMANAGER->Text().trimmed().isEmpty()
+            && TXTWORK_NAME->Text() != *knitterMissed)
+            knitterLookup();
     };
     TxtEmp_KName->FindRequest = [this] { fnTrapped([&] { sbChecker_Find({}); }); };
     TxtEmp_KName->KeyDown = [this](int& key, int) {

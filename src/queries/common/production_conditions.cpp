@@ -45,13 +45,11 @@ ProductionBoxSettings settingsOf(const QString& screen)
         s.screen = QStringLiteral("KNTQ0305");
         s.customerEnterCondition = QStringLiteral("SELL_COM = 'Y' ");
         s.customerNarrowCondition = traded;
-        s.customerLeaves = false;
         s.buyerFirst = false;
         s.holdFocusInQuery = false;
         s.openStylesOnly = true;
         s.styleNarrowInputMode = QStringLiteral("N");
         s.styleByGroup = false;
-        s.structureLeaves = ProductionBoxSettings::Leave::Never;
     }
     return s;
 }

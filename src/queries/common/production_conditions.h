@@ -55,7 +55,7 @@ struct ProductionBoxSettings {
     // the screen's own query runs (the query's last focus move into the grid), or never.
     enum class Leave { Always, InQuery, Never };
     Leave structureLeaves = Leave::Always;
-    bool subStructureLeaves = false; // leaving the sub-structure name box looks it up as Enter does
+    bool subStructureLeaves = true;  // leaving the sub-structure name box looks it up as Enter does
 };
 // The settings of "KNTQ0107_2", "KNTQ0107_4" or "KNTQ0305" (the last for any other name).
 const ProductionBoxSettings& fnProductionBoxSettings(const QString& screen);

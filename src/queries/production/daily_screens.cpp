@@ -54,7 +54,6 @@ ProductionBoxSettings fnDailyBoxSettings(const QString& screen)
         // A typed name among every customer sold to; the find button only the traded ones.
         s.customerEnterCondition = QStringLiteral("SELL_COM = 'Y'");
         s.customerNarrowCondition = QStringLiteral("SELL_COM = 'Y'");
-        s.customerLeaves = false;
     } else {
         s.customerEnterCondition = traded;
         s.customerNarrowCondition = traded;

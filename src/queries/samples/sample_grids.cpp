@@ -50,9 +50,8 @@ std::shared_ptr<ProductionBoxState> sbSampleStructureBoxes(const QString& screen
 {
     ProductionBoxSettings settings = fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
     settings.screen = screen;
-    // Leaving the structure box looks a typed name up; the sub-structure box only on KNTQ02252.
+    // Leaving the structure box looks a typed name up.
     settings.structureLeaves = ProductionBoxSettings::Leave::Always;
-    settings.subStructureLeaves = screen == QStringLiteral("KNTQ02252");
     return sbProductionBoxes(settings, boxes);
 }
 

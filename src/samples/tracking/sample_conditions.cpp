@@ -75,6 +75,9 @@ void SampleConditions::build(QWidget* panel, bool customerTradingOnly)
     // an edited customer name drops the code: the queries and the contact and file-number look-ups
     // read the code, and would go on naming a customer the box no longer shows
     customer.typing = SampleLookup::Typing::ClearsOnEdit;
+    // leaving looks a typed name up as Enter does: a name left standing without its code would
+    // show a customer the query does not read
+    customer.leave = Leave::AsEnter;
     // The tracking screen takes a typed customer that has stopped trading too.
     if (!customerTradingOnly) customer.exactFilter = [] { return QStringLiteral("SELL_COM = 'Y' "); };
     sbSampleLookupPair(*TxtCust_CODE, *txtCust_NAME, customer);

@@ -411,8 +411,8 @@ TEST_F(ProductionConditionBoxes, LeavingTheStructureBoxesPerScreen)
         bool sample; // bound as the sample queries bind theirs
         bool structure, subStructure;
     } cases[] = {
-        {"KNTQ0107_2", false, false, false}, {"KNTQ0107_4", false, false, false}, {"KNTQ0305", false, false, false},
-        {"KNTQ02251", true, true, false},    {"KNTQ02252", true, true, true},
+        {"KNTQ0107_2", false, false, true}, {"KNTQ0107_4", false, false, true}, {"KNTQ0305", false, true, true},
+        {"KNTQ02251", true, true, true},    {"KNTQ02252", true, true, true},
     };
     for (const auto& c : cases) {
         fresh();
