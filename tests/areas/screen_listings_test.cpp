@@ -404,6 +404,7 @@ TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
         EXPECT_EQ(platform::finderColumnsText(*finder).toStdString(), c.columns);
         close(id);
     }
+}
 
 // Leaving a name box of the production, sample and defect queries' conditions looks the typed name up as Enter
 // does, so that no name stands on the screen without the code the query reads: a name found
