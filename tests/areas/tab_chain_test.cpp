@@ -74,6 +74,9 @@ TEST_F(TabChain, TabFromTheBoxesGoesIntoTheGridAndOutToWhatFollowsIt)
         // From the blocks to the style they move to, the boxes and the save; the narrowing style and lot last.
         {"KNTI0215", "txtCust_NAME", {"SS", "TXTSTYLE_NO", "CBOWSNAME", "CBOSNAME", "SS1"}},
         {"KNTI0215", "SS1", {"TXTBOX_CNT", "TXTYARN_KG", "BTNSAVE", "BTNSELECT", "CBOSTYLE_NO", "TXTLOT_NO"}},
+        // The receipt-date check box after the colour, where it stands, then the grid.
+        {"KNTQ0213", "DATIpgo_Date2", {"CBOCG_NAME", "TXTETC"}},
+        {"KNTQ0213", "TXTCOLOR", {"CHKDATE", "SS"}},
     };
     for (const TabCase& c : cases) {
         SCOPED_TRACE(c.screen);
