@@ -77,6 +77,8 @@ TEST_F(TabChain, TabFromTheBoxesGoesIntoTheGridAndOutToWhatFollowsIt)
         // The receipt-date check box after the colour, where it stands, then the grid.
         {"KNTQ0213", "DATIpgo_Date2", {"CBOCG_NAME", "TXTETC"}},
         {"KNTQ0213", "TXTCOLOR", {"CHKDATE", "SS"}},
+        // The second row left to right: the chosen note option before the exchange view.
+        {"KNTQ0708_1", "TXTSTYLE_NO", {"OPT0", "CHK_EX_DIFF", "SS"}},
     };
     for (const TabCase& c : cases) {
         SCOPED_TRACE(c.screen);
