@@ -71,6 +71,14 @@ TEST_F(TabChain, TabFromTheBoxesGoesIntoTheGridAndOutToWhatFollowsIt)
         // The number's button and the search come after the grids, not amid the header.
         {"KNTI0207", "TXTIPHA_NO1", {"TXTCUST_PAPER_NO", "txtCust_NAME"}},
         {"KNTI0207", "CHKTAX_GUBUN", {"SS", "SS1", "SS2", "BTNOPEN", "BTNRWSAVE", "BTNADDLINE1", "btnIpha"}},
+        // From the blocks to the style they move to, the boxes and the save; the narrowing style and lot last.
+        {"KNTI0215", "txtCust_NAME", {"SS", "TXTSTYLE_NO", "CBOWSNAME", "CBOSNAME", "SS1"}},
+        {"KNTI0215", "SS1", {"TXTBOX_CNT", "TXTYARN_KG", "BTNSAVE", "BTNSELECT", "CBOSTYLE_NO", "TXTLOT_NO"}},
+        // The receipt-date check box after the colour, where it stands, then the grid.
+        {"KNTQ0213", "DATIpgo_Date2", {"CBOCG_NAME", "TXTETC"}},
+        {"KNTQ0213", "TXTCOLOR", {"CHKDATE", "SS"}},
+        // The second row left to right: the chosen note option before the exchange view.
+        {"KNTQ0708_1", "TXTSTYLE_NO", {"OPT0", "CHK_EX_DIFF", "SS"}},
     };
     for (const TabCase& c : cases) {
         SCOPED_TRACE(c.screen);

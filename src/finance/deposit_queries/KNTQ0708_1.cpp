@@ -7,6 +7,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
@@ -71,8 +72,8 @@ KNTQ0708_1::KNTQ0708_1() : DepositQueryFrame(QStringLiteral("KNTQ0708_1"), QStri
     g->setColumnStretch(6, 1);
     SSPan_EX->setVisible(false);
     lT_EX->setVisible(false);
-    setTabOrder(DATYYYYMM, DATINCOME_DATE);
-    setTabOrder(DATINCOME_DATE, TXTSTYLE_NO);
+    // The first row left to right, then the second: the note options, the exchange view and its unit.
+    controls::fnTabChain({DATYYYYMM, DATINCOME_DATE, TXTSTYLE_NO, OPT[0], OPT[1], OPT[2], CHK_EX_DIFF, optAmt_Gu[0], optAmt_Gu[1]});
     CHK_EX_DIFF->Click = [this] { CHK_EX_DIFF_Click(); };
 
     mHooks.graphX1 = 2;

@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/database_clock.h"
@@ -27,6 +28,11 @@ KNTI0215::KNTI0215()
     BTNSAVE->Click = [this] { fnTrapped([&] { BTNSAVE_Click(); }); };
     // Its reset leaves the lot: the boxes of the next block chosen are narrowed by it again.
     resetKeepsLot_ = true;
+    // Enter goes from the block chosen to the style it moves to, then through the boxes ticked to
+    // the save; the style and lot that narrow the boxes come last (the sample number, where shown,
+    // before them).
+    controls::fnTabChain({CBOCG_NAME, txtCust_NAME, SS, target.TXTSTYLE_NO, target.CBOWSNAME, target.CBOSNAME, SS1, TXTBOX_CNT,
+                          TXTYARN_KG, BTNSAVE, BTNSELECT, target.TXTSMP_NO, CBOSTYLE_NO, TXTLOT_NO});
 }
 
 void KNTI0215::sbTargetClear()

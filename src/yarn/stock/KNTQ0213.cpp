@@ -9,6 +9,7 @@
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/form_boxes.h"
@@ -115,6 +116,8 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
     resize(1150, 620);
+    // The check box stands after the colour, at the end of the last row; Tab reaches it there.
+    controls::fnTabChain({TXTCOLOR, CHKDATE, SS});
 
     static_assert(std::size(kColumnsQ0213) == kCols);
     gridtools::sbGridHeads(*SS, kColumnsQ0213);

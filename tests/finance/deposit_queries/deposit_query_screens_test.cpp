@@ -271,7 +271,7 @@ TEST_F(DepositQueryScreens, AFinderClosedWithoutAChoiceKeepsTheFocusInItsBox)
         {"KNTQ0708_1", "TXTSTYLE_NO", "ZZ", Qt::Key_Return, 0, "TXTSTYLE_NO"},
         {"KNTQ0708_1", "TXTSTYLE_NO", "VN", Qt::Key_Return, 2, "TXTSTYLE_NO"},
         {"KNTQ0708_1", "TXTSTYLE_NO", "VN", Qt::Key_Tab, 2, "TXTSTYLE_NO"},
-        {"KNTQ0708_1", "TXTSTYLE_NO", "VN-1", Qt::Key_Return, -1, "CHK_EX_DIFF"},
+        {"KNTQ0708_1", "TXTSTYLE_NO", "VN-1", Qt::Key_Return, -1, "OPT0"}, // the second row starts with the note options
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.box + " " + c.typed + (c.key == Qt::Key_Tab ? " Tab" : " Enter"));
