@@ -406,6 +406,45 @@ TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
     }
 }
 
+// How the finder's search box takes the keys, by the box and the way it was asked: style numbers
+// and the like past the input method, names through it or as typed letters.
+TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
+{
+    using platform::FinderInput;
+    const struct {
+        const char *screen, *box, *typed; // "" = F9 on the empty box
+        FinderInput input;
+    } cases[] = {
+        {"KNTI0241", "TXTSTYLE_NO", "", FinderInput::Digits},   {"KNTI0241", "TXTSTYLE_NO", "ZQX", FinderInput::Digits},
+        {"KNTI0241", "TXTSTYLE_NO10", "", FinderInput::Digits}, {"KNTI0242", "TXTSTYLE_NO", "", FinderInput::Digits},
+        {"KNTI0242", "TXTSTYLE_NO10", "ZQX", FinderInput::Digits}, {"KNTI0241", "txtCust_NAME", "", FinderInput::Latin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
+        const QString id = QLatin1String(c.screen);
+        Screen* screen = open(id);
+        ASSERT_NE(screen, nullptr);
+        auto* box = screen->findChild<cText*>(QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        settle();
+        box->setText(QString());
+        const QString typed = QLatin1String(c.typed);
+        if (!typed.isEmpty()) QTest::keyClicks(box, typed);
+        settle();
+        const int from = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt);
+        QTest::keyClick(box, typed.isEmpty() ? Qt::Key_F9 : Qt::Key_Return);
+        settle();
+        const platform::ShownDialog* finder = nullptr;
+        for (int i = from; i < dialogs.shown().size(); ++i)
+            if (dialogs.shown()[i].kind == platform::DialogKind::Finder) finder = &dialogs.shown()[i];
+        ASSERT_NE(finder, nullptr);
+        EXPECT_EQ(int(finder->input), int(c.input));
+        close(id);
+    }
+}
+
 // The same answer to Enter on the boxes whose screens (or the frames and panel wiring they share)
 // answer it with lookups of their own: a name found nowhere, its finder closed without a choice,
 // leaves the box empty and the focus in it; the screen's Enter does not move it on.
