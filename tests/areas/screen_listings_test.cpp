@@ -418,6 +418,9 @@ TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
         {"KNTI0241", "TXTSTYLE_NO", "", FinderInput::Digits},   {"KNTI0241", "TXTSTYLE_NO", "ZQX", FinderInput::Digits},
         {"KNTI0241", "TXTSTYLE_NO10", "", FinderInput::Digits}, {"KNTI0242", "TXTSTYLE_NO", "", FinderInput::Digits},
         {"KNTI0242", "TXTSTYLE_NO10", "ZQX", FinderInput::Digits}, {"KNTI0241", "txtCust_NAME", "", FinderInput::Latin},
+        {"KNTI0237", "TXTSTYLE_NO", "", FinderInput::Digits},   {"KNTI0237", "txtTHICK_NAME", "ZQX", FinderInput::Digits},
+        {"KNTI0237", "txtTHICK_NAME", "", FinderInput::Digits}, {"KNTI0237", "txtCOM_NAME", "", FinderInput::Latin},
+        {"KNTI0237", "TXTBRAND", "", FinderInput::Latin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
