@@ -448,6 +448,39 @@ TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
     }
 }
 
+// A row chosen in the finder of a box that keeps the focus: the box shows the choice and the focus
+// stays in it (F9 on the empty box; `first`, when given, is a box whose finder's first row is
+// chosen before, as the box asks for it).
+TEST_F(ScreenListings, AChoiceKeepsTheFocusInTheBoxThatAskedForIt)
+{
+    const struct {
+        const char *screen, *first, *box;
+    } cases[] = {
+        {"KNTQ0708_3", "", "txtCust_NAME"},
+        {"KNTQ0708_3", "txtCust_NAME", "TXTSTYLE_NO"},
+        {"KNTQ0708_2", "", "txtCust_NAME"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.screen), QLatin1String(c.box)).toStdString());
+        const QString id = QLatin1String(c.screen);
+        Screen* screen = open(id);
+        ASSERT_NE(screen, nullptr);
+        for (const char* name : {c.first, c.box}) {
+            if (!*name) continue;
+            auto* box = screen->findChild<cText*>(QLatin1String(name));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            settle();
+            dialogs.answerFinder(0);
+            QTest::keyClick(box, Qt::Key_F9);
+            settle();
+            EXPECT_FALSE(box->Text().trimmed().isEmpty()) << name;
+            EXPECT_EQ(focusName(), QLatin1String(name));
+        }
+        close(id);
+    }
+}
+
 // The same answer to Enter on the boxes whose screens (or the frames and panel wiring they share)
 // answer it with lookups of their own: a name found nowhere, its finder closed without a choice,
 // leaves the box empty and the focus in it; the screen's Enter does not move it on.
