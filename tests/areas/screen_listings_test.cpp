@@ -412,21 +412,30 @@ TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
 {
     using platform::FinderInput;
     const struct {
-        const char *screen, *box, *typed; // "" = F9 on the empty box
-        FinderInput input;
+        const char *screen, *first, *box, *typed; // typed "" = F9 on the empty box; first: a box
+        FinderInput input;                        // whose finder's first row is chosen before
     } cases[] = {
-        {"KNTI0241", "TXTSTYLE_NO", "", FinderInput::Digits},   {"KNTI0241", "TXTSTYLE_NO", "ZQX", FinderInput::Digits},
-        {"KNTI0241", "TXTSTYLE_NO10", "", FinderInput::Digits}, {"KNTI0242", "TXTSTYLE_NO", "", FinderInput::Digits},
-        {"KNTI0242", "TXTSTYLE_NO10", "ZQX", FinderInput::Digits}, {"KNTI0241", "txtCust_NAME", "", FinderInput::Latin},
-        {"KNTI0237", "TXTSTYLE_NO", "", FinderInput::Digits},   {"KNTI0237", "txtTHICK_NAME", "ZQX", FinderInput::Digits},
-        {"KNTI0237", "txtTHICK_NAME", "", FinderInput::Digits}, {"KNTI0237", "txtCOM_NAME", "", FinderInput::Latin},
-        {"KNTI0237", "TXTBRAND", "", FinderInput::Latin},
+        {"KNTI0241", "", "TXTSTYLE_NO", "", FinderInput::Digits},   {"KNTI0241", "", "TXTSTYLE_NO", "ZQX", FinderInput::Digits},
+        {"KNTI0241", "", "TXTSTYLE_NO10", "", FinderInput::Digits}, {"KNTI0242", "", "TXTSTYLE_NO", "", FinderInput::Digits},
+        {"KNTI0242", "", "TXTSTYLE_NO10", "ZQX", FinderInput::Digits}, {"KNTI0241", "", "txtCust_NAME", "", FinderInput::Latin},
+        {"KNTI0237", "", "TXTSTYLE_NO", "", FinderInput::Digits},   {"KNTI0237", "", "txtTHICK_NAME", "ZQX", FinderInput::Digits},
+        {"KNTI0237", "", "txtTHICK_NAME", "", FinderInput::Digits}, {"KNTI0237", "", "txtCOM_NAME", "", FinderInput::Latin},
+        {"KNTI0237", "", "TXTBRAND", "", FinderInput::Latin},
+        {"KNTQ0708", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Digits},
+        {"KNTQ0708_1", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Latin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
         const QString id = QLatin1String(c.screen);
         Screen* screen = open(id);
         ASSERT_NE(screen, nullptr);
+        if (auto* first = screen->findChild<cText*>(QLatin1String(c.first)); *c.first && first) {
+            first->setFocus();
+            settle();
+            dialogs.answerFinder(0);
+            QTest::keyClick(first, Qt::Key_F9);
+            settle();
+        }
         auto* box = screen->findChild<cText*>(QLatin1String(c.box));
         ASSERT_NE(box, nullptr);
         box->setFocus();
