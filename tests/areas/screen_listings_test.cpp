@@ -423,6 +423,9 @@ TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
         {"KNTI0237", "", "TXTBRAND", "", FinderInput::Latin},
         {"KNTQ0708", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Digits},
         {"KNTQ0708_1", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Latin},
+        {"KNTI0250", "", "TXTINPUT_NAME", "", FinderInput::Native},
+        {"KNTI0250", "", "TXTINPUT_NAME", "ZQX", FinderInput::Native},
+        {"KNTI0225", "", "TXTINPUT_NAME", "", FinderInput::Latin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
