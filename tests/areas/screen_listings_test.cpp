@@ -426,6 +426,10 @@ TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
         {"KNTI0250", "", "TXTINPUT_NAME", "", FinderInput::Native},
         {"KNTI0250", "", "TXTINPUT_NAME", "ZQX", FinderInput::Native},
         {"KNTI0225", "", "TXTINPUT_NAME", "", FinderInput::Latin},
+        {"KNTQ0242", "", "txtCOM_NAME", "", FinderInput::Latin},    {"KNTQ0242", "", "txtCOM_NAME", "ZQX", FinderInput::Digits},
+        {"KNTQ0242", "", "txtP_STYLE_NO", "", FinderInput::Digits}, {"KNTQ0242", "", "txtP_STYLE_NO", "ZQX", FinderInput::Latin},
+        {"KNTQ0242", "", "txtC_STYLE_NO", "", FinderInput::Latin},  {"KNTQ0241", "", "txtCOM_NAME", "ZQX", FinderInput::Latin},
+        {"KNTQ0241", "", "txtP_STYLE_NO", "", FinderInput::Latin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
