@@ -430,6 +430,8 @@ TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
         {"KNTQ0242", "", "txtP_STYLE_NO", "", FinderInput::Digits}, {"KNTQ0242", "", "txtP_STYLE_NO", "ZQX", FinderInput::Latin},
         {"KNTQ0242", "", "txtC_STYLE_NO", "", FinderInput::Latin},  {"KNTQ0241", "", "txtCOM_NAME", "ZQX", FinderInput::Latin},
         {"KNTQ0241", "", "txtP_STYLE_NO", "", FinderInput::Latin},
+        {"KNTI0211", "", "TXTCARRY_NAME", "", FinderInput::Digits}, {"KNTI0211", "", "TXTCARRY_NAME", "ZQX", FinderInput::Digits},
+        {"KNTI0211", "", "TXTGOT_NAME", "", FinderInput::Latin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
