@@ -432,6 +432,8 @@ TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
         {"KNTQ0241", "", "txtP_STYLE_NO", "", FinderInput::Latin},
         {"KNTI0211", "", "TXTCARRY_NAME", "", FinderInput::Digits}, {"KNTI0211", "", "TXTCARRY_NAME", "ZQX", FinderInput::Digits},
         {"KNTI0211", "", "TXTGOT_NAME", "", FinderInput::Latin},
+        {"KNTQ0304", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Digits},
+        {"KNTQ0306", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Digits},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
