@@ -182,6 +182,25 @@ protected:
         return out.isEmpty() ? QStringLiteral("-") : out.join(QStringLiteral("; "));
     }
 
+    // The finder `box` opens, closed without a choice: F9 on the emptied box, or `typed` typed into
+    // it and Enter; nullptr when none opened.
+    const platform::ShownDialog* askFinder(cText* box, const QString& typed)
+    {
+        box->setFocus();
+        settle();
+        box->setText(QString());
+        if (!typed.isEmpty()) QTest::keyClicks(box, typed);
+        settle();
+        const int from = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt);
+        QTest::keyClick(box, typed.isEmpty() ? Qt::Key_F9 : Qt::Key_Return);
+        settle();
+        const platform::ShownDialog* finder = nullptr;
+        for (int i = from; i < dialogs.shown().size(); ++i)
+            if (dialogs.shown()[i].kind == platform::DialogKind::Finder) finder = &dialogs.shown()[i];
+        return finder;
+    }
+
     // A name found nowhere typed key by key into the screen's box, then each of `keys` with the
     // finder closed without a choice: the box is left empty and keeps the focus.
     void expectFoundNowhereKeepsTheFocus(const char* screenId, const char* boxName, std::initializer_list<Qt::Key> keys)
@@ -386,19 +405,7 @@ TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
         ASSERT_NE(screen, nullptr);
         auto* box = screen->findChild<cText*>(QLatin1String(c.box));
         ASSERT_NE(box, nullptr);
-        box->setFocus();
-        settle();
-        box->setText(QString());
-        const QString typed = QLatin1String(c.typed);
-        if (!typed.isEmpty()) QTest::keyClicks(box, typed);
-        settle();
-        const int from = int(dialogs.shown().size());
-        dialogs.answerFinder(std::nullopt);
-        QTest::keyClick(box, typed.isEmpty() ? Qt::Key_F9 : Qt::Key_Return);
-        settle();
-        const platform::ShownDialog* finder = nullptr;
-        for (int i = from; i < dialogs.shown().size(); ++i)
-            if (dialogs.shown()[i].kind == platform::DialogKind::Finder) finder = &dialogs.shown()[i];
+        const platform::ShownDialog* finder = askFinder(box, QLatin1String(c.typed));
         ASSERT_NE(finder, nullptr);
         EXPECT_EQ(finder->title.toStdString(), c.title);
         EXPECT_EQ(platform::finderColumnsText(*finder).toStdString(), c.columns);
@@ -449,19 +456,7 @@ TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
         }
         auto* box = screen->findChild<cText*>(QLatin1String(c.box));
         ASSERT_NE(box, nullptr);
-        box->setFocus();
-        settle();
-        box->setText(QString());
-        const QString typed = QLatin1String(c.typed);
-        if (!typed.isEmpty()) QTest::keyClicks(box, typed);
-        settle();
-        const int from = int(dialogs.shown().size());
-        dialogs.answerFinder(std::nullopt);
-        QTest::keyClick(box, typed.isEmpty() ? Qt::Key_F9 : Qt::Key_Return);
-        settle();
-        const platform::ShownDialog* finder = nullptr;
-        for (int i = from; i < dialogs.shown().size(); ++i)
-            if (dialogs.shown()[i].kind == platform::DialogKind::Finder) finder = &dialogs.shown()[i];
+        const platform::ShownDialog* finder = askFinder(box, QLatin1String(c.typed));
         ASSERT_NE(finder, nullptr);
         EXPECT_EQ(int(finder->input), int(c.input));
         close(id);
