@@ -182,6 +182,25 @@ protected:
         return out.isEmpty() ? QStringLiteral("-") : out.join(QStringLiteral("; "));
     }
 
+    // The finder `box` opens, closed without a choice: F9 on the emptied box, or `typed` typed into
+    // it and Enter; nullptr when none opened.
+    const platform::ShownDialog* askFinder(cText* box, const QString& typed)
+    {
+        box->setFocus();
+        settle();
+        box->setText(QString());
+        if (!typed.isEmpty()) QTest::keyClicks(box, typed);
+        settle();
+        const int from = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt);
+        QTest::keyClick(box, typed.isEmpty() ? Qt::Key_F9 : Qt::Key_Return);
+        settle();
+        const platform::ShownDialog* finder = nullptr;
+        for (int i = from; i < dialogs.shown().size(); ++i)
+            if (dialogs.shown()[i].kind == platform::DialogKind::Finder) finder = &dialogs.shown()[i];
+        return finder;
+    }
+
     // A name found nowhere typed key by key into the screen's box, then each of `keys` with the
     // finder closed without a choice: the box is left empty and keeps the focus.
     void expectFoundNowhereKeepsTheFocus(const char* screenId, const char* boxName, std::initializer_list<Qt::Key> keys)
@@ -386,19 +405,7 @@ TEST_F(ScreenListings, EachFinderIsTitledAndHeadedByTheWayItWasAsked)
         ASSERT_NE(screen, nullptr);
         auto* box = screen->findChild<cText*>(QLatin1String(c.box));
         ASSERT_NE(box, nullptr);
-        box->setFocus();
-        settle();
-        box->setText(QString());
-        const QString typed = QLatin1String(c.typed);
-        if (!typed.isEmpty()) QTest::keyClicks(box, typed);
-        settle();
-        const int from = int(dialogs.shown().size());
-        dialogs.answerFinder(std::nullopt);
-        QTest::keyClick(box, typed.isEmpty() ? Qt::Key_F9 : Qt::Key_Return);
-        settle();
-        const platform::ShownDialog* finder = nullptr;
-        for (int i = from; i < dialogs.shown().size(); ++i)
-            if (dialogs.shown()[i].kind == platform::DialogKind::Finder) finder = &dialogs.shown()[i];
+        const platform::ShownDialog* finder = askFinder(box, QLatin1String(c.typed));
         ASSERT_NE(finder, nullptr);
         EXPECT_EQ(finder->title.toStdString(), c.title);
         EXPECT_EQ(platform::finderColumnsText(*finder).toStdString(), c.columns);
@@ -436,6 +443,89 @@ TEST_F(ScreenListings, LeavingAConditionNameLooksItUpAsEnterDoes)
     settle();
     EXPECT_EQ(shownSince(from), QStringLiteral("finder \"생산자 찾기 \" (0 rows, search \"\")"));
     close(QStringLiteral("KNTQ0510"));
+}
+
+// How the finder's search box takes the keys, by the box and the way it was asked: style numbers
+// and the like past the input method, names through it or as typed letters.
+TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)
+{
+    using platform::FinderInput;
+    const struct {
+        const char *screen, *first, *box, *typed; // typed "" = F9 on the empty box; first: a box
+        FinderInput input;                        // whose finder's first row is chosen before
+    } cases[] = {
+        {"KNTI0241", "", "TXTSTYLE_NO", "", FinderInput::Digits},   {"KNTI0241", "", "TXTSTYLE_NO", "ZQX", FinderInput::Digits},
+        {"KNTI0241", "", "TXTSTYLE_NO10", "", FinderInput::Digits}, {"KNTI0242", "", "TXTSTYLE_NO", "", FinderInput::Digits},
+        {"KNTI0242", "", "TXTSTYLE_NO10", "ZQX", FinderInput::Digits}, {"KNTI0241", "", "txtCust_NAME", "", FinderInput::Latin},
+        {"KNTI0237", "", "TXTSTYLE_NO", "", FinderInput::Digits},   {"KNTI0237", "", "txtTHICK_NAME", "ZQX", FinderInput::Digits},
+        {"KNTI0237", "", "txtTHICK_NAME", "", FinderInput::Digits}, {"KNTI0237", "", "txtCOM_NAME", "", FinderInput::Latin},
+        {"KNTI0237", "", "TXTBRAND", "", FinderInput::Latin},
+        {"KNTQ0708", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Digits},
+        {"KNTQ0708_1", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Latin},
+        {"KNTI0250", "", "TXTINPUT_NAME", "", FinderInput::Native},
+        {"KNTI0250", "", "TXTINPUT_NAME", "ZQX", FinderInput::Native},
+        {"KNTI0225", "", "TXTINPUT_NAME", "", FinderInput::Latin},
+        {"KNTQ0242", "", "txtCOM_NAME", "", FinderInput::Latin},    {"KNTQ0242", "", "txtCOM_NAME", "ZQX", FinderInput::Digits},
+        {"KNTQ0242", "", "txtP_STYLE_NO", "", FinderInput::Digits}, {"KNTQ0242", "", "txtP_STYLE_NO", "ZQX", FinderInput::Latin},
+        {"KNTQ0242", "", "txtC_STYLE_NO", "", FinderInput::Latin},  {"KNTQ0241", "", "txtCOM_NAME", "ZQX", FinderInput::Latin},
+        {"KNTQ0241", "", "txtP_STYLE_NO", "", FinderInput::Latin},
+        {"KNTI0211", "", "TXTCARRY_NAME", "", FinderInput::Digits}, {"KNTI0211", "", "TXTCARRY_NAME", "ZQX", FinderInput::Digits},
+        {"KNTI0211", "", "TXTGOT_NAME", "", FinderInput::Latin},
+        {"KNTQ0304", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Digits},
+        {"KNTQ0306", "txtCust_NAME", "TXTSTYLE_NO", "", FinderInput::Digits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.screen), QLatin1String(c.box), QLatin1String(c.typed)).toStdString());
+        const QString id = QLatin1String(c.screen);
+        Screen* screen = open(id);
+        ASSERT_NE(screen, nullptr);
+        if (auto* first = screen->findChild<cText*>(QLatin1String(c.first)); *c.first && first) {
+            first->setFocus();
+            settle();
+            dialogs.answerFinder(0);
+            QTest::keyClick(first, Qt::Key_F9);
+            settle();
+        }
+        auto* box = screen->findChild<cText*>(QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        const platform::ShownDialog* finder = askFinder(box, QLatin1String(c.typed));
+        ASSERT_NE(finder, nullptr);
+        EXPECT_EQ(int(finder->input), int(c.input));
+        close(id);
+    }
+}
+
+// A row chosen in the finder of a box that keeps the focus: the box shows the choice and the focus
+// stays in it (F9 on the empty box; `first`, when given, is a box whose finder's first row is
+// chosen before, as the box asks for it).
+TEST_F(ScreenListings, AChoiceKeepsTheFocusInTheBoxThatAskedForIt)
+{
+    const struct {
+        const char *screen, *first, *box;
+    } cases[] = {
+        {"KNTQ0708_3", "", "txtCust_NAME"},
+        {"KNTQ0708_3", "txtCust_NAME", "TXTSTYLE_NO"},
+        {"KNTQ0708_2", "", "txtCust_NAME"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.screen), QLatin1String(c.box)).toStdString());
+        const QString id = QLatin1String(c.screen);
+        Screen* screen = open(id);
+        ASSERT_NE(screen, nullptr);
+        for (const char* name : {c.first, c.box}) {
+            if (!*name) continue;
+            auto* box = screen->findChild<cText*>(QLatin1String(name));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            settle();
+            dialogs.answerFinder(0);
+            QTest::keyClick(box, Qt::Key_F9);
+            settle();
+            EXPECT_FALSE(box->Text().trimmed().isEmpty()) << name;
+            EXPECT_EQ(focusName(), QLatin1String(name));
+        }
+        close(id);
+    }
 }
 
 // The same answer to Enter on the boxes whose screens (or the frames and panel wiring they share)

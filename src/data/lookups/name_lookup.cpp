@@ -40,7 +40,7 @@ void openFinder(const NameLookup& l, const QString& title, const QString& cond, 
     const int codeWidth = narrow && l.narrowCodeWidth >= 0 ? l.narrowCodeWidth : l.codeWidth;
     const int nameWidth = narrow && l.narrowNameWidth >= 0 ? l.narrowNameWidth : l.nameWidth;
     fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, codeHeader, codeWidth, nameHeader,
-               nameWidth, l.name, stay, mode, QStringLiteral("N"));
+               nameWidth, l.name, stay, mode, l.searchField);
 }
 
 // Whether the code box holds a code whose own name the name box shows.

@@ -38,6 +38,7 @@ struct NameLookup {
     std::function<QString()> narrowCondition; // the narrowed finder's base, when it differs from Enter's
     bool narrowStay = true;                   // the focus stays after a choice in the narrowed finder
     QString narrowInputMode;                  // the narrowed finder's input mode ("" = inputMode)
+    QString searchField = QStringLiteral("N"); // the finder searches and orders by the name ("N") or the code ("C")
 };
 
 // Wires F9, the find request, Enter and leaving of the name box.

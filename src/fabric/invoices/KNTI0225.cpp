@@ -906,7 +906,7 @@ void KNTI0225::sbInput_FindRequest()
 {
     fnCodeFind(QStringLiteral("출고자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_code"), QStringLiteral("EMP_Kname"),
                QStringLiteral(" USE_OX = 0  AND TEAM_CODE = '2060'"), QStringLiteral("A"), TXTINPUT_ID, QStringLiteral("출고자코드"), 9,
-               QStringLiteral("출고자명"), 27, TXTINPUT_NAME, false, QStringLiteral("E"), QStringLiteral("N"));
+               QStringLiteral("출고자명"), 27, TXTINPUT_NAME, false, mShipperInputMode, QStringLiteral("N"));
 }
 
 bool KNTI0225::sbInputName_Enter()
@@ -922,7 +922,7 @@ bool KNTI0225::sbInputName_Enter()
         fnCodeFind(QStringLiteral("출고자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_code"), QStringLiteral("EMP_Kname"),
                    QStringLiteral(" EMP_KNAME LIKE '%1%'  AND USE_OX = 0 AND TEAM_CODE = '2060'").arg(fnSqlLikeText(typed)),
                    QStringLiteral("A"), TXTINPUT_ID, QStringLiteral("출고자코드"), 9, QStringLiteral("출고자명"), 27, TXTINPUT_NAME,
-                   false, QStringLiteral("E"), QStringLiteral("N"));
+                   false, mShipperInputMode, QStringLiteral("N"));
     if (!trimmed(TXTINPUT_ID).isEmpty()) return false;
     TXTINPUT_NAME->setText(QString());
     TXTINPUT_NAME->setFocus();

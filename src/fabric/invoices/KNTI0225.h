@@ -206,6 +206,7 @@ protected:
     // This screen itself, not a screen built on its frame: only it has the operations below.
     bool mHandEntry = false;
     bool mStayOnEnter = false; // a weight refused on Enter: its release does not move on
+    QString mShipperInputMode = QStringLiteral("E"); // how the shipper finder's search box takes the keys
     struct {
         int col = 0, row = 0;
         QString text;

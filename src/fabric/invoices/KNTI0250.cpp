@@ -80,6 +80,7 @@ const PanelColumn kTruckColumns[] = {
 
 KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("원단 출고 등록-BarCode"))
 {
+    mShipperInputMode = QStringLiteral("H"); // shipper names through the input method
     const auto button = [](QWidget* parent, const char* name, const char* caption) {
         auto* b = new btnButton(parent);
         b->setObjectName(QLatin1String(name));

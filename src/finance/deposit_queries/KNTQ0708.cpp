@@ -35,6 +35,7 @@ const QString kCustomers = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"
 
 KNTQ0708::KNTQ0708() : DepositQueryFrame(QStringLiteral("KNTQ0708"), QStringLiteral("입금현황 조회"))
 {
+    styleInputMode = QStringLiteral("N"); // style numbers past the input method
     QGridLayout* g = conditions();
     const auto title = [&](const char* caption, int row, int col) {
         auto* t = new lTitle(fmeTOP_BACK);

@@ -184,7 +184,7 @@ void DepositQueryFrame::sbStyleFind(const QString& contains)
     if (!contains.isEmpty()) filter += QStringLiteral(" AND STYLE_NO LIKE '%") + fnSqlLikeText(contains) + QStringLiteral("%' ");
     fnCodeFind(QStringLiteral("STYLE NO 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), filter,
                QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO 코드 "), 0, QStringLiteral("STYLE 코드"), 30, TXTSTYLE_NO, true,
-               QStringLiteral("E"), QStringLiteral("N"), 1);
+               styleInputMode, QStringLiteral("N"), 1);
 }
 
 bool DepositQueryFrame::sbStyleLookup()

@@ -38,6 +38,7 @@ public:
     GridNavInfo SSNav;
     QString mode = QStringLiteral("추가");
     bool headerSortDown = false; // the next header click sorts descending
+    QString styleInputMode = QStringLiteral("E"); // how the style finder's search box takes the keys
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -37,6 +37,7 @@ KNTQ0708_3::KNTQ0708_3() : StatusQueryFrame(QStringLiteral("KNTQ0708_3"), QStrin
     lookup.codeHeader = QStringLiteral("외주처코드");
     lookup.codeWidth = 9;
     lookup.nameHeader = QStringLiteral("외주처명");
+    lookup.stay = lookup.styleStay = true;
     sbFinishConditions(lookup);
     DATYYYYMM->setAccessibleName(QStringLiteral("청구년월"));
     DATINCOME_DATE->setAccessibleName(QStringLiteral("지급기간"));

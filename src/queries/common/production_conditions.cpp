@@ -172,6 +172,7 @@ StylePair stylePairOf(const ProductionBoxSettings& s, const ProductionBoxes& b)
     p.holdByStatus = s.styleProgress;
     p.narrowCodeHeader = QStringLiteral("PO_NO ");
     p.narrowInputMode = s.styleNarrowInputMode;
+    if (!s.styleInputMode.isEmpty()) p.inputMode = s.styleInputMode;
     if (s.openStylesOnly) {
         p.where = [b] { return styleOpenWhere(b); };
         p.customerFirst = false;

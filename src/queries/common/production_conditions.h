@@ -49,6 +49,7 @@ struct ProductionBoxSettings {
     QString openStyleNarrowHeader = QStringLiteral("PO NO"); // with openStylesOnly: its header in Enter's finder
     bool styleProgress = false;      // the style: the progress list and the base day narrow it
     QString styleNarrowInputMode;    // the style finder of the typed text
+    QString styleInputMode;          // the style finder of F9 and the find button ("" = "E")
     bool styleByGroup = true;        // the style: a fabric group chosen narrows it
     bool yarnKindFinder = false;     // the yarn kind: looked up and found in MK_TEXTILE_INFO
     // When leaving the structure name box looks a typed name up as Enter does: always, only while

@@ -65,6 +65,7 @@ ProductionBoxSettings fnDailyBoxSettings(const QString& screen)
     s.openStyleCodeWidth = 9;
     s.openStyleNarrowHeader = QStringLiteral("STYLE 코드 ");
     s.styleNarrowInputMode = QStringLiteral("N");
+    s.styleInputMode = QStringLiteral("N");
     s.styleByGroup = false;
     return s;
 }

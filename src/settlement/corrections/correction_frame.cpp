@@ -83,6 +83,7 @@ yarn::NameLookup styleLookup(cText* po, cText* style, std::function<QString()> c
     yarn::NameLookup l{po, style, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
                        QStringLiteral("STYLE 코드 찾기"), {}, std::move(condition), QStringLiteral("PO 코드 "),
                        QStringLiteral("STYLE 코드"), 0, 30};
+    l.inputMode = QStringLiteral("N");
     l.contains = contains;
     return l;
 }

@@ -178,7 +178,8 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         return p;
     };
     auto wire = [&](HistoryLookup kind, cText* code, cText* name, const char* title, const char* codeHead, const char* nameHead,
-                    int codeWidth, int nameWidth, const char* narrowTitle = "", const char* narrowNameHead = "") {
+                    int codeWidth, int nameWidth, const char* narrowTitle = "", const char* narrowNameHead = "",
+                    const char* inputMode = "E", const char* narrowInputMode = "") {
         yarn::NameLookup l;
         l.code = code;
         l.name = name;
@@ -191,20 +192,25 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         l.nameWidth = nameWidth;
         l.narrowTitle = QString::fromUtf8(narrowTitle);
         l.narrowNameHeader = QString::fromUtf8(narrowNameHead);
+        l.inputMode = QString::fromLatin1(inputMode);
+        l.narrowInputMode = QString::fromLatin1(narrowInputMode);
         l.source = [kind, panel] { return lookupSource(fnHistoryLookup(kind, panel())); };
         l.condition = [] { return QString(); };
         yarn::sbNameLookup(l);
     };
-    wire(HistoryLookup::Customer, txtCOM_CODE, txtCOM_NAME, "업체 찾기 ", "업체코드", "업체명", 9, 27);
+    // The yarn history searches the customer typed on Enter, the source style from its button and
+    // the lot past the input method.
+    wire(HistoryLookup::Customer, txtCOM_CODE, txtCOM_NAME, "업체 찾기 ", "업체코드", "업체명", 9, 27, "", "", "E", yarn_ ? "N" : "");
     wire(HistoryLookup::Buyer, txtBUY_CODE, txtBUY_NAME, "바이어 찾기", "바이어 코드", "바이어명", 9, 27, "바이어 찾기 ",
          "바이어 명");
     wire(HistoryLookup::Division, txtDIV_CODE, txtDIV_NAME, "바이어 팀 찾기", "팀 코드", "팀 명", 9, 27);
-    wire(HistoryLookup::SourceStyle, txtP_PO_NO, txtP_STYLE_NO, "STYLE NO 찾기", "PO NO", "STYLE NO", 0, 30);
+    wire(HistoryLookup::SourceStyle, txtP_PO_NO, txtP_STYLE_NO, "STYLE NO 찾기", "PO NO", "STYLE NO", 0, 30, "", "", yarn_ ? "N" : "E",
+         "E");
     wire(HistoryLookup::TargetStyle, txtC_PO_NO, txtC_STYLE_NO, "STYLE NO 찾기", "PO NO", "STYLE NO", 0, 30);
     if (yarn_) {
         // The lot is confirmed by its lookup only with "기간적용": the query then takes the lot
         // last confirmed (txtLOT_NO1); without it the box takes free text and looks nothing up.
-        wire(HistoryLookup::Lot, txtLOT_NO1, txtLOT_NO, "LOT NO 찾기", "LOT NO", "LOT NO", 0, 30);
+        wire(HistoryLookup::Lot, txtLOT_NO1, txtLOT_NO, "LOT NO 찾기", "LOT NO", "LOT NO", 0, 30, "", "", "N");
         const auto period = [this] { return chkFROM_TO->Value() != 0; };
         auto find = txtLOT_NO->FindRequest;
         txtLOT_NO->FindRequest = [period, find] {

@@ -263,6 +263,8 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
                             QStringLiteral("EMP_KNAME"), QStringLiteral("작업자 찾기 "), {},
                             [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' "); },
                             QStringLiteral("작업자코드"), QStringLiteral("작업자명"), 10};
+    worker.inputMode = QStringLiteral("N"); // the worker is found by the code, past the input method
+    worker.searchField = QStringLiteral("C");
     yarn::sbNameLookup(worker);
     // The finder offers the chosen department's floor team; a typed name is looked for in every team.
     yarn::NameLookup receiver{TXTGOT_ID, TXTGOT_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),

@@ -229,7 +229,10 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
                         const QString& codeHeader, int codeWidth, const QString& nameHeader, int nameWidth,
                         const QString& typedTitle, const QString& typedCodeHeader)
 {
-    // The finder after a typed name found nothing may carry a title or heading of its own.
+    // The finder after a typed name found nothing may carry a title or heading of its own. Style,
+    // count and paper numbers are searched past the input method, the names through it.
+    using L = yarn::ProcessingLookup;
+    const QString inputMode = lookup == L::Style || lookup == L::Thick || lookup == L::Paper ? QStringLiteral("N") : QStringLiteral("E");
     const auto finder = [=, this](const QString& typed) {
         const yarn::LookupSource s = yarn::fnProcessingLookup(lookup, fnPanel());
         if (!s.offered) return;
@@ -237,7 +240,7 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
         fnCodeFind(narrowed && !typedTitle.isEmpty() ? typedTitle : title, s.table, s.codeColumn, s.nameColumn,
                    narrowed ? yarn::fnLookupPrefixCondition(s, typed) : s.condition, QStringLiteral("A"), hidden,
                    narrowed && !typedCodeHeader.isEmpty() ? typedCodeHeader : codeHeader, codeWidth, nameHeader, nameWidth,
-                   visible, true, QStringLiteral("E"), QStringLiteral("N"));
+                   visible, true, inputMode, QStringLiteral("N"));
     };
     // True when the typed name found nothing: the box is emptied and keeps the focus.
     const auto resolve = [=, this] {
