@@ -31,6 +31,8 @@ TEST_F(GridSelection, EachGridChoosesAndTakesTypingAsItsScreenNeeds)
         {"KNTI01076", "SS", ss::OpModeSingleSelect, {}, false, false},
         {"KNTI01077", "SS", ss::OpModeSingleSelect, {}, true, true},
         {"KNTI01077", "ss1", ss::OpModeNormal, {}, true, true},
+        // the lot grid of a yarn receipt is typed over in place
+        {"KNTI0207", "SS1", ss::OpModeNormal, lightYellow, true, true},
         // the combination and yarn needs of an issue are lists of one row chosen at a time
         {"KNTI0211", "SS1", ss::OpModeSingleSelect, {}, false, false},
         {"KNTI0211", "SS2", ss::OpModeSingleSelect, {}, false, false},
