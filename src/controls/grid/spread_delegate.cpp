@@ -443,6 +443,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     const CellTypeSettings& type = m.cellType(col, row);
     const CellLook look = cellLook(m, col, row, option.font);
     QWidget* editor = nullptr;
+    const bool reached = std::exchange(const_cast<SpreadDelegate*>(this)->openedByReach_, false);
     if (type.type == ss::CellTypeComboBox) {
         auto* combo = new SpreadCombo(parent);
         combo->addItems(type.comboItems);
@@ -455,7 +456,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         });
         // A list the user types into opens without its pop-up: the pop-up would take the keys that
         // follow the first ("ACOTEX" typed became "A" and a jump in the list).
-        if (!(type.comboEditable && startEmpty_))
+        if (!reached && !(type.comboEditable && startEmpty_))
             QTimer::singleShot(0, combo, [combo] {
                 if (combo->isVisible())
                     combo->showPopup();

@@ -85,6 +85,9 @@ public:
     void editorClosed(QWidget* editor);
     // The next editor opens empty (the user started typing into the cell).
     void setStartEmpty(bool on) { startEmpty_ = on; }
+    // The next editor opens because its cell was reached, not because the user asked for it: a
+    // list cell then keeps its list closed, else the list would take the Tab that leaves the cell.
+    void setOpenedByReach(bool on) { openedByReach_ = on; }
 
     // An editor closed while a key typed in it is still being handled (the screen's KeyDown opened
     // a finder, whose window took the focus) lives on, hidden, until that key is done: Qt is
@@ -111,6 +114,7 @@ private:
     mutable bool editorFilled_ = false; // the open editor has had its cell's text
     mutable bool editorTyped_ = false; // the open editor's text was typed in (EditChange raised)
     bool startEmpty_ = false;
+    bool openedByReach_ = false;
     int keyDepth_ = 0; // keys typed in an editor being handled
     mutable QList<QPointer<QWidget>> closedDuringKey_;
 };

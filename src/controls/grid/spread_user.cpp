@@ -112,8 +112,12 @@ void Spread::currentCellChanged(int col, int row)
     // the focus, and with it the front, from the screen the user is looking at.
     QTimer::singleShot(0, this, [this, col, row] {
         const QWidget* focus = QApplication::focusWidget();
-        if (focus && isAncestorOf(focus) && activeCol_ == col && activeRow_ == row && !EditMode())
+        if (focus && isAncestorOf(focus) && activeCol_ == col && activeRow_ == row && !EditMode()) {
+            const bool frozenColumn = frozenView_ && activeCol_ <= colsFrozen_;
+            (frozenColumn ? frozenView_ : view_)->delegate()->setOpenedByReach(true);
             setEditMode(true);
+            (frozenColumn ? frozenView_ : view_)->delegate()->setOpenedByReach(false);
+        }
     });
 }
 

@@ -39,6 +39,7 @@ KNTI01076::KNTI01076() : ListRecordScreen(QStringLiteral("KNTI01076"), QStringLi
     SS = new sSpread(panel);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false); // a list: never edited
+    SS->setOperationMode(ss::OpModeSingleSelect); // one whole row chosen at a time
     mGrid = SS;
     TxtSeq->setFixedWidth(60);
 

@@ -58,6 +58,13 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     sbSSFitColWidthOnResize(*ss1);
     SS->setToolBarVisible(false);
     ss1->setToolBarVisible(false);
+    // The division grid is a list, one whole row chosen at a time; in both grids a cell reached is
+    // open for typing, and what is typed replaces its text.
+    SS->setOperationMode(ss::OpModeSingleSelect);
+    for (sSpread* g : {SS, ss1}) {
+        g->setEditModePermanent(true);
+        g->setEditModeReplace(true);
+    }
     mGrid = ss1;
 
     auto* form = new QGridLayout(sp1);

@@ -522,6 +522,7 @@ void KNTI0210::sbSS_ColumnInit()
     for (int col : {1, 2, 3, 4, 7, 11, 12, 13, 14, 15, 16, 18, 20}) sbSSBlockAlign(*SS, col, col, -1, 2);
     for (int col = 1; col <= SS->MaxCols(); ++col) sbSSColLock(*SS, col);
     SS->setOperationMode(ss::OpModeRow);
+    SS->setSelBackColor(QColor(255, 255, 192)); // the order chosen stands in light yellow
     // The grid is read only: Tab leaves it.
     SS->setProcessTab(false);
     sbSSFitColWidthOnResize(*SS);

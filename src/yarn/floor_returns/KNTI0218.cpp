@@ -161,7 +161,12 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     SS1->setEnterMaxRowsAdd(false);
     // No row buttons under the grids: the save writes every line the grid holds, so a line the
     // delete button only marked would be saved all the same. A line is taken back by a new return.
-    for (sSpread* g : {SS, SS1}) g->setToolBarVisible(false);
+    // What is typed into a cell replaces its text; a block chosen stands in light yellow.
+    for (sSpread* g : {SS, SS1}) {
+        g->setToolBarVisible(false);
+        g->setEditModeReplace(true);
+        g->setSelBackColor(QColor(255, 255, 192));
+    }
     SS1->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn && SS1_Enter()) key = 0;
     };

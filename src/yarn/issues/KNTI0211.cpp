@@ -173,6 +173,8 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     sbSSFitColWidthOnResize(*SS1);
     SS2 = grid(top, "SS2", kYarnHeads);
     sbSSFitColWidthOnResize(*SS2);
+    // The needs are lists: one whole row chosen at a time.
+    for (fpSpread* g : {SS1, SS2}) g->setOperationMode(ss::OpModeSingleSelect);
     auto* topBox = new QVBoxLayout(top);
     topBox->setContentsMargins(4, 4, 4, 4);
     topBox->addLayout(head);

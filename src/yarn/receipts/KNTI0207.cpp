@@ -205,6 +205,9 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     // grid of the screen marks its selection with.
     SS->setOperationMode(ss::OpModeRow);
     for (Spread* g : std::initializer_list<Spread*>{SS, SS1, SS2}) g->setSelBackColor(QColor(255, 255, 192));
+    // A lot cell reached is open for typing, and what is typed replaces its text.
+    SS1->setEditModePermanent(true);
+    SS1->setEditModeReplace(true);
 
     auto* right = new QVBoxLayout;
     right->addWidget(xPanel1, 2);
