@@ -17,6 +17,7 @@
 #include "app/rights.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "app/shell/menu_catalogue.h"
