@@ -108,7 +108,7 @@ void BM_OrderRequirementFill(benchmark::State& state)
                         "2.40", "122.40"});
     }
     KNTQ0113 screen;
-    sbBenchSubtotalFill(state, screen, KNTQ0113::fnSubtotalSpec(), rows);
+    sbBenchSubtotalFill(state, screen, KNTQ0113::fnSubtotalShape(), rows);
 }
 BENCHMARK(BM_OrderRequirementFill)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -121,7 +121,7 @@ void BM_IssueListFill(benchmark::State& state)
                                         QStringLiteral("E1")});
     KNTQ0211 screen;
     for (CheckBox* level : screen.chkSUM) level->setValue(1);
-    sbBenchSubtotalFill(state, screen, screen.fnSubtotalSpec(), rows);
+    sbBenchSubtotalFill(state, screen, screen.fnSubtotalShape(), rows);
 }
 BENCHMARK(BM_IssueListFill)->Unit(benchmark::kMillisecond)->Iterations(5);
 

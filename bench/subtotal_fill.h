@@ -12,13 +12,13 @@
 
 // Fills `screen`'s grid from `rows` at each round of `state`; the grid's rows are the counter.
 template <class Screen>
-void sbBenchSubtotalFill(benchmark::State& state, Screen& screen, const gridtools::SubtotalSpec& spec,
+void sbBenchSubtotalFill(benchmark::State& state, Screen& screen, const gridtools::SubtotalShape& shape,
                          const std::vector<QStringList>& rows)
 {
     int filled = 0;
     for (auto _ : state) {
-        const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
-        gridtools::sbSubtotalFill(*screen.SS, spec, table);
+        const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
+        gridtools::sbSubtotalFill(*screen.SS, shape, table);
         screen.sbSS_MOVE_Init();
         filled = screen.SS->MaxRows();
     }

@@ -315,56 +315,56 @@ bool fnSSGridIsEmpty(fpSpread& grid)
     return grid.GetText(1, 1).trimmed().isEmpty();
 }
 
-bool fnSSExportButton(fpSpread& grid, const SSExport& spec)
+bool fnSSExportButton(fpSpread& grid, const SSExport& shape)
 {
     bool written = false;
     // Any error past the cancelled dialog is the user's to see: the standard error box.
     fnTrapped([&] {
-        const bool empty = spec.isEmpty ? spec.isEmpty(grid) : fnSSGridIsEmpty(grid);
+        const bool empty = shape.isEmpty ? shape.isEmpty(grid) : fnSSGridIsEmpty(grid);
         auto& dialogs = platform::Dialogs::current();
         if (empty) {
-            dialogs.msgBox(spec.noData, platform::MB_INFORMATION, spec.noDataTitle);
+            dialogs.msgBox(shape.noData, platform::MB_INFORMATION, shape.noDataTitle);
             return;
         }
         if (gsExcelDir.isEmpty())
             gsExcelDir = startFolder();
-        const QString proposed = gsExcelDir + fnSSExportDefaultName(spec);
+        const QString proposed = gsExcelDir + fnSSExportDefaultName(shape);
         const std::optional<QString> chosen =
             dialogs.saveFileName(QStringLiteral("엑셀로 내보내기"), proposed, QStringLiteral("Excel File (*.xlsx)"), QStringLiteral("xlsx"));
         if (!chosen)
             return;
         const QString path = *chosen;
         if (path.trimmed().isEmpty() || QFileInfo(path).fileName().isEmpty()) {
-            dialogs.msgBox(spec.noName, platform::MB_EXCLAMATION, spec.noNameTitle);
+            dialogs.msgBox(shape.noName, platform::MB_EXCLAMATION, shape.noNameTitle);
             return;
         }
         gsExcelDir = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
         if (platform::fnIsSpecialFile(path)) {
             dialogs.msgBox(noFileThereText(path), platform::MB_EXCLAMATION,
-                           spec.notSavedTitle.isEmpty() ? gsMsgSaveFailTitle() : spec.notSavedTitle);
+                           shape.notSavedTitle.isEmpty() ? gsMsgSaveFailTitle() : shape.notSavedTitle);
             return;
         }
         if (QFileInfo::exists(path)
-            && dialogs.msgBox(spec.exists, platform::MB_YESNO | platform::MB_QUESTION, spec.existsTitle) != platform::ID_YES)
+            && dialogs.msgBox(shape.exists, platform::MB_YESNO | platform::MB_QUESTION, shape.existsTitle) != platform::ID_YES)
             return;
-        const WriteOutcome out = writeWorkbook(grid, nullptr, 0, path, spec.withHeaders);
+        const WriteOutcome out = writeWorkbook(grid, nullptr, 0, path, shape.withHeaders);
         if (!out.error.isEmpty()) {
             sbErrorBox(out.error);
             return;
         }
         if (!out.ok) {
-            dialogs.msgBox(spec.notSaved.isEmpty() ? gsMsgNotSaved() : spec.notSaved, platform::MB_EXCLAMATION,
-                           spec.notSavedTitle.isEmpty() ? gsMsgSaveFailTitle() : spec.notSavedTitle);
+            dialogs.msgBox(shape.notSaved.isEmpty() ? gsMsgNotSaved() : shape.notSaved, platform::MB_EXCLAMATION,
+                           shape.notSavedTitle.isEmpty() ? gsMsgSaveFailTitle() : shape.notSavedTitle);
             return;
         }
         written = true;
-        dialogs.msgBox(spec.saved + kCrLf + kCrLf + QStringLiteral("경로 : ") + path + QStringLiteral("     "), platform::MB_INFORMATION,
-                       spec.savedTitle);
+        dialogs.msgBox(shape.saved + kCrLf + kCrLf + QStringLiteral("경로 : ") + path + QStringLiteral("     "), platform::MB_INFORMATION,
+                       shape.savedTitle);
     });
     return written;
 }
 
-QString fnSSExportDefaultName(const SSExport& spec)
+QString fnSSExportDefaultName(const SSExport& shape)
 {
-    return platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + spec.name + QStringLiteral(".xlsx");
+    return platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + shape.name + QStringLiteral(".xlsx");
 }

@@ -52,10 +52,10 @@ struct SSExport {
 bool fnSSGridIsEmpty(fpSpread& grid);
 
 // The file name the save dialog offers: today as "YYYYMMDD", the screen's name, ".xlsx".
-QString fnSSExportDefaultName(const SSExport& spec);
+QString fnSSExportDefaultName(const SSExport& shape);
 
 // Runs the export of the screen's Excel button; true when the file was written. The cancelled
 // dialog ends it without a word; the writer's refusal shows the not-saved box; any other error
 // (the temporary file or the renaming refused, an exception) shows the standard error box. The
 // grid is left as it was and a file it was to replace is kept unless the new one took its place.
-bool fnSSExportButton(fpSpread& grid, const SSExport& spec);
+bool fnSSExportButton(fpSpread& grid, const SSExport& shape);

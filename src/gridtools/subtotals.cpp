@@ -31,43 +31,43 @@ bool differs(const QStringList& a, const QStringList& b, const std::vector<int>&
     return false;
 }
 
-int widthOf(const SubtotalSpec& spec)
+int widthOf(const SubtotalShape& shape)
 {
-    int width = spec.width;
+    int width = shape.width;
     const auto need = [&width](int field) { width = std::max(width, field + 1); };
     const auto levelNeeds = [&](const SubtotalLevel& l) {
         need(l.labelField);
         for (int f : l.repeatFields) need(f);
     };
-    for (const SubtotalLevel& l : spec.levels) levelNeeds(l);
-    if (spec.grandRow) levelNeeds(*spec.grandRow);
-    for (const SubtotalMeasure& m : spec.measures) need(outFieldOf(m));
-    for (const SubtotalRate& r : spec.rates) need(r.outField);
+    for (const SubtotalLevel& l : shape.levels) levelNeeds(l);
+    if (shape.grandRow) levelNeeds(*shape.grandRow);
+    for (const SubtotalMeasure& m : shape.measures) need(outFieldOf(m));
+    for (const SubtotalRate& r : shape.rates) need(r.outField);
     return width;
 }
 
 // The figures of `sums` in a row of `width` fields.
-QStringList figures(const SubtotalSpec& spec, const Sums& sums, int width)
+QStringList figures(const SubtotalShape& shape, const Sums& sums, int width)
 {
     QStringList f;
     f.reserve(width);
     for (int i = 0; i < width; ++i) f << QString();
-    for (std::size_t m = 0; m < spec.measures.size(); ++m) {
-        const SubtotalMeasure& measure = spec.measures[m];
+    for (std::size_t m = 0; m < shape.measures.size(); ++m) {
+        const SubtotalMeasure& measure = shape.measures[m];
         const int out = outFieldOf(measure);
         if (out < 0) continue;
         f[out] = measure.whole ? QString::number(sums.whole[m]) : sums.decimal[m].text(measure.decimals);
         if (!measure.pattern.isEmpty()) f[out] = fnFormatPattern(f[out].toDouble(), measure.pattern);
     }
     const auto exact = [&](int m) {
-        if (!spec.measures[std::size_t(m)].whole) return sums.decimal[std::size_t(m)];
+        if (!shape.measures[std::size_t(m)].whole) return sums.decimal[std::size_t(m)];
         DecimalSum d;
         d.add(QString::number(sums.whole[std::size_t(m)]));
         return d;
     };
-    for (const SubtotalRate& r : spec.rates) {
-        if (r.outField < 0 || r.numerator < 0 || r.denominator < 0 || r.numerator >= int(spec.measures.size())
-            || r.denominator >= int(spec.measures.size()))
+    for (const SubtotalRate& r : shape.rates) {
+        if (r.outField < 0 || r.numerator < 0 || r.denominator < 0 || r.numerator >= int(shape.measures.size())
+            || r.denominator >= int(shape.measures.size()))
             continue;
         DecimalSum base = exact(r.denominator);
         if (r.oneOverZero && base.isZero()) {
@@ -84,11 +84,11 @@ QStringList figures(const SubtotalSpec& spec, const Sums& sums, int width)
 
 } // namespace
 
-SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const SubtotalSpec& spec)
+SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const SubtotalShape& shape)
 {
     SubtotalTable out;
-    const int width = widthOf(spec);
-    const std::size_t nLevels = spec.levels.size(), nMeasures = spec.measures.size();
+    const int width = widthOf(shape);
+    const std::size_t nLevels = shape.levels.size(), nMeasures = shape.measures.size();
     // levels[0..n-1], then the grand total
     std::vector<Sums> sums(nLevels + 1);
     for (Sums& s : sums) {
@@ -98,7 +98,7 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
     out.rows.reserve(rows.size() + rows.size() / 4 + 2);
 
     const auto levelRow = [&](int level, const SubtotalLevel& def, const Sums& s) {
-        SubtotalTableRow row{level, figures(spec, s, width), {}};
+        SubtotalTableRow row{level, figures(shape, s, width), {}};
         if (!out.rows.empty()) {
             const QStringList& above = out.rows.back().fields;
             for (int f : def.repeatFields) row.fields[f] = above.value(f).trimmed();
@@ -110,7 +110,7 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
     // Closes levels 0..upTo, innermost first.
     const auto close = [&](std::size_t upTo) {
         for (std::size_t l = 0; l <= upTo; ++l) {
-            if (spec.levels[l].on) levelRow(int(l) + 1, spec.levels[l], sums[l]);
+            if (shape.levels[l].on) levelRow(int(l) + 1, shape.levels[l], sums[l]);
             sums[l].clear();
         }
     };
@@ -128,7 +128,7 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
     for (const QStringList& r : rows) {
         if (previous && nLevels > 0) {
             for (std::size_t l = nLevels; l-- > 0;)
-                if (differs(r, *previous, spec.levels[l].keys)) {
+                if (differs(r, *previous, shape.levels[l].keys)) {
                     close(l);
                     break;
                 }
@@ -136,7 +136,7 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
         // The row's figures, read once and added to every level.
         std::vector<int> repeats;
         for (std::size_t m = 0; m < nMeasures; ++m) {
-            const SubtotalMeasure& measure = spec.measures[m];
+            const SubtotalMeasure& measure = shape.measures[m];
             rowDecimal[m] = DecimalSum();
             rowWhole[m] = 0;
             if (measure.onceAnywhere && !measure.onceKeys.empty()) {
@@ -171,8 +171,8 @@ SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const Subtot
         previous = &r;
     }
     if (previous && nLevels > 0) close(nLevels - 1);
-    if (previous && spec.grandRow) levelRow(int(nLevels) + 1, *spec.grandRow, sums[nLevels]);
-    out.grand = figures(spec, sums[nLevels], width);
+    if (previous && shape.grandRow) levelRow(int(nLevels) + 1, *shape.grandRow, sums[nLevels]);
+    out.grand = figures(shape, sums[nLevels], width);
     return out;
 }
 
@@ -193,10 +193,10 @@ bool fnSubtotalRepeats(const Spread& ss, int col, int row)
     return found != marks.constEnd() && found->toString() == ss.GetText(col, row);
 }
 
-void sbSubtotalPaint(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable& table, int firstRow)
+void sbSubtotalPaint(fpSpread& ss, const SubtotalShape& shape, const SubtotalTable& table, int firstRow)
 {
     const int lastCol = ss.MaxCols();
-    const std::size_t nLevels = spec.levels.size();
+    const std::size_t nLevels = shape.levels.size();
     QVariantMap marks = firstRow <= 1 ? QVariantMap() : ss.property(kRepeatsProperty).toMap();
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const SubtotalTableRow& row = table.rows[i];
@@ -207,8 +207,8 @@ void sbSubtotalPaint(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const SubtotalTableRow& row = table.rows[i];
         if (row.level == 0) continue;
-        const SubtotalLevel* def = std::size_t(row.level) <= nLevels ? &spec.levels[std::size_t(row.level) - 1]
-                                                                      : (spec.grandRow ? &*spec.grandRow : nullptr);
+        const SubtotalLevel* def = std::size_t(row.level) <= nLevels ? &shape.levels[std::size_t(row.level) - 1]
+                                                                      : (shape.grandRow ? &*shape.grandRow : nullptr);
         if (!def) continue;
         const int r = firstRow + int(i);
         const int labelCol = std::max(def->labelField, 0) + 1;
@@ -228,7 +228,7 @@ void sbSubtotalPaint(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable
     }
 }
 
-void sbSubtotalFill(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable& table)
+void sbSubtotalFill(fpSpread& ss, const SubtotalShape& shape, const SubtotalTable& table)
 {
     const bool redraw = ss.ReDraw();
     ss.setReDraw(false);
@@ -243,21 +243,21 @@ void sbSubtotalFill(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable&
         return true;
     });
     if (table.rows.empty()) ss.setMaxRows(1);
-    sbSubtotalPaint(ss, spec, table, 1);
+    sbSubtotalPaint(ss, shape, table, 1);
     ss.setReDraw(redraw);
 }
 
 SubtotalResult fnSubtotalRows(const std::vector<QStringList>& rows, int countField, int kgField, std::array<bool, 3> levels)
 {
-    SubtotalSpec spec;
-    spec.levels = {
+    SubtotalShape shape;
+    shape.levels = {
         {.keys = {2}, .on = levels[0], .label = QStringLiteral("계"), .labelField = 2, .repeatFields = {0, 1}},
         {.keys = {1}, .on = levels[1], .label = QStringLiteral("업체계"), .labelField = 1, .repeatFields = {0}},
         {.keys = {0}, .on = levels[2], .label = QStringLiteral("일계"), .labelField = 0},
     };
-    spec.measures = {{.field = countField, .whole = true}, {.field = kgField, .decimals = 2}};
-    spec.width = std::max({3, countField + 1, kgField + 1});
-    SubtotalTable table = fnSubtotalTable(rows, spec);
+    shape.measures = {{.field = countField, .whole = true}, {.field = kgField, .decimals = 2}};
+    shape.width = std::max({3, countField + 1, kgField + 1});
+    SubtotalTable table = fnSubtotalTable(rows, shape);
     SubtotalResult out;
     out.rows.reserve(table.rows.size());
     for (SubtotalTableRow& r : table.rows) out.rows.push_back({r.level, std::move(r.fields)});

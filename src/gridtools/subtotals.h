@@ -2,7 +2,7 @@
 // The subtotal rows of the query screens that list rows grouped by keys (day, customer, style,
 // warehouse, order, ...): after each group of a level a row with its label and its sums, each level
 // on or off, and the grand totals. The levels, the figures summed and the figures derived from the
-// sums are a table (SubtotalSpec) a screen states; the engine is pure (rows in, rows out), and
+// sums are a table (SubtotalShape) a screen states; the engine is pure (rows in, rows out), and
 // sbSubtotalFill writes its rows into a grid with the levels' colours.
 #include <array>
 #include <optional>
@@ -20,7 +20,7 @@ namespace gridtools {
 // One level of subtotal rows.
 struct SubtotalLevel {
     // The fields whose change closes a group of the level. A level whose keys change closes every
-    // level inside it too (those before it in SubtotalSpec::levels), innermost first.
+    // level inside it too (those before it in SubtotalShape::levels), innermost first.
     std::vector<int> keys;
     // Whether its rows are shown. A level that is off still restarts its sums at each close, so a
     // row of an outer level holds its own group's sums either way.
@@ -88,7 +88,7 @@ struct SubtotalRate {
     QString pattern = {};
 };
 
-struct SubtotalSpec {
+struct SubtotalShape {
     std::vector<SubtotalLevel> levels; // innermost first
     std::vector<SubtotalMeasure> measures;
     std::vector<SubtotalRate> rates;
@@ -116,14 +116,14 @@ struct SubtotalTable {
 };
 
 // `rows` come ordered so that each level's groups are runs of rows.
-SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const SubtotalSpec& spec);
+SubtotalTable fnSubtotalTable(const std::vector<QStringList>& rows, const SubtotalShape& shape);
 
 // The rows of `table` into `ss` from row 1 (one empty row when there are none), field k into
 // column k + 1, the grid not drawing meanwhile, each level row in its level's colours from its
 // label's column on and centred up to it.
-void sbSubtotalFill(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable& table);
+void sbSubtotalFill(fpSpread& ss, const SubtotalShape& shape, const SubtotalTable& table);
 // The colours and centring alone, for rows written from row `firstRow` on.
-void sbSubtotalPaint(fpSpread& ss, const SubtotalSpec& spec, const SubtotalTable& table, int firstRow = 1);
+void sbSubtotalPaint(fpSpread& ss, const SubtotalShape& shape, const SubtotalTable& table, int firstRow = 1);
 // Whether the grid's cell shows a figure that a row above already counted (a lot's weight beside
 // each of its yarn lines), as the last sbSubtotalPaint of the grid left it: a graph of the grid
 // takes it once, as the totals do.

@@ -347,8 +347,8 @@ protected:
         grid.setColHeaderRows(1);
         grid.SetText(1, ss::SpreadHeader, "송장번호");
         grid.SetText(2, ss::SpreadHeader, "수량");
-        spec.name = " 현장반입목록";
-        spec.withHeaders = true;
+        shape.name = " 현장반입목록";
+        shape.withHeaders = true;
         dialogs.setAnswerOkBoxes(true);
     }
     void TearDown() override { platform::Clock::reset(); }
@@ -381,7 +381,7 @@ protected:
 
     QTemporaryDir dir;
     fpSpread grid;
-    SSExport spec;
+    SSExport shape;
     platform::ScopedScriptedDialogs dialogs;
 };
 
@@ -391,7 +391,7 @@ TEST_F(ExportButton, EmptyGridIsRefusedTwoRowsAreWritten)
 {
     for (int n : {0, 1}) {
         rows(n);
-        EXPECT_FALSE(fnSSExportButton(grid, spec)) << n;
+        EXPECT_FALSE(fnSSExportButton(grid, shape)) << n;
     }
     EXPECT_EQ(boxes(), QStringList({"내보내기|조회된 데이타가 없습니다.     ", "내보내기|조회된 데이타가 없습니다.     "}));
     EXPECT_EQ(grid.ActiveRow(), 1);
@@ -400,7 +400,7 @@ TEST_F(ExportButton, EmptyGridIsRefusedTwoRowsAreWritten)
     grid.ClearRange(1, 1, -1, -1, true);
     const QString file = path("blank.xlsx");
     dialogs.answerSave(file);
-    EXPECT_TRUE(fnSSExportButton(grid, spec));
+    EXPECT_TRUE(fnSSExportButton(grid, shape));
     EXPECT_EQ(boxes().last(), "저장성공|아래 경로로 저장하였습니다.     \r\n\r\n경로 : " + file + "     ");
     EXPECT_TRUE(XlsxReader(file).ok());
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
@@ -410,14 +410,14 @@ TEST_F(ExportButton, DefaultNameAndCancel)
 {
     rows(3);
     dialogs.answerSave(std::nullopt);
-    EXPECT_FALSE(fnSSExportButton(grid, spec));
+    EXPECT_FALSE(fnSSExportButton(grid, shape));
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown()[0].dir, gsExcelDir + "20261218 현장반입목록.xlsx");
     EXPECT_EQ(dialogs.shown()[0].filter, "Excel File (*.xlsx)");
     EXPECT_EQ(dialogs.shown()[0].title, "엑셀로 내보내기");
     EXPECT_TRUE(boxes().isEmpty()) << "a cancelled dialog is silent";
     dialogs.answerSave(dir.path() + "/");
-    EXPECT_FALSE(fnSSExportButton(grid, spec));
+    EXPECT_FALSE(fnSSExportButton(grid, shape));
     EXPECT_EQ(boxes(), QStringList({"저장오류|작업을 취소하셨습니다.     "}));
     EXPECT_TRUE(filesInFolder().isEmpty());
 }
@@ -429,12 +429,12 @@ TEST_F(ExportButton, AnExistingFileIsKeptOnNo)
     oldFile(file);
     dialogs.answerSave(file);
     dialogs.answerMessage(platform::ID_NO, "덮어쓰시겠습니까");
-    EXPECT_FALSE(fnSSExportButton(grid, spec));
+    EXPECT_FALSE(fnSSExportButton(grid, shape));
     EXPECT_EQ(contents(file), "old");
     EXPECT_EQ(boxes(), QStringList({"내보내기|파일이 이미 존재합니다. 파일을 덮어쓰시겠습니까?     "}));
     dialogs.answerSave(file);
     dialogs.answerMessage(platform::ID_YES);
-    EXPECT_TRUE(fnSSExportButton(grid, spec));
+    EXPECT_TRUE(fnSSExportButton(grid, shape));
     EXPECT_EQ(XlsxReader(file).cell("B2"), "3");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
     EXPECT_EQ(filesInFolder(), QStringList{"old.xlsx"});
@@ -448,10 +448,10 @@ TEST_F(ExportButton, HeaderRowsInOrOutAndTheGridUnchanged)
     grid.setProtect(true);
     grid.setScrollBars(ss::ScrollBarsNone);
     for (bool headers : {true, false}) {
-        spec.withHeaders = headers;
+        shape.withHeaders = headers;
         const QString file = path(headers ? "with.xlsx" : "without.xlsx");
         dialogs.answerSave(file);
-        ASSERT_TRUE(fnSSExportButton(grid, spec));
+        ASSERT_TRUE(fnSSExportButton(grid, shape));
         const XlsxReader x(file);
         ASSERT_TRUE(x.ok());
         EXPECT_EQ(x.cell("A1"), headers ? "송장번호" : "R-1") << headers;
@@ -499,7 +499,7 @@ TEST_F(ExportButton, AFailingWriteKeepsTheOldFile)
     for (const auto& c : cases) {
         dialogs.answerSave(c.file);
         if (c.asksToReplace) dialogs.answerMessage(platform::ID_YES);
-        EXPECT_FALSE(fnSSExportButton(grid, spec)) << c.file.toStdString();
+        EXPECT_FALSE(fnSSExportButton(grid, shape)) << c.file.toStdString();
         ASSERT_FALSE(boxes().isEmpty());
         EXPECT_TRUE(boxes().last().startsWith(gsMsgTitle() + "|")) << boxes().last().toStdString();
         EXPECT_NE(boxes().last(), gsMsgTitle() + "|") << "the reason is shown";

@@ -107,7 +107,7 @@ TEST_F(Graph, FiguresTheTotalsCountOnceCountOnce)
         {"every row counted", {}, false, {35, 14}},
     };
     for (const auto& t : cases) {
-        gridtools::SubtotalSpec levels;
+        gridtools::SubtotalShape levels;
         levels.levels = {{.keys = {0}, .label = "계", .labelField = 1}};
         levels.measures = {{.field = 2, .decimals = 2, .onceKeys = t.onceKeys, .onceAnywhere = t.anywhere}};
         levels.width = 3;

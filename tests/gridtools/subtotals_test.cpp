@@ -77,48 +77,48 @@ QStringList flat(const gridtools::SubtotalTable& t)
 }
 
 // Day, customer, style, boxes, kilograms: the screens' three levels, innermost first.
-gridtools::SubtotalSpec dayCustomerStyle(std::array<bool, 3> on = {true, true, true})
+gridtools::SubtotalShape dayCustomerStyle(std::array<bool, 3> on = {true, true, true})
 {
-    gridtools::SubtotalSpec spec;
-    spec.levels = {
+    gridtools::SubtotalShape shape;
+    shape.levels = {
         {.keys = {2}, .on = on[0], .label = "계", .labelField = 2, .repeatFields = {0, 1}},
         {.keys = {1}, .on = on[1], .label = "업체계", .labelField = 1, .repeatFields = {0}},
         {.keys = {0}, .on = on[2], .label = "일계", .labelField = 0},
     };
-    spec.measures = {{.field = 3, .whole = true}, {.field = 4}};
-    return spec;
+    shape.measures = {{.field = 3, .whole = true}, {.field = 4}};
+    return shape;
 }
 
 TEST(SubtotalEngine, LevelsMeasuresAndRates)
 {
     struct Case {
         const char* name;
-        gridtools::SubtotalSpec spec;
+        gridtools::SubtotalShape shape;
         std::vector<QStringList> rows;
         QStringList out;
         QStringList grand;
     };
-    gridtools::SubtotalSpec dayOnlyOn = dayCustomerStyle({false, false, true});
-    gridtools::SubtotalSpec customerOnly = dayCustomerStyle({false, true, false});
+    gridtools::SubtotalShape dayOnlyOn = dayCustomerStyle({false, false, true});
+    gridtools::SubtotalShape customerOnly = dayCustomerStyle({false, true, false});
     // Kilograms at a rate in per cent: the level's rate is its kilograms at the rates over its
     // kilograms, not an average of the rates.
-    gridtools::SubtotalSpec rated;
+    gridtools::SubtotalShape rated;
     rated.levels = {{.keys = {0}, .label = "계", .labelField = 0}};
     rated.measures = {{.field = 1}, {.field = 1, .byField = 2, .outField = -1}};
     rated.rates = {{.outField = 2, .numerator = 1, .denominator = 0, .scale = 1}};
     // An order's quantity on each of its lot rows counts once per order (fields 0 and 1 tell the
     // orders apart); the lot kilograms on every row.
-    gridtools::SubtotalSpec once;
+    gridtools::SubtotalShape once;
     once.levels = {{.keys = {0}, .label = "계", .labelField = 0}};
     once.measures = {{.field = 2, .decimals = 0, .onceKeys = {0, 1}}, {.field = 3}};
     // An average in parentheses over a zero base stays empty; the grand total as a last row.
-    gridtools::SubtotalSpec averaged;
+    gridtools::SubtotalShape averaged;
     averaged.levels = {{.keys = {0}, .label = "계", .labelField = 0}};
     averaged.measures = {{.field = 1, .whole = true}, {.field = 3}};
     averaged.rates = {{.outField = 2, .numerator = 1, .denominator = 0, .emptyOverZero = true, .prefix = "(", .suffix = ")"}};
     averaged.grandRow = gridtools::SubtotalLevel{.label = "합계", .labelField = -1};
     // A figure per cut: over a group that cut nothing, its plain sum; shown by a pattern.
-    gridtools::SubtotalSpec perCut;
+    gridtools::SubtotalShape perCut;
     perCut.levels = {{.keys = {0}, .label = "합계", .labelField = 0}};
     perCut.measures = {{.field = 1, .whole = true, .outField = -1}, {.field = 2, .whole = true}};
     perCut.rates = {{.outField = 1, .numerator = 0, .denominator = 1, .decimals = 0, .oneOverZero = true, .pattern = "#,###"}};
@@ -172,7 +172,7 @@ TEST(SubtotalEngine, LevelsMeasuresAndRates)
          {"", "2,333", "3"}},
     };
     for (const Case& c : cases) {
-        const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(c.rows, c.spec);
+        const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(c.rows, c.shape);
         EXPECT_EQ(flat(t), c.out) << c.name;
         EXPECT_EQ(t.grand, c.grand) << c.name;
         EXPECT_EQ(t.records, qsizetype(c.rows.size())) << c.name;
@@ -191,9 +191,9 @@ TEST(SubtotalEngine, FiguresThatAreNoNumbersAreCountedAndLeftOut)
 
 TEST(SubtotalEngine, NoRowsGiveNoLevelRowsAndZeroTotals)
 {
-    gridtools::SubtotalSpec spec = dayCustomerStyle();
-    spec.grandRow = gridtools::SubtotalLevel{.label = "합계", .labelField = -1};
-    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable({}, spec);
+    gridtools::SubtotalShape shape = dayCustomerStyle();
+    shape.grandRow = gridtools::SubtotalLevel{.label = "합계", .labelField = -1};
+    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable({}, shape);
     EXPECT_TRUE(t.rows.empty());
     EXPECT_EQ(t.grand, (QStringList{"", "", "", "0", "0.00"}));
 }
@@ -204,12 +204,12 @@ TEST(SubtotalEngine, FillPaintsEachLevelFromItsLabelOn)
 {
     fpSpread ss;
     ss.setMaxCols(6);
-    gridtools::SubtotalSpec spec = dayCustomerStyle();
-    spec.levels[0].back = QColor(240, 240, 240);
-    spec.levels[1].back = QColor(220, 220, 220);
-    spec.levels[1].fore = QColor(200, 0, 0);
-    spec.levels[2].back = QColor(210, 210, 210);
-    spec.grandRow = gridtools::SubtotalLevel{.label = "합계", .labelField = -1, .back = QColor(200, 200, 200)};
+    gridtools::SubtotalShape shape = dayCustomerStyle();
+    shape.levels[0].back = QColor(240, 240, 240);
+    shape.levels[1].back = QColor(220, 220, 220);
+    shape.levels[1].fore = QColor(200, 0, 0);
+    shape.levels[2].back = QColor(210, 210, 210);
+    shape.grandRow = gridtools::SubtotalLevel{.label = "합계", .labelField = -1, .back = QColor(200, 200, 200)};
     ss.setMaxRows(9);
     ss.SetText(1, 9, "a row of the last query");
     ss.Row = ss.Row2 = 1;
@@ -218,8 +218,8 @@ TEST(SubtotalEngine, FillPaintsEachLevelFromItsLabelOn)
     ss.BlockMode = true;
     ss.setBackColor(QColor(1, 2, 3)); // a level row of the last query
     ss.BlockMode = false;
-    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable({{"D1", "A", "S1", "3", "60.00"}}, spec);
-    gridtools::sbSubtotalFill(ss, spec, t);
+    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable({{"D1", "A", "S1", "3", "60.00"}}, shape);
+    gridtools::sbSubtotalFill(ss, shape, t);
     ASSERT_EQ(ss.MaxRows(), 5); // the row, three levels, the grand total
     const auto cell = [&ss](int col, int row) {
         ss.Col = col;
@@ -239,12 +239,12 @@ TEST(SubtotalEngine, FillPaintsEachLevelFromItsLabelOn)
     EXPECT_EQ(cell(2, 5), std::tuple(QColor(200, 200, 200), blue, false));
 
     // A level coloured from a field before its label's: the copied key beside it too.
-    spec.levels[1].colourFrom = 0;
-    gridtools::sbSubtotalFill(ss, spec, t);
+    shape.levels[1].colourFrom = 0;
+    gridtools::sbSubtotalFill(ss, shape, t);
     EXPECT_EQ(cell(1, 3), std::tuple(QColor(220, 220, 220), QColor(200, 0, 0), true));
     EXPECT_EQ(cell(1, 2), std::tuple(white, black, true)) << "the other levels as before";
 
-    gridtools::sbSubtotalFill(ss, spec, gridtools::fnSubtotalTable({}, spec));
+    gridtools::sbSubtotalFill(ss, shape, gridtools::fnSubtotalTable({}, shape));
     EXPECT_EQ(ss.MaxRows(), 1);
     EXPECT_EQ(ss.GetText(1, 1), "");
     EXPECT_EQ(std::get<0>(cell(1, 1)), white) << "the last query's colours are gone";
@@ -257,19 +257,19 @@ TEST(SubtotalEngine, PaintRangeAndPatternsOfALevel)
 {
     fpSpread ss;
     ss.setMaxCols(6);
-    gridtools::SubtotalSpec spec;
-    spec.levels = {{.keys = {0}, .label = "소계", .labelField = 3, .back = QColor(230, 230, 230), .colourFrom = 1, .paintTo = 4,
+    gridtools::SubtotalShape shape;
+    shape.levels = {{.keys = {0}, .label = "소계", .labelField = 3, .back = QColor(230, 230, 230), .colourFrom = 1, .paintTo = 4,
                     .centre = false}};
-    spec.measures = {{.field = 4, .decimals = 0, .pattern = "#,###"}, {.field = 5, .decimals = 2, .pattern = "#,###.00"}};
+    shape.measures = {{.field = 4, .decimals = 0, .pattern = "#,###"}, {.field = 5, .decimals = 2, .pattern = "#,###.00"}};
     const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(
-        {{"A", "x", "", "", "1500.4", "0.25"}, {"A", "y", "", "", "0.2", "1000"}, {"B", "z", "", "", "", ""}}, spec);
+        {{"A", "x", "", "", "1500.4", "0.25"}, {"A", "y", "", "", "0.2", "1000"}, {"B", "z", "", "", "", ""}}, shape);
     const auto flat = [&t] {
         QStringList out;
         for (const auto& r : t.rows) out << r.fields.join("|");
         return out;
     };
     EXPECT_EQ(flat(), (QStringList{"A|x|||1500.4|0.25", "A|y|||0.2|1000", "|||소계|1,501|1,000.25", "B|z||||", "|||소계||.00"}));
-    gridtools::sbSubtotalFill(ss, spec, t);
+    gridtools::sbSubtotalFill(ss, shape, t);
     const auto cell = [&ss](int col, int row) {
         ss.Col = col;
         ss.Row = row;

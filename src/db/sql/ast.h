@@ -30,7 +30,7 @@ struct Name {
     const std::string& last() const { return parts.back(); }
 };
 
-struct TypeSpec {
+struct TypeShape {
     std::string name; // upper case: VARCHAR, DECIMAL, INT, ...
     int length = -1;  // (n), or the precision of DECIMAL(p,s); -1 absent; -2 MAX
     int scale = -1;   // s of DECIMAL(p,s); -1 absent
@@ -66,7 +66,7 @@ struct Expr {
     Name name;
     std::vector<ExprPtr> args;
     SelectPtr select;
-    TypeSpec type;
+    TypeShape type;
     bool negated = false;
     bool distinct = false;
     bool hasOperand = false;
@@ -142,7 +142,7 @@ struct Select {
 
 struct ColumnDef {
     std::string name;
-    TypeSpec type;
+    TypeShape type;
     bool identity = false;
     bool notNull = false;
     bool primaryKey = false;

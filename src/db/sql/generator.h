@@ -51,7 +51,7 @@ private:
     // An operand of a comparison: a text literal loses its trailing blanks, which comparisons
     // of text ignore.
     void pgComparand(const ast::Expr& e, int parentPrec, bool right, std::string& out);
-    std::string pgColumnType(const ast::TypeSpec& t) const;
+    std::string pgColumnType(const ast::TypeShape& t) const;
     void pgColumnComments(const ast::Statement& st, std::vector<std::string>& out);
 
     [[noreturn]] void fail(const std::string& what, std::uint32_t pos) const;

@@ -381,7 +381,7 @@ void Generator::call(const Expr& e, std::string& out)
 // type (-1 unlimited) or the scale of a decimal one.
 void Generator::convert(const Expr& e, std::string& out)
 {
-    const ast::TypeSpec& t = e.type;
+    const ast::TypeShape& t = e.type;
     const std::string& n = t.name;
     const char* kind = nullptr;
     int size = 0;

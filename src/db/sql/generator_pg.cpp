@@ -247,7 +247,7 @@ void Generator::pgCall(const Expr& e, std::string& out)
 // the function of that type, so that what follows computes and compares as a number.
 void Generator::pgConvert(const Expr& e, std::string& out)
 {
-    const ast::TypeSpec& t = e.type;
+    const ast::TypeShape& t = e.type;
     const std::string& n = t.name;
     const int textLength = t.length == -2 ? -1 : t.length == -1 ? 30 : t.length;
     auto textCall = [&](const char* kind, int size) {
@@ -314,7 +314,7 @@ void Generator::pgLike(const Expr& e, std::string& out)
 // are text. Texts are the server's blank-trimmed `bpchar` without a length: a value is stored as
 // written (trailing blanks too, as the source database keeps them), while comparisons, keys,
 // joins and grouping do not see its trailing blanks, as the source database's comparisons do not.
-std::string Generator::pgColumnType(const ast::TypeSpec& t) const
+std::string Generator::pgColumnType(const ast::TypeShape& t) const
 {
     const std::string& n = t.name;
     std::string s;

@@ -25,7 +25,7 @@ bool isDecimalType(std::string_view n)
 // what the catalogue reports for it). Decimal types get REAL affinity through a leading REAL:
 // with NUMERIC affinity 100.00 would be stored as the integer 100, and 100.00 / 3 would divide
 // as integers.
-std::string typeText(const ast::TypeSpec& t)
+std::string typeText(const ast::TypeShape& t)
 {
     std::string s = isDecimalType(t.name) ? "REAL " + t.name : t.name;
     if (t.length == -2) {

@@ -50,7 +50,7 @@ ast::ColumnDef Parser::columnDef()
     ast::ColumnDef c;
     c.name = identifier();
     if (atWord("AS")) unsupported("computed column", cur().pos);
-    c.type = typeSpec();
+    c.type = typeShape();
     while (true) {
         std::uint32_t pos = cur().pos;
         if (acceptWord("IDENTITY")) {

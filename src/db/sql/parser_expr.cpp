@@ -446,9 +446,9 @@ ExprPtr Parser::convert(bool isCast)
     if (isCast) {
         e->args.push_back(expr());
         expectWord("AS");
-        e->type = typeSpec();
+        e->type = typeShape();
     } else {
-        e->type = typeSpec();
+        e->type = typeShape();
         expectOp(",");
         e->args.push_back(expr());
         if (acceptOp(",")) e->args.push_back(expr());
@@ -498,9 +498,9 @@ ExprPtr Parser::caseExpr()
     return e;
 }
 
-ast::TypeSpec Parser::typeSpec()
+ast::TypeShape Parser::typeShape()
 {
-    ast::TypeSpec t;
+    ast::TypeShape t;
     if (cur().kind != Kind::Word && cur().kind != Kind::QuotedName) fail("expected a type name" + tokenDescription(), cur().pos);
     t.name = upperAscii(cur().text);
     ++i_;

@@ -115,7 +115,7 @@ private:
     ast::ExprPtr convert(bool isCast);
     ast::ExprPtr datePart(const std::string& fn, std::uint32_t pos);
     ast::ExprPtr caseExpr();
-    ast::TypeSpec typeSpec();
+    ast::TypeShape typeShape();
     ast::Name name();
     std::string identifier();
     bool atIdentifier() const;

@@ -34,8 +34,8 @@ QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/
 
 } // namespace
 
-GroupedScreen::GroupedScreen(const QString& name, const QString& caption, QueryFrameSpec spec, int columns, int levels)
-    : QueryFrame(name, caption, std::move(spec)), columns_(columns), levels_(std::clamp(levels, 1, kGroupedLevelCount))
+GroupedScreen::GroupedScreen(const QString& name, const QString& caption, QueryFrameShape shape, int columns, int levels)
+    : QueryFrame(name, caption, std::move(shape)), columns_(columns), levels_(std::clamp(levels, 1, kGroupedLevelCount))
 {
     FROMDATE = conditionDate("FROMDATE");
     TODATE = conditionDate("TODATE");
@@ -251,6 +251,6 @@ bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
     return true;
 }
 
-void GroupedScreen::CMD_EXCEL_Click() { fnSSExportButton(*SS, fnExportSpec()); }
+void GroupedScreen::CMD_EXCEL_Click() { fnSSExportButton(*SS, fnExportShape()); }
 
 } // namespace queries

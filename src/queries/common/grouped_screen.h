@@ -30,7 +30,7 @@ class GroupedScreen : public QueryFrame {
     Q_OBJECT
 public:
     // `levels` of the six grouping lists are shown and read (the others stay hidden on the placeholder).
-    GroupedScreen(const QString& name, const QString& caption, QueryFrameSpec spec, int columns,
+    GroupedScreen(const QString& name, const QString& caption, QueryFrameShape shape, int columns,
                   int levels = kGroupedLevelCount);
 
     dDate* FROMDATE;
@@ -72,7 +72,7 @@ protected:
     // Before the rows go in: the column types that depend on the levels.
     virtual void sbColumnTypes() {}
     // The export's name and texts.
-    virtual SSExport fnExportSpec() const = 0;
+    virtual SSExport fnExportShape() const = 0;
     // Statements through `sbCombo_Fill` with bound values, the first item the caption.
     void sbFillList(int level, const GroupedStatement& st, const QString& first, const QString& filter);
     // The same list read only when the user first reaches it (ComboBox::setFillOnDemand): the

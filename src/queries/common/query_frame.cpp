@@ -54,28 +54,28 @@ void place(QWidget* w, const TwipsRect& r)
 
 } // namespace
 
-QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, int innerHeight)
+QueryFrameLayout fnQueryFrameLayout(const QueryFrameShape& shape, int innerWidth, int innerHeight)
 {
     const int w = innerWidth - 90, h = innerHeight - 90;
     QueryFrameLayout l;
-    l.panel1 = {45, 45, w, spec.panelHeight};
+    l.panel1 = {45, 45, w, shape.panelHeight};
     const int top2 = l.panel1.top + l.panel1.height + 45;
     l.panel2 = {45, top2, w, h - top2};
-    const int gridHeight = spec.secondGridHeight > 0 ? l.panel2.height - 405 - spec.secondGridHeight
-                                                     : l.panel2.height - 360 - (spec.totals ? spec.totalsHeight : 0);
-    l.grid = {spec.gridLeft, kGridTop, l.panel2.width - spec.gridWidthMargin, gridHeight};
-    if (spec.secondGridHeight > 0)
-        l.secondGrid = {spec.gridLeft, l.grid.top + l.grid.height + 45, l.grid.width, spec.secondGridHeight};
-    if (spec.navigator) {
+    const int gridHeight = shape.secondGridHeight > 0 ? l.panel2.height - 405 - shape.secondGridHeight
+                                                     : l.panel2.height - 360 - (shape.totals ? shape.totalsHeight : 0);
+    l.grid = {shape.gridLeft, kGridTop, l.panel2.width - shape.gridWidthMargin, gridHeight};
+    if (shape.secondGridHeight > 0)
+        l.secondGrid = {shape.gridLeft, l.grid.top + l.grid.height + 45, l.grid.width, shape.secondGridHeight};
+    if (shape.navigator) {
         // The strip lies over the grid's own vertical bar, at its right edge.
         l.navigator = {l.grid.width - kNavWidth + 90, kGridTop, kNavWidth, l.grid.height};
-        l.navFootTop = l.navigator.height - spec.navFootHeight;
+        l.navFootTop = l.navigator.height - shape.navFootHeight;
         l.navScrollHeight = l.navigator.height - 2 * kNavScrollTop + kExcelHeight - 10;
     }
-    if (spec.totals) l.totals = {spec.gridLeft, l.grid.height + kGridTop - 10, l.grid.width, spec.totalsHeight};
-    if (!spec.waitPanel.isEmpty()) {
-        l.wait = spec.waitPlace;
-        if (spec.waitCentred) {
+    if (shape.totals) l.totals = {shape.gridLeft, l.grid.height + kGridTop - 10, l.grid.width, shape.totalsHeight};
+    if (!shape.waitPanel.isEmpty()) {
+        l.wait = shape.waitPlace;
+        if (shape.waitCentred) {
             l.wait.left = (w - l.wait.width) / 2;
             l.wait.top = (h - l.wait.height) / 2;
         }
@@ -101,9 +101,9 @@ std::vector<OptionButton*> fnOptionRow(QWidget* panel, const std::vector<std::pa
     return buttons;
 }
 
-QueryFrameSpec fnQueryFrameSettings(const QString& screen)
+QueryFrameShape fnQueryFrameSettings(const QString& screen)
 {
-    QueryFrameSpec s;
+    QueryFrameShape s;
     const QString n = screen.trimmed().toUpper();
     if (n == QStringLiteral("KNTQ0113")) {
         // Conditions above, the grid with its navigator, the information frame under it.
@@ -141,8 +141,8 @@ QueryFrameSpec fnQueryFrameSettings(const QString& screen)
     return s;
 }
 
-QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSpec spec)
-    : Screen(name), spec_(std::move(spec))
+QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameShape shape)
+    : Screen(name), shape_(std::move(shape))
 {
     setCaption(caption);
     // Find, the four moves, Save, Delete and Print stay off while the screen is in front.
@@ -153,26 +153,26 @@ QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSp
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     SS = new fpSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
-    if (spec_.secondGridHeight > 0) {
+    if (shape_.secondGridHeight > 0) {
         SS1 = new fpSpread(xPanel2);
         SS1->setObjectName(QStringLiteral("SS1"));
     }
-    if (spec_.drillDownOpeners.size()) setDrillDownOpeners(spec_.drillDownOpeners);
-    if (spec_.totals) {
+    if (shape_.drillDownOpeners.size()) setDrillDownOpeners(shape_.drillDownOpeners);
+    if (shape_.totals) {
         SS_SUM = new fpSpread(xPanel2);
         SS_SUM->setObjectName(QStringLiteral("SS_SUM"));
         fmeSUM = new QFrame(xPanel2);
         fmeSUM->setObjectName(QStringLiteral("fmeSUM"));
     }
-    if (spec_.navigator) {
+    if (shape_.navigator) {
         picSS_BACK = fnRecordNavStrip(SS, bar, xPanel2);
         picSS_BACK->setObjectName(QStringLiteral("picSS_BACK"));
         picSS_BACK->raise();
         bar.cmdSS_EXCEL->Click = [this] { sbExportExcel(); };
     }
-    if (!spec_.waitPanel.isEmpty()) {
+    if (!shape_.waitPanel.isEmpty()) {
         waitPanel = new xPanel(this);
-        waitPanel->setObjectName(spec_.waitPanel);
+        waitPanel->setObjectName(shape_.waitPanel);
         waitPanel->setAutoFillBackground(true);
         auto* lines = new QVBoxLayout(waitPanel);
         auto* busy = new QLabel(QStringLiteral("조회중입니다."), waitPanel);
@@ -184,7 +184,7 @@ QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSp
             l->setAlignment(Qt::AlignCenter);
             lines->addWidget(l);
         }
-        place(waitPanel, spec_.waitPlace);
+        place(waitPanel, shape_.waitPlace);
         waitPanel->hide();
     }
     // The designed inner size; the layout follows every resize.
@@ -197,9 +197,9 @@ void QueryFrame::Form_Load()
 {
     db_ = NewSession();
     sbSS_Reset();
-    if (!spec_.listsAtReset) sbCombo_Init();
+    if (!shape_.listsAtReset) sbCombo_Init();
     fnTrapped([this] {
-        if (spec_.listsAtReset) sbCombo_Init();
+        if (shape_.listsAtReset) sbCombo_Init();
         sbForm_Default();
     });
     sbLayout();
@@ -208,7 +208,7 @@ void QueryFrame::Form_Load()
 void QueryFrame::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-    if (spec_.onActivate) fnTrapped([this] { spec_.onActivate(); });
+    if (shape_.onActivate) fnTrapped([this] { shape_.onActivate(); });
     fnDrillDownQuery();
 }
 
@@ -226,16 +226,16 @@ void QueryFrame::Data_Insert()
     // query's rows under one empty row.
     sbSS_Reset();
     fnTrapped([this] {
-        if (spec_.listsAtReset) sbCombo_Init();
+        if (shape_.listsAtReset) sbCombo_Init();
         sbForm_Default();
     });
     fnForm_CheckAuth();
-    if (spec_.modeWord) msMode = QStringLiteral("추가");
+    if (shape_.modeWord) msMode = QStringLiteral("추가");
 }
 
 void QueryFrame::Data_Print()
 {
-    if (spec_.print) spec_.print();
+    if (shape_.print) shape_.print();
 }
 
 void QueryFrame::sbSS_Reset()
@@ -243,7 +243,7 @@ void QueryFrame::sbSS_Reset()
     for (fpSpread* g : {SS, SS1}) {
         if (!g) continue;
         g->setMaxRows(0);
-        g->setMaxRows(spec_.emptyRows);
+        g->setMaxRows(shape_.emptyRows);
     }
     sbSS_MOVE_Init();
 }
@@ -256,7 +256,7 @@ void QueryFrame::sbSS_MOVE_Init()
 bool QueryFrame::sbExportExcel()
 {
     SSExport e;
-    e.name = spec_.exportName;
+    e.name = shape_.exportName;
     return fnSSExportButton(*SS, e);
 }
 
@@ -274,7 +274,7 @@ QueryFrame::QueryWait::QueryWait(QueryFrame& frame) : frame_(&frame)
 {
     frame.wait_ = this;
     sbMousePointer_Wait(); // over the wait box too
-    if (frame.spec_.waitBox)
+    if (frame.shape_.waitBox)
         fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
                       QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."), 0, 0, kPointerHourglass);
     panel_.emplace(frame.waitPanel);
@@ -283,7 +283,7 @@ QueryFrame::QueryWait::QueryWait(QueryFrame& frame) : frame_(&frame)
 void QueryFrame::QueryWait::end()
 {
     if (!frame_) return;
-    if (frame_->spec_.waitBox) fnProgressBox(kBoxClose, 0, 0, {}, {});
+    if (frame_->shape_.waitBox) fnProgressBox(kBoxClose, 0, 0, {}, {});
     panel_.reset();
     if (frame_->wait_ == this) frame_->wait_ = nullptr;
     frame_ = nullptr;
@@ -305,7 +305,7 @@ void QueryFrame::sbFillGridFromResult()
             return true;
         });
     }
-    if (written == 0) SS->setMaxRows(spec_.emptyRows);
+    if (written == 0) SS->setMaxRows(shape_.emptyRows);
     db_->MClose();
     SS->setReDraw(true);
     sbSS_MOVE_Init();
@@ -345,7 +345,7 @@ void QueryFrame::resizeEvent(QResizeEvent* event)
 void QueryFrame::sbLayout()
 {
     const QueryFrameLayout l =
-        fnQueryFrameLayout(spec_, controls::pixelsToTwips(width()), controls::pixelsToTwips(height()));
+        fnQueryFrameLayout(shape_, controls::pixelsToTwips(width()), controls::pixelsToTwips(height()));
     place(xPanel1, l.panel1);
     place(xPanel2, l.panel2);
     TwipsRect grid = l.grid;
@@ -372,7 +372,7 @@ void QueryFrame::sbLayout()
         if (fmeSUM) controls::moveTwips(fmeSUM, l.totals.left, l.totals.top + 10);
     }
     if (waitPanel) place(waitPanel, l.wait);
-    if (!spec_.fitColumns) return;
+    if (!shape_.fitColumns) return;
     if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
     if (SS1 && SS1->MaxCols() > 0) sbSSFitColWidth(*SS1);
     if (SS_SUM && SS_SUM->MaxCols() > 0) sbSSFitColWidth(*SS_SUM);

@@ -3,7 +3,7 @@
 // navigator at the right edge (and, where a screen has one, a totals grid under it). The frame owns
 // the screen contract (load, activation by the shell's default, the keys, the eleven operations,
 // the reset, close) and the layout; each screen is a small class on it that builds its conditions
-// and states what differs (QueryFrameSpec), then writes sbCombo_Init, sbForm_Default and
+// and states what differs (QueryFrameShape), then writes sbCombo_Init, sbForm_Default and
 // fnDataSSQuery.
 #include <QString>
 #include <QStringList>
@@ -95,7 +95,7 @@ struct TwipsRect {
 };
 
 // What a query screen's frame is made of, as data.
-struct QueryFrameSpec {
+struct QueryFrameShape {
     int panelHeight = 1530;      // xPanel1, twips
     int gridLeft = 90;           // SS's left in xPanel2 (its top is 270)
     int gridWidthMargin = 180;   // SS.width = xPanel2.width - this
@@ -137,7 +137,7 @@ struct QueryFrameSpec {
 // of its result panel, the rows an emptied grid keeps, the layout's margins, the lists filled at
 // each reset, the drill-down openers and the mode word. A screen adds its own parts (print,
 // activation extra, export name) to its row. Any other name: the frame's defaults.
-QueryFrameSpec fnQueryFrameSettings(const QString& screen);
+QueryFrameShape fnQueryFrameSettings(const QString& screen);
 
 // The option buttons of a condition row (the work kinds 전체/본작업/샘플 and the like), named and
 // captioned as given, side by side on `panel` in that order, `margin` pixels in at each end. The
@@ -152,12 +152,12 @@ struct QueryFrameLayout {
 };
 // The Part of the layout that a screen's inner size decides. Negative sizes are kept as computed;
 // the frame skips applying them.
-QueryFrameLayout fnQueryFrameLayout(const QueryFrameSpec& spec, int innerWidth, int innerHeight);
+QueryFrameLayout fnQueryFrameLayout(const QueryFrameShape& shape, int innerWidth, int innerHeight);
 
 class QueryFrame : public Screen {
     Q_OBJECT
 public:
-    QueryFrame(const QString& name, const QString& caption, QueryFrameSpec spec);
+    QueryFrame(const QString& name, const QString& caption, QueryFrameShape shape);
     ~QueryFrame() override;
 
     xPanel* xPanel1;
@@ -213,7 +213,7 @@ public:
     // The Excel button: the grid as it stands into a workbook the user names (fnSSExportButton).
     bool sbExportExcel();
 
-    const QueryFrameSpec& spec() const { return spec_; }
+    const QueryFrameShape& shape() const { return shape_; }
     // The screen's one session, made as it loads and kept until it closes.
     db::DbSession* session() const { return db_; }
 
@@ -256,7 +256,7 @@ protected:
 
 private:
     void sbLayout();
-    QueryFrameSpec spec_;
+    QueryFrameShape shape_;
     QueryWait* wait_ = nullptr; // the wait of the query that runs
     db::DbSession* db_ = nullptr; // the screen's (Screen::NewSession), released by Data_Exit
 };

@@ -35,9 +35,9 @@ const gridtools::GridHead kColumns[] = {
     {"잔량", 6.5},    {"금일출고", 6.5}, {"잔량", 6.5},  {"일 계", 7},      {"월 계", 7.5},
 };
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameShape frameShape()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.navigator = false;
     s.panelHeight = 900;
     return s;
@@ -62,7 +62,7 @@ cFloat* totalBox(QWidget* parent, const char* name)
 
 } // namespace
 
-KNTQ0103::KNTQ0103() : QueryFrame(QStringLiteral("KNTQ0103"), QStringLiteral("일 (거래처) 소요량 통보일지 조회"), frameSpec())
+KNTQ0103::KNTQ0103() : QueryFrame(QStringLiteral("KNTQ0103"), QStringLiteral("일 (거래처) 소요량 통보일지 조회"), frameShape())
 {
     NOWDate = conditionDate("NOWDate");
     txtCust_NAME = conditionText("txtCust_NAME");

@@ -233,9 +233,9 @@ QString KNTQ0107::fnStatement() const
     return QStringLiteral("EXEC ") + name + QLatin1Char(' ') + values.join(QStringLiteral(", "));
 }
 
-gridtools::SubtotalSpec KNTQ0107::fnStyleLogSpec()
+gridtools::SubtotalShape KNTQ0107::fnStyleLogShape()
 {
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     const struct {
         int key, labelField;
     } keys[] = {{4, 4}, {3, 3}, {2, 2}, {0, 1}};
@@ -246,7 +246,7 @@ gridtools::SubtotalSpec KNTQ0107::fnStyleLogSpec()
         l.labelField = keys[i].labelField;
         for (int f = 0; f < keys[i].labelField; ++f) l.repeatFields.push_back(f);
         l.back = kLevels[i].back;
-        spec.levels.push_back(l);
+        shape.levels.push_back(l);
     }
     // the order quantity and the balance once per ship line, the shipments on every lot row
     for (const auto& [field, once] : {std::pair{9, true}, {11, false}, {12, false}, {13, true}}) {
@@ -254,10 +254,10 @@ gridtools::SubtotalSpec KNTQ0107::fnStyleLogSpec()
         m.field = field;
         m.decimals = 2;
         if (once) m.onceKeys = kLineKeys;
-        spec.measures.push_back(m);
+        shape.measures.push_back(m);
     }
-    spec.width = kCols;
-    return spec;
+    shape.width = kCols;
+    return shape;
 }
 
 void KNTQ0107::sbWriteRecord(const QStringList& record)
@@ -322,8 +322,8 @@ void KNTQ0107::sbSS_SpanRows(int col, int n)
 
 void KNTQ0107::sbShowRecords(const std::vector<QStringList>& records)
 {
-    const gridtools::SubtotalSpec spec = fnStyleLogSpec();
-    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(records, spec);
+    const gridtools::SubtotalShape shape = fnStyleLogShape();
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(records, shape);
     const auto number = [](const QStringList& f, int field) { return f.value(field).toDouble(); };
     // the data rows of the open order round and of the open ship line; 32-bit counters
     int round = 0, line = 0;
@@ -355,7 +355,7 @@ void KNTQ0107::sbShowRecords(const std::vector<QStringList>& records)
             continue;
         }
         endRound();
-        const gridtools::SubtotalLevel& level = spec.levels[std::size_t(r.level - 1)];
+        const gridtools::SubtotalLevel& level = shape.levels[std::size_t(r.level - 1)];
         sbSS_SumRows(level.label, number(r.fields, 9), number(r.fields, 11), number(r.fields, 12), number(r.fields, 13));
         previous = nullptr;
     }

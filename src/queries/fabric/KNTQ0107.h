@@ -85,7 +85,7 @@ public:
     QString fnStyleFindWhere() const;
 
     // The subtotal levels and measures of the log.
-    static gridtools::SubtotalSpec fnStyleLogSpec();
+    static gridtools::SubtotalShape fnStyleLogShape();
 
     // ---- the notes (KNTQ0107_save.cpp) ----
     // The rounds' notes changed in the grid, saved in one transaction on the screen's session;

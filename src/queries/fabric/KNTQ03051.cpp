@@ -39,9 +39,9 @@ enum Shown { sWeight = 4, sDefect = 5, sShipped = 6 };
 constexpr int kSubtotalSpan = 4;
 const QString kKg = QStringLiteral("#,###.00");
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameShape frameShape()
 {
-    queries::QueryFrameSpec s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0305"));
+    queries::QueryFrameShape s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0305"));
     s.panelHeight = 1800;
     return s;
 }
@@ -73,7 +73,7 @@ double figure(const QString& t)
 
 } // namespace
 
-KNTQ03051::KNTQ03051() : QueryFrame(QStringLiteral("KNTQ03051"), QStringLiteral("호기별 생산 출고 조회"), frameSpec())
+KNTQ03051::KNTQ03051() : QueryFrame(QStringLiteral("KNTQ03051"), QStringLiteral("호기별 생산 출고 조회"), frameShape())
 {
     NOWDate = conditionDate("NOWDate");
     NOWDate1 = conditionDate("NOWDate1");
@@ -251,11 +251,11 @@ QString KNTQ03051::fnProcedureText() const
     return sql;
 }
 
-gridtools::SubtotalSpec KNTQ03051::fnSubtotalSpec() const
+gridtools::SubtotalShape KNTQ03051::fnSubtotalShape() const
 {
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     // The label is written by the fill; grey from column 2, nothing centred.
-    spec.levels = {{.keys = {fMachine},
+    shape.levels = {{.keys = {fMachine},
                     .on = chkAVG->Value() == 1,
                     .label = QStringLiteral("합계"),
                     .labelField = fMachine,
@@ -263,11 +263,11 @@ gridtools::SubtotalSpec KNTQ03051::fnSubtotalSpec() const
                     .fore = QColor(0, 0, 0),
                     .colourFrom = 1,
                     .centre = false}};
-    spec.measures = {{.field = sWeight, .decimals = 2, .pattern = kKg},
+    shape.measures = {{.field = sWeight, .decimals = 2, .pattern = kKg},
                      {.field = sDefect, .decimals = 2, .pattern = kKg},
                      {.field = sShipped, .decimals = 2, .pattern = kKg}};
-    spec.width = kCols;
-    return spec;
+    shape.width = kCols;
+    return shape;
 }
 
 void KNTQ03051::fnDataSSQuery()
@@ -303,8 +303,8 @@ void KNTQ03051::sbFill(const std::vector<QStringList>& rows)
         f[sShipped] = QString::number(s, 'f', 2);
         shown.push_back(f);
     }
-    const gridtools::SubtotalSpec spec = fnSubtotalSpec();
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(shown, spec);
+    const gridtools::SubtotalShape shape = fnSubtotalShape();
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(shown, shape);
     QString key;
     for (gridtools::SubtotalTableRow& r : table.rows) {
         if (r.level == 0) {
@@ -316,7 +316,7 @@ void KNTQ03051::sbFill(const std::vector<QStringList>& rows)
     }
 
     SS->setReDraw(false);
-    gridtools::sbSubtotalFill(*SS, spec, table);
+    gridtools::sbSubtotalFill(*SS, shape, table);
     for (int r = 1; r <= SS->MaxRows() && r <= int(table.rows.size()); ++r)
         if (table.rows[std::size_t(r - 1)].level != 0) SS->AddCellSpan(1, r, kSubtotalSpan, 1);
     SS->setReDraw(true);

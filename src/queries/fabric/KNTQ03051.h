@@ -24,7 +24,7 @@ class cText;
 class dDate;
 
 namespace gridtools {
-struct SubtotalSpec;
+struct SubtotalShape;
 }
 
 class KNTQ03051 : public queries::QueryFrame {
@@ -81,7 +81,7 @@ public:
     // "EXEC KNTQ03051 ", the values quoted (quotes doubled) in the lines of the call.
     QString fnProcedureText() const;
     // The machine subtotal rows over the rows as the grid shows them (shipped and defect swapped).
-    gridtools::SubtotalSpec fnSubtotalSpec() const;
+    gridtools::SubtotalShape fnSubtotalShape() const;
 
     // The procedure's rows into SS, with the subtotals while chkAVG is ticked, and the totals into SS1.
     void sbFill(const std::vector<QStringList>& rows);

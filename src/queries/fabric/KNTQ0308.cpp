@@ -23,12 +23,12 @@ const gridtools::GridHead kColumnsQ0308[] = {
     {"컷 트 수", 12},
 };
 
-queries::QueryFrameSpec frameSpecQ0308() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308")); }
+queries::QueryFrameShape frameShapeQ0308() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308")); }
 
 } // namespace
 
 KNTQ0308::KNTQ0308()
-    : GroupedScreen(QStringLiteral("KNTQ0308"), QStringLiteral("거래처 원단 출고 조회"), frameSpecQ0308(), kCols,
+    : GroupedScreen(QStringLiteral("KNTQ0308"), QStringLiteral("거래처 원단 출고 조회"), frameShapeQ0308(), kCols,
                     queries::kShipmentLevelCount)
 {
     txtCust_NAME = conditionText("txtCust_NAME");
@@ -92,7 +92,7 @@ void KNTQ0308::sbColumnTypes()
     }
 }
 
-SSExport KNTQ0308::fnExportSpec() const
+SSExport KNTQ0308::fnExportShape() const
 {
     SSExport e;
     e.name = QStringLiteral(" 원단출고 조회");

@@ -38,7 +38,7 @@ protected:
                                           const std::vector<queries::GroupedFilter>& filters) const override;
     queries::GroupedReading fnReading() const override;
     void sbColumnTypes() override;
-    SSExport fnExportSpec() const override;
+    SSExport fnExportShape() const override;
 
 private:
     queries::ShipmentConditions conditions_;

@@ -88,9 +88,9 @@ constexpr bool declaredQ0113()
 }
 static_assert(declaredQ0113(), "one column per field of the procedure, in its order; a rate of two sums");
 
-queries::QueryFrameSpec frameSpecQ0113()
+queries::QueryFrameShape frameShapeQ0113()
 {
-    queries::QueryFrameSpec s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0113"));
+    queries::QueryFrameShape s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0113"));
     s.exportName = QStringLiteral(" 원사반품내역");
     return s;
 }
@@ -99,7 +99,7 @@ QString backColour(const QColor& c) { return QStringLiteral("background-color: %
 
 } // namespace
 
-KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("품목별 오더 필요량 현황 조회"), frameSpecQ0113())
+KNTQ0113::KNTQ0113() : QueryFrame(QStringLiteral("KNTQ0113"), QStringLiteral("품목별 오더 필요량 현황 조회"), frameShapeQ0113())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -205,32 +205,32 @@ QString KNTQ0113::fnProcedureText() const
         + q(TXTPO_NO->Text()) + QStringLiteral("' ") + QStringLiteral(", '") + q(CBOTG_CODE1->Text()) + QStringLiteral("' ");
 }
 
-gridtools::SubtotalSpec KNTQ0113::fnSubtotalSpec()
+gridtools::SubtotalShape KNTQ0113::fnSubtotalShape()
 {
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     const int firm = fieldQ0113(RequirementField::FirmName), item = fieldQ0113(RequirementField::ItemName),
               day = fieldQ0113(RequirementField::OrderDate);
-    spec.levels = {
+    shape.levels = {
         {.keys = {firm}, .label = QStringLiteral("계"), .labelField = firm, .repeatFields = {day, item}, .back = QColor(240, 240, 240)},
         {.keys = {item}, .label = QStringLiteral("품목계"), .labelField = item, .repeatFields = {day}, .back = QColor(220, 220, 220)},
         {.keys = {day}, .label = QStringLiteral("일계"), .labelField = day, .back = QColor(210, 210, 210)},
     };
     for (const ColumnQ0113& c : kColumnsQ0113)
-        if (c.figure == FigureQ0113::Sum) spec.measures.push_back({.field = fieldQ0113(c.field), .decimals = c.head.decimals});
+        if (c.figure == FigureQ0113::Sum) shape.measures.push_back({.field = fieldQ0113(c.field), .decimals = c.head.decimals});
     const auto measure = [&](RequirementField f) {
         int m = 0;
-        while (spec.measures[std::size_t(m)].field != fieldQ0113(f)) ++m;
+        while (shape.measures[std::size_t(m)].field != fieldQ0113(f)) ++m;
         return m;
     };
     for (const ColumnQ0113& c : kColumnsQ0113)
         if (c.figure == FigureQ0113::Rate)
-            spec.rates.push_back({.outField = fieldQ0113(c.field),
+            shape.rates.push_back({.outField = fieldQ0113(c.field),
                                   .numerator = measure(c.numerator),
                                   .denominator = measure(c.denominator),
                                   .scale = 100,
                                   .decimals = c.head.decimals});
-    spec.width = kCols;
-    return spec;
+    shape.width = kCols;
+    return shape;
 }
 
 void KNTQ0113::fnDataSSQuery()
@@ -244,9 +244,9 @@ void KNTQ0113::fnDataSSQuery()
     QueryWait wait(*this);
     if (!fnOpenQuery(fnProcedureText())) return;
     const std::vector<QStringList> rows = fnResultRows(kCols);
-    const gridtools::SubtotalSpec spec = fnSubtotalSpec();
-    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
-    gridtools::sbSubtotalFill(*SS, spec, table);
+    const gridtools::SubtotalShape shape = fnSubtotalShape();
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
+    gridtools::sbSubtotalFill(*SS, shape, table);
     sbSS_MOVE_Init();
     sbResultCaptions(lblSUM, from, to, table.records);
     SS->setFocus();

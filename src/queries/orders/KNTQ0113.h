@@ -29,7 +29,7 @@ class dDate;
 class xPanel;
 
 namespace gridtools {
-struct SubtotalSpec;
+struct SubtotalShape;
 }
 
 class KNTQ0113 : public queries::QueryFrame {
@@ -57,7 +57,7 @@ public:
     // The EXEC statement of the conditions shown, each value trimmed and quoted.
     QString fnProcedureText() const;
     // The subtotal levels, figures, rates and colours of the grid.
-    static gridtools::SubtotalSpec fnSubtotalSpec();
+    static gridtools::SubtotalShape fnSubtotalShape();
 
     NameLookup customer, style;
 };

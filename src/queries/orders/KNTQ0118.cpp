@@ -89,7 +89,7 @@ const QString kRepEnterTable =
 
 KNTQ0118::KNTQ0118()
     : QueryFrame(QStringLiteral("KNTQ0118"), QStringLiteral("스타일 입출고 내역"), [this] {
-          queries::QueryFrameSpec s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0118"));
+          queries::QueryFrameShape s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0118"));
           s.onActivate = [this] { sbFitGrids(); };
           return s;
       }())
@@ -384,12 +384,12 @@ void KNTQ0118::fnDataSSQuery()
     msPoNo = last[1];
     msDiv = last[5];
     msBuyCode = last[21];
-    const gridtools::SubtotalSpec spec = queries::fnStyleHistorySubtotalSpec();
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    const gridtools::SubtotalShape shape = queries::fnStyleHistorySubtotalShape();
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
     for (gridtools::SubtotalTableRow& r : table.rows)
         if (r.level == 0) formatRow(r.fields, 1);
     SS01->hide();
-    gridtools::sbSubtotalFill(*SS01, spec, table);
+    gridtools::sbSubtotalFill(*SS01, shape, table);
     SS01->show();
 }
 
@@ -413,11 +413,11 @@ bool KNTQ0118::fnDetailFill(int grid, const QString& statement)
         sbEmpty(ss);
         return true;
     }
-    const gridtools::SubtotalSpec spec = queries::fnStyleHistoryDetailSpec(grid);
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    const gridtools::SubtotalShape shape = queries::fnStyleHistoryDetailShape(grid);
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
     for (gridtools::SubtotalTableRow& r : table.rows)
         if (r.level == 0) formatRow(r.fields, grid);
-    gridtools::sbSubtotalFill(*ss, spec, table);
+    gridtools::sbSubtotalFill(*ss, shape, table);
     if (grid == 4)
         for (int r = 1; r <= ss->MaxRows(); ++r) ss->setRowHeight(r, std::max(ss->RowHeight(r), ss->MaxTextRowHeight(r)));
     ss->SetActiveCell(1, 1);

@@ -55,7 +55,7 @@ const std::vector<StyleHistoryColumn> kStyleHistoryGrids[5] = {
 
 // A level's measures: each summed column of the grid, in its pattern (whole numbers when the
 // pattern has no point).
-void sbHistoryMeasures(gridtools::SubtotalSpec& spec, const std::vector<StyleHistoryColumn>& columns)
+void sbHistoryMeasures(gridtools::SubtotalShape& shape, const std::vector<StyleHistoryColumn>& columns)
 {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (!columns[c].summed) continue;
@@ -64,9 +64,9 @@ void sbHistoryMeasures(gridtools::SubtotalSpec& spec, const std::vector<StyleHis
         m.pattern = QString::fromLatin1(columns[c].pattern);
         m.whole = !m.pattern.contains(QLatin1Char('.'));
         m.decimals = 2;
-        spec.measures.push_back(m);
+        shape.measures.push_back(m);
     }
-    spec.width = int(columns.size());
+    shape.width = int(columns.size());
 }
 
 } // namespace
@@ -129,9 +129,9 @@ QStringList fnStyleHistoryColumns(const QStringList& f)
     return out;
 }
 
-gridtools::SubtotalSpec fnStyleHistorySubtotalSpec()
+gridtools::SubtotalShape fnStyleHistorySubtotalShape()
 {
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     const QColor text(0, 0, 150);
     const auto level = [&](int key, const char* label, int labelField, int repeatTo, QColor back) {
         gridtools::SubtotalLevel l;
@@ -145,18 +145,18 @@ gridtools::SubtotalSpec fnStyleHistorySubtotalSpec()
         return l;
     };
     // Innermost first; each level's own key, the engine closing the inner levels with an outer one.
-    spec.levels = {level(7, "STYLE 계", 7, 6, QColor(240, 240, 240)), level(6, "바이어 계", 6, 5, QColor(230, 230, 230)),
+    shape.levels = {level(7, "STYLE 계", 7, 6, QColor(240, 240, 240)), level(6, "바이어 계", 6, 5, QColor(230, 230, 230)),
                    level(5, "담당자 계", 5, 4, QColor(220, 220, 220)), level(4, "거래처 계", 4, 3, QColor(210, 210, 210))};
     gridtools::SubtotalLevel total = level(4, "오더 계", 4, -1, QColor(200, 200, 200));
-    spec.grandRow = total;
-    sbHistoryMeasures(spec, fnStyleHistoryGrid(1));
-    return spec;
+    shape.grandRow = total;
+    sbHistoryMeasures(shape, fnStyleHistoryGrid(1));
+    return shape;
 }
 
-gridtools::SubtotalSpec fnStyleHistoryDetailSpec(int grid)
+gridtools::SubtotalShape fnStyleHistoryDetailShape(int grid)
 {
     const std::vector<StyleHistoryColumn>& columns = fnStyleHistoryGrid(grid);
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     gridtools::SubtotalLevel total;
     total.label = QStringLiteral("계");
     for (std::size_t c = 0; c < columns.size(); ++c)
@@ -164,9 +164,9 @@ gridtools::SubtotalSpec fnStyleHistoryDetailSpec(int grid)
     total.back = QColor(240, 240, 240);
     total.fore = QColor(0, 0, 150);
     total.colourFrom = 0;
-    spec.grandRow = total;
-    sbHistoryMeasures(spec, columns);
-    return spec;
+    shape.grandRow = total;
+    sbHistoryMeasures(shape, columns);
+    return shape;
 }
 
 bool fnStyleHistoryDetailRowAsks(int row, const QStringList& columns)

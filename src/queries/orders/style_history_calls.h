@@ -68,13 +68,13 @@ QStringList fnStyleHistoryColumns(const QStringList& fields);
 // "담당자 계", "거래처 계" and the total "오더 계". A level closes when its key or any outer key
 // changes, so a new customer that repeats the last customer's style, buyer or contact texts still
 // closes every group; an empty figure counts 0.
-gridtools::SubtotalSpec fnStyleHistorySubtotalSpec();
+gridtools::SubtotalShape fnStyleHistorySubtotalShape();
 
 // The detail grids' totals, over a detail procedure's rows (field k in column k + 1): one "계" row
 // in grid 2 (yarns, caption in column 5, the loss rate left empty), 3 (receipts, column 2), 4
 // (fabrics, column 6) or 5 (shipment lots, column 2), each summed column in its pattern
 // ("#,##0.00", the rolls "#,##0"), the whole row in RGB(240, 240, 240) with text RGB(0, 0, 150).
-gridtools::SubtotalSpec fnStyleHistoryDetailSpec(int grid);
+gridtools::SubtotalShape fnStyleHistoryDetailShape(int grid);
 // Whether a row of the yarn or the fabric grid (row 0 the header) asks for the grid below: only a
 // row the procedure gave, not the header, the "계" row or an empty row, which leave the grid
 // below one empty row.

@@ -41,9 +41,9 @@ constexpr int kSubtotalSpan = 5; // columns 1 to 5 hold the machine's label
 const QString kDetailKgPattern = QStringLiteral("#,##0.00");
 const QString kDetailDefectPattern = QStringLiteral("#,##0.0");
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameShape frameShape()
 {
-    queries::QueryFrameSpec s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0305"));
+    queries::QueryFrameShape s = queries::fnQueryFrameSettings(QStringLiteral("KNTQ0305"));
     return s;
 }
 
@@ -51,7 +51,7 @@ QString today() { return platform::Clock::today().toString(QStringLiteral("yyyy/
 
 } // namespace
 
-KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("일 호기별 생산 상세조회"), frameSpec())
+KNTQ0305::KNTQ0305() : QueryFrame(QStringLiteral("KNTQ0305"), QStringLiteral("일 호기별 생산 상세조회"), frameShape())
 {
     auto* scope = new SSPanel(xPanel1);
     scope->setObjectName(QStringLiteral("SSPanel1"));
@@ -204,11 +204,11 @@ QString KNTQ0305::fnProcedureText() const
     return QStringLiteral("EXEC KNTQ0305 \r\n ") + quoted.join(QStringLiteral(", "));
 }
 
-gridtools::SubtotalSpec KNTQ0305::fnSubtotalSpec()
+gridtools::SubtotalShape KNTQ0305::fnSubtotalShape()
 {
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     // The label is the machine's and is written by the fill; the colour from column 2 on.
-    spec.levels = {{.keys = {fMachine},
+    shape.levels = {{.keys = {fMachine},
                     .label = QStringLiteral("합계"),
                     .labelField = fMachine,
                     .back = QColor(240, 240, 240),
@@ -217,26 +217,26 @@ gridtools::SubtotalSpec KNTQ0305::fnSubtotalSpec()
                     .centre = false}};
     // Exact sums of any size: R.P.M and COUNT as bases of their per-cut figures, the cuts, the
     // kilograms and the defects shown.
-    spec.measures = {{.field = fRpm, .decimals = 2, .outField = -1},
+    shape.measures = {{.field = fRpm, .decimals = 2, .outField = -1},
                      {.field = fCount, .decimals = 0, .outField = -1},
                      {.field = fCuts, .decimals = 0, .pattern = QStringLiteral("#,###")},
                      {.field = fKg, .decimals = 2, .pattern = kDetailKgPattern},
                      {.field = fDefect, .decimals = 1, .pattern = kDetailDefectPattern}};
-    spec.rates = {{.outField = fRpm, .numerator = 0, .denominator = 2, .decimals = 2, .oneOverZero = true, .pattern = QStringLiteral("#,###.00")},
+    shape.rates = {{.outField = fRpm, .numerator = 0, .denominator = 2, .decimals = 2, .oneOverZero = true, .pattern = QStringLiteral("#,###.00")},
                   {.outField = fCount, .numerator = 1, .denominator = 2, .decimals = 0, .oneOverZero = true, .pattern = QStringLiteral("####")}};
-    spec.width = kCols;
-    return spec;
+    shape.width = kCols;
+    return shape;
 }
 
-gridtools::SubtotalSpec KNTQ0305::fnTotalsSpec()
+gridtools::SubtotalShape KNTQ0305::fnTotalsShape()
 {
-    gridtools::SubtotalSpec spec;
-    spec.measures = {{.field = fCount, .decimals = 0, .pattern = QStringLiteral("#,###")},
+    gridtools::SubtotalShape shape;
+    shape.measures = {{.field = fCount, .decimals = 0, .pattern = QStringLiteral("#,###")},
                      {.field = fCuts, .decimals = 0, .pattern = QStringLiteral("#,###")},
                      {.field = fKg, .decimals = 2, .pattern = QStringLiteral("#,###.00")},
                      {.field = fDefect, .decimals = 1, .pattern = QStringLiteral("#,###.0")}};
-    spec.width = kCols;
-    return spec;
+    shape.width = kCols;
+    return shape;
 }
 
 void KNTQ0305::fnDataSSQuery()
@@ -251,8 +251,8 @@ void KNTQ0305::fnDataSSQuery()
 
 void KNTQ0305::sbFill(const std::vector<QStringList>& rows)
 {
-    const gridtools::SubtotalSpec spec = fnSubtotalSpec();
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    const gridtools::SubtotalShape shape = fnSubtotalShape();
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
     // An empty result: one empty line, then an empty machine's subtotal of zero figures.
     if (rows.empty()) {
         table.rows.push_back({0, QStringList(kCols, QString()), {}});
@@ -275,7 +275,7 @@ void KNTQ0305::sbFill(const std::vector<QStringList>& rows)
     }
 
     SS->setReDraw(false);
-    gridtools::sbSubtotalFill(*SS, spec, table);
+    gridtools::sbSubtotalFill(*SS, shape, table);
     for (int r = 1; r <= SS->MaxRows() && r <= int(table.rows.size()); ++r) {
         // A roll's line fits its text; the empty line of an empty result keeps a new line's height.
         if (table.rows[std::size_t(r - 1)].level != 0) SS->AddCellSpan(1, r, kSubtotalSpan, 1);
@@ -283,7 +283,7 @@ void KNTQ0305::sbFill(const std::vector<QStringList>& rows)
     }
     SS->setReDraw(true);
 
-    const gridtools::SubtotalTable totals = gridtools::fnSubtotalTable(rows, fnTotalsSpec());
+    const gridtools::SubtotalTable totals = gridtools::fnSubtotalTable(rows, fnTotalsShape());
     SS1->setMaxRows(std::max(SS1->MaxRows(), 1));
     const int line = SS1->MaxRows();
     SS1->SetText(1, line, QStringLiteral("합    계"));

@@ -26,7 +26,7 @@ class cText;
 class dDate;
 
 namespace gridtools {
-struct SubtotalSpec;
+struct SubtotalShape;
 struct SubtotalTable;
 }
 
@@ -67,8 +67,8 @@ public:
     static QString fnShiftValue(const QString& shown);
     QString fnScopeValue() const;
     // The machine subtotal lines and the totals of the strip.
-    static gridtools::SubtotalSpec fnSubtotalSpec();
-    static gridtools::SubtotalSpec fnTotalsSpec();
+    static gridtools::SubtotalShape fnSubtotalShape();
+    static gridtools::SubtotalShape fnTotalsShape();
 
     const queries::ProductionBoxes& boxes() const { return boxes_; }
     // The procedure's rows into SS with the machine subtotal lines, and the totals into SS1.

@@ -27,11 +27,11 @@ const gridtools::GridHead kColumnsQ03081[] = {
     {.header = "불량율(%)", .width = 8, .digits = 12, .decimals = 2},
 };
 
-queries::QueryFrameSpec frameSpecQ03081() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_1")); }
+queries::QueryFrameShape frameShapeQ03081() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_1")); }
 
 } // namespace
 
-KNTQ0308_1::KNTQ0308_1() : GroupedScreen(QStringLiteral("KNTQ0308_1"), QStringLiteral("거래처 원단 생산 조회"), frameSpecQ03081(), kCols)
+KNTQ0308_1::KNTQ0308_1() : GroupedScreen(QStringLiteral("KNTQ0308_1"), QStringLiteral("거래처 원단 생산 조회"), frameShapeQ03081(), kCols)
 {
     txtCust_NAME = conditionText("txtCust_NAME");
     TxtCust_CODE = conditionText("TxtCust_CODE", true);
@@ -102,7 +102,7 @@ void KNTQ0308_1::sbColumnTypes()
     }
 }
 
-SSExport KNTQ0308_1::fnExportSpec() const
+SSExport KNTQ0308_1::fnExportShape() const
 {
     SSExport e;
     e.name = QStringLiteral(" 원단생산 조회");

@@ -40,7 +40,7 @@ protected:
                                           const std::vector<queries::GroupedFilter>& filters) const override;
     queries::GroupedReading fnReading() const override;
     void sbColumnTypes() override;
-    SSExport fnExportSpec() const override;
+    SSExport fnExportShape() const override;
 
 private:
     queries::CustomerProductionConditions conditions_;

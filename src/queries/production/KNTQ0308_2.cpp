@@ -18,11 +18,11 @@ const gridtools::GridHead kColumnsQ03082[] = {
     {.header = "생 산 량(kg)", .width = 11, .digits = 12, .decimals = 1},
 };
 
-queries::QueryFrameSpec frameSpecQ03082() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_2")); }
+queries::QueryFrameShape frameShapeQ03082() { return queries::fnQueryFrameSettings(QStringLiteral("KNTQ0308_2")); }
 
 } // namespace
 
-KNTQ0308_2::KNTQ0308_2() : GroupedScreen(QStringLiteral("KNTQ0308_2"), QStringLiteral("외주 원단 입고 조회"), frameSpecQ03082(), kCols)
+KNTQ0308_2::KNTQ0308_2() : GroupedScreen(QStringLiteral("KNTQ0308_2"), QStringLiteral("외주 원단 입고 조회"), frameShapeQ03082(), kCols)
 {
     sbConditionRow(QStringLiteral("입 고 일"), {});
     static_assert(std::size(kColumnsQ03082) == kCols);
@@ -52,7 +52,7 @@ queries::GroupedStatement KNTQ0308_2::fnStatement(const queries::GroupedPieces& 
 
 queries::GroupedReading KNTQ0308_2::fnReading() const { return queries::fnSubcontractReceiptReading(); }
 
-SSExport KNTQ0308_2::fnExportSpec() const
+SSExport KNTQ0308_2::fnExportShape() const
 {
     SSExport e;
     e.name = QStringLiteral(" 원단생산 조회");

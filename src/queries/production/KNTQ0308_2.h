@@ -28,7 +28,7 @@ protected:
     queries::GroupedStatement fnStatement(const queries::GroupedPieces& pieces,
                                           const std::vector<queries::GroupedFilter>& filters) const override;
     queries::GroupedReading fnReading() const override;
-    SSExport fnExportSpec() const override;
+    SSExport fnExportShape() const override;
 
 private:
     queries::SubcontractReceiptConditions conditions_;

@@ -196,16 +196,16 @@ std::vector<DailyGridRow> fnProductionLogRows(const std::vector<QStringList>& ro
         out.push_back({DailyRowKind::Total, total});
         return out;
     }
-    gridtools::SubtotalSpec spec;
-    spec.levels = {{.keys = {1}, .label = QStringLiteral("합계"), .labelField = 1}};
-    spec.grandRow = gridtools::SubtotalLevel{.label = QStringLiteral("합 계"), .labelField = 0};
+    gridtools::SubtotalShape shape;
+    shape.levels = {{.keys = {1}, .label = QStringLiteral("합계"), .labelField = 1}};
+    shape.grandRow = gridtools::SubtotalLevel{.label = QStringLiteral("합 계"), .labelField = 0};
     // The cuts, the production (shown twice), the month value of each group's first row.
-    spec.measures = {{.field = 7, .whole = true},
+    shape.measures = {{.field = 7, .whole = true},
                      {.field = 8, .decimals = 2, .pattern = kg},
                      {.field = 8, .decimals = 2, .outField = 9, .pattern = kg},
                      {.field = 10, .decimals = 2, .onceKeys = {1}, .pattern = kg}};
-    spec.width = kProductionLogFields;
-    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    shape.width = kProductionLogFields;
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
     out.reserve(table.rows.size());
     QString key;
     for (const gridtools::SubtotalTableRow& t : table.rows) {

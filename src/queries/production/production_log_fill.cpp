@@ -42,10 +42,10 @@ QStringList fnProductionLogRow(const QStringList& record)
     return row;
 }
 
-gridtools::SubtotalSpec fnProductionLogSpec()
+gridtools::SubtotalShape fnProductionLogShape()
 {
-    gridtools::SubtotalSpec spec;
-    spec.levels = {level(kSerl, "계", 5, 240), level(kPo, "소계", 4, 230), level(kBuyer, "바이어계", 3, 220),
+    gridtools::SubtotalShape shape;
+    shape.levels = {level(kSerl, "계", 5, 240), level(kPo, "소계", 4, 230), level(kBuyer, "바이어계", 3, 220),
                    level(kCustomer, "거래처계", 2, 210)};
     const std::vector<int> once = {kCustomer, kBuyer, kPo, kSerl, kNameNo, kSubCom};
     for (int f : {kOrder, kDay, kToDate, kBad, kRemaining}) {
@@ -53,10 +53,10 @@ gridtools::SubtotalSpec fnProductionLogSpec()
         m.field = f;
         m.decimals = 2;
         if (f == kOrder || f == kRemaining) m.onceKeys = once;
-        spec.measures.push_back(m);
+        shape.measures.push_back(m);
     }
-    spec.width = kLogCols;
-    return spec;
+    shape.width = kLogCols;
+    return shape;
 }
 
 ProductionLogPlan fnProductionLogPlan(const std::vector<QStringList>& records)
@@ -65,7 +65,7 @@ ProductionLogPlan fnProductionLogPlan(const std::vector<QStringList>& records)
     rows.reserve(records.size());
     for (const QStringList& r : records) rows.push_back(fnProductionLogRow(r));
     ProductionLogPlan plan;
-    plan.table = gridtools::fnSubtotalTable(rows, fnProductionLogSpec());
+    plan.table = gridtools::fnSubtotalTable(rows, fnProductionLogShape());
     // A worksheet's rows are a run of data rows up to its "계" row; a combination's, a run of
     // them with one NAME_NO and knitter. A group of one row joins nothing.
     int wsFirst = -1, comboFirst = -1;
@@ -94,8 +94,8 @@ double fnLogGroupRowHeight(double last, int rows) { return std::max(kLogGroupRow
 
 void sbFillProductionLog(fpSpread& ss, fpSpread& sum, const ProductionLogPlan& plan)
 {
-    const gridtools::SubtotalSpec spec = fnProductionLogSpec();
-    gridtools::sbSubtotalFill(ss, spec, plan.table);
+    const gridtools::SubtotalShape shape = fnProductionLogShape();
+    gridtools::sbSubtotalFill(ss, shape, plan.table);
     const auto& t = plan.table.rows;
     for (std::size_t i = 0; i < t.size(); ++i)
         if (t[i].level == 0) {
@@ -119,7 +119,7 @@ void sbFillProductionLog(fpSpread& ss, fpSpread& sum, const ProductionLogPlan& p
         }
     }
     const int row = std::max(1, sum.MaxRows());
-    for (const gridtools::SubtotalMeasure& m : spec.measures) sum.SetText(m.field + 1, row, plan.table.grand.value(m.field));
+    for (const gridtools::SubtotalMeasure& m : shape.measures) sum.SetText(m.field + 1, row, plan.table.grand.value(m.field));
 }
 
 } // namespace queries

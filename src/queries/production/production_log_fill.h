@@ -25,7 +25,7 @@ inline constexpr double kLogGroupRowHeight = 20.45;
 
 // A record as its grid row, field k into column k + 1.
 QStringList fnProductionLogRow(const QStringList& record);
-gridtools::SubtotalSpec fnProductionLogSpec();
+gridtools::SubtotalShape fnProductionLogShape();
 
 // A group of data rows whose cells are joined: rows `first` .. `first` + `rows` - 1 of the table
 // (0-based), a worksheet's (columns 28-30) or a combination's (columns 14-27).

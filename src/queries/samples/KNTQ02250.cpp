@@ -33,9 +33,9 @@ namespace {
 const QString kStyleHeader = QStringLiteral("STYLE NO");
 const QString kReceiptHeader = QStringLiteral("샘플 접수번호");
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameShape frameShape()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.panelHeight = 1740;
     s.gridLeft = 90;
     s.gridWidthMargin = 225;
@@ -61,7 +61,7 @@ constexpr Column kColumnsQ02250[KNTQ02250::kCols] = {
 
 } // namespace
 
-KNTQ02250::KNTQ02250() : QueryFrame(QStringLiteral("KNTQ02250"), QStringLiteral("본작업 원사 샘플 사용 내역 조회"), frameSpec())
+KNTQ02250::KNTQ02250() : QueryFrame(QStringLiteral("KNTQ02250"), QStringLiteral("본작업 원사 샘플 사용 내역 조회"), frameShape())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -289,22 +289,22 @@ void KNTQ02250::sbFillGrid(fpSpread& ss, const std::vector<QStringList>& records
         ss.setReDraw(true);
         return;
     }
-    static const gridtools::SubtotalSpec spec = queries::fnYarnSampleUseSubtotals();
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(queries::fnYarnSampleUseRows(records), spec);
+    static const gridtools::SubtotalShape shape = queries::fnYarnSampleUseSubtotals();
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(queries::fnYarnSampleUseRows(records), shape);
     for (gridtools::SubtotalTableRow& r : table.rows) {
         r.fields = r.fields.mid(0, queries::kYuShown);
         if (r.level != 0) continue;
         for (int f : {queries::kYuYarnKg, queries::kYuKg}) r.fields[f] = fnFormatPatternText(r.fields[f], QStringLiteral("#,##0.00"));
     }
     ss.setMaxRows(0);
-    gridtools::sbSubtotalFill(ss, spec, table);
+    gridtools::sbSubtotalFill(ss, shape, table);
     ss.setReDraw(true);
 }
 
 bool KNTQ02250::sbExportExcel()
 {
     SSExport e;
-    e.name = spec().exportName;
+    e.name = shape().exportName;
     e.withHeaders = true;
     e.notSavedTitle = QStringLiteral("저장오류");
     return fnSSExportButton(*SS, e);

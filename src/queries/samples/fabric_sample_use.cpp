@@ -48,7 +48,7 @@ QString fnFabricSampleUseStatement(const FabricSampleUseConditions& c)
     return s.join(QStringLiteral("\r\n"));
 }
 
-gridtools::SubtotalSpec fnFabricSampleUseSubtotals()
+gridtools::SubtotalShape fnFabricSampleUseSubtotals()
 {
     gridtools::SubtotalLevel customer;
     customer.keys = {kFuCustomerCode};
@@ -61,11 +61,11 @@ gridtools::SubtotalSpec fnFabricSampleUseSubtotals()
     rolls.whole = true;
     gridtools::SubtotalMeasure kg;
     kg.field = kFuKg;
-    gridtools::SubtotalSpec spec;
-    spec.levels = {customer};
-    spec.measures = {rolls, kg};
-    spec.width = kFuShown;
-    return spec;
+    gridtools::SubtotalShape shape;
+    shape.levels = {customer};
+    shape.measures = {rolls, kg};
+    shape.width = kFuShown;
+    return shape;
 }
 
 } // namespace queries

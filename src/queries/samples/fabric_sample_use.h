@@ -36,6 +36,6 @@ enum FabricSampleUseField {
 
 // "거래처계" in field 1 after each customer (broken on its code), RGB(0, 0, 250) on RGB(210, 210,
 // 210) from the label on; rolls and kg summed, the grand totals for the summary grid.
-gridtools::SubtotalSpec fnFabricSampleUseSubtotals();
+gridtools::SubtotalShape fnFabricSampleUseSubtotals();
 
 } // namespace queries

@@ -13,12 +13,12 @@
 
 namespace queries {
 
-void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalSpec& spec, const std::vector<QStringList>& rows,
+void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalShape& shape, const std::vector<QStringList>& rows,
                       int shown, std::initializer_list<int> sumFields)
 {
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
     for (gridtools::SubtotalTableRow& r : table.rows) r.fields = r.fields.mid(0, shown);
-    gridtools::sbSubtotalFill(ss, spec, table);
+    gridtools::sbSubtotalFill(ss, shape, table);
     for (int r = 1; r <= ss.MaxRows(); ++r)
         if (table.rows[std::size_t(r - 1)].level == 0) ss.setRowHeight(r, std::max(kNavRowHeight, ss.MaxTextRowHeight(r)));
     for (int field : sumFields) sum.SetText(field + 1, 1, table.grand.value(field));

@@ -28,7 +28,7 @@ inline constexpr int kSampleBoxWidth = 2295;
 // The rows with their level rows into `ss`, the first `shown` fields of each (the keys after them
 // only break or count), a data row as high as its tallest text; the grand totals of `sumFields`
 // into the sum grid's row.
-void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalSpec& spec, const std::vector<QStringList>& rows,
+void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalShape& shape, const std::vector<QStringList>& rows,
                       int shown, std::initializer_list<int> sumFields);
 
 // The customer's contacts as its styles name them (CUST_EMP of MK_JSTYLE), the code under the name;

@@ -128,7 +128,7 @@ std::vector<QStringList> fnSampleShipmentRows(const std::vector<QStringList>& re
     return rows;
 }
 
-gridtools::SubtotalSpec fnSampleShipmentSubtotals()
+gridtools::SubtotalShape fnSampleShipmentSubtotals()
 {
     const auto level = [](std::vector<int> keys, const char* label, int field, std::vector<int> repeat) {
         gridtools::SubtotalLevel l;
@@ -140,8 +140,8 @@ gridtools::SubtotalSpec fnSampleShipmentSubtotals()
         l.fore = QColor(0, 0, 250);
         return l;
     };
-    gridtools::SubtotalSpec spec;
-    spec.levels = {level({kSsSample}, "스타일 계", kSsSample, {0, 1, 2, 3, 4, 5}),
+    gridtools::SubtotalShape shape;
+    shape.levels = {level({kSsSample}, "스타일 계", kSsSample, {0, 1, 2, 3, 4, 5}),
                    level({kSsCustomer}, "거래처 계", kSsCustomer, {0, 1, 2, 3}),
                    level({kSsDay}, "일 계", kSsDay, {0, 1, 2})};
     gridtools::SubtotalMeasure rolls;
@@ -155,9 +155,9 @@ gridtools::SubtotalSpec fnSampleShipmentSubtotals()
     gridtools::SubtotalMeasure yarn;
     yarn.field = kSsYarnShare;
     yarn.outField = kSsYarnKg;
-    spec.measures = {rolls, kg, yarn};
-    spec.width = kSsShown;
-    return spec;
+    shape.measures = {rolls, kg, yarn};
+    shape.width = kSsShown;
+    return shape;
 }
 
 } // namespace queries

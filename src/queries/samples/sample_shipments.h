@@ -62,6 +62,6 @@ std::vector<QStringList> fnSampleShipmentRows(const std::vector<QStringList>& re
 // "스타일 계" in field 6 (keys 0-5 copied), "거래처 계" in field 4 (0-3), "일 계" in field 3
 // (0-2), RGB(0, 0, 250) on RGB(210, 210, 210) from the label on. A lot group's rolls and kg count
 // once wherever its rows stand; the yarn kg by their shares.
-gridtools::SubtotalSpec fnSampleShipmentSubtotals();
+gridtools::SubtotalShape fnSampleShipmentSubtotals();
 
 } // namespace queries

@@ -76,7 +76,7 @@ std::vector<QStringList> fnYarnSampleUseRows(const std::vector<QStringList>& rec
     return rows;
 }
 
-gridtools::SubtotalSpec fnYarnSampleUseSubtotals()
+gridtools::SubtotalShape fnYarnSampleUseSubtotals()
 {
     const auto level = [](std::vector<int> keys, const char* label, int field, std::vector<int> repeat, QColor back) {
         gridtools::SubtotalLevel l;
@@ -88,11 +88,11 @@ gridtools::SubtotalSpec fnYarnSampleUseSubtotals()
         l.fore = QColor(0, 0, 150);
         return l;
     };
-    gridtools::SubtotalSpec spec;
-    spec.levels = {level({kYuBuyer}, "BUYER 계", kYuBuyer, {kYuDay, kYuCustomer}, QColor(240, 240, 240)),
+    gridtools::SubtotalShape shape;
+    shape.levels = {level({kYuBuyer}, "BUYER 계", kYuBuyer, {kYuDay, kYuCustomer}, QColor(240, 240, 240)),
                    level({kYuCustomer}, "거래처 계", kYuCustomer, {kYuDay}, QColor(230, 230, 230)),
                    level({kYuDay}, "일 계", kYuDay, {}, QColor(220, 220, 220))};
-    spec.grandRow = level({}, "총 계", kYuDay, {}, QColor(210, 210, 210));
+    shape.grandRow = level({}, "총 계", kYuDay, {}, QColor(210, 210, 210));
     gridtools::SubtotalMeasure yarn;
     yarn.field = kYuYarnShare;
     yarn.outField = kYuYarnKg;
@@ -107,9 +107,9 @@ gridtools::SubtotalSpec fnYarnSampleUseSubtotals()
     kg.field = kYuKg;
     kg.whole = false;
     kg.pattern = QStringLiteral("#,##0.00");
-    spec.measures = {yarn, rolls, kg};
-    spec.width = kYuShown;
-    return spec;
+    shape.measures = {yarn, rolls, kg};
+    shape.width = kYuShown;
+    return shape;
 }
 
 } // namespace queries

@@ -45,6 +45,6 @@ std::vector<QStringList> fnYarnSampleUseRows(const std::vector<QStringList>& rec
 // "BUYER 계" in field 5 (day and customer copied), RGB(240, 240, 240); "거래처 계" in 4 (the day),
 // RGB(230, 230, 230); "일 계" in 3, RGB(220, 220, 220); "총 계" in 3 as the last row, RGB(210, 210,
 // 210); text RGB(0, 0, 150), the label centred. Yarn kg "#,##0.00", rolls "#,##0", kg "#,##0.00".
-gridtools::SubtotalSpec fnYarnSampleUseSubtotals();
+gridtools::SubtotalShape fnYarnSampleUseSubtotals();
 
 } // namespace queries

@@ -43,9 +43,9 @@ const gridtools::GridHead kHeads[] = {
 };
 static_assert(std::size(kHeads) == std::size_t(kColumns));
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameShape frameShape()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.panelHeight = 1000;
     s.navigator = false;
     s.modeWord = true;
@@ -146,7 +146,7 @@ void sbNoticeLogShow(fpSpread& ss, const std::vector<NoticeLogRow>& rows)
 
 } // namespace reports
 
-KNTQ0107_0::KNTQ0107_0() : QueryFrame(QStringLiteral("KNTQ0107_0"), QStringLiteral("일일(S/#) 소요량 통보일지 조회"), frameSpec())
+KNTQ0107_0::KNTQ0107_0() : QueryFrame(QStringLiteral("KNTQ0107_0"), QStringLiteral("일일(S/#) 소요량 통보일지 조회"), frameShape())
 {
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
     NOWDate = conditionDate("NOWDate");

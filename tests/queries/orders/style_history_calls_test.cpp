@@ -109,7 +109,7 @@ QStringList record(const char* com, const char* customer, const char* contact, c
 // The rows as "level:caption column text|columns 15..22".
 QStringList shown(const std::vector<QStringList>& rows)
 {
-    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(rows, fnStyleHistorySubtotalSpec());
+    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(rows, fnStyleHistorySubtotalShape());
     QStringList out;
     for (const gridtools::SubtotalTableRow& r : t.rows)
         out << QString::number(r.level) + ":" + r.fields.mid(4, 4).join('/') + "|" + r.fields.mid(14, 8).join('|');
@@ -158,7 +158,7 @@ TEST(StyleHistoryCalls, DetailTotalsAndWhichRowsAsk)
 {
     const auto rows = [](int grid, const std::vector<QStringList>& records) {
         QStringList out;
-        for (const auto& r : gridtools::fnSubtotalTable(records, fnStyleHistoryDetailSpec(grid)).rows) out << r.fields.join('|');
+        for (const auto& r : gridtools::fnSubtotalTable(records, fnStyleHistoryDetailShape(grid)).rows) out << r.fields.join('|');
         return out;
     };
     // two yarns: three rows, "계" in column 5, the sums, nothing under the loss rate; a figure

@@ -92,9 +92,9 @@ TEST_F(FabricSampleUse, TheFields)
 
 TEST_F(FabricSampleUse, CustomerRowsAndTotals)
 {
-    const gridtools::SubtotalSpec spec = queries::fnFabricSampleUseSubtotals();
+    const gridtools::SubtotalShape shape = queries::fnFabricSampleUseSubtotals();
     const auto lines = [&](const FabricSampleUseConditions& c) {
-        const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(records(c), spec);
+        const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(records(c), shape);
         QStringList out;
         for (const gridtools::SubtotalTableRow& r : t.rows)
             out << (r.level == 0 ? r.fields[0] : QStringList({r.fields[1], r.fields[10], r.fields[11]}).join('|'));
@@ -112,8 +112,8 @@ TEST_F(FabricSampleUse, CustomerRowsAndTotals)
     // two customers of one short name and order point: a line each, not interleaved
     EXPECT_EQ(lines(march()).first.mid(4),
               QStringList({"F004", "F005", "거래처계|3|13.25", "F006", "거래처계|1|7.00"}));
-    EXPECT_EQ(spec.levels[0].back, QColor(210, 210, 210));
-    EXPECT_EQ(spec.levels[0].fore, QColor(0, 0, 250));
+    EXPECT_EQ(shape.levels[0].back, QColor(210, 210, 210));
+    EXPECT_EQ(shape.levels[0].fore, QColor(0, 0, 250));
 }
 
 } // namespace fabric_sample_use_test

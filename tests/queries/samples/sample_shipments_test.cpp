@@ -149,17 +149,17 @@ QStringList levels(const gridtools::SubtotalTable& table)
 
 TEST_F(SampleShipmentRows, LevelsCountEachLotGroupAndYarnRowOnce)
 {
-    const gridtools::SubtotalSpec spec = queries::fnSampleShipmentSubtotals();
+    const gridtools::SubtotalShape shape = queries::fnSampleShipmentSubtotals();
     // one lot group with two yarn rows, then a lot without yarn; the last row closes all three
     SampleShipmentConditions day = march();
     day.from = day.to = "2031/03/02";
-    const gridtools::SubtotalTable first = gridtools::fnSubtotalTable(queries::fnSampleShipmentRows(records(day)), spec);
+    const gridtools::SubtotalTable first = gridtools::fnSubtotalTable(queries::fnSampleShipmentRows(records(day)), shape);
     EXPECT_EQ(levels(first), QStringList({"", "", "스타일 계|2|40.50|8.00", "", "스타일 계|1|7.00|0.00", "거래처 계|3|47.50|8.00",
                                           "일 계|3|47.50|8.00"}));
     // two lot groups with one yarn row; two with two yarn rows, not adjacent in the order
     SampleShipmentConditions next = march();
     next.from = "2031/03/03";
-    const gridtools::SubtotalTable second = gridtools::fnSubtotalTable(queries::fnSampleShipmentRows(records(next)), spec);
+    const gridtools::SubtotalTable second = gridtools::fnSubtotalTable(queries::fnSampleShipmentRows(records(next)), shape);
     EXPECT_EQ(levels(second), QStringList({"", "스타일 계|1|5.00|0.00", "거래처 계|1|5.00|0.00", "", "", "스타일 계|4|40.00|4.00", "", "", "",
                                            "", "스타일 계|3|21.00|8.00", "거래처 계|7|61.00|12.00", "일 계|8|66.00|12.00"}));
     // the level rows carry their outer keys and their colours from the label on
@@ -167,8 +167,8 @@ TEST_F(SampleShipmentRows, LevelsCountEachLotGroupAndYarnRowOnce)
     EXPECT_EQ(QStringList(style.fields.mid(0, 6)).join('|'), "2031/03|D1|000001|2031/03/02|AAA|NIKE");
     const gridtools::SubtotalTableRow& dayRow = first.rows[6];
     EXPECT_EQ(QStringList(dayRow.fields.mid(0, 5)).join('|'), "2031/03|D1|000006|일 계|");
-    EXPECT_EQ(spec.levels[0].back, QColor(210, 210, 210));
-    EXPECT_EQ(spec.levels[2].fore, QColor(0, 0, 250));
+    EXPECT_EQ(shape.levels[0].back, QColor(210, 210, 210));
+    EXPECT_EQ(shape.levels[2].fore, QColor(0, 0, 250));
 }
 
 TEST_F(SampleShipmentRows, GrandTotalsAreTheTablesOwnSumsInAnyOrder)
@@ -180,13 +180,13 @@ TEST_F(SampleShipmentRows, GrandTotalsAreTheTablesOwnSumsInAnyOrder)
     const QString yarn = QString::number(s.GData(0).toDouble(), 'f', 2);
     EXPECT_EQ(QStringList({rolls, kg, yarn}).join('|'), "11|113.50|20.00");
 
-    const gridtools::SubtotalSpec spec = queries::fnSampleShipmentSubtotals();
+    const gridtools::SubtotalShape shape = queries::fnSampleShipmentSubtotals();
     std::vector<QStringList> rows = records(march());
     for (int pass = 0; pass < 3; ++pass) {
         // as the statement orders them, reversed, and with the invoices' rows apart
         if (pass == 1) std::reverse(rows.begin(), rows.end());
         if (pass == 2) std::stable_sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) { return a[17] < b[17]; });
-        const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(queries::fnSampleShipmentRows(rows), spec);
+        const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(queries::fnSampleShipmentRows(rows), shape);
         EXPECT_EQ(QStringList({t.grand[10], t.grand[11], t.grand[19]}).join('|'), rolls + "|" + kg + "|" + yarn) << pass;
         EXPECT_EQ(t.records, 10);
     }

@@ -105,10 +105,10 @@ TEST_F(YarnSampleUse, TheTwoOrders)
 
 TEST_F(YarnSampleUse, LevelsAndTotalsCountEachOnce)
 {
-    const gridtools::SubtotalSpec spec = queries::fnYarnSampleUseSubtotals();
+    const gridtools::SubtotalShape shape = queries::fnYarnSampleUseSubtotals();
     YarnSampleUseConditions c = march();
     c.buyer = "B1";
-    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(queries::fnYarnSampleUseRows(records(c)), spec);
+    const gridtools::SubtotalTable t = gridtools::fnSubtotalTable(queries::fnYarnSampleUseRows(records(c)), shape);
     QStringList levels;
     for (const gridtools::SubtotalTableRow& r : t.rows) {
         if (r.level == 0) {
@@ -123,9 +123,9 @@ TEST_F(YarnSampleUse, LevelsAndTotalsCountEachOnce)
                                    "", "", "BUYER 계|2031/03/03|4.00|4|40.00", "거래처 계|2031/03/03|4.00|4|40.00", "일 계|일 계|4.00|4|40.00",
                                    "총 계|총 계|12.00|6|80.50"}));
     // the month: the tables' own sums
-    const gridtools::SubtotalTable all = gridtools::fnSubtotalTable(queries::fnYarnSampleUseRows(records(march())), spec);
+    const gridtools::SubtotalTable all = gridtools::fnSubtotalTable(queries::fnYarnSampleUseRows(records(march())), shape);
     EXPECT_EQ(QStringList({all.grand[10], all.grand[12], all.grand[13]}).join('|'), "20.00|9|101.50");
-    EXPECT_EQ(spec.levels[1].back, QColor(230, 230, 230));
+    EXPECT_EQ(shape.levels[1].back, QColor(230, 230, 230));
 }
 
 } // namespace yarn_sample_use_test

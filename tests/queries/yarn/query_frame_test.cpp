@@ -25,21 +25,21 @@
 
 namespace {
 
-using queries::QueryFrameSpec;
+using queries::QueryFrameShape;
 using queries::TwipsRect;
 
 TEST(QueryFrameLayout, FollowsTheScreensInnerSize)
 {
-    QueryFrameSpec plain; // KNTQ0210's frame
+    QueryFrameShape plain; // KNTQ0210's frame
     plain.gridLeft = 120;
-    QueryFrameSpec totals = plain; // a frame with the totals grid under its grid
+    QueryFrameShape totals = plain; // a frame with the totals grid under its grid
     totals.panelHeight = 2235;
     totals.gridLeft = 90;
     totals.totals = true;
     totals.navFootHeight = 1380;
     const struct {
         const char* what;
-        const QueryFrameSpec* spec;
+        const QueryFrameShape* shape;
         int width, height;
         TwipsRect panel2, grid, navigator, totals;
         int foot, scroll;
@@ -52,8 +52,8 @@ TEST(QueryFrameLayout, FollowsTheScreensInnerSize)
          -2370, -2740},
     };
     for (const auto& c : cases) {
-        const queries::QueryFrameLayout l = queries::fnQueryFrameLayout(*c.spec, c.width, c.height);
-        EXPECT_EQ(l.panel1, (TwipsRect{45, 45, c.width - 90, c.spec->panelHeight})) << c.what;
+        const queries::QueryFrameLayout l = queries::fnQueryFrameLayout(*c.shape, c.width, c.height);
+        EXPECT_EQ(l.panel1, (TwipsRect{45, 45, c.width - 90, c.shape->panelHeight})) << c.what;
         EXPECT_EQ(l.panel2, c.panel2) << c.what;
         EXPECT_EQ(l.grid, c.grid) << c.what;
         EXPECT_EQ(l.navigator, c.navigator) << c.what;

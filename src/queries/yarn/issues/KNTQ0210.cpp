@@ -36,9 +36,9 @@ const gridtools::GridHead kColumnsQ0210[] = {
     {"BLOCK", 6.75},
 };
 
-queries::QueryFrameSpec frameSpecQ0210()
+queries::QueryFrameShape frameShapeQ0210()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.panelHeight = 1530;
     s.gridLeft = 120;
     s.navFootHeight = 1500;
@@ -48,7 +48,7 @@ queries::QueryFrameSpec frameSpecQ0210()
 
 } // namespace
 
-KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("현장 반입 목록 조회"), frameSpecQ0210())
+KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("현장 반입 목록 조회"), frameShapeQ0210())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");

@@ -46,9 +46,9 @@ const ColumnQ0210_2 kColumnsQ0210_2[] = {
 };
 static_assert(std::size(kColumnsQ0210_2) == KNTQ0210_2::kCols);
 
-queries::QueryFrameSpec frameSpecQ02102()
+queries::QueryFrameShape frameShapeQ02102()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.panelHeight = 1530;
     s.gridWidthMargin = 225;
     s.navigator = false;
@@ -74,7 +74,7 @@ void sbTab(QWidget* from)
 
 } // namespace
 
-KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiteral("원사 투입.반입 내역 조회"), frameSpecQ02102())
+KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiteral("원사 투입.반입 내역 조회"), frameShapeQ02102())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -728,31 +728,31 @@ QString KNTQ0210_2::fnProcedureText(bool* serialOk) const
     return QStringLiteral("EXEC KNTQ0210_2") + kCrLf + quoted.join(QStringLiteral(",")) + kCrLf;
 }
 
-gridtools::SubtotalSpec KNTQ0210_2::fnTotalsSpec()
+gridtools::SubtotalShape KNTQ0210_2::fnTotalsShape()
 {
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     const QColor blue(0, 0, 250);
-    spec.levels = {
+    shape.levels = {
         {.keys = {0, 1}, .label = QStringLiteral("계"), .labelField = 1, .repeatFields = {0}, .back = QColor(220, 220, 220), .fore = blue},
         {.keys = {0}, .label = QStringLiteral("소계"), .labelField = 0, .back = QColor(210, 210, 210), .fore = blue},
     };
-    spec.grandRow = gridtools::SubtotalLevel{.label = QStringLiteral("합계"), .labelField = -1, .back = QColor(200, 200, 200), .fore = blue};
+    shape.grandRow = gridtools::SubtotalLevel{.label = QStringLiteral("합계"), .labelField = -1, .back = QColor(200, 200, 200), .fore = blue};
     // A blank half of a row adds nothing.
     for (int f = 0; f < kCols; ++f) {
         const int decimals = kColumnsQ0210_2[f].decimals;
-        if (decimals >= 0) spec.measures.push_back({.field = f, .whole = decimals == 0, .decimals = decimals});
+        if (decimals >= 0) shape.measures.push_back({.field = f, .whole = decimals == 0, .decimals = decimals});
     }
-    spec.width = kCols;
-    return spec;
+    shape.width = kCols;
+    return shape;
 }
 
 void KNTQ0210_2::sbFillRows(std::vector<QStringList> rows)
 {
-    static const gridtools::SubtotalSpec spec = fnTotalsSpec();
+    static const gridtools::SubtotalShape shape = fnTotalsShape();
     // An empty result still shows its three total rows, after one empty row.
     if (rows.empty()) rows.push_back(QStringList(kCols, QString()));
-    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
-    gridtools::sbSubtotalFill(*SS, spec, table);
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
+    gridtools::sbSubtotalFill(*SS, shape, table);
 }
 
 void KNTQ0210_2::fnDataSSQuery()

@@ -99,7 +99,7 @@ public:
     QString fnProcedureText(bool* serialOk = nullptr) const;
     // The procedure's rows into SS with the total rows between them.
     void sbFillRows(std::vector<QStringList> rows);
-    static gridtools::SubtotalSpec fnTotalsSpec();
+    static gridtools::SubtotalShape fnTotalsShape();
 
     // One single-column lookup: its boxes, its rule and its four parts.
     struct Lookup {

@@ -38,9 +38,9 @@ const gridtools::GridHead kTotals[] = {{"", 88.62}, {"BOX수", 5.62}, {"BOX중�
 
 constexpr int kBoxField = 9, kKgField = 10;
 
-queries::QueryFrameSpec frameSpecQ0211()
+queries::QueryFrameShape frameShapeQ0211()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.panelHeight = 2130;
     s.gridLeft = 120;
     s.navFootHeight = 1500;
@@ -55,7 +55,7 @@ QDate dateOf(const QString& text) { return QDate::fromString(text.trimmed(), QSt
 
 } // namespace
 
-KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("원사 투입 내역 조회"), frameSpecQ0211())
+KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("원사 투입 내역 조회"), frameShapeQ0211())
 {
     xPanel3 = waitPanel;
     QWidget* top = xPanel1;
@@ -288,19 +288,19 @@ QString KNTQ0211::fnProcedureText() const
     return sql + QLatin1Char(' ');
 }
 
-gridtools::SubtotalSpec KNTQ0211::fnSubtotalSpec() const
+gridtools::SubtotalShape KNTQ0211::fnSubtotalShape() const
 {
-    gridtools::SubtotalSpec spec;
-    spec.levels = {
+    gridtools::SubtotalShape shape;
+    shape.levels = {
         {.keys = {2}, .on = chkSUM[0]->Value() == 1, .label = QStringLiteral("계"), .labelField = 2, .repeatFields = {0, 1},
          .back = QColor(240, 240, 240)},
         {.keys = {1}, .on = chkSUM[1]->Value() == 1, .label = QStringLiteral("업체계"), .labelField = 1, .repeatFields = {0},
          .back = QColor(220, 220, 220)},
         {.keys = {0}, .on = chkSUM[2]->Value() == 1, .label = QStringLiteral("일계"), .labelField = 0, .back = QColor(210, 210, 210)},
     };
-    spec.measures = {{.field = kBoxField, .whole = true}, {.field = kKgField, .decimals = 2}};
-    spec.width = kCols;
-    return spec;
+    shape.measures = {{.field = kBoxField, .whole = true}, {.field = kKgField, .decimals = 2}};
+    shape.width = kCols;
+    return shape;
 }
 
 void KNTQ0211::fnDataSSQuery()
@@ -333,9 +333,9 @@ void KNTQ0211::fnDataSSQuery()
         }
     }
     db.MClose();
-    const gridtools::SubtotalSpec spec = fnSubtotalSpec();
-    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
-    gridtools::sbSubtotalFill(*SS, spec, table);
+    const gridtools::SubtotalShape shape = fnSubtotalShape();
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
+    gridtools::sbSubtotalFill(*SS, shape, table);
     sbSS_MOVE_Init();
     // Under an empty grid no totals: those of the last query would stand for rows no longer shown.
     SS_SUM->SetText(2, 1, rows.empty() ? QString() : table.grand.value(kBoxField));

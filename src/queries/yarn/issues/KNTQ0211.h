@@ -28,7 +28,7 @@ class xPanel;
 class dDate;
 
 namespace gridtools {
-struct SubtotalSpec;
+struct SubtotalShape;
 }
 
 class KNTQ0211 : public queries::QueryFrame {
@@ -79,7 +79,7 @@ public:
     // The EXEC statement of the conditions shown, each value quoted.
     QString fnProcedureText() const;
     // The levels, figures and colours of the grid's subtotal rows, by the boxes ticked.
-    gridtools::SubtotalSpec fnSubtotalSpec() const;
+    gridtools::SubtotalShape fnSubtotalShape() const;
     // The machines of the department chosen, none of them chosen.
     void sbCombo_FillMachine();
     // The yarn groups of the yarn grade shown, none chosen.

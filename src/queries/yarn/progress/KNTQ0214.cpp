@@ -191,10 +191,10 @@ std::vector<db::Value> KNTQ0214::fnStatementValues() const { return queries::fnY
 
 void KNTQ0214::sbShowRecords(const std::vector<QStringList>& records)
 {
-    const gridtools::SubtotalSpec spec = queries::fnYarnProgressSubtotals();
-    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(records, spec);
+    const gridtools::SubtotalShape shape = queries::fnYarnProgressSubtotals();
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(records, shape);
     fpSpread& ss = *SSNav.SS;
-    gridtools::sbSubtotalFill(ss, spec, table);
+    gridtools::sbSubtotalFill(ss, shape, table);
     for (int r = 1; r <= ss.MaxRows(); ++r)
         if (table.rows[std::size_t(r - 1)].level == 0) ss.setRowHeight(r, std::max(kNavRowHeight, ss.MaxTextRowHeight(r)));
     fpSpread& sum = *SSNav.SS_SUM;

@@ -100,9 +100,9 @@ YarnProgressQuery fnYarnProgressQuery(const YarnProgressConditions& c)
     return q;
 }
 
-gridtools::SubtotalSpec fnYarnProgressSubtotals()
+gridtools::SubtotalShape fnYarnProgressSubtotals()
 {
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     gridtools::SubtotalLevel run;
     run.keys = {kYpYarnName};
     run.label = QStringLiteral("원 사 계");
@@ -110,14 +110,14 @@ gridtools::SubtotalSpec fnYarnProgressSubtotals()
     run.back = QColor(240, 240, 240);
     run.fore = QColor(80, 80, 250);
     // Centred up to the label: the cells before it are empty, so the label alone shows it.
-    spec.levels = {run};
-    spec.measures = {
+    shape.levels = {run};
+    shape.measures = {
         {.field = kYpNeed, .decimals = 2, .onceKeys = {0, kYpPo, kYpYarnCode, kYpStatus}, .onceAnywhere = true},
         {.field = kYpBoxes, .whole = true},
         {.field = kYpKg, .decimals = 2},
     };
-    spec.width = kYpShown;
-    return spec;
+    shape.width = kYpShown;
+    return shape;
 }
 
 } // namespace queries

@@ -48,6 +48,6 @@ enum YarnProgressField {
 // boxes and kg of the run, RGB(80, 80, 250) on RGB(240, 240, 240) from column 4 on. The
 // requirement of one customer, style, yarn and status counts once however many blocks repeat it;
 // boxes and kg count on every row.
-gridtools::SubtotalSpec fnYarnProgressSubtotals();
+gridtools::SubtotalShape fnYarnProgressSubtotals();
 
 } // namespace queries

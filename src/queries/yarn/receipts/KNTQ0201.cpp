@@ -34,9 +34,9 @@ const gridtools::GridHead kColumnsQ0201[] = {
     {"입고처", 11.58}, {"BRAND", 9.08}, {"BOX 수", 7.37},  {"중량(Kg)", 9.33},
 };
 
-queries::QueryFrameSpec frameSpecQ0201()
+queries::QueryFrameShape frameShapeQ0201()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.panelHeight = 690;
     s.navigator = false;
     return s;
@@ -44,7 +44,7 @@ queries::QueryFrameSpec frameSpecQ0201()
 
 } // namespace
 
-KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("원사입고 조회"), frameSpecQ0201())
+KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("원사입고 조회"), frameShapeQ0201())
 {
     // Print is this screen's own: offered as the rights allow it.
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_PRINT, BTN_EXIT});
@@ -110,13 +110,13 @@ QString KNTQ0201::fnProcedureText() const
     return QStringLiteral("EXEC KNTQ0201\r\n") + quoted.join(QStringLiteral(","));
 }
 
-gridtools::SubtotalSpec KNTQ0201::fnSumSpec()
+gridtools::SubtotalShape KNTQ0201::fnSumShape()
 {
     // Every level always; a total row carries the keys of the group it closes, copied from the
     // row above it.
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     const QColor text(0, 0, 0);
-    spec.levels = {
+    shape.levels = {
         {.keys = {2}, .label = QStringLiteral("소    계"), .labelField = 3, .repeatFields = {0, 1, 2}, .back = QColor(230, 230, 230),
          .fore = text, .colourFrom = 2},
         {.keys = {1}, .label = QStringLiteral("거 래 처 계"), .labelField = 2, .repeatFields = {0, 1}, .back = QColor(230, 230, 230),
@@ -124,10 +124,10 @@ gridtools::SubtotalSpec KNTQ0201::fnSumSpec()
         {.keys = {0}, .label = QStringLiteral("일    계"), .labelField = 1, .repeatFields = {0}, .back = QColor(220, 220, 220),
          .fore = text},
     };
-    spec.grandRow = gridtools::SubtotalLevel{.label = QStringLiteral("총    계"), .labelField = 0, .back = QColor(210, 210, 210), .fore = text};
-    spec.measures = {{.field = 7, .whole = true}, {.field = 8, .decimals = 2}};
-    spec.width = kCols;
-    return spec;
+    shape.grandRow = gridtools::SubtotalLevel{.label = QStringLiteral("총    계"), .labelField = 0, .back = QColor(210, 210, 210), .fore = text};
+    shape.measures = {{.field = 7, .whole = true}, {.field = 8, .decimals = 2}};
+    shape.width = kCols;
+    return shape;
 }
 
 void KNTQ0201::fnDataSSQuery()
@@ -141,8 +141,8 @@ void KNTQ0201::fnDataSSQuery()
         rows.push_back(std::move(r));
     }
     db.MClose();
-    const gridtools::SubtotalSpec spec = fnSumSpec();
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    const gridtools::SubtotalShape shape = fnSumShape();
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
     // Boxes "#,###" (a zero shows nothing) and kilograms "#,###.00" (".50" under a kilogram), on the
     // data rows and the totals alike.
     for (gridtools::SubtotalTableRow& r : table.rows) {
@@ -150,7 +150,7 @@ void KNTQ0201::fnDataSSQuery()
         for (const auto& [field, pattern] : {std::pair{7, QStringLiteral("#,###")}, std::pair{8, QStringLiteral("#,###.00")}})
             if (!r.fields[field].trimmed().isEmpty()) r.fields[field] = fnFormatPattern(fnNumberValue(r.fields[field]), pattern);
     }
-    gridtools::sbSubtotalFill(*SS, spec, table);
+    gridtools::sbSubtotalFill(*SS, shape, table);
 }
 
 ReportRequest KNTQ0201::fnReportRequest() const

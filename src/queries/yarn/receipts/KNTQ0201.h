@@ -37,7 +37,7 @@ public:
     void sbForm_Default() override;
     void fnDataSSQuery() override;
     // The total rows: "소    계" (style), "거 래 처 계" (customer), "일    계" (day), "총    계".
-    static gridtools::SubtotalSpec fnSumSpec();
+    static gridtools::SubtotalShape fnSumShape();
     // The report KNTQ0201 for the conditions shown, in the viewer at its own zoom.
     void Data_Print() override;
     // "1" main work, "2" samples, "" both.

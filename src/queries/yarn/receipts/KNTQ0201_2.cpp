@@ -74,9 +74,9 @@ constexpr int kBoxesQ02012 = fieldQ02012(FigureQ02012::Boxes), kBoxKgQ02012 = fi
               kKgQ02012 = fieldQ02012(FigureQ02012::Kg);
 static_assert(kBoxesQ02012 >= 0 && kBoxKgQ02012 >= 0 && kKgQ02012 >= 0);
 
-queries::QueryFrameSpec frameSpecQ02012()
+queries::QueryFrameShape frameShapeQ02012()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.panelHeight = 2100;
     s.gridLeft = 90;
     s.navFootHeight = 1500;
@@ -92,7 +92,7 @@ QString average(double kgPerBox) { return QStringLiteral("(") + fnFormatPattern(
 
 } // namespace
 
-KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiteral("원사 입고 내역 조회"), frameSpecQ02012())
+KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiteral("원사 입고 내역 조회"), frameShapeQ02012())
 {
     xPanel3 = waitPanel;
     QWidget* top = xPanel1;
@@ -517,7 +517,7 @@ void KNTQ0201_2::fnDataSSQuery()
     SS->setFocus();
 }
 
-gridtools::SubtotalSpec KNTQ0201_2::fnSumSpec() const
+gridtools::SubtotalShape KNTQ0201_2::fnSumShape() const
 {
     const auto level = [this](int check, std::vector<int> keys, const QString& label, int labelField, std::vector<int> repeat,
                               int grey) {
@@ -530,21 +530,21 @@ gridtools::SubtotalSpec KNTQ0201_2::fnSumSpec() const
         l.back = QColor(grey, grey, grey);
         return l;
     };
-    gridtools::SubtotalSpec spec;
-    spec.width = kCols;
+    gridtools::SubtotalShape shape;
+    shape.width = kCols;
     // The first key's rows are named by the level's own caption: "창고계" or "업체계".
-    spec.levels = {level(0, {0, 1, 2, 3}, QStringLiteral("계"), 3, {0, 1, 2}, 240),
+    shape.levels = {level(0, {0, 1, 2, 3}, QStringLiteral("계"), 3, {0, 1, 2}, 240),
                    level(1, {0, 1, 2}, QStringLiteral("소계"), 2, {0, 1}, 230),
                    level(2, {0, 1}, chkSUM[2]->Caption().trimmed().left(3), 1, {0}, 220),
                    level(3, {0}, QStringLiteral("일계"), 0, {}, 210)};
-    spec.grandRow = level(-1, {}, QStringLiteral("합계"), -1, {}, 200);
+    shape.grandRow = level(-1, {}, QStringLiteral("합계"), -1, {}, 200);
     gridtools::SubtotalMeasure boxes;
     boxes.field = kBoxesQ02012;
     boxes.whole = true;
     gridtools::SubtotalMeasure kg;
     kg.field = kKgQ02012;
     kg.decimals = 2;
-    spec.measures = {boxes, kg};
+    shape.measures = {boxes, kg};
     gridtools::SubtotalRate average;
     average.outField = kBoxKgQ02012;
     average.numerator = 1; // the kilograms over the boxes (the measures above)
@@ -553,8 +553,8 @@ gridtools::SubtotalSpec KNTQ0201_2::fnSumSpec() const
     average.emptyOverZero = true;
     average.prefix = QStringLiteral("(");
     average.suffix = QStringLiteral(")");
-    spec.rates = {average};
-    return spec;
+    shape.rates = {average};
+    return shape;
 }
 
 void KNTQ0201_2::sbFillRows(const std::vector<QStringList>& result)
@@ -576,9 +576,9 @@ void KNTQ0201_2::sbFillRows(const std::vector<QStringList>& result)
         }
         rows.push_back(std::move(f));
     }
-    const gridtools::SubtotalSpec spec = fnSumSpec();
-    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
-    gridtools::sbSubtotalFill(*SS, spec, table);
+    const gridtools::SubtotalShape shape = fnSumShape();
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
+    gridtools::sbSubtotalFill(*SS, shape, table);
     sbSS_MOVE_Init();
     // The totals of this query, or none: an empty result leaves no totals of the one before.
     for (int f : {kBoxesQ02012, kBoxKgQ02012, kKgQ02012}) SS_SUM->SetText(f + 1, 1, rows.empty() ? QString() : table.grand.value(f));

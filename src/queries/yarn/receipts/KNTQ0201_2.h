@@ -74,7 +74,7 @@ public:
     void sbFillRows(const std::vector<QStringList>& rows);
     // The sum levels as the check boxes choose them, the boxes and kilograms summed, the average
     // box weight of each level row.
-    gridtools::SubtotalSpec fnSumSpec() const;
+    gridtools::SubtotalShape fnSumShape() const;
 
     void TXTSTYLE_NO_FindRequest();
     void TXTCOLOR_FindRequest();

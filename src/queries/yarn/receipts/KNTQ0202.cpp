@@ -66,9 +66,9 @@ const QColor kSumBack(254, 240, 197);
 const QColor kSumFore(0, 0, 100);
 const QColor kShapeFill(255, 250, 230);
 
-queries::QueryFrameSpec frameSpec()
+queries::QueryFrameShape frameShape()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.panelHeight = 1950;
     s.totals = true;
     s.exportName = QStringLiteral(" 원사반품내역");
@@ -87,7 +87,7 @@ void fill(QWidget* w, const QColor& c)
 
 } // namespace
 
-KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("원사 반품 내역 조회"), frameSpec())
+KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("원사 반품 내역 조회"), frameShape())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -218,7 +218,7 @@ void KNTQ0202::sbForm_Default()
     for (cText* b : {TXTBRAND, TXTBRAND1}) b->setText({});
     for (ComboBox* c : {cboTEAM_CODE, cboTEAM_NAME}) c->setListIndex(-1);
     for (cText* b : {TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME}) b->setText({});
-    for (const gridtools::SubtotalMeasure& m : fnSumSpec().measures) SS_SUM->SetText(m.field + 1 + kSumShiftQ0202, 1, {});
+    for (const gridtools::SubtotalMeasure& m : fnSumShape().measures) SS_SUM->SetText(m.field + 1 + kSumShiftQ0202, 1, {});
     for (Label* l : lblSUM) l->setCaption({});
     fill(fmeSUM, kSumBack);
     for (QWidget* s : shpSUM) fill(s, kShapeFill);
@@ -250,23 +250,23 @@ void KNTQ0202::fnDataSSQuery()
         rows.push_back(std::move(r));
     }
     db.MClose();
-    const gridtools::SubtotalSpec spec = fnSumSpec();
-    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
-    gridtools::sbSubtotalFill(*SS, spec, table);
+    const gridtools::SubtotalShape shape = fnSumShape();
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
+    gridtools::sbSubtotalFill(*SS, shape, table);
     sbSS_MOVE_Init();
     // The grand totals; an empty result empties them (the last query's under an empty grid would
     // mislead).
-    for (const gridtools::SubtotalMeasure& m : spec.measures)
+    for (const gridtools::SubtotalMeasure& m : shape.measures)
         SS_SUM->SetText(m.field + 1 + kSumShiftQ0202, 1, rows.empty() ? QString() : table.grand.value(m.field));
     sbResultCaptions(lblSUM, cFromDate->Text().trimmed(), cToDate->Text().trimmed(), qint64(rows.size()));
     SS->setFocus();
 }
 
-gridtools::SubtotalSpec KNTQ0202::fnSumSpec() const
+gridtools::SubtotalShape KNTQ0202::fnSumShape() const
 {
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     // Style, customer and day, as ticked; boxes whole, kilograms with two decimals.
-    spec.levels = {
+    shape.levels = {
         {.keys = {2}, .on = chkSUM[0]->Value() == 1, .label = QStringLiteral("계"), .labelField = 2, .repeatFields = {0, 1},
          .back = QColor(240, 240, 240)},
         {.keys = {1}, .on = chkSUM[1]->Value() == 1, .label = QStringLiteral("업체계"), .labelField = 1, .repeatFields = {0},
@@ -275,9 +275,9 @@ gridtools::SubtotalSpec KNTQ0202::fnSumSpec() const
     };
     for (int f = 0; f < kCols; ++f)
         if (kColumns[f].digits > 0)
-            spec.measures.push_back({.field = f, .whole = kColumns[f].decimals == 0, .decimals = kColumns[f].decimals});
-    spec.width = kCols;
-    return spec;
+            shape.measures.push_back({.field = f, .whole = kColumns[f].decimals == 0, .decimals = kColumns[f].decimals});
+    shape.width = kCols;
+    return shape;
 }
 
 void KNTQ0202::cmdSUM_Click()

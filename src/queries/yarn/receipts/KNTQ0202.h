@@ -51,7 +51,7 @@ public:
     // `beginning` narrows them to numbers beginning with the text typed.
     QString fnStyleFilter(bool openOnly, bool beginning) const;
     // The sum levels as ticked: "계" (style), "업체계" (customer), "일계" (day).
-    gridtools::SubtotalSpec fnSumSpec() const;
+    gridtools::SubtotalShape fnSumShape() const;
     void cmdSUM_Click();
     void TXTSTYLE_NO_FindRequest();
 

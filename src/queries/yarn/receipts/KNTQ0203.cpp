@@ -85,9 +85,9 @@ const QString kCustomerTotal = QStringLiteral("누    계");
 const QString kGrandTotal = QStringLiteral("총    계");
 const QString kSample = QStringLiteral("샘플");
 
-queries::QueryFrameSpec frameSpecQ0203()
+queries::QueryFrameShape frameShapeQ0203()
 {
-    queries::QueryFrameSpec s;
+    queries::QueryFrameShape s;
     s.panelHeight = 2130;
     s.gridLeft = 45;
     // SS ends 315 twips before SS1's right edge (SS1 beside it at SS.width + 135).
@@ -101,7 +101,7 @@ using controls::trimmedText;
 
 } // namespace
 
-KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("원사 입고.반품 내역 조회"), frameSpecQ0203())
+KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("원사 입고.반품 내역 조회"), frameShapeQ0203())
 {
     QWidget* top = xPanel1;
     cFromDate = conditionDate("cFromDate");
@@ -502,7 +502,7 @@ void KNTQ0203::sbBlockList(int row)
 bool KNTQ0203::sbExportExcel()
 {
     SSExport e;
-    e.name = spec().exportName;
+    e.name = shape().exportName;
     e.withHeaders = true;
     e.noName = gsMsgSaveCancelled();
     return fnSSExportButton(*SS, e);
@@ -529,41 +529,41 @@ void KNTQ0203::fnDataSSQuery()
     sbFillRows(std::move(rows));
 }
 
-gridtools::SubtotalSpec KNTQ0203::fnTotalsSpec()
+gridtools::SubtotalShape KNTQ0203::fnTotalsShape()
 {
     // A subtotal per customer and group value (value 2), a total per customer, the grand total;
     // the customer's change closes the open group first (the customer level holds the group's).
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     const QColor black(0, 0, 0);
-    spec.levels = {
+    shape.levels = {
         {.keys = {0, 2}, .label = kSubtotal, .labelField = 4, .repeatFields = {0, 1, 2}, .back = QColor(230, 230, 230), .fore = black,
          .colourFrom = 2, .paintTo = 15, .centre = false},
         {.keys = {0}, .label = kCustomerTotal, .labelField = 2, .repeatFields = {0, 1}, .back = QColor(220, 220, 220), .fore = black,
          .colourFrom = 1, .paintTo = 15, .centre = false},
     };
-    spec.grandRow = gridtools::SubtotalLevel{
+    shape.grandRow = gridtools::SubtotalLevel{
         .label = kGrandTotal, .labelField = 1, .back = QColor(210, 210, 210), .fore = black, .colourFrom = 0, .paintTo = 15, .centre = false};
     // Sums of the values as received, shown as the data rows show them.
     for (std::size_t c = 0; c < std::size(kMovesQ0203); ++c)
         if (kMovesQ0203[c].pattern)
-            spec.measures.push_back({.field = kLeadQ0203 + int(c),
+            shape.measures.push_back({.field = kLeadQ0203 + int(c),
                                      .decimals = kMovesQ0203[c].decimals,
                                      .pattern = QString::fromLatin1(kMovesQ0203[c].pattern)});
-    spec.width = kCols;
-    return spec;
+    shape.width = kCols;
+    return shape;
 }
 
 void KNTQ0203::sbFillRows(std::vector<QStringList> rows)
 {
-    static const gridtools::SubtotalSpec spec = fnTotalsSpec();
-    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, spec);
+    static const gridtools::SubtotalShape shape = fnTotalsShape();
+    gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
     rows.clear();
     // The data rows' quantities as the office reads them; the sums were taken from the values.
     for (gridtools::SubtotalTableRow& r : table.rows) {
         if (r.level != 0) continue;
-        for (const gridtools::SubtotalMeasure& m : spec.measures) r.fields[m.field] = fnFormatPatternText(r.fields[m.field], m.pattern);
+        for (const gridtools::SubtotalMeasure& m : shape.measures) r.fields[m.field] = fnFormatPatternText(r.fields[m.field], m.pattern);
     }
     SS->setVisible(false);
-    gridtools::sbSubtotalFill(*SS, spec, table);
+    gridtools::sbSubtotalFill(*SS, shape, table);
     SS->setVisible(true);
 }

@@ -92,7 +92,7 @@ public:
     // it fills.
     void sbFillRows(std::vector<QStringList> rows);
     // The three levels of total rows, their labels, colours and sums.
-    static gridtools::SubtotalSpec fnTotalsSpec();
+    static gridtools::SubtotalShape fnTotalsShape();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -31,7 +31,7 @@ double number(const QStringList& fields, int field) { return fields.value(field)
 
 } // namespace
 
-gridtools::SubtotalSpec fnRequirementLogSpec(const LogColumns& c)
+gridtools::SubtotalShape fnRequirementLogShape(const LogColumns& c)
 {
     // The engine's fields are the grid's columns less one.
     const auto fields = [](const std::vector<int>& cols) {
@@ -40,34 +40,34 @@ gridtools::SubtotalSpec fnRequirementLogSpec(const LogColumns& c)
         std::sort(out.begin(), out.end());
         return out;
     };
-    gridtools::SubtotalSpec spec;
+    gridtools::SubtotalShape shape;
     std::vector<int> outer, all; // the keys of every level but the innermost, and of all of them
     for (std::size_t i = 0; i < c.levels.size(); ++i) {
         const LogLevel& l = c.levels[i];
-        spec.levels.push_back(level(fields(l.keys), l.label, l.labelCol - 1));
+        shape.levels.push_back(level(fields(l.keys), l.label, l.labelCol - 1));
         all.insert(all.end(), l.keys.begin(), l.keys.end());
         if (i > 0) outer.insert(outer.end(), l.keys.begin(), l.keys.end());
     }
     // the order quantity once per group of the second level (a combination, a style), the
     // required quantity and the balance once per group of the first, the day's and the
     // cumulative quantities on every row
-    spec.measures = {measure(c.order - 1, fields(outer)), measure(c.required - 1, fields(all)), measure(c.day1 - 1),
+    shape.measures = {measure(c.order - 1, fields(outer)), measure(c.required - 1, fields(all)), measure(c.day1 - 1),
                      measure(c.day2 - 1),                 measure(c.toDate - 1),                measure(c.balance - 1, fields(all))};
     // a record holds every column before the memo as read, which the fill writes from the memo
-    spec.width = c.memoRead - 1;
-    return spec;
+    shape.width = c.memoRead - 1;
+    return shape;
 }
 
 void sbFillRequirementLog(RequirementLog& log, const std::vector<QStringList>& records)
 {
     const LogColumns& c = log.logColumns();
     const bool issue = c.comboLabel > 0;
-    const gridtools::SubtotalSpec spec = fnRequirementLogSpec(c);
-    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(records, spec);
+    const gridtools::SubtotalShape shape = fnRequirementLogShape(c);
+    const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(records, shape);
     // the six figures of a level row, in the order sbSS_SumRows takes them
     const auto sums = [&](const QStringList& f, const auto& write) {
         std::array<double, 6> v{};
-        for (std::size_t m = 0; m < 6; ++m) v[m] = number(f, spec.measures[m].field);
+        for (std::size_t m = 0; m < 6; ++m) v[m] = number(f, shape.measures[m].field);
         write(v);
     };
     // K the data rows of the open yarn line (issue) or yarn code (receipt), S the grid rows of the
@@ -93,7 +93,7 @@ void sbFillRequirementLog(RequirementLog& log, const std::vector<QStringList>& r
             continue;
         }
         const std::size_t li = std::size_t(r.level - 1);
-        const QString label = spec.levels[li].label;
+        const QString label = shape.levels[li].label;
         if (li == 0) {
             // the receipt side joins the loss rate only when the yarn code alone changed: the
             // style's "소계" does not follow

@@ -13,7 +13,7 @@ class RequirementLog;
 struct LogColumns;
 
 // The engine's table of levels and figures of a log, from where the log keeps what.
-gridtools::SubtotalSpec fnRequirementLogSpec(const LogColumns& columns);
+gridtools::SubtotalShape fnRequirementLogShape(const LogColumns& columns);
 void sbFillRequirementLog(RequirementLog& log, const std::vector<QStringList>& records);
 
 } // namespace queries

@@ -140,9 +140,9 @@ TEST(YarnProgressSubtotals, RunsOfYarnNamesAndTheRequirementOnce)
          {"", "", "원 사 계|20.00|2|2.00"},
          "20.00|2|2.00"},
     };
-    const gridtools::SubtotalSpec spec = queries::fnYarnProgressSubtotals();
+    const gridtools::SubtotalShape shape = queries::fnYarnProgressSubtotals();
     for (const auto& t : cases) {
-        const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(t.rows, spec);
+        const gridtools::SubtotalTable table = gridtools::fnSubtotalTable(t.rows, shape);
         QStringList levels;
         for (const gridtools::SubtotalTableRow& r : table.rows)
             levels << (r.level == 0 ? QString() : QStringList{r.fields[3], r.fields[5], r.fields[11], r.fields[12]}.join('|'));
