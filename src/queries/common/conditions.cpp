@@ -49,6 +49,7 @@ NameLookup fnBuyerLookup(cText* code, cText* name, int codeWidth)
     // The yarn screens' buyer lookup, with the width the query screen gives its code column.
     NameLookup lookup = yarn::fnBuyerLookup(code, name);
     lookup.narrowTitle = QStringLiteral("바이어 찾기 ");
+    lookup.narrowNameHeader = QStringLiteral("바이어 명");
     lookup.codeWidth = codeWidth;
     return lookup;
 }
@@ -68,10 +69,9 @@ ChildPair fnDivisionUnderBuyer(cText* code, cText* name, cText* buyerCode)
 }
 
 void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth,
-                          const QString& narrowNameHeader, const std::function<bool()>& holdFocus, int divisionCodeWidth)
+                          const std::function<bool()>& holdFocus, int divisionCodeWidth)
 {
     NameLookup buyer = fnBuyerLookup(buyerCode, buyerName, buyerCodeWidth);
-    buyer.narrowNameHeader = narrowNameHeader;
     buyer.holdFocus = holdFocus;
     sbNameLookup(buyer);
     NameLookup division = fnDivisionLookup(divCode, divName, buyerCode);
@@ -89,7 +89,7 @@ void sbCustomerBuyerPairs(const CustomerBuyerBoxes& b)
     NameLookup customer = fnCustomerLookup(b.customerCode, b.customerName);
     customer.codeWidth = b.codeWidth;
     sbNameLookup(customer);
-    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, b.codeWidth, QStringLiteral("바이어 명"), {},
+    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, b.codeWidth, {},
                          b.codeWidth);
 }
 

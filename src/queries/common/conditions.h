@@ -39,8 +39,7 @@ ChildPair fnDivisionUnderBuyer(cText* code, cText* name, cText* buyerCode);
 // re-checked whenever the buyer code changes.
 // `holdFocus`: while it answers true, a name not found does not take the focus back.
 void sbBuyerDivisionPairs(cText* buyerCode, cText* buyerName, cText* divCode, cText* divName, int buyerCodeWidth = 9,
-                          const QString& narrowNameHeader = {}, const std::function<bool()>& holdFocus = {},
-                          int divisionCodeWidth = 9);
+                          const std::function<bool()>& holdFocus = {}, int divisionCodeWidth = 9);
 
 // The customer, buyer and buyer-team pairs of a query set bound at once: the customer's lookup,
 // the buyer's (its narrowed finder headed "바이어 명") and the division under the buyer.

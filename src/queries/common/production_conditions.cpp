@@ -198,7 +198,7 @@ void sbCustomerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
 
 void sbBuyerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
 {
-    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, 9, QStringLiteral("바이어 명"),
+    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, 9,
                          s.holdFocusInQuery ? std::function<bool()>([] { return gbQueryBusy; }) : std::function<bool()>());
     if (!s.buyerFirst || !b.divName) return;
     const auto find = b.divName->FindRequest;

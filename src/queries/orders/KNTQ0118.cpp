@@ -213,7 +213,6 @@ KNTQ0118::KNTQ0118()
         sbClearDependents();
     };
     buyer = queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME, 10);
-    buyer.narrowNameHeader = QStringLiteral("바이어 명");
     sbNameLookup(buyer);
     team = {.code = TxtTeam_CODE,
             .name = TxtTeam_NAME,

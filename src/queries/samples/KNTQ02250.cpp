@@ -145,10 +145,8 @@ KNTQ02250::KNTQ02250() : QueryFrame(QStringLiteral("KNTQ02250"), QStringLiteral(
     // The customer, buyer and the customer's contacts as its styles name them; the customer's
     // styles, refused before a customer.
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
-    NameLookup buyer = queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
-    buyer.narrowNameHeader = QStringLiteral("바이어 명");
-    sbNameLookup(buyer);
-    queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE, true);
+    sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
+    queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE);
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, nullptr);
     queries::sbStylePair(style);

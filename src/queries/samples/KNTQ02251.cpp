@@ -146,7 +146,7 @@ void KNTQ02251::sbForm_ListInit()
 void KNTQ02251::sbLookup_Bind()
 {
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
-    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9, QStringLiteral("바이어 명"));
+    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9);
     queries::sbParentFirst({txtDIV_NAME, [this] { return !trimmedText(TXTBUY_CODE).isEmpty(); }, TXTBUY_NAME,
                             QStringLiteral("BUYER를 먼저 선택 하십시오."), QStringLiteral("BUYER 누락")});
     // The customer's styles with a worksheet of the fabric group chosen; refused before a customer.

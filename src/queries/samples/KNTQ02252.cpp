@@ -154,11 +154,9 @@ void KNTQ02252::sbForm_ListInit()
 void KNTQ02252::sbLookup_Bind()
 {
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
-    NameLookup buyer = queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
-    buyer.narrowNameHeader = QStringLiteral("바이어 명");
-    sbNameLookup(buyer);
+    sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
     // The customer's contacts as its styles name them.
-    queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE, true);
+    queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE);
     // The customer's styles (none without a customer) with a worksheet of the fabric group
     // chosen; both finders show the style numbers, not the PO codes.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};

@@ -24,7 +24,7 @@ void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalShap
     for (int field : sumFields) sum.SetText(field + 1, 1, table.grand.value(field));
 }
 
-void sbSampleContactLookup(cText* code, cText* name, cText* customerCode, bool emptiesUnchosen)
+void sbSampleContactLookup(cText* code, cText* name, cText* customerCode)
 {
     sbContactLookup({.code = code,
                      .name = name,
@@ -32,7 +32,7 @@ void sbSampleContactLookup(cText* code, cText* name, cText* customerCode, bool e
                      .condition = [customerCode] { return QStringLiteral(" COM_CODE = ") + fnSqlStr(customerCode->Text().trimmed()) + QStringLiteral(" "); },
                      .table = QStringLiteral("MK_JSTYLE"),
                      .column = QStringLiteral("CUST_EMP"),
-                     .emptiesUnchosen = emptiesUnchosen});
+                     .emptiesUnchosen = true});
 }
 
 std::function<QString()> fnSampleStyleWhere(cText* customerCode, ComboBox* groupCode)

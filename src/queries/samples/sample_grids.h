@@ -32,8 +32,8 @@ void sbSampleGridFill(fpSpread& ss, fpSpread& sum, const gridtools::SubtotalShap
                       int shown, std::initializer_list<int> sumFields);
 
 // The customer's contacts as its styles name them (CUST_EMP of MK_JSTYLE), the code under the name;
-// with `emptiesUnchosen` a name found nowhere whose finder was closed without a choice is emptied.
-void sbSampleContactLookup(cText* code, cText* name, cText* customerCode, bool emptiesUnchosen = false);
+// a name found nowhere whose finder was closed without a choice is emptied.
+void sbSampleContactLookup(cText* code, cText* name, cText* customerCode);
 
 // The customer's styles (none without a customer) with a worksheet of the fabric group chosen
 // (every style of the customer without a group list).

@@ -196,7 +196,6 @@ KNTQ0107_0::KNTQ0107_0() : QueryFrame(QStringLiteral("KNTQ0107_0"), QStringLiter
     sbNameLookup(shipTo);
     buyer = queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
     buyer.codeHeader = QStringLiteral("바이어코드");
-    buyer.narrowNameHeader = QStringLiteral("바이어 명");
     sbNameLookup(buyer);
     division = queries::fnDivisionLookup(txtDIV_CODE, txtDIV_NAME, TXTBUY_CODE);
     division.title = division.narrowTitle = QStringLiteral("바이어 팀 찾기");

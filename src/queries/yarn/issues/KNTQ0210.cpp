@@ -103,7 +103,7 @@ KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("�
     // yarn lists.
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
     queries::sbCustomerChangeLookups(TxtCust_CODE, txtCust_NAME, true);
-    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 10, QStringLiteral("바이어 명"));
+    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 10);
     queries::sbComboPairFollows(CBOTEAM_NAME, CBOTEAM_CODE);
     CBOYARN_GROUP_NAME->GotFocus = [this] { queries::sbYarnGroupList(CBOYARN_GROUP_NAME, CBOYARN_GROUP_NAME1, this); };
     queries::sbThickFollowsGroup(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1);

@@ -263,7 +263,7 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
         };
     }
     queries::sbComboPairFollows(CBOTEAM_NAME, CBOTEAM_CODE, true);
-    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE, TXTDIV_NAME, 9, QStringLiteral("바이어 명"));
+    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE, TXTDIV_NAME, 9);
 
     TXTSMP_STYLE->FindRequest = [this] { sbSampleStyle_Find(); };
     TXTSMP_STYLE->KeyDown = [this](int& key, int) {

@@ -177,7 +177,7 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
 
     // Customer, buyer and division (the division following its buyer).
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
-    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9, QStringLiteral("바이어 명"));
+    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9);
     // The combo pairs: a choice in either moves the other; a department's refills its machines.
     CBOTEAM_NAME->Click = [this] {
         CBOTEAM_CODE->setListIndex(CBOTEAM_NAME->ListIndex());

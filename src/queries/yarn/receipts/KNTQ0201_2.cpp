@@ -231,7 +231,7 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
         }
     };
     txtCust_NAME->LostFocus = [this] { sbCustomer_Resolve(); };
-    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9, QStringLiteral("바이어 명"));
+    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9);
     queries::sbComboPairFollows(cboTEAM_NAME, cboTEAM_CODE);
     queries::sbComboPairFollows(CBOCG_NAME, CBOCG_CODE, true);
     CBOYARN_GROUP_NAME->GotFocus = [this] { sbYarnGroupList(); };

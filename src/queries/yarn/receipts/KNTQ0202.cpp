@@ -185,7 +185,7 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("�
     queries::sbComboPairFollows(CBOCG_NAME, CBOCG_CODE);
     queries::sbComboPairFollows(cboTEAM_NAME, cboTEAM_CODE);
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
-    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9, QStringLiteral("바이어 명"));
+    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9);
     CBOYARN_GROUP_NAME->GotFocus = [this] { queries::sbYarnGroupList(CBOYARN_GROUP_NAME, CBOYARN_GROUP_NAME1, this); };
     queries::sbThickFollowsGroup(CBOYARN_GROUP_NAME, CBOTHICK, CBOTHICK1);
     conditions_ = {.customer = TxtCust_CODE,

@@ -207,7 +207,7 @@ KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("�
     customer.enterCondition = [] { return QString::fromLatin1(kSellingCustomer); };
     sbNameLookup(customer);
     queries::sbCustomerChangeLookups(TxtCust_CODE, txtCust_NAME, false, QString::fromLatin1(kSellingCustomer));
-    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9, QStringLiteral("바이어 명"));
+    queries::sbBuyerDivisionPairs(TXTBUY_CODE, TXTBUY_NAME, txtDIV_CODE, txtDIV_NAME, 9);
     queries::sbContactLookup({TXTCHARGE_CODE, TXTCHARGE_MAN, TxtCust_CODE, [this] { return fnContactCondition(); }});
     queries::sbComboPairFollows(cboTEAM_NAME, cboTEAM_CODE, true);
     queries::sbComboPairFollows(cboTG_Gubun1, cboTG_Gubun, true);
