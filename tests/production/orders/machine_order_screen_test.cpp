@@ -251,38 +251,25 @@ TEST_F(OrderScreen, TheShownOrderIsRefusedBeforeTheDeleteQuestion)
 // order inserted, a stored one updated, the orders shown deleted.
 TEST_F(OrderScreen, TheStatusLineTellsTheSaveOrDeleteAfterACancel)
 {
+    // the panel's save and the toolbar's delete, each under the answer to its question
+    const auto save = [this](int answer, int question) {
+        dialogs.answerMessage(answer, gsMsg(question));
+        s->panel[0].BTNSAVE->Click();
+    };
+    const auto del = [this](int answer) {
+        dialogs.answerMessage(answer, gsMsg(1));
+        s->Data_del();
+    };
     const struct {
         const char* what;
         std::function<void()> cancelThenDo;
         const char* status;
     } cases[] = {
-        {"a new order saved",
-         [this] {
-             dialogs.answerMessage(platform::ID_CANCEL, gsMsg(6));
-             s->panel[0].BTNSAVE->Click();
-             dialogs.answerMessage(platform::ID_OK, gsMsg(6));
-             s->panel[0].BTNSAVE->Click();
-         },
-         "자료가 입력되었습니다."},
+        {"a new order saved", [&] { save(platform::ID_CANCEL, 6); save(platform::ID_OK, 6); }, "자료가 입력되었습니다."},
         {"a stored order saved again",
-         [this] {
-             dialogs.answerMessage(platform::ID_OK, gsMsg(6));
-             s->panel[0].BTNSAVE->Click();
-             dialogs.answerMessage(platform::ID_CANCEL, gsMsg(14));
-             s->panel[0].BTNSAVE->Click();
-             dialogs.answerMessage(platform::ID_OK, gsMsg(14));
-             s->panel[0].BTNSAVE->Click();
-         },
+         [&] { save(platform::ID_OK, 6); save(platform::ID_CANCEL, 14); save(platform::ID_OK, 14); },
          "자료가 수정되었습니다."},
-        {"the orders shown deleted",
-         [this] {
-             dialogs.answerMessage(platform::ID_OK, gsMsg(6));
-             s->panel[0].BTNSAVE->Click();
-             dialogs.answerMessage(platform::ID_CANCEL, gsMsg(1));
-             s->Data_del();
-             dialogs.answerMessage(platform::ID_OK, gsMsg(1));
-             s->Data_del();
-         },
+        {"the orders shown deleted", [&] { save(platform::ID_OK, 6); del(platform::ID_CANCEL); del(platform::ID_OK); },
          "자료가 삭제되었습니다."},
     };
     for (const auto& c : cases) {
