@@ -66,7 +66,6 @@ KNTI0007::KNTI0007() : Screen(QStringLiteral("KNTI0007"))
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     cboDEPT_CODE = new ComboBox(xPanel2);
     cboDEPT_CODE->setObjectName(QStringLiteral("cboDEPT_CODE"));
-    cboDEPT_CODE->hide();
     cboDEPT_NAME = new ComboBox(xPanel2);
     cboDEPT_NAME->setObjectName(QStringLiteral("cboDEPT_NAME"));
     BTNSELECT_ALL = new btnButton(xPanel2);
@@ -76,7 +75,7 @@ KNTI0007::KNTI0007() : Screen(QStringLiteral("KNTI0007"))
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
     auto* unit = new QGridLayout;
-    controls::sbFormRow(unit, 0, 0, QStringLiteral("사 업 부"), cboDEPT_NAME);
+    controls::sbFormRow(unit, 0, 0, QStringLiteral("사 업 부"), controls::fnPairBox(xPanel2, cboDEPT_CODE, cboDEPT_NAME, 70));
     unit->addWidget(BTNSELECT_ALL, 0, 2);
     unit->setColumnStretch(3, 1);
     auto* right = new QVBoxLayout(xPanel2);

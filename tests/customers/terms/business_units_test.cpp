@@ -49,6 +49,28 @@ TEST_F(BusinessUnits, AllRowsGetTheChosenUnitAndOneSaveUpdatesAndInserts)
               (QStringList{"0101|001|01|니트사업부|TESTER|-", "0101|002|01|니트사업부|-|TESTER"}));
 }
 
+// The unit for all rows is chosen by its code or by its name: both lists are shown, and a choice
+// in one moves the other to the same unit.
+TEST_F(BusinessUnits, TheUnitForAllRowsIsChosenByCodeOrName)
+{
+    EXPECT_FALSE(screen->cboDEPT_CODE->isHidden());
+    EXPECT_FALSE(screen->cboDEPT_NAME->isHidden());
+    const struct {
+        bool byCode;
+        int index;
+        QString code, name;
+    } cases[] = {
+        {true, 1, "01", "니트사업부"},
+        {false, 2, "02", "봉제사업부"},
+        {true, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        (c.byCode ? screen->cboDEPT_CODE : screen->cboDEPT_NAME)->setListIndex(c.index);
+        EXPECT_EQ(screen->cboDEPT_CODE->Text(), c.code) << c.index;
+        EXPECT_EQ(screen->cboDEPT_NAME->Text().trimmed(), c.name) << c.index;
+    }
+}
+
 TEST_F(BusinessUnits, OneSaveWritesTheRowsOfOneCustomer)
 {
     chooseCustomer("0101");
