@@ -101,18 +101,19 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     TxtCust_Code->Change = [this] {
         if (TxtCust_Code->Text().isEmpty()) TxtCust_Name->setText({});
     };
-    const auto deptFinder = [this] {
+    // Each box heads the finder's codes its own way.
+    const auto deptFinder = [this](const QString& codeHeader) {
         fnCodeFind(QStringLiteral("사업본부 찾기 "), QStringLiteral("tsl154"), QStringLiteral("dept_code"),
                    QStringLiteral("dept_name"), QStringLiteral("cust_code = ") + fnSqlStr(TxtCust_Code->Text().trimmed()),
-                   QStringLiteral("A"), txtdept_code, QStringLiteral("사업본부 코드"), 10, QStringLiteral("사업본부명"), 27,
+                   QStringLiteral("A"), txtdept_code, codeHeader, 10, QStringLiteral("사업본부명"), 27,
                    txtdept_name, false, QStringLiteral("N"), QStringLiteral("C"));
         sbCustomerChanged();
     };
-    txtdept_code->FindRequest = deptFinder;
+    txtdept_code->FindRequest = [deptFinder] { deptFinder(QStringLiteral("사업본부 코드")); };
     txtdept_code->KeyDown = [deptFinder](int& key, int) {
         if (key != vbKeyF9) return;
         key = 0;
-        deptFinder();
+        deptFinder(QStringLiteral("사업본부 코드"));
     };
     txtdept_code->Change = [this] {
         if (txtdept_code->Text().isEmpty()) txtdept_name->setText({});
@@ -127,7 +128,7 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     txtdept_name->KeyDown = [this, deptFinder](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
-            deptFinder();
+            deptFinder(QStringLiteral("사업본부코드"));
         } else if (key == vbKeyReturn) {
             fnCodeToName(*txtdept_code, *txtdept_name, QStringLiteral("tsl154"), QStringLiteral("dept_code"),
                          QStringLiteral("dept_name"), 2,

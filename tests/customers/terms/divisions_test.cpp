@@ -115,6 +115,34 @@ TEST_F(Divisions, FullRangeAndMissingHeadquartersAreRefused)
     EXPECT_EQ(count("TSL155"), 5);
 }
 
+// The headquarters finders list the customer's own, the code box's and the name box's each heading
+// the codes its own way.
+TEST_F(Divisions, HeadquartersFindersOfTheCustomerOnly)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0102', '003', '남의본부')"));
+    auto* s = handOver<KNTI01077>("KNTI01077", "0101", "한빛");
+    struct Case {
+        cText* box;
+        const char* codeHeader;
+    };
+    for (const Case& c : {Case{s->txtdept_code, "사업본부 코드"}, Case{s->txtdept_name, "사업본부코드"}}) {
+        const std::string which = c.box->objectName().toStdString();
+        dialogs.answerFinder(std::nullopt, "사업본부 찾기 ");
+        int key = vbKeyF9;
+        c.box->KeyDown(key, 0);
+        ASSERT_FALSE(dialogs.shown().isEmpty()) << which;
+        const platform::ShownDialog& f = dialogs.shown().last();
+        ASSERT_EQ(f.kind, platform::DialogKind::Finder) << which;
+        ASSERT_EQ(f.columns.size(), 2) << which;
+        EXPECT_EQ(f.columns[0].caption, QString::fromUtf8(c.codeHeader)) << which;
+        EXPECT_EQ(f.columns[1].caption, "사업본부명") << which;
+        QStringList codes;
+        for (const QStringList& r : f.rows) codes << r.value(0).trimmed();
+        EXPECT_EQ(codes, (QStringList{"001", "002"})) << which;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+}
+
 TEST_F(Divisions, EnterOnTheLastTeamProposesTheNextCode)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
