@@ -30,7 +30,7 @@ NextYarnCode fnNextYarnCode(int gradePosition, const QString& highest)
     bool ok = false;
     const int n = top.toInt(&ok) + 1;
     // A stored code that is no number, or one below the range, cannot be counted on: the range
-    // starts again at its first free code rather than handing out a code of another grade.
+    // starts again at its first code rather than handing out a code of another grade.
     const int start = range.first.toInt();
     const int candidate = ok && n > start ? n : start;
     if (candidate > range.last) {
