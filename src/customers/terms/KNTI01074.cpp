@@ -138,7 +138,8 @@ KNTI01074::KNTI01074() : RegistrationScreen(QStringLiteral("KNTI01074"), QString
     txtaddr1->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || (key == vbKeyReturn && !txtaddr1->Text().trimmed().isEmpty())) {
             key = 0;
-            if (fnZipCodeFind(mskpost, txtaddr1, txtaddr1, false)) txtaddr2->setText({});
+            // A post code chosen: the rest of the address is typed again after it.
+            if (!fnZipCodeFind(mskpost, txtaddr1, txtaddr1, false)) txtaddr2->setText({});
         }
     };
     txtname->GotFocus = [this] {

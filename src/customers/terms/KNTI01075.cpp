@@ -100,7 +100,8 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     TxtAddr1->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || (key == vbKeyReturn && !TxtAddr1->Text().trimmed().isEmpty())) {
             key = 0;
-            if (fnZipCodeFind(MskPost, TxtAddr1, TxtAddr1, false)) TxtAddr2->setText({});
+            // A post code chosen: the rest of the address is typed again after it.
+            if (!fnZipCodeFind(MskPost, TxtAddr1, TxtAddr1, false)) TxtAddr2->setText({});
         }
     };
     SS->Click = [this](int, int row) { sbListClick(row); };

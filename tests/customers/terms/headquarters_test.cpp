@@ -4,6 +4,8 @@
 #include "controls/grid/grid.h"
 #include "controls/boxes/mask_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
+#include "customers/terms/KNTI01074.h"
 #include "customers/terms/KNTI01075.h"
 #include "number_refusal.h"
 
@@ -174,6 +176,46 @@ TEST_F(Headquarters, TheFullRangesRefusalSpeaksTheWorkLanguage)
         EXPECT_EQ(boxes().join('/').section('/', -1), QString::fromUtf8(expected));
     }
     EXPECT_EQ(count("TSL154"), 1);
+}
+
+// The post-code finder of the first address line, on both screens that have one: a post code
+// chosen empties the second line for the rest of the address; a finder closed without a choice
+// leaves both lines as they were.
+TEST_F(Headquarters, APostCodeChosenEmptiesTheSecondAddressLine)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCFZIP VALUES ('100-011', '서울', '중구', '충무로1가', '1~5')"));
+    auto* hq = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+    auto* rep = handOver<KNTI01074>("KNTI01074", "0101", "한빛");
+    struct Case {
+        const char* screen;
+        MaskEdBox* post;
+        cText* line1;
+        cText* line2;
+        bool choose;
+        const char *postAfter, *line1After, *line2After;
+    };
+    const Case cases[] = {
+        {"KNTI01075", hq->MskPost, hq->TxtAddr1, hq->TxtAddr2, true, "100-011", "서울 중구 충무로1가", ""},
+        {"KNTI01075", hq->MskPost, hq->TxtAddr1, hq->TxtAddr2, false, "___-___", "충무로", "12번지"},
+        {"KNTI01074", rep->mskpost, rep->txtaddr1, rep->txtaddr2, true, "100-011", "서울 중구 충무로1가", ""},
+        {"KNTI01074", rep->mskpost, rep->txtaddr1, rep->txtaddr2, false, "___-___", "충무로", "12번지"},
+    };
+    for (const Case& c : cases) {
+        const std::string which = std::string(c.screen) + (c.choose ? " chosen" : " closed");
+        c.post->setText({});
+        c.line1->setText("충무로");
+        c.line2->setText("12번지");
+        if (c.choose)
+            dialogs.answerFinderByCode("100-011", "우편번호찾기");
+        else
+            dialogs.answerFinder(std::nullopt, "우편번호찾기");
+        int key = vbKeyF9;
+        c.line1->KeyDown(key, 0);
+        EXPECT_EQ(c.post->Text(), QString::fromUtf8(c.postAfter)) << which;
+        EXPECT_EQ(c.line1->Text(), QString::fromUtf8(c.line1After)) << which;
+        EXPECT_EQ(c.line2->Text(), QString::fromUtf8(c.line2After)) << which;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
 }
 
 } // namespace
