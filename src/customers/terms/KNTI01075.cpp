@@ -82,7 +82,7 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     sbLookupPair(*TxtCust_Code, *TxtCust_Name,
                  {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                   {}, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, QStringLiteral("N"),
-                  QStringLiteral("C"), 1, true, customerChanged});
+                  QStringLiteral("C"), 1, true, customerChanged, customerChanged});
     TxtCust_Code->LostFocus = [this, customerChanged, looked = TxtCust_Code->LostFocus] {
         // A new headquarters' customer is typed in mode "추가": nothing to look up then.
         if (msMode == gsModeInsert || TxtCust_Code->Text().trimmed().isEmpty()) return;

@@ -80,7 +80,7 @@ KNTI01076::KNTI01076() : ListRecordScreen(QStringLiteral("KNTI01076"), QStringLi
     sbLookupPair(*TxtCust_Code, *TxtCust_Name,
                  {QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
                   {}, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, QStringLiteral("N"),
-                  QStringLiteral("C"), 2, true, customerChanged});
+                  QStringLiteral("C"), 2, true, customerChanged, customerChanged});
     TxtCust_Code->LostFocus = [this, customerChanged, looked = TxtCust_Code->LostFocus] {
         // A new person's customer is typed in mode "추가": nothing to look up then.
         if (msMode == gsModeInsert || TxtCust_Code->Text().trimmed().isEmpty()) return;

@@ -92,7 +92,7 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     sbLookupPair(*TxtCust_Code, *TxtCust_Name,
                  {QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
                   {}, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, QStringLiteral("N"),
-                  QStringLiteral("C"), 2, true, [this] { sbCustomerChanged(); }});
+                  QStringLiteral("C"), 2, true, [this] { sbCustomerChanged(); }, [this] { sbCustomerChanged(); }});
     TxtCust_Code->LostFocus = [this, looked = TxtCust_Code->LostFocus] {
         if (msMode == gsModeInsert || TxtCust_Code->Text().trimmed().isEmpty()) return;
         controls::fire(looked);

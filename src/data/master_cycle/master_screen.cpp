@@ -328,9 +328,12 @@ void MasterScreen::sbLookupPair(cText& codeBox, cText& nameBox, const LookupPair
             fnOpenLookupFinder(l);
             return;
         }
-        if (key == vbKeyReturn)
+        if (key == vbKeyReturn) {
             fnCodeToName(*l.code, *l.name, l.lookup.table, l.lookup.codeColumn, l.lookup.nameColumn,
                          l.lookup.nameEnterMode, l.lookup.condition);
+            if (l.lookup.afterEnter)
+                l.lookup.afterEnter();
+        }
         controls::fire(nameKeys, key, shift);
     };
 }

@@ -88,6 +88,7 @@ struct LookupPair {
     int nameEnterMode = 1; // Enter in the name box: 1 looks up by the code box, 2 by the name box
     bool checkAtSave = true; // the code is looked up again when the record is saved
     std::function<void()> afterChoice; // what follows a choice in the finder
+    std::function<void()> afterEnter;  // what follows Enter's lookup in the name box
 };
 
 // The record query of kind "V" (the key begins with `keyText`), "F" (the lowest key), "L" (the

@@ -143,6 +143,31 @@ TEST_F(Divisions, HeadquartersFindersOfTheCustomerOnly)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
 }
 
+// A customer found by its name (Enter in the name box) lists that customer's divisions and
+// proposes its next division code, as a customer found by its code or its finder does.
+TEST_F(Divisions, ACustomerFoundByNameListsItsDivisions)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0102', '001', '민안본부')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0102', '001', '003', 'M')"));
+    auto* s = openOnHeadquarters();
+    const struct {
+        const char *name, *code;
+        QStringList divisions;
+        const char* proposal;
+    } cases[] = {
+        {"MINH AN", "0102", {"|001|민안본부|003|M"}, "004"},
+        {"한빛", "0101", {"|001|니트본부|001|A", "|001|니트본부|002|B", "|001|니트본부|004|D"}, "005"},
+    };
+    for (const auto& c : cases) {
+        s->TxtCust_Name->setText(QString::fromUtf8(c.name));
+        int key = vbKeyReturn;
+        s->TxtCust_Name->KeyDown(key, 0);
+        EXPECT_EQ(s->TxtCust_Code->Text(), QString::fromUtf8(c.code)) << c.name;
+        EXPECT_EQ(gridRows(*s->SS, 4), c.divisions) << c.name;
+        EXPECT_EQ(s->txtpart_code->Text(), QString::fromUtf8(c.proposal)) << c.name;
+    }
+}
+
 TEST_F(Divisions, EnterOnTheLastTeamProposesTheNextCode)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "

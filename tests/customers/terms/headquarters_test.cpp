@@ -178,6 +178,28 @@ TEST_F(Headquarters, TheFullRangesRefusalSpeaksTheWorkLanguage)
     EXPECT_EQ(count("TSL154"), 1);
 }
 
+// Enter in the customer name box looks up the customer of the code box and lists its headquarters
+// with its next code proposed, as leaving the code box or its finder does.
+TEST_F(Headquarters, EnterInTheCustomerNameListsItsHeadquarters)
+{
+    addHeadquarters("0101", {"001", "002"});
+    addHeadquarters("0102", {"001"});
+    auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+    const struct {
+        const char *name, *code;
+        int rows;
+        const char* proposal;
+    } cases[] = {{"MINH AN", "0102", 1, "002"}, {"한빛", "0101", 2, "003"}};
+    for (const auto& c : cases) {
+        s->TxtCust_Code->setText(QString::fromUtf8(c.code));
+        int key = vbKeyReturn;
+        s->TxtCust_Name->KeyDown(key, 0);
+        EXPECT_EQ(s->TxtCust_Name->Text(), QString::fromUtf8(c.name)) << c.code;
+        EXPECT_EQ(s->SS->MaxRows(), c.rows) << c.code;
+        EXPECT_EQ(s->txtdept_Code->Text(), QString::fromUtf8(c.proposal)) << c.code;
+    }
+}
+
 // The post-code finder of the first address line, on both screens that have one: a post code
 // chosen empties the second line for the rest of the address; a finder closed without a choice
 // leaves both lines as they were.

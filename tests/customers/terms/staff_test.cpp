@@ -71,6 +71,28 @@ TEST_F(Staff, HeadquartersOfAnotherCustomerIsNotTaken)
     EXPECT_EQ(count("TSL156"), 0);
 }
 
+// A customer found by its name (Enter in the name box) lists that customer's staff and proposes
+// its next number, as a customer found by its code or its finder does.
+TEST_F(Staff, ACustomerFoundByNameListsItsStaff)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL156 (CUST_CODE, SEQ, NAME) VALUES ('0101', '0001', '김'), ('0101', '0002', '이'), "
+                     "('0102', '0005', 'AN')"));
+    auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+    const struct {
+        const char *name, *code;
+        int rows;
+        const char* proposal;
+    } cases[] = {{"MINH AN", "0102", 1, "0006"}, {"한빛", "0101", 2, "0003"}};
+    for (const auto& c : cases) {
+        s->TxtCust_Name->setText(QString::fromUtf8(c.name));
+        int key = vbKeyReturn;
+        s->TxtCust_Name->KeyDown(key, 0);
+        EXPECT_EQ(s->TxtCust_Code->Text(), QString::fromUtf8(c.code)) << c.name;
+        EXPECT_EQ(s->SS->MaxRows(), c.rows) << c.name;
+        EXPECT_EQ(s->TxtSeq->Text(), QString::fromUtf8(c.proposal)) << c.name;
+    }
+}
+
 // The headquarters finders list the customer's own, each box heading its codes its own way, and
 // open nothing without a customer.
 TEST_F(Staff, HeadquartersFindersOfTheCustomerOnly)
