@@ -50,7 +50,7 @@ KNTI01073::KNTI01073() : HeaderGridScreen(QStringLiteral("KNTI01073"), QStringLi
     sbLookupPair(*TxtCust_CODE, *txtCust_NAME,
                  {QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
                   {}, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, QStringLiteral("N"),
-                  QStringLiteral("C"), 1, true, [this] { Data_Query(); }});
+                  QStringLiteral("C"), 1, true, [this] { Data_Query(); }, [this] { Data_Query(); }});
     SS->RowDeleted = [this] { sbRowsDeleted(); };
 }
 

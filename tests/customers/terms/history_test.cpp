@@ -2,6 +2,7 @@
 #include "customers/customers_fixture.h"
 
 #include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
 #include "customers/terms/KNTI01073.h"
 #include "number_refusal.h"
 
@@ -71,6 +72,25 @@ TEST_F(History, AnotherCustomerWithoutLinesNeverShowsTheFormersLines)
     EXPECT_EQ(s->SS->GetText(1, 1), "");
     EXPECT_EQ(s->ModeText(), "추가");
     EXPECT_EQ(gfrmMain->StsBar->PanelText(1), gsMsg(18)) << "the customer has no lines: the status line says so";
+}
+
+// Enter in the customer name box looks the customer of the code box up and reads its lines, as
+// leaving the code box and a choice in its finder do.
+TEST_F(History, EnterInTheCustomerNameReadsItsLines)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a'), "
+                     "('0102', '2011/03', 'b')"));
+    auto* s = handOver<KNTI01073>("KNTI01073", "0101", "한빛");
+    const struct {
+        const char *code, *name, *line;
+    } cases[] = {{"0102", "MINH AN", "2011/03"}, {"0101", "한빛", "2008/05"}};
+    for (const auto& c : cases) {
+        s->TxtCust_CODE->setText(QString::fromUtf8(c.code));
+        int key = vbKeyReturn;
+        s->txtCust_NAME->KeyDown(key, 0);
+        EXPECT_EQ(s->txtCust_NAME->Text(), QString::fromUtf8(c.name)) << c.code;
+        EXPECT_EQ(s->SS->GetText(1, 1), QString::fromUtf8(c.line)) << c.code;
+    }
 }
 
 // A year and month of the wrong shape: the refusal, whole, in each work language.
