@@ -4,6 +4,8 @@
 #include "masters/masters_fixture.h"
 
 #include "app/globals.h"
+#include "controls/boxes/text_box.h"
+#include "controls/keycodes.h"
 #include "gridtools/progress_box.h"
 
 namespace customerstest {
@@ -48,6 +50,26 @@ public:
         gsCustCode = code;
         gsCustName = name;
         return open<T>(id);
+    }
+
+    // The finder F9 opens from `box` (closed without a choice): its title, its two column headers
+    // and the codes it lists.
+    void expectFinder(cText* box, const QString& title, const QString& codeHeader, const QString& nameHeader,
+                      const QStringList& codes)
+    {
+        const std::string which = box->objectName().toStdString();
+        dialogs.answerFinder(std::nullopt, title);
+        int key = vbKeyF9;
+        box->KeyDown(key, 0);
+        ASSERT_FALSE(dialogs.shown().isEmpty()) << which;
+        const platform::ShownDialog& f = dialogs.shown().last();
+        ASSERT_EQ(f.kind, platform::DialogKind::Finder) << which;
+        ASSERT_EQ(f.columns.size(), 2) << which;
+        EXPECT_EQ(f.columns[0].caption, codeHeader) << which;
+        EXPECT_EQ(f.columns[1].caption, nameHeader) << which;
+        QStringList listed;
+        for (const QStringList& r : f.rows) listed << r.value(0).trimmed();
+        EXPECT_EQ(listed, codes) << which;
     }
 };
 

@@ -102,21 +102,8 @@ TEST_F(Staff, HeadquartersFindersOfTheCustomerOnly)
         cText* box;
         const char* codeHeader;
     };
-    for (const Case& c : {Case{s->txtdept_code, "사업부 코드"}, Case{s->txtdept_name, "사업부코드"}}) {
-        const std::string which = c.box->objectName().toStdString();
-        dialogs.answerFinder(std::nullopt, "사업부 찾기 ");
-        int key = vbKeyF9;
-        c.box->KeyDown(key, 0);
-        ASSERT_FALSE(dialogs.shown().isEmpty()) << which;
-        const platform::ShownDialog& f = dialogs.shown().last();
-        ASSERT_EQ(f.kind, platform::DialogKind::Finder) << which;
-        ASSERT_EQ(f.columns.size(), 2) << which;
-        EXPECT_EQ(f.columns[0].caption, QString::fromUtf8(c.codeHeader)) << which;
-        EXPECT_EQ(f.columns[1].caption, "사업부명") << which;
-        QStringList codes;
-        for (const QStringList& r : f.rows) codes << r.value(0).trimmed();
-        EXPECT_EQ(codes, QStringList{"001"}) << which;
-    }
+    for (const Case& c : {Case{s->txtdept_code, "사업부 코드"}, Case{s->txtdept_name, "사업부코드"}})
+        expectFinder(c.box, "사업부 찾기 ", QString::fromUtf8(c.codeHeader), "사업부명", QStringList{"001"});
     const qsizetype shown = dialogs.shown().size();
     s->TxtCust_Code->setText({});
     for (cText* box : {s->txtdept_code, s->txtdept_name}) {
