@@ -52,6 +52,10 @@ TEST_F(GridColours, TheListsOwnColoursWhenTheyOpen)
         {"KNTI0211", "SS3", 15, 1, QColor(Qt::white)},
         {"KNTI0211", "SS3", 16, 1, QColor(Qt::white)},
         {"KNTI0211", "SS3", 18, 1, paleYellow},
+        // the yarn issue correction: the cancel mark in the shade of the columns read, the box
+        // count white
+        {"KNTI0221", "SS", 22, 1, QColor(255, 255, 202)},
+        {"KNTI0221", "SS", 14, 1, QColor(Qt::white)},
     };
     // the cases come screen by screen: each screen is opened once, for its run of cases
     Screen* screen = nullptr;

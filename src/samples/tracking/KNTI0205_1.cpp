@@ -155,6 +155,9 @@ KNTI0205_1::KNTI0205_1() : Screen(QStringLiteral("KNTI0205_1"))
         SS[i] = new Spread(SSTab1->page(i));
         SS[i]->setObjectName(QStringLiteral("SS_%1").arg(i));
         page->addWidget(SS[i]);
+        // The columns follow the grid's own size: the window's resize comes before its layout
+        // gives the grid its new width.
+        sbSSFitColWidthOnResize(*SS[i]);
     }
     tabLayout->addWidget(SSTab1);
     // The two panels 45 twips from the edges and from each other.
@@ -214,13 +217,6 @@ void KNTI0205_1::Form_Load()
     sbSS_ColumnInit();
     cond.fillStatus();
     sbForm_Default();
-}
-
-void KNTI0205_1::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    for (Spread* g : SS)
-        if (g->MaxCols() > 0) sbSSFitColWidth(*g);
 }
 
 void KNTI0205_1::Form_Activate()

@@ -47,7 +47,6 @@ public:
     void sbSS_WorkerFind(int stage, int row);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void sbSS_ColumnInit();

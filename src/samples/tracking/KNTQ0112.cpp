@@ -116,6 +116,9 @@ KNTQ0112::KNTQ0112() : Screen(QStringLiteral("KNTQ0112"))
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
     listLayout->addWidget(SS);
+    // The columns follow the grid's own size: the window's resize comes before its layout gives
+    // the grid its new width.
+    sbSSFitColWidthOnResize(*SS);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(twipsToPixels(45), twipsToPixels(45), twipsToPixels(45), twipsToPixels(90));
     whole->setSpacing(twipsToPixels(45));
@@ -168,12 +171,6 @@ void KNTQ0112::Form_Load()
     sbForm_Default();
     // The window stands at its size before it loads: no resize is left to fit the columns.
     sbSSFitColWidth(*SS);
-}
-
-void KNTQ0112::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
 }
 
 void KNTQ0112::Form_Activate()

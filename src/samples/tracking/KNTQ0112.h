@@ -43,7 +43,6 @@ public:
     void SS_DblClick(int col, int row);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void sbForm_Default();

@@ -125,6 +125,8 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
         if (c == kCancel) sbSSCellCheckType(*SS, c);
         if (c < kOldBox && c != kBox) sbSSColLockShade(*SS, c, QColor(255, 255, 202));
     }
+    // The cancel mark stands in the shade of the columns read, and stays open to the tick.
+    sbSSColLockShade(*SS, kCancel, QColor(255, 255, 202), false);
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };

@@ -88,6 +88,9 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
     SS = new sSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
+    // The columns follow the grid's own size: the window's resize comes before its layout gives
+    // the grid its new width.
+    sbSSFitColWidthOnResize(*SS);
     // The grid corrects the receipt's lines; it never takes new ones (a blank line would only
     // block the save).
     SS->setEnterMaxRowsAdd(false);
@@ -202,12 +205,6 @@ void KNTI0222::Form_Load()
 void KNTI0222::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-}
-
-void KNTI0222::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
 }
 
 void KNTI0222::sbForm_Default()

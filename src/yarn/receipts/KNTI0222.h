@@ -35,7 +35,6 @@ public:
     void fnDataSSQuery();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void sbSS_TotalRecalc();

@@ -134,6 +134,9 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
     linesLayout->addWidget(SS);
+    // The columns follow the grid's own size: the window's resize comes before its layout gives
+    // the grid its new width.
+    sbSSFitColWidthOnResize(*SS);
 
     auto* xPanel1 = new xPanel(this);
     auto* sampleLayout = new QVBoxLayout(xPanel1);
@@ -142,6 +145,7 @@ KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
     SS1->setObjectName(QStringLiteral("SS1"));
     SS1->setToolBarVisible(false);
     sampleLayout->addWidget(SS1, 1);
+    sbSSFitColWidthOnResize(*SS1);
     auto* totals = new QGridLayout;
     FLTBOX_SUM = total(xPanel1, "FLTBOX_SUM");
     FLTREAL_SUM = total(xPanel1, "FLTREAL_SUM");
@@ -197,13 +201,6 @@ void KNTI02281::Form_Load()
 void KNTI02281::Form_Activate()
 {
     if (!sbForm_Activate()) return;
-}
-
-void KNTI02281::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
-    if (SS1->MaxCols() > 0) sbSSFitColWidth(*SS1);
 }
 
 void KNTI02281::Data_Insert()

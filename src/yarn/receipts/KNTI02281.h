@@ -37,7 +37,6 @@ public:
     void sbSS1_RowRecalc(int mode, int row);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::vector<yarn::ShortBox> sampleRows() const;

@@ -22,6 +22,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using namespace samples;
@@ -700,24 +702,45 @@ TEST_F(Tracking, ScreensSitAtTheirTwips)
 }
 
 
-// The list opened in a window already at its size, as the main window shows a screen before it
-// loads: its shown columns share the grid's width out at once, not only after the first query.
+// The list and the tracking screen opened at full size, loaded in a window already at its size or
+// loaded first and then shown maximised, as the main window opens a screen: the shown columns of
+// the list, and of the stage grid of the page in front, share the grid's width out at once, not
+// only after the first query or page change.
 TEST_F(Tracking, TheListsColumnsFillTheGridWhenOpened)
 {
-    KNTQ0112 list;
-    list.resize(1580, 860);
-    list.show();
-    QCoreApplication::processEvents();
-    list.Form_Load();
-    QCoreApplication::processEvents();
-    int shown = 0;
-    for (int c = 1; c <= list.SS->MaxCols(); ++c) {
-        list.SS->Col = c;
-        if (!list.SS->ColHidden()) shown += controls::colUnitsToPixels(list.SS->ColWidth(c));
+    struct Case {
+        const char* what;
+        bool loadFirst;
+        std::function<std::unique_ptr<Screen>()> make;
+        std::function<Spread*(Screen&)> grid;
+    };
+    const Case cases[] = {
+        {"the sample list", false, [] { return std::make_unique<KNTQ0112>(); },
+         [](Screen& s) -> Spread* { return static_cast<KNTQ0112&>(s).SS; }},
+        {"the list loaded first", true, [] { return std::make_unique<KNTQ0112>(); },
+         [](Screen& s) -> Spread* { return static_cast<KNTQ0112&>(s).SS; }},
+        {"the analysis stage of the tracking", true, [] { return std::make_unique<KNTI0205_1>(); },
+         [](Screen& s) -> Spread* { return static_cast<KNTI0205_1&>(s).SS[0]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Screen> screen = c.make();
+        if (c.loadFirst) screen->Form_Load();
+        screen->resize(1580, 860);
+        screen->show();
+        QCoreApplication::processEvents();
+        if (!c.loadFirst) screen->Form_Load();
+        QCoreApplication::processEvents();
+        Spread& grid = *c.grid(*screen);
+        int shown = 0;
+        for (int col = 1; col <= grid.MaxCols(); ++col) {
+            grid.Col = col;
+            if (!grid.ColHidden()) shown += controls::colUnitsToPixels(grid.ColWidth(col));
+        }
+        const int room = grid.cellView()->width() - controls::colUnitsToPixels(grid.ColWidth(0));
+        EXPECT_GT(shown, room * 9 / 10) << shown << " of " << room << " pixels";
+        EXPECT_LE(shown, room) << "and no wider than the grid";
     }
-    const int room = list.SS->cellView()->width() - controls::colUnitsToPixels(list.SS->ColWidth(0));
-    EXPECT_GT(shown, room * 9 / 10) << shown << " of " << room << " pixels";
-    EXPECT_LE(shown, room) << "and no wider than the grid";
 }
 
 // On a full-width window every heading of the five stage grids shows whole (루프장기준 was cut).

@@ -5,8 +5,10 @@
 
 #include "app/globals.h"
 #include "app/screen_registry.h"
+#include "app/shell/main_window.h"
 #include "app/shell_harness.h"
 #include "controls/boxes/date_box.h"
+#include "controls/grid/grid_types.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
@@ -20,6 +22,9 @@
 
 #include "controls/grid_test_util.h"
 #include "gridtools/grid_test_support.h"
+
+#include <QCoreApplication>
+#include <vector>
 
 namespace {
 
@@ -264,6 +269,42 @@ TEST_F(ReceiptCorrectionScreen, CustomerAndStyleComeFromTheirLookups)
     screen->txtCust_NAME->KeyDown(key, 0);
     EXPECT_EQ(screen->TxtCust_CODE->Text() + screen->txtCust_NAME->Text(), "");
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+}
+
+// The correction screen and the weight check opened from the menu, as the main window opens a
+// screen (loaded, then shown maximised): the shown columns of each grid share its width out at
+// once, not only after a query.
+TEST_F(ReceiptCorrectionScreen, EachGridsColumnsFillItsWidthWhenOpened)
+{
+    struct Case {
+        const char* screen;
+        std::vector<const char*> grids;
+    };
+    const Case cases[] = {{"KNTI0222", {"SS"}}, {"KNTI02281", {"SS", "SS1"}}};
+    gfrmMain->resize(1600, 1000);
+    gfrmMain->show();
+    // The main window stands before the screen opens, as it does for a clerk.
+    screen->Unload();
+    screen = nullptr;
+    QCoreApplication::processEvents();
+    for (const Case& c : cases) {
+        Screen* opened = fnScreenLoad(QString::fromLatin1(c.screen));
+        ASSERT_TRUE(opened) << c.screen;
+        QCoreApplication::processEvents();
+        for (const char* name : c.grids) {
+            SCOPED_TRACE(std::string(c.screen) + " " + name);
+            auto* grid = opened->findChild<Spread*>(QString::fromLatin1(name));
+            ASSERT_TRUE(grid);
+            int shown = 0;
+            for (int col = 1; col <= grid->MaxCols(); ++col) {
+                grid->Col = col;
+                if (!grid->ColHidden()) shown += controls::colUnitsToPixels(grid->ColWidth(col));
+            }
+            const int room = grid->cellView()->width() - controls::colUnitsToPixels(grid->ColWidth(0));
+            EXPECT_GT(shown, room * 9 / 10) << shown << " of " << room << " pixels";
+            EXPECT_LE(shown, room) << "and no wider than the grid";
+        }
+    }
 }
 
 } // namespace
