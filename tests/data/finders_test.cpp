@@ -131,6 +131,31 @@ TEST_F(Finders, ClosedWithoutAChoiceWritesNothing)
     EXPECT_TRUE(codeBox.hasFocus()) << "the stay flag keeps the focus";
 }
 
+// A finder of machines lists them by their numbers, as every list of machines does, searched by
+// name or by code alike.
+TEST_F(Finders, MachineFinderInNumberOrder)
+{
+    ASSERT_TRUE(exec("DELETE FROM MK_MACHINE"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME) VALUES ('0010', '10'), ('0002', '2'), ('0001', '1'), "
+                     "('0100', 'A-3'), ('0003', '100')"));
+    const struct {
+        const char* searchField;
+        QStringList codes;
+    } cases[] = {
+        {"N", {"0001", "0002", "0010", "0003", "0100"}},
+        {"C", {"0001", "0002", "0010", "0003", "0100"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.searchField);
+        dialogs.answerFinder(std::nullopt);
+        fnCodeFind("호기코드 찾기 ", "MK_MACHINE", "MACH_CODE", "MACH_NAME", "1 = 1", "A", &codeBox, "호기코드", 9, "호기 명", 27,
+                   &nameBox, true, "E", c.searchField);
+        QStringList codes;
+        for (const QStringList& row : lastFinder().rows) codes << row.value(0);
+        EXPECT_EQ(codes, c.codes);
+    }
+}
+
 TEST_F(Finders, FinderOverAQueryThatCannotRun)
 {
     EXPECT_TRUE(fnCodeFind("찾기", "NO_TABLE", "CODE", "NAME", "", "A", &codeBox, "코드", 8, "명", 20))

@@ -9,6 +9,7 @@
 #include "controls/grid/spread.h"
 #include "data/binding/bound_controls.h"
 #include "data/feedback.h"
+#include "data/number_order.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/dialogs.h"
@@ -119,13 +120,24 @@ void CodeFinderDialog::ColumnHeader(int index, const QString& caption, int width
         headers_[index - 1] = {caption, width};
 }
 
+// The finder's order over its code and name columns. Machines are known by their numbers on the
+// floor: a finder of machines lists them in number order ("2" before "10"), whether searched by
+// name or by code, as every list of machines does, the code deciding between equal names.
+QString CodeFinderDialog::orderOver(const QString& code, const QString& name) const
+{
+    if (TableName.trimmed().compare(QLatin1String("MK_MACHINE"), Qt::CaseInsensitive) == 0
+        && NameField.contains(QLatin1String("MACH_NAME"), Qt::CaseInsensitive))
+        return fnNumberFirstOrder(name) + QStringLiteral(", ") + code;
+    return SearchField == QLatin1String("N") ? QStringLiteral("2") : QStringLiteral("1");
+}
+
 QString CodeFinderDialog::query() const
 {
     QString sql = QStringLiteral("select distinct ") + CodeField + QStringLiteral(", ") + NameField
         + QStringLiteral(" from ") + TableName;
     if (!WhereClause.trimmed().isEmpty())
         sql += QStringLiteral("\n where ") + WhereClause;
-    return sql + (SearchField == QLatin1String("N") ? QStringLiteral("\n order by 2") : QStringLiteral("\n order by 1"));
+    return sql + QStringLiteral("\n order by ") + orderOver(CodeField, NameField);
 }
 
 void CodeFinderDialog::Show()
@@ -142,7 +154,7 @@ void CodeFinderDialog::Show()
             columns << platform::FinderColumn{headers_[c].caption, headers_[c].width};
             shown.push_back(c);
         }
-    const QString order = SearchField == QLatin1String("N") ? QStringLiteral("2") : QStringLiteral("1");
+    const QString order = orderOver(QStringLiteral("F.C1"), QStringLiteral("F.C2"));
     auto read = [&](const QString& search, int limit) {
         return readRows(pageQuery(items, from, shown, order, search, limit), 2);
     };

@@ -44,6 +44,7 @@ public:
     QString query() const;
 
 private:
+    QString orderOver(const QString& code, const QString& name) const;
     struct Header {
         QString caption;
         int width = 10;

@@ -7,7 +7,7 @@
 #include "yarn/conversions/conversion_list.h"
 
 KNTI0214_1::KNTI0214_1()
-    : yarn::ConvListScreen(QStringLiteral("KNTI0214_1"), QStringLiteral("내부 원사 스타일 전환 수정.취소 등록"), true)
+    : yarn::ConvListScreen(QStringLiteral("KNTI0214_1"), QStringLiteral("내부 원사스타일 전환 수정.취소 등록"), true)
 {
 }
 

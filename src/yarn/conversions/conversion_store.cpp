@@ -34,6 +34,18 @@ Outcome noConversion()
 {
     return notSaved(fnWorkText({"전환 선택", "Chọn chuyển đổi"}), fnWorkText({"선택된 전환이 없습니다. ", "Chưa chọn chuyển đổi nào. "}));
 }
+// The box weighs otherwise than when it was converted (a part of it used since): moving the
+// converted kilograms back would leave the receipt lines off the box.
+Outcome weightDiffers(bool cancel)
+{
+    return {false, QStringLiteral("중량 불일치"),
+            cancel ? QStringLiteral("취소하고자 하는 중량과 창고재고 중량이 일치하지 않습니다. 자료가 취소되지 않았습니다.")
+                   : QStringLiteral("수정하고자 하는 중량과 창고재고 중량이 일치하지 않습니다. ") + gsMsgNotSaved()};
+}
+bool sameWeight(const Row& conv, const Row& stock)
+{
+    return conv.value(QStringLiteral("YARN_KG")).toDouble() == stock.value(QStringLiteral("YARN_KG")).toDouble();
+}
 Outcome dataMissing(bool cancel)
 {
     return {false, cancel ? kCancelFail : kSaveFail,
@@ -376,6 +388,7 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
             if (stock.isEmpty())
                 return {false, QStringLiteral("재고 누락"),
                         QStringLiteral("수정하고자 하는 원사의 재고 데이터가 존재하지 않습니다. 관리자에게 문의 바랍니다.")};
+            if (!sameWeight(conv, stock)) return weightDiffers(false);
             const double kg = into.value(QStringLiteral("BOX_KG")).toDouble();
             const LineKey old = lineOf(into, c.changeDate);
             bool failed = false;
@@ -423,6 +436,7 @@ Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
             if (!conversionPair(db, c, &into, &outOf, &failure)) return failure;
             if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return statement;
             if (stock.isEmpty()) return stockMissing(true);
+            if (!sameWeight(conv, stock)) return weightDiffers(true);
             const double kg = into.value(QStringLiteral("BOX_KG")).toDouble();
             const LineKey target = lineOf(into, c.changeDate), source = lineOf(outOf, c.changeDate);
             bool failed = false;

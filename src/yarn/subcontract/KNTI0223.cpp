@@ -466,7 +466,8 @@ void KNTI0223::BTNRWSAVE_Click()
         SS2->SetText(2, r, in.rows[std::size_t(r - 1)].blCode);
     }
     if (!o.ok) {
-        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK, o.title);
+        if (!o.message.isEmpty())
+            dialogs.msgBox(o.message, platform::MB_OK | (o.information ? platform::MB_INFORMATION : 0), o.title);
         return;
     }
     sbMarkSaved();

@@ -20,9 +20,12 @@ struct SubconOutcome {
     bool ok = false;
     QString title;
     QString message;
+    // Shown with the information icon: a choice the clerk has yet to make, not a failure.
+    bool information = false;
 
     static SubconOutcome done() { return {true, {}, {}}; }
     static SubconOutcome refuse(const QString& title, const QString& message) { return {false, title, message}; }
+    static SubconOutcome inform(const QString& title, const QString& message) { return {false, title, message, true}; }
 };
 
 // The invoice number as stored: trimmed and left-padded with "0" to six characters. Longer

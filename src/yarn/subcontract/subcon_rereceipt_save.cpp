@@ -194,7 +194,7 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
                        &src.passCom, &src.wsSerl, &src.poNo})
         *t = t->trimmed();
     if (src.paperNo.isEmpty())
-        return SubconOutcome::refuse(QStringLiteral("원사 정보 누락"), QStringLiteral("원사를 선택하지 않아 저장되지 않습니다. "));
+        return SubconOutcome::inform(QStringLiteral("원사 정보 누락"), QStringLiteral("원사를 선택하지 않아 저장되지 않습니다. "));
     if (in.rows.empty() || (in.rows.size() == 1 && in.rows[0].cgCode.trimmed().isEmpty()))
         return SubconOutcome::refuse(QStringLiteral("자료없음"), QStringLiteral("저장할 자료가 없습니다. "));
     const RereceiptRow& first = in.rows[0];
@@ -202,18 +202,18 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
         first.state.trimmed() == QLatin1String("I") && (first.cgCode.trimmed().isEmpty() || first.blCode.trimmed().isEmpty());
     sbRereceiptFillDown(in.rows);
     if (firstWithoutBlock)
-        return SubconOutcome::refuse(QStringLiteral("BLOCK 누락"), QStringLiteral("블럭정보가 입력되지 않아 저장되지 않습니다. "));
+        return SubconOutcome::inform(QStringLiteral("BLOCK 누락"), QStringLiteral("블럭정보가 입력되지 않아 저장되지 않습니다. "));
 
     bool wsOk = false;
     const long long ws = src.wsSerl.toLongLong(&wsOk);
-    if (!wsOk) return SubconOutcome::refuse(QStringLiteral("원사 정보 누락"), QStringLiteral("원사를 선택하지 않아 저장되지 않습니다. "));
+    if (!wsOk) return SubconOutcome::inform(QStringLiteral("원사 정보 누락"), QStringLiteral("원사를 선택하지 않아 저장되지 않습니다. "));
     const auto fee = fnTypedAmount(in.truckFee, 0);
     if (!fee) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"운송료는 숫자로 입력하십시오: ", "Hãy nhập phí vận chuyển bằng số: "}) + in.truckFee);
     std::vector<RowSubconRereceiptSave> rows;
     for (const RereceiptRow& c : in.rows) {
         if (c.state.trimmed() == QLatin1String("D")) continue;
         if (c.cgCode.trimmed().isEmpty() || c.blCode.trimmed().isEmpty())
-            return SubconOutcome::refuse(QStringLiteral("BLOCK 누락"), QStringLiteral("블럭정보가 입력되지 않아 저장되지 않습니다. "));
+            return SubconOutcome::inform(QStringLiteral("BLOCK 누락"), QStringLiteral("블럭정보가 입력되지 않아 저장되지 않습니다. "));
         const auto boxes = fnTypedBoxCount(c.boxes);
         const auto oldBoxes = fnTypedBoxCount(c.oldBoxes);
         const auto kg = fnTypedAmount(c.boxKg, 2);

@@ -273,6 +273,27 @@ TEST_F(Conversions, CustomerModifyAndCancelRefusals)
         EXPECT_TRUE(o.text.contains(c.text)) << o.text;
         EXPECT_EQ(snapshot(), before);
     }
+    // A box that weighs otherwise than when it was converted is neither moved on nor taken back.
+    ASSERT_TRUE(exec("UPDATE MK_BLOCKSTATUS SET YARN_KG = 20.5 WHERE BARCODE = '" + box(1) + "'"));
+    const QStringList lighter = snapshot();
+    const struct {
+        const char* name;
+        bool cancel;
+        QString text;
+    } weights[] = {
+        {"modify", false, "수정하고자 하는 중량과 창고재고 중량이 일치하지 않습니다. "},
+        {"cancel", true, "취소하고자 하는 중량과 창고재고 중량이 일치하지 않습니다. 자료가 취소되지 않았습니다."},
+    };
+    for (const auto& w : weights) {
+        SCOPED_TRACE(w.name);
+        const ListedConv conv{box(1), kToday, kPoB};
+        const Outcome o = w.cancel ? yarn::fnCustomerConvCancel(*session, {conv})
+                                   : yarn::fnCustomerConvModify(*session, kStamp, to(kPoOwn, "0001"), {conv});
+        EXPECT_EQ(o.title, "중량 불일치");
+        EXPECT_TRUE(o.text.startsWith(w.text)) << o.text;
+        EXPECT_EQ(snapshot(), lighter);
+    }
+    ASSERT_TRUE(exec("UPDATE MK_BLOCKSTATUS SET YARN_KG = 22.68 WHERE BARCODE = '" + box(1) + "'"));
     // A box issued since the conversion cannot be taken back.
     ASSERT_TRUE(exec(outMove(box(2), "0", "1217000001", kToday)));
     for (const QString& sql : issueDocuments()) ASSERT_TRUE(exec(sql)) << lastError;

@@ -351,6 +351,41 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     EXPECT_EQ(one("SELECT BOX_CNT FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'"), "-1");
 }
 
+// The re-receipt's refusals before any write: the choice still to be made (a shipment row, a
+// block) under the information icon, an empty grid in a plain box.
+TEST_F(CorrectionScreen, ReReceiptRefusalIcons)
+{
+    const struct {
+        const char* name;
+        bool listed;
+        bool lineWithoutBlock;
+        const char* title;
+        int icon;
+    } cases[] = {
+        {"no shipment row shown", false, false, "원사 정보 누락", platform::MB_INFORMATION},
+        {"one empty line", true, false, "자료없음", 0},
+        {"a line without its block", true, true, "BLOCK 누락", platform::MB_INFORMATION},
+    };
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.listed) press(BTN_QUERY);
+        if (c.lineWithoutBlock) {
+            q->SS2->SetText(4, 1, "1");
+            q->SS2->SetText(5, 1, "19.5");
+            q->SS2->setMaxRows(2);
+        }
+        const auto before = dialogs.shown().size();
+        q->BTNRWSAVE_Click();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().title, QString(c.title));
+        EXPECT_EQ(dialogs.shown().back().flags & 0x70, c.icon);
+        EXPECT_EQ(count("MK_CHULGO_LOG", "OUT_GUBUN = '5'"), 0);
+    }
+}
+
 // A query that lists nothing leaves no re-receipt of the list before in the entry area.
 TEST_F(CorrectionScreen, ReReceiptQueryOfNothingClearsTheEntry)
 {
