@@ -21,6 +21,10 @@ struct NamePairRule {
 inline const QString kMillCode = QStringLiteral("0001");
 inline const QString kMillName = QStringLiteral("H.S.Tx.");
 
+// The inspection room of fabric knitted outside, whose knitter the clerk picks: "외주", or a room
+// named from it ("외주 검단실"); every other room's fabric is the mill's own.
+inline bool fnIsSubcontractRoom(const QString& roomName) { return roomName.trimmed().startsWith(QStringLiteral("외주")); }
+
 // Customers still trading ("거래처 찾기 ").
 NamePairRule fnCustomerPair();
 // The open styles of the customer; `sampleOnly` keeps the sample styles (numbers beginning with

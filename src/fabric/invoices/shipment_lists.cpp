@@ -231,9 +231,19 @@ const std::vector<FinderColumnDef>& fnDicOrderLine()
 
 const std::vector<FinderColumnDef>& fnDicSampleReq()
 {
-    static const std::vector<FinderColumnDef> list =
-        barcodeList(fnDicSample(), {QStringLiteral("TXTCHULHA_NAME")}, fabricClass("A"), QStringLiteral("CHUL_KG"),
-                    col("LOT_NO", QStringLiteral("'샘플'"), "LOT NO", "C", 0, 0, "TXTLOT_NO", true, 0));
+    static const std::vector<FinderColumnDef> list = [] {
+        std::vector<FinderColumnDef> out =
+            barcodeList(fnDicSample(), {QStringLiteral("TXTCHULHA_NAME")}, fabricClass("A"), QStringLiteral("CHUL_KG"),
+                        col("LOT_NO", QStringLiteral("'샘플'"), "LOT NO", "C", 0, 0, "TXTLOT_NO", true, 0));
+        // Shown here though the hand list fetches them unseen: the round, both serials, the
+        // knitter and the ship-to's code (its name is left out); the sample style wider.
+        const std::pair<const char*, int> widths[] = {{"Z.SMP_FREQUENCY", 4}, {"A.SERL", 4},      {"C.SNAME", 8},
+                                                      {"Z.STYLE_NO", 18},     {"A.CHULHA_COM", 8}};
+        for (FinderColumnDef& c : out)
+            for (const auto& [field, width] : widths)
+                if (c.field == QLatin1String(field)) c.width = width;
+        return out;
+    }();
     return list;
 }
 

@@ -46,7 +46,6 @@ const gridtools::GridHead kColumns[] = {
 };
 
 // The mill itself (fabric::kMillCode, fabric::kMillName) knits in every room but the subcontractors'.
-const QString kSubcontractRoom = QStringLiteral("외주");
 
 QString today() { return data::fnDatabaseTodayText(); }
 
@@ -304,7 +303,7 @@ void KNTI0231::sbRow_FindInspect(int row)
                     QStringLiteral("IPT_NAME"), QStringLiteral("USE_YN = 'Y'"), QStringLiteral("검단실 검색"),
                     QStringLiteral("검단실")))
         return;
-    if (SS->GetText(kIptName, row).trimmed() != kSubcontractRoom) {
+    if (!fabric::fnIsSubcontractRoom(SS->GetText(kIptName, row))) {
         SS->SetText(kSubCom, row, fabric::kMillCode);
         SS->SetText(kSubName, row, fabric::kMillName);
         return;

@@ -325,9 +325,8 @@ void KNTI02251::sbForm_ComboInit()
 void KNTI02251::sbKnitterDefault()
 {
     if (CBOIPT_NAME->ListIndex() < 0) return;
-    // Fabric knitted outside: the user picks the knitter; any other room is the mill's own. The
-    // subcontract room is "외주", or named from it ("외주 검단실").
-    const bool outside = CBOIPT_NAME->Text().trimmed().startsWith(QStringLiteral("외주"));
+    // Fabric knitted outside: the user picks the knitter; any other room is the mill's own.
+    const bool outside = fabric::fnIsSubcontractRoom(CBOIPT_NAME->Text());
     txtSUB_CODE->setText(outside ? QString() : fabric::kMillCode);
     txtSUB_NAME->setText(outside ? QString() : fabric::kMillName);
 }

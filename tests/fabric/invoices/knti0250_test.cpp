@@ -285,6 +285,18 @@ TEST_F(Knti0250Test, FourListsBuiltAgainAreTheSame)
     }
 }
 
+// The sample request finder shows its round, serials, knitter and ship-to, and a wider sample
+// style, where the hand-entry screen's list from which it is made keeps them out of sight.
+TEST_F(Knti0250Test, SampleRequestFinderShowsItsColumns)
+{
+    s->sbForm_DicInit();
+    QStringList shown;
+    for (const LookupColumnDef& d : s->mDicSampleReq)
+        if (d.DisplayWidth > 0) shown << d.HeaderText + "=" + QString::number(d.DisplayWidth);
+    EXPECT_EQ(shown.join(" "), u("접수번호=8 차수=4 순번=4 등록일=9 구분=5 콤보명=5 원단분류=8 편직처=8 ORDER량=8 출고량=8 "
+                                 "샘플스타일=18 사종및 조직=30 출고처=8 순번=4"));
+}
+
 TEST_F(Knti0250Test, MemoPanelsOnTheWeightColumns)
 {
     // Row 17 of a weight column opens the line memo; a roll-number column or row 16 does not.

@@ -167,6 +167,37 @@ TEST_F(SlipScreens, EntryLinesGridLookups)
     EXPECT_EQ(s->TXTKG_SUM->Text(), "0.30");
 }
 
+// The subcontractors' room is "외주" or named from it: either asks for the knitter; any other room,
+// also one merely holding the word, is knitted by the mill.
+TEST_F(SlipScreens, EntrySubcontractRoomsAskForTheKnitter)
+{
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME, USE_YN) VALUES ('05', '외주 검단실', 'Y'), "
+                                       "('06', '2외주실', 'Y')")));
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* typed;
+        const char* room;
+        const char* knitter; // code|name after the lookup
+    } cases[] = {
+        {"외주 검", "05", "0201|KNIT-ONE"},
+        {"외주", "09", "0201|KNIT-ONE"},
+        {"2외", "06", "0001|H.S.Tx."},
+    };
+    for (const auto& c : cases) {
+        s->SS->SetText(KNTI0231::kSubCom, 1, "0001");
+        s->SS->SetText(KNTI0231::kSubName, 1, "H.S.Tx.");
+        s->SS->SetText(KNTI0231::kIptName, 1, QString::fromUtf8(c.typed));
+        // "외주" begins two room names: the room finder asks which.
+        if (QString::fromUtf8(c.typed) == QString::fromUtf8("외주")) dialogs.answerFinderByCode("09", "검단실 검색");
+        if (QString::fromLatin1(c.knitter).startsWith("0201")) dialogs.answerFinderByCode("0201", "편직처 검색");
+        s->sbRow_Lookup(KNTI0231::kIptName, 1);
+        EXPECT_EQ(s->SS->GetText(KNTI0231::kIptCode, 1), c.room) << c.typed;
+        EXPECT_EQ(s->SS->GetText(KNTI0231::kSubCom, 1) + "|" + s->SS->GetText(KNTI0231::kSubName, 1), c.knitter) << c.typed;
+        EXPECT_TRUE(dialogs.clean()) << c.typed << ": " << dialogs.problems().toStdString();
+    }
+}
+
 // The two totals stand right under the grid, each under its own column and as wide, also after
 // the screen was made wider; no caption beside them.
 TEST_F(SlipScreens, EntryTotalsStandUnderTheirColumns)
