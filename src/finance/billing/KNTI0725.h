@@ -6,8 +6,8 @@
 // the totals row, the two summary labels and the row's mark. The save is fnSampleBillingSave
 // (sample_billing_save.h). A closed billing month lists its lines in a disabled grid.
 // Decisions of this screen:
-// - 단가 and 출고금액 show cents (the prices are kept to the cent), the hidden ASK_VAT1 too, so a
-//   line as listed compares equal to itself.
+// - 단가 shows cents (the prices are kept to the cent), the hidden ASK_VAT1 too, so a line as
+//   listed compares equal to itself; 출고금액 is shown whole.
 // - A hidden 39th column keeps the month of the line's slip, so a change is written under it.
 // - A closing or VAT rate read that fails shows the error and counts as closed / leaves the line
 //   as it was, instead of closing the screen over the user's input.

@@ -14,7 +14,7 @@
 //   closed month "정산 마감된 자료 입니다. " titled "에러") and leaves the grid as it was.
 // - The month's write-offs of the customer are read before the list: a ticked row whose
 //   write-offs another workstation changed, made or deleted since is refused, nothing written.
-// - A residual list that cannot be formed shows why before the screen closes.
+// - A residual list that cannot be formed shows why; the screen stays with its conditions.
 #include <map>
 #include <vector>
 

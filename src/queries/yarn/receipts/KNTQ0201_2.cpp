@@ -49,8 +49,8 @@ struct ColumnQ02012 {
 };
 constexpr ColumnQ02012 kColumnsQ02012[] = {
     {"입고일자", "입고일자", 9},
-    {"창고", "창고", 10},
-    {"거래처", "거래처", 10},
+    {"창고", "창고", controls::kDefaultColWidth},
+    {"거래처", "거래처", controls::kDefaultColWidth},
     {"STYLE NO", "STYLE NO", 14},
     {"원사명", "원사명", 19.12},
     {"LOT NO", "LOT NO", 9},
