@@ -150,7 +150,7 @@ struct QueryFrameLayout {
     int navFootTop = 0;      // fmeSS_MOVE in the strip
     int navScrollHeight = 0; // sclSS_MOVE
 };
-// The Part of the layout that a screen's inner size decides. Negative sizes are kept as computed;
+// The share of the layout that a screen's inner size decides. Negative sizes are kept as computed;
 // the frame skips applying them.
 QueryFrameLayout fnQueryFrameLayout(const QueryFrameShape& shape, int innerWidth, int innerHeight);
 

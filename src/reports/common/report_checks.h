@@ -20,7 +20,7 @@ struct ReportCheckLook {
     // The date box holds a month ("YYYY/MM"): the period check takes its first day as the day.
     bool monthForm = false;
     // A date of seven characters is taken as a month ("YYYY/MM", its first day must be real), any
-    // other as a day: the panels whose Part lets 7 to 10 characters through, the real date kept.
+    // other as a day: the panels whose old check let 7 to 10 characters through, the real date kept.
     bool monthOrDay = false;
     // What "전체", or no option of the group chosen, sends for the work kind and the progress.
     QString allCode;
