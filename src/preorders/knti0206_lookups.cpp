@@ -1,6 +1,8 @@
 // The lookups of the pre-order entry screen: customer, main-work style (with the worksheet
 // takeover), consultant and sales manager, buyer with its team, structure, sub-structure and yarn
 // kind; and the weights and the worksheet name.
+#include <memory>
+
 #include <QApplication>
 #include <QLocale>
 
@@ -139,8 +141,7 @@ void KNTI0206::sbWireLookups()
     }, nullptr, false);
     TXTYARN_GUBUN->FindRequest = [this] { sbYarnGubun_Find(); };
 
-    // Leaving a name box with a name and no code resolves it; the consultant and the sales manager
-    // keep what was typed until Enter.
+    // Leaving a name box with a name and no code resolves it.
     auto resolvesOnLeave = [](cText* name, cText* code, const std::function<void()>& lookup) {
         name->LostFocus = [name, code, lookup] {
             if (code->Text().trimmed().isEmpty() && !name->Text().trimmed().isEmpty())
@@ -154,6 +155,30 @@ void KNTI0206::sbWireLookups()
         TXTBUY_NAME->setText({});
         sbBuyerLookup(true);
     });
+    // The consultant and the sales manager keep a name found nowhere as typed (the save writes
+    // their codes): leaving looks up only a name Enter did not look up just before, so Enter moving
+    // on after nobody was found opens no second finder.
+    auto personOnLeave = [](cText* name, cText* code, const std::function<void()>& lookup) {
+        const auto lastLooked = std::make_shared<QString>();
+        const auto keysBefore = name->KeyDown;
+        name->KeyDown = [name, keysBefore, lastLooked](int& key, int shift) {
+            if (key == vbKeyReturn)
+                *lastLooked = name->Text().trimmed();
+            else
+                lastLooked->clear();
+            keysBefore(key, shift);
+        };
+        name->LostFocus = [name, code, lookup, lastLooked] {
+            const QString typed = name->Text().trimmed();
+            if (!code->Text().trimmed().isEmpty() || typed.isEmpty() || typed == *lastLooked)
+                return;
+            *lastLooked = typed;
+            lookup();
+        };
+    };
+    personOnLeave(TxtTALK_NAME, TXTTALK_MAN, [this] { sbPersonLookup(TXTTALK_MAN, TxtTALK_NAME, false, false); });
+    personOnLeave(TXTBUSINESS_MANAGER_NAME, TXTBUSINESS_MANAGER,
+                  [this] { sbPersonLookup(TXTBUSINESS_MANAGER, TXTBUSINESS_MANAGER_NAME, false, true); });
     resolvesOnLeave(TXTTF_NAME, TXTTF_CODE, [this] { sbStructureLookup(false); });
     resolvesOnLeave(TXTTFS_NAME, TXTTFS_CODE, [this] { sbSubStructureLookup(false); });
     TXTDIV_CODE->LostFocus = [this] {

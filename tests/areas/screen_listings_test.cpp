@@ -445,6 +445,47 @@ TEST_F(ScreenListings, LeavingAConditionNameLooksItUpAsEnterDoes)
     close(QStringLiteral("KNTQ0510"));
 }
 
+// A header or condition name typed and left (Tab) is looked up as Enter does: its finder opens,
+// once, and not again on leaving after an Enter that looked the same name up (`enterFirst`).
+TEST_F(ScreenListings, LeavingANameBoxLooksItUpOnceAsEnterDoes)
+{
+    const struct {
+        const char *screen, *box, *finder;
+        bool enterFirst;
+    } cases[] = {
+        {"KNTI0723", "TXTSUB_NAME", "외주처 찾기 ", false},  {"KNTI0723", "txtCust_NAME", "거래처 찾기 ", false},
+        {"KNTI0723", "txtCust_NAME", "거래처 찾기 ", true},   {"KNTI0725", "txtCust_NAME", "거래처 찾기 ", false},
+        {"KNTI0725", "txtCust_NAME", "거래처 찾기 ", true},   {"KNTI0218", "TXTREQ_NAME", "반입요청자찾기 ", false},
+        {"KNTI0218", "TXTGOT_NAME", "창고인수자찾기 ", false}, {"KNTI0218", "TXTGOT_NAME", "창고인수자찾기 ", true},
+        {"KNTI0215", "txtCust_NAME", "거래처 찾기 ", false},  {"KNTI0206", "TxtTALK_NAME", "상담자 찾기 ", false},
+        {"KNTI0206", "TXTBUSINESS_MANAGER_NAME", "상담자 찾기 ", false},
+        {"KNTI0206", "TxtTALK_NAME", "상담자 찾기 ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2%3").arg(QLatin1String(c.screen), QLatin1String(c.box), c.enterFirst ? " after Enter" : "").toStdString());
+        const QString id = QLatin1String(c.screen);
+        Screen* screen = open(id);
+        ASSERT_NE(screen, nullptr);
+        auto* box = screen->findChild<cText*>(QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        settle();
+        QTest::keyClicks(box, QStringLiteral("ZQX"));
+        settle();
+        const int from = int(dialogs.shown().size());
+        dialogs.answerFinder(std::nullopt);
+        if (c.enterFirst) {
+            QTest::keyClick(box, Qt::Key_Return);
+            settle();
+            dialogs.answerFinder(std::nullopt);
+        }
+        if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(shownSince(from), QStringLiteral("finder \"%1\" (0 rows, search \"\")").arg(QString::fromUtf8(c.finder)));
+        close(id);
+    }
+}
+
 // How the finder's search box takes the keys, by the box and the way it was asked: style numbers
 // and the like past the input method, names through it or as typed letters.
 TEST_F(ScreenListings, EachFinderTakesItsSearchKeysAsItsBoxAsks)

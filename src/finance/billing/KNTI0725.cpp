@@ -1,5 +1,6 @@
 #include "finance/billing/KNTI0725.h"
 
+#include <memory>
 #include <optional>
 
 #include <QResizeEvent>
@@ -179,21 +180,38 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
     SS->Change = SS->EditChange;
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
-    txtCust_NAME->KeyDown = [this](int& key, int) {
-        if (key == vbKeyF9) sbCustomerFind({});
-        if (key != vbKeyReturn) return;
+    // The name looked up among the trading customers; no match offers those whose name begins with
+    // it, and still none empties the box with the focus in it. True when it was emptied. Once only
+    // at a time: the finder it opens takes the focus from the box.
+    const auto looking = std::make_shared<bool>(false);
+    const auto byName = [this, looking] {
         const QString name = txtCust_NAME->Text().trimmed();
         if (name.isEmpty()) {
             TxtCust_CODE->setText({});
-            return;
+            return false;
         }
+        if (*looking) return false;
+        *looking = true;
         fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, kTradingCustomers);
         if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomerFind(name);
+        bool emptied = false;
         if (TxtCust_CODE->Text().trimmed().isEmpty()) {
             txtCust_NAME->setText({});
             txtCust_NAME->setFocus();
-            key = 0; // answered in the emptied box: the focus does not move on
+            emptied = true;
         }
+        *looking = false;
+        return emptied;
+    };
+    txtCust_NAME->KeyDown = [this, byName](int& key, int) {
+        if (key == vbKeyF9) sbCustomerFind({});
+        if (key != vbKeyReturn) return;
+        if (byName()) key = 0; // answered in the emptied box: the focus does not move on
+    };
+    // A name typed and left is looked up as Enter does: its edit emptied the customer's code, so a
+    // name left unlooked-up would show a customer the query and the save do not read.
+    txtCust_NAME->LostFocus = [this, byName] {
+        if (TxtCust_CODE->Text().trimmed().isEmpty() && !txtCust_NAME->Text().trimmed().isEmpty()) byName();
     };
     setTabOrder(datFROM_MON, datTO_MON);
     setTabOrder(datTO_MON, txtCust_NAME);

@@ -1,5 +1,7 @@
 #include "finance/unbilled/KNTI0723.h"
 
+#include <memory>
+
 #include <QResizeEvent>
 
 #include "app/globals.h"
@@ -223,7 +225,10 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
                            + fnSqlStr(TXTTF_CODE->Text().trimmed());
                    }};
     // `onEnter` is true when it gave the emptied box the focus back: the Enter is answered there.
-    const auto wire = [](const Pair& p, bool clearOnKey, std::function<void()> onF9, std::function<bool()> onEnter, std::function<void()> onFind) {
+    // `onLeave`: leaving the box with a name and no code looks it up as Enter does (the name's edit
+    // emptied the code the lines and the save read); once at a time, as its finder takes the focus.
+    const auto wire = [](const Pair& p, bool clearOnKey, std::function<void()> onF9, std::function<bool()> onEnter,
+                         std::function<void()> onFind, bool onLeave = false) {
         sbNameEmptiesCode(p.name, p.code);
         p.name->KeyDown = [p, clearOnKey, onF9, onEnter](int& key, int) {
             if (clearOnKey) p.code->setText({});
@@ -231,6 +236,14 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
             if (key == vbKeyReturn && onEnter && onEnter()) key = 0;
         };
         if (onFind) p.name->FindRequest = onFind;
+        if (!onLeave) return;
+        const auto looking = std::make_shared<bool>(false);
+        p.name->LostFocus = [p, onEnter, looking] {
+            if (*looking || !p.code->Text().trimmed().isEmpty() || p.name->Text().trimmed().isEmpty()) return;
+            *looking = true;
+            onEnter();
+            *looking = false;
+        };
     };
     wire(
         customer, false,
@@ -246,11 +259,12 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
         [this, customer] {
             openFinder(customer, "거래처 찾기 ", "거래처코드", "거래처명", false);
             sbCustomerChosen();
-        });
+        },
+        true);
     wire(
         subcon, false, [subcon] { openFinder(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false); },
         [subcon] { return nameEnter(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false, false, true); },
-        [subcon] { openFinder(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false); });
+        [subcon] { openFinder(subcon, "외주처 찾기 ", "외주처코드", "외주처명", false); }, true);
     wire(
         buyer, true, [buyer] { openFinder(buyer, "바이어 찾기", "바이어 코드", "바이어명", false); },
         [buyer] { return nameEnter(buyer, "바이어 찾기 ", "바이어 코드", "바이어 명", false, false, true); },

@@ -26,6 +26,9 @@ KNTI0215::KNTI0215()
     TXTCIPHA_NO->setObjectName(QStringLiteral("TXTCIPHA_NO"));
     TXTCIPHA_NO->setVisible(false);
     BTNSAVE->Click = [this] { fnTrapped([&] { BTNSAVE_Click(); }); };
+    // Leaving the customer confirms it as Enter does: its edit emptied the code the block clicks and
+    // the box queries read.
+    yarn::sbEnterAndLeaving(txtCust_NAME, [this] { sbCustomerEnter(); });
     // Its reset leaves the lot: the boxes of the next block chosen are narrowed by it again.
     resetKeepsLot_ = true;
     // Enter goes from the block chosen to the style it moves to, then through the boxes ticked to

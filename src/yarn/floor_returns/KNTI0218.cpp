@@ -1,5 +1,7 @@
 #include "yarn/floor_returns/KNTI0218.h"
 
+#include <memory>
+
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -193,7 +195,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     machine.contains = true;
     yarn::sbNameLookup(machine);
     // The requester and the receiver are helped, never forced: a name that finds nobody stays as
-    // typed (the code empty), the focus goes on, and leaving the box looks nothing up.
+    // typed (the code empty) and the focus goes on. Leaving with a name and no code looks it up as
+    // Enter does (the save writes the code), but not again for the name last looked up, so Enter
+    // moving on after nobody was found opens no second finder.
     for (auto [code, name, title, narrowTitle, codeHead, nameHead] :
          {std::tuple{TXTREQ_MAN, TXTREQ_NAME, "반입요청자 찾기 ", "반입요청자찾기 ", "반입요청자코드", "반입요청자명"},
           std::tuple{TXTGOT_MAN, TXTGOT_NAME, "창고인수자 찾기 ", "창고인수자찾기 ", "창고인수자코드", "창고인수자명"}}) {
@@ -205,18 +209,28 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
         const QString all = QString::fromUtf8(title);
         const QString narrow = QString::fromUtf8(narrowTitle);
         name->FindRequest = [find, all] { find(all, QStringLiteral(" USE_OX = '0' ")); };
-        name->KeyDown = [code, name, find, all, narrow](int& key, int) {
+        const auto lastLooked = std::make_shared<QString>();
+        const auto byName = [code, name, find, narrow, lastLooked] {
+            *lastLooked = name->Text().trimmed();
+            fnCodeToName(*code, *name, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"), 2,
+                         QStringLiteral("USE_OX = '0'"));
+            if (code->Text().trimmed().isEmpty())
+                find(narrow, QStringLiteral(" USE_OX = '0' AND EMP_KNAME LIKE '") + fnSqlLikeText(name->Text().trimmed())
+                                 + QStringLiteral("%' "));
+        };
+        name->KeyDown = [code, find, all, byName, lastLooked](int& key, int) {
             code->setText({});
+            if (key != vbKeyReturn) lastLooked->clear();
             if (key == vbKeyF9) {
                 key = 0;
                 find(all, QStringLiteral(" USE_OX = '0' "));
             } else if (key == vbKeyReturn) {
-                fnCodeToName(*code, *name, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"), 2,
-                             QStringLiteral("USE_OX = '0'"));
-                if (code->Text().trimmed().isEmpty())
-                    find(narrow, QStringLiteral(" USE_OX = '0' AND EMP_KNAME LIKE '") + fnSqlLikeText(name->Text().trimmed())
-                                     + QStringLiteral("%' "));
+                byName();
             }
+        };
+        name->LostFocus = [code, name, byName, lastLooked] {
+            const QString typed = name->Text().trimmed();
+            if (code->Text().trimmed().isEmpty() && !typed.isEmpty() && typed != *lastLooked) byName();
         };
         code->KeyDown = [code, name](int& key, int) {
             if (key == vbKeyReturn)
