@@ -13,5 +13,7 @@ long colorNumber(const QColor& c);
 // The system's field colours: display fields yellow, editable fields white.
 inline const QColor kDisplayColor = RGB(255, 255, 0);
 inline const QColor kEditColor = RGB(255, 255, 255);
+// The light yellow that a grid's chosen row or block stands in, where its screen marks it.
+inline const QColor kChosenColor = RGB(255, 255, 192);
 
 } // namespace controls

@@ -41,6 +41,9 @@ TEST_F(GridSelection, EachGridChoosesAndTakesTypingAsItsScreenNeeds)
         {"KNTI0218", "SS1", ss::OpModeNormal, lightYellow, false, true},
         // the machine order list marks its chosen row in light yellow
         {"KNTI0210", "SS", -1, lightYellow, false, false},
+        // the internal conversion's blocks one row at a time, its boxes in ranges, both marked in light yellow
+        {"KNTI0214", "SS", ss::OpModeSingleSelect, lightYellow, false, false},
+        {"KNTI0214", "SS1", ss::OpModeExtendedSelect, lightYellow, false, false},
         // and the screens that had it already
         {"KNTI0003", "SS", -1, yellow, true, true},
         {"KNTI0227", "SS", ss::OpModeSingleSelect, yellow, false, false},

@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
+#include "controls/colors.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
@@ -125,7 +126,7 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
     SS = new sSpread(SSPanel1);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
-    SS->setSelBackColor(QColor(255, 255, 192)); // a block chosen stands in light yellow
+    SS->setSelBackColor(controls::kChosenColor); // a block chosen stands in light yellow
     // a cell reached is open for typing, and what is typed replaces its figure
     SS->setEditModePermanent(true);
     SS->setEditModeReplace(true);

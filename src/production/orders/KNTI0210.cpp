@@ -14,6 +14,7 @@
 #include "app/messages.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
+#include "controls/colors.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -522,7 +523,7 @@ void KNTI0210::sbSS_ColumnInit()
     for (int col : {1, 2, 3, 4, 7, 11, 12, 13, 14, 15, 16, 18, 20}) sbSSBlockAlign(*SS, col, col, -1, 2);
     for (int col = 1; col <= SS->MaxCols(); ++col) sbSSColLock(*SS, col);
     SS->setOperationMode(ss::OpModeRow);
-    SS->setSelBackColor(QColor(255, 255, 192)); // the order chosen stands in light yellow
+    SS->setSelBackColor(controls::kChosenColor); // the order chosen stands in light yellow
     // The grid is read only: Tab leaves it.
     SS->setProcessTab(false);
     sbSSFitColWidthOnResize(*SS);

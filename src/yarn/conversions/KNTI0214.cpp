@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
+#include "controls/colors.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/labels.h"
@@ -39,6 +40,8 @@ KNTI0214::KNTI0214()
               .enterAmongClosedToo = true})
 {
     customerCodeWidth_ = 10;
+    // The block chosen and the boxes chosen stand in light yellow.
+    for (sSpread* grid : {SS, SS1}) grid->setSelBackColor(controls::kChosenColor);
     controls::sbFormRow(targetForm, 0, 0, QStringLiteral("전환일자"), datNOW_DATE);
     BTNSAVE = new btnButton(SSPanel2);
     BTNSAVE->setObjectName(QStringLiteral("BTNSAVE"));

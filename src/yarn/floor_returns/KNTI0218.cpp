@@ -167,7 +167,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     for (sSpread* g : {SS, SS1}) {
         g->setToolBarVisible(false);
         g->setEditModeReplace(true);
-        g->setSelBackColor(QColor(255, 255, 192));
+        g->setSelBackColor(controls::kChosenColor);
     }
     SS1->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn && SS1_Enter()) key = 0;

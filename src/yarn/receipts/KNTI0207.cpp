@@ -10,6 +10,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/rights.h"
+#include "controls/colors.h"
 #include "controls/buttons.h"
 #include "controls/focus.h"
 #include "controls/boxes/combo_box.h"
@@ -204,7 +205,7 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     // The yarn grid chooses a yarn: the row chosen stands out whole, in the light yellow every
     // grid of the screen marks its selection with.
     SS->setOperationMode(ss::OpModeRow);
-    for (Spread* g : std::initializer_list<Spread*>{SS, SS1, SS2}) g->setSelBackColor(QColor(255, 255, 192));
+    for (Spread* g : std::initializer_list<Spread*>{SS, SS1, SS2}) g->setSelBackColor(controls::kChosenColor);
     // A lot cell reached is open for typing, and what is typed replaces its text.
     SS1->setEditModePermanent(true);
     SS1->setEditModeReplace(true);
