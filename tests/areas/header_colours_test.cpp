@@ -1,5 +1,5 @@
 // Lists drawn in colours of their own keep them from the moment they open: every column-header
-// cell, in each header row and over the row-header column, the totals row under the list, the
+// cell, in each header row and over the row-header column, the row headers of the rows, the totals row under the list, the
 // read-only columns; the grid's grey or the shared yellow shows on none of them.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ TEST_F(GridColours, TheListsOwnColoursWhenTheyOpen)
 {
     const QColor violet(234, 221, 255), sumBack(254, 240, 197), paleYellow(252, 255, 196);
     constexpr int head = ss::SpreadHeader, last = -1; // last: the grid's last column
+    constexpr int rowHeads = -2;                       // as a row: the row-header cells of every row
     const struct {
         const char* screen;
         const char* grid;
@@ -28,10 +29,12 @@ TEST_F(GridColours, TheListsOwnColoursWhenTheyOpen)
         {"KNTQ0108", "SS", 0, head, violet},
         {"KNTQ0108", "SS", 18, head + 1, violet},
         {"KNTQ0108", "SS", last, head + 1, violet},
+        {"KNTQ0108", "SS", 0, rowHeads, violet},
         // the subcontract yarn shipments: the header, the totals row below
         {"KNTQ0218", "SS", 0, head, violet},
         {"KNTQ0218", "SS", 1, head, violet},
         {"KNTQ0218", "SS", last, head, violet},
+        {"KNTQ0218", "SS", 0, rowHeads, violet},
         {"KNTQ0218", "SS_SUM", 1, 1, sumBack},
         {"KNTQ0218", "SS_SUM", last, 1, sumBack},
         // the settlement statements: the use grid's lower header row was left grey
@@ -39,9 +42,11 @@ TEST_F(GridColours, TheListsOwnColoursWhenTheyOpen)
         {"KNTI0701", "SS2", 0, head, violet},
         {"KNTI0701", "SS2", 4, head + 1, violet},
         {"KNTI0701", "SS2", last, head + 1, violet},
+        {"KNTI0701", "SS", 0, rowHeads, violet},
         {"KNTI0707", "SS1", 1, head, violet},
         {"KNTI0707", "SS2", 2, head + 1, violet},
         {"KNTI0707", "SS2", last, head + 1, violet},
+        {"KNTI0707", "SS1", 0, rowHeads, violet},
         // the internal conversion list: read-only columns and the tick column in their pale shade
         {"KNTI0214_1", "SS", 8, 1, paleYellow},
         {"KNTI0214_1", "SS", 17, 1, paleYellow},
@@ -74,6 +79,10 @@ TEST_F(GridColours, TheListsOwnColoursWhenTheyOpen)
         }
         auto* grid = screen->findChild<Spread*>(QLatin1String(c.grid));
         ASSERT_NE(grid, nullptr);
+        if (c.row == rowHeads) {
+            EXPECT_EQ(grid->RowHeaderBackColor(), c.colour);
+            continue;
+        }
         grid->BlockMode = false;
         grid->Col = c.col == last ? grid->MaxCols() : c.col;
         grid->Row = c.row;

@@ -238,6 +238,7 @@ void sbSSHeaderColor(Spread& grid, const QColor& colour)
             grid.Row = ss::SpreadHeader + k;
             grid.setBackColor(colour);
         }
+    grid.setRowHeaderBackColor(colour);
 }
 
 void sbSSColLockShade(Spread& grid, int col, const QColor& colour, bool locked)

@@ -41,8 +41,8 @@ void sbSSCellButtonType(Spread& grid, int col, const QString& caption);
 // Colours a cell; a column of 0 means columns 1 to the last, a row of 0 rows 1 to the last
 // (so 0, 0 is every cell); -1 is passed on as the grid's "every".
 void sbSSCellColor(Spread& grid, int col, int row, int red, int green, int blue);
-// Colours every column-header cell, the row-header column's included, in each header row: a grid
-// drawn with its own header colour.
+// Colours every column-header cell, the row-header column's included, in each header row, and the
+// row-header cells of every row: a grid drawn with its own header colour.
 void sbSSHeaderColor(Spread& grid, const QColor& colour);
 // Locks (unless `colourOnly` is given, whatever its value) and colours light yellow the row.
 void sbSSRowLock(Spread& grid, int row, std::optional<bool> colourOnly = std::nullopt);

@@ -860,6 +860,13 @@ void Spread::setSelBackColor(const QColor& c)
     view_->viewport()->update();
 }
 
+void Spread::setRowHeaderBackColor(const QColor& c)
+{
+    rowHeaderBack_ = c;
+    for (controls::SpreadView* v : {view_, frozenView_})
+        if (v) v->verticalHeader()->viewport()->update();
+}
+
 void Spread::setGridColor(const QColor& c)
 {
     gridColor_ = c;

@@ -295,6 +295,9 @@ public:
     void setDisplayColHeaders(bool on);
     QColor SelBackColor() const { return selBack_; }
     void setSelBackColor(const QColor& c);
+    // The row-header cells' ground (invalid: the header grey), painted on every row the grid holds.
+    QColor RowHeaderBackColor() const { return rowHeaderBack_; }
+    void setRowHeaderBackColor(const QColor& c);
     QColor GridColor() const { return gridColor_; }
     void setGridColor(const QColor& c);
     // Text tips: the whole text of a cut-off cell under the pointer. Their colours are the
@@ -549,6 +552,7 @@ private:
     int userColAction_ = ss::UserColActionDefault;
     int colsFrozen_ = 0;
     QColor selBack_;
+    QColor rowHeaderBack_;
     QColor gridColor_ = QColor(192, 192, 192);
     bool textTip_ = false;
     int textTipDelay_ = 0;

@@ -281,7 +281,8 @@ void SpreadRowHeader::paintSection(QPainter* p, const QRect& rect, int logicalIn
     const QString& label = m.rowLabel(logicalIndex + 1);
     const QString text = !label.isEmpty() ? label : state.isEmpty() ? QString::number(logicalIndex + 1) : state;
     const QColor fore = state == QLatin1String("D") ? QColor(192, 0, 0) : QColor(Qt::black);
-    paintHeaderCell(*p, rect, text, kHeaderBack, fore, ss::HAlignCenter, font(), kHeaderLine);
+    const QColor back = spread_->rowHeaderBack_.isValid() ? spread_->rowHeaderBack_ : kHeaderBack;
+    paintHeaderCell(*p, rect, text, back, fore, ss::HAlignCenter, font(), kHeaderLine);
 }
 
 void SpreadRowHeader::mouseReleaseEvent(QMouseEvent* e)
