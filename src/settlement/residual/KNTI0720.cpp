@@ -531,7 +531,7 @@ void KNTI0720::sbWsCombo_Fill(int side)
         return;
     }
     sbCombo_FillPair(*serl, *name,
-                     QStringLiteral(" SELECT WS_SERL, WS_NAME FROM MK_WORKSHEET WHERE COM_CODE = %1 AND PO_NO = %2")
+                     QStringLiteral(" SELECT WS_SERL, WS_NAME FROM MK_WORKSHEET WHERE COM_CODE = %1 AND PO_NO = %2 ORDER BY WS_SERL")
                          .arg(fnSqlStr(customer), fnSqlStr(po)));
 }
 

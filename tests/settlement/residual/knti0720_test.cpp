@@ -294,6 +294,24 @@ TEST_F(Knti0720, TheOffsetPanelCascadesAndPostsAnOffset)
     EXPECT_EQ(s->TXTYARN_KG->Text().trimmed(), "");
 }
 
+// A style's worksheets are listed by their serial, however the database stores them: a server
+// hands a row written later after the others.
+TEST_F(Knti0720, AStylesWorksheetsComeInSerialOrder)
+{
+    for (const char* sql : {"INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0001', 'A', 3, 'Back A')",
+                            "INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, WS_NAME) VALUES ('0001', 'A', 2, 'Sleeve A')"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    // a table known to be small is read as stored, not through its key
+    gobjConnHolder->Connection()->execNative("ANALYZE mk_worksheet");
+    s->TxtCust_CODE->setText("0001");
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        (side == 0 ? s->TXTPO_NO11 : s->TXTPO_NO21)->setText("A");
+        EXPECT_EQ(items(side == 0 ? s->CBOWS_NAME1 : s->CBOWS_NAME2), (QStringList{"Body A", "Sleeve A", "Back A"}));
+        EXPECT_EQ(items(s->CBOWS_SERL[side]), (QStringList{"1", "2", "3"}));
+    }
+}
+
 // The hourglass for the whole query: on while the stock procedure runs, off after it.
 TEST_F(Knti0720, TheQueryShowsTheHourglassWhileItRuns)
 {
