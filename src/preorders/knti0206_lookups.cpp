@@ -156,13 +156,13 @@ void KNTI0206::sbWireLookups()
         sbBuyerLookup(true);
     });
     // The consultant and the sales manager keep a name found nowhere as typed (the save writes
-    // their codes): leaving looks up only a name Enter did not look up just before, so Enter moving
-    // on after nobody was found opens no second finder.
+    // their codes): leaving looks up only a name Enter or F9 did not look up just before, so Enter
+    // moving on after nobody was found opens no second finder.
     auto personOnLeave = [](cText* name, cText* code, const std::function<void()>& lookup) {
         const auto lastLooked = std::make_shared<QString>();
         const auto keysBefore = name->KeyDown;
         name->KeyDown = [name, keysBefore, lastLooked](int& key, int shift) {
-            if (key == vbKeyReturn)
+            if (key == vbKeyReturn || key == vbKeyF9)
                 *lastLooked = name->Text().trimmed();
             else
                 lastLooked->clear();

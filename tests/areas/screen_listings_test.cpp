@@ -446,23 +446,50 @@ TEST_F(ScreenListings, LeavingAConditionNameLooksItUpAsEnterDoes)
 }
 
 // A header or condition name typed and left (Tab) is looked up as Enter does: its finder opens,
-// once, and not again on leaving after an Enter that looked the same name up (`enterFirst`).
+// once, and not again on leaving after an Enter that looked the same name up (`enterFirst`); an
+// empty box left opens none (`typed` "", finder "").
 TEST_F(ScreenListings, LeavingANameBoxLooksItUpOnceAsEnterDoes)
 {
     const struct {
-        const char *screen, *box, *finder;
+        const char *screen, *box, *typed, *finder;
         bool enterFirst;
     } cases[] = {
-        {"KNTI0723", "TXTSUB_NAME", "외주처 찾기 ", false},  {"KNTI0723", "txtCust_NAME", "거래처 찾기 ", false},
-        {"KNTI0723", "txtCust_NAME", "거래처 찾기 ", true},   {"KNTI0725", "txtCust_NAME", "거래처 찾기 ", false},
-        {"KNTI0725", "txtCust_NAME", "거래처 찾기 ", true},   {"KNTI0218", "TXTREQ_NAME", "반입요청자찾기 ", false},
-        {"KNTI0218", "TXTGOT_NAME", "창고인수자찾기 ", false}, {"KNTI0218", "TXTGOT_NAME", "창고인수자찾기 ", true},
-        {"KNTI0215", "txtCust_NAME", "거래처 찾기 ", false},  {"KNTI0206", "TxtTALK_NAME", "상담자 찾기 ", false},
-        {"KNTI0206", "TXTBUSINESS_MANAGER_NAME", "상담자 찾기 ", false},
-        {"KNTI0206", "TxtTALK_NAME", "상담자 찾기 ", true},
+        {"KNTI0723", "TXTSUB_NAME", "ZQX", "외주처 찾기 ", false},
+        {"KNTI0723", "txtCust_NAME", "ZQX", "거래처 찾기 ", false},
+        {"KNTI0723", "txtCust_NAME", "ZQX", "거래처 찾기 ", true},
+        {"KNTI0725", "txtCust_NAME", "ZQX", "거래처 찾기 ", false},
+        {"KNTI0725", "txtCust_NAME", "ZQX", "거래처 찾기 ", true},
+        {"KNTI0218", "TXTREQ_NAME", "ZQX", "반입요청자찾기 ", false},
+        {"KNTI0218", "TXTGOT_NAME", "ZQX", "창고인수자찾기 ", false},
+        {"KNTI0218", "TXTGOT_NAME", "ZQX", "창고인수자찾기 ", true},
+        {"KNTI0215", "txtCust_NAME", "ZQX", "거래처 찾기 ", false},
+        {"KNTI0206", "TxtTALK_NAME", "ZQX", "상담자 찾기 ", false},
+        {"KNTI0206", "TXTBUSINESS_MANAGER_NAME", "ZQX", "상담자 찾기 ", false},
+        {"KNTI0206", "TxtTALK_NAME", "ZQX", "상담자 찾기 ", true},
+        {"KNTQ0107_2", "TXTTF_NAME", "ZQX", "중분류 찾기 ", false},
+        {"KNTQ0107_4", "TXTTF_NAME", "ZQX", "중분류 찾기 ", false},
+        {"KNTQ0930", "TXTTF_NAME", "ZQX", "중분류 찾기 ", false},
+        {"KNTQ0930", "TXTTFS_NAME", "ZQX", "소분류 찾기 ", false},
+        {"KNTQ0930", "TXTTF_NAME", "ZQX", "중분류 찾기 ", true},
+        {"KNTQ0930", "TXTTF_NAME", "", "", false},
+        {"KNTQ0940", "TXTTF_NAME", "ZQX", "중분류 찾기 ", false},
+        {"KNTQ0940", "TXTTFS_NAME", "ZQX", "소분류 찾기 ", false},
+        {"KNTQ0940", "TXTTFS_NAME", "", "", false},
+        {"KNTQ0910", "TXTTF_NAME", "ZQX", "중분류 찾기 ", false},
+        {"KNTQ0910", "TXTTFS_NAME", "ZQX", "소분류 찾기 ", false},
+        {"KNTI0224", "TxtSub_Name", "ZQX", "외주처 찾기 ", false},
+        {"KNTI0709A", "TXTSUB_NAME", "ZQX", "외주처 찾기 ", false},
+        {"KNTI0710A", "TXTSUB_NAME", "ZQX", "외주처 찾기 ", false},
+        {"KNTI02041", "txtCust_NAME", "ZQX", "거래처 찾기 ", false},
+        {"KNTI02041", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", false},
+        {"KNTI0235", "txtCust_NAME", "ZQX", "거래처 찾기 ", false},
+        {"KNTI0235", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", false},
+        {"KNTI0235", "TXTSTYLE_NO", "샘플", "", false},
+        {"KNTI0720", "TXTSTYLE_NO21", "ZQX", "STYLE 코드 찾기", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2%3").arg(QLatin1String(c.screen), QLatin1String(c.box), c.enterFirst ? " after Enter" : "").toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"%4").arg(QLatin1String(c.screen), QLatin1String(c.box), QString::fromUtf8(c.typed),
+                                                       c.enterFirst ? " after Enter" : "").toStdString());
         const QString id = QLatin1String(c.screen);
         Screen* screen = open(id);
         ASSERT_NE(screen, nullptr);
@@ -470,7 +497,11 @@ TEST_F(ScreenListings, LeavingANameBoxLooksItUpOnceAsEnterDoes)
         ASSERT_NE(box, nullptr);
         box->setFocus();
         settle();
-        QTest::keyClicks(box, QStringLiteral("ZQX"));
+        // keys for the letters; a Hangul word (the keyboard sends none) as the input method leaves it
+        if (const QString typed = QString::fromUtf8(c.typed); typed == QString::fromLatin1(typed.toLatin1()))
+            QTest::keyClicks(box, typed);
+        else
+            box->insert(typed);
         settle();
         const int from = int(dialogs.shown().size());
         dialogs.answerFinder(std::nullopt);
@@ -481,7 +512,8 @@ TEST_F(ScreenListings, LeavingANameBoxLooksItUpOnceAsEnterDoes)
         }
         if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Tab);
         settle();
-        EXPECT_EQ(shownSince(from), QStringLiteral("finder \"%1\" (0 rows, search \"\")").arg(QString::fromUtf8(c.finder)));
+        EXPECT_EQ(shownSince(from), *c.finder ? QStringLiteral("finder \"%1\" (0 rows, search \"\")").arg(QString::fromUtf8(c.finder))
+                                              : QStringLiteral("-"));
         close(id);
     }
 }

@@ -494,12 +494,14 @@ TEST_F(EntryTest, PeopleBuyerAndTeamBoxesAnswerTheirKeys)
     EXPECT_EQ(listed("자료찾기", "바이어/팀 명").size(), 3);
     EXPECT_EQ(s->TXTBUY_CODE->Text() + "|" + s->TXTBUY_NAME->Text(), "|");
 
-    // Consultant: leaving does nothing; any key drops the code; Enter on an empty box lists every
-    // employee in service; a name found nowhere stays beside an empty code.
+    // Consultant: leaving with a name and no code looks it up as Enter does; any key drops the
+    // code; Enter on an empty box lists every employee in service; a name found nowhere stays
+    // beside an empty code.
     into(s->TxtTALK_NAME, "Kim");
     before = finderCount();
+    dialogs.answerFinder(std::nullopt, "상담자 찾기 ");
     QTest::keyClick(s->TxtTALK_NAME, Qt::Key_Tab);
-    EXPECT_EQ(finderCount(), before) << "leaving opens nothing";
+    EXPECT_EQ(finderCount(), before + 1) << "leaving looks the name up";
     EXPECT_EQ(s->TxtTALK_NAME->Text(), "Kim");
     into(s->TxtTALK_NAME, "Kim Lee");
     QTest::keyClick(s->TxtTALK_NAME, Qt::Key_Return);
@@ -521,11 +523,13 @@ TEST_F(EntryTest, PeopleBuyerAndTeamBoxesAnswerTheirKeys)
     QTest::keyClick(s->TxtTALK_NAME, Qt::Key_F9);
     EXPECT_EQ(listed("상담자 찾기 ", "상담자명").size(), 3);
 
-    // Sales manager: leaving does nothing; F9 lists the names beginning with the typed text.
+    // Sales manager: leaving looks the name up as Enter does; F9 lists the names beginning with
+    // the typed text.
     into(s->TXTBUSINESS_MANAGER_NAME, "Ki");
     before = finderCount();
+    dialogs.answerFinder(std::nullopt, "상담자 찾기 ");
     QTest::keyClick(s->TXTBUSINESS_MANAGER_NAME, Qt::Key_Tab);
-    EXPECT_EQ(finderCount(), before) << "leaving opens nothing";
+    EXPECT_EQ(finderCount(), before + 1) << "leaving looks the name up";
     into(s->TXTBUSINESS_MANAGER_NAME, "Ki");
     dialogs.answerFinder(std::nullopt, "상담자 찾기 ");
     QTest::keyClick(s->TXTBUSINESS_MANAGER_NAME, Qt::Key_F9);

@@ -1,5 +1,6 @@
 #include "finance/payments/payment_entry.h"
 
+#include <memory>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QResizeEvent>
@@ -140,6 +141,16 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
     TXTSUB_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) fnTrapped([&] { sbSubFind({}); });
         else if (key == vbKeyReturn) fnTrapped([&] { if (sbSubEnter()) key = 0; });
+    };
+    // A name typed and left is looked up as Enter does: its edit emptied the subcontractor's code,
+    // so a name left unlooked-up would show a subcontractor the list and the save do not read.
+    // Once at a time: the finder it opens takes the focus from the box.
+    const auto looking = std::make_shared<bool>(false);
+    TXTSUB_NAME->LostFocus = [this, looking] {
+        if (*looking || !TXTSUB_CODE->Text().trimmed().isEmpty() || TXTSUB_NAME->Text().trimmed().isEmpty()) return;
+        *looking = true;
+        fnTrapped([&] { sbSubEnter(); });
+        *looking = false;
     };
     SS->ButtonClicked = [this](int c, int r, int) {
         if (mbSilent || c != col(kChk)) return;

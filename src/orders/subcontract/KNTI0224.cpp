@@ -169,6 +169,10 @@ KNTI0224::KNTI0224() : Screen(QStringLiteral("KNTI0224"))
         if (key == vbKeyReturn) sbSubNameLookup(true);
     };
     TxtSub_Name->FindRequest = [this] { sbSubNameLookup(false); };
+    // Leaving a name typed without its code looks it up as Enter does (the edit emptied the code).
+    TxtSub_Name->LostFocus = [this] {
+        if (trimmed(TxtSub_Com).isEmpty() && !trimmed(TxtSub_Name).isEmpty()) sbSubNameLookup(true);
+    };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCustNameLookup(false);

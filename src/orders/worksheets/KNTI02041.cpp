@@ -91,6 +91,15 @@ KNTI02041::KNTI02041() : Screen(QStringLiteral("KNTI02041"))
         if (key == vbKeyReturn && !TXTSTYLE_NO->Text().trimmed().isEmpty()) sbStyleLookup(false);
     };
     TXTSTYLE_NO->FindRequest = [this] { sbStyleLookup(true); };
+    // Leaving a customer or style typed and not looked up looks it up as Enter does: the edit
+    // emptied the customer's code, and a style typed over the one found would stand beside the
+    // order number of the style before, which the query reads.
+    txtCust_NAME->LostFocus = [this] {
+        if (TxtCust_CODE->Text().trimmed().isEmpty() && !txtCust_NAME->Text().trimmed().isEmpty()) sbCustLookup(true, false);
+    };
+    TXTSTYLE_NO->LostFocus = [this] {
+        if (TXTSTYLE_NO1->Text().trimmed().isEmpty() && !TXTSTYLE_NO->Text().trimmed().isEmpty()) sbStyleLookup(false);
+    };
 }
 
 void KNTI02041::Form_Load()

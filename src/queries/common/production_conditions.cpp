@@ -33,14 +33,12 @@ ProductionBoxSettings settingsOf(const QString& screen)
         s.customerChangeCondition = QStringLiteral("SELL_COM = 'Y' ");
         s.styleProgress = true;
         s.styleNarrowInputMode = QStringLiteral("E");
-        s.structureLeaves = ProductionBoxSettings::Leave::InQuery;
     } else if (screen == QStringLiteral("KNTQ0107_4")) {
         s.customerEnterCondition = traded;
         s.customerNarrowCondition = traded;
         s.customerChangeCondition = traded;
         s.styleNarrowInputMode = QStringLiteral("N");
         s.yarnKindFinder = true;
-        s.structureLeaves = ProductionBoxSettings::Leave::InQuery;
     } else {
         s.screen = QStringLiteral("KNTQ0305");
         s.customerEnterCondition = QStringLiteral("SELL_COM = 'Y' ");
@@ -280,17 +278,7 @@ void sbStructureBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
                      QStringLiteral("소분류 코드"), QStringLiteral("소분류 명"), QStringLiteral("소분류")});
     // Leaving a box is not confirming it: where the screen's rule says so, a typed name stays
     // beside an empty code until Enter (or the screen's query) looks it up.
-    if (b.tfName) {
-        using Leave = ProductionBoxSettings::Leave;
-        if (s.structureLeaves == Leave::Never) {
-            b.tfName->LostFocus = nullptr;
-        } else if (s.structureLeaves == Leave::InQuery) {
-            const auto leave = b.tfName->LostFocus;
-            b.tfName->LostFocus = [leave] {
-                if (gbQueryBusy && leave) leave();
-            };
-        }
-    }
+    if (b.tfName && !s.structureLeaves) b.tfName->LostFocus = nullptr;
     if (b.tfsName && !s.subStructureLeaves) b.tfsName->LostFocus = nullptr;
 }
 

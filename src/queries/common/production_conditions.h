@@ -52,10 +52,7 @@ struct ProductionBoxSettings {
     QString styleInputMode;          // the style finder of F9 and the find button ("" = "E")
     bool styleByGroup = true;        // the style: a fabric group chosen narrows it
     bool yarnKindFinder = false;     // the yarn kind: looked up and found in MK_TEXTILE_INFO
-    // When leaving the structure name box looks a typed name up as Enter does: always, only while
-    // the screen's own query runs (the query's last focus move into the grid), or never.
-    enum class Leave { Always, InQuery, Never };
-    Leave structureLeaves = Leave::Always;
+    bool structureLeaves = true;     // leaving the structure name box looks it up as Enter does
     bool subStructureLeaves = true;  // leaving the sub-structure name box looks it up as Enter does
 };
 // The settings of "KNTQ0107_2", "KNTQ0107_4" or "KNTQ0305" (the last for any other name).

@@ -197,7 +197,7 @@ void KNTQ0107::sbLookup_Bind()
     sbComboPairFollows(CBOTG_NAME, CBOTG_CODE, true);
     // Leaving the structure box looks a typed name up as Enter does; the sub-structure box not.
     ProductionBoxSettings boxSettings = fnProductionBoxSettings(QStringLiteral("KNTQ0107"));
-    boxSettings.structureLeaves = ProductionBoxSettings::Leave::Always;
+    boxSettings.structureLeaves = true;
     structures_ = sbProductionBoxes(boxSettings,
                                     {.groupName = CBOTG_NAME,
                                      .groupCode = CBOTG_CODE,

@@ -52,7 +52,7 @@ const queries::ProductionBoxSettings& boxSettings()
         queries::ProductionBoxSettings x = queries::fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
         x.screen = QStringLiteral("KNTQ03051");
         // Here leaving the structure box looks a typed name up as Enter does.
-        x.structureLeaves = queries::ProductionBoxSettings::Leave::Always;
+        x.structureLeaves = true;
         // A customer's name typed whole is taken only while the customer is in trade, as the
         // finders offer him: a customer whose trade has ended is no condition of this screen.
         x.customerEnterCondition = QString::fromLatin1(queries::kCustomerCondition);

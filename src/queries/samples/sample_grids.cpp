@@ -51,7 +51,7 @@ std::shared_ptr<ProductionBoxState> sbSampleStructureBoxes(const QString& screen
     ProductionBoxSettings settings = fnProductionBoxSettings(QStringLiteral("KNTQ0305"));
     settings.screen = screen;
     // Leaving the structure box looks a typed name up.
-    settings.structureLeaves = ProductionBoxSettings::Leave::Always;
+    settings.structureLeaves = true;
     return sbProductionBoxes(settings, boxes);
 }
 

@@ -34,7 +34,7 @@ PanelLookup fnStructureLookup(cText& code, cText& name, const char* table, const
     l.fallback = *l.key;
     l.keys = PanelLookup::KeyRule::EveryKey;
     l.emptyGoesOn = true;
-    l.onLeave = false;
+    l.leaveTypedOnly = true;
     return l;
 }
 

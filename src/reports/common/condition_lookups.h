@@ -20,7 +20,8 @@ namespace reports {
 
 // A level of the fabric structure ("중분류", "소분류"): the find button's finder keeps the focus;
 // F9, Enter and an empty Enter (every entry under the filter) open the finder titled with a
-// trailing blank and move on; every key empties the code; leaving looks nothing up.
+// trailing blank and move on; every key empties the code; leaving looks a name typed without its
+// code up as Enter does (the edit emptied the code the report reads).
 PanelLookup fnStructureLookup(cText& code, cText& name, const char* table, const char* codeCol, const char* nameCol,
                               std::function<QString()> filter, const char* what);
 

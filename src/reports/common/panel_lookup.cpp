@@ -104,7 +104,10 @@ void sbWirePanelLookup(const PanelLookup& l)
                 key = 0;
         });
     };
-    if (l.onLeave) l.pair.name->LostFocus = [l, guarded] { guarded([&] { fnPanelLookup_Enter(l); }); };
+    if (l.onLeave) l.pair.name->LostFocus = [l, code, guarded] {
+        if (l.leaveTypedOnly && (!code->Text().trimmed().isEmpty() || l.pair.name->Text().trimmed().isEmpty())) return;
+        guarded([&] { fnPanelLookup_Enter(l); });
+    };
     else l.pair.name->LostFocus = nullptr;
 }
 

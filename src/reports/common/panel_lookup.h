@@ -51,6 +51,9 @@ struct PanelLookup {
     bool emptyGoesOn = false;
     // Leaving the name box does what Enter does; else leaving looks nothing up.
     bool onLeave = true;
+    // With it, leaving looks up only a name typed without its code: an empty box left opens no
+    // finder over every entry (`emptyGoesOn` is Enter's), a code standing is not looked up again.
+    bool leaveTypedOnly = false;
     // A pair left as chosen (the code's own name still shown) is not looked up again by its name,
     // so a finder's choice among equal names stands.
     bool keepsChoice = false;

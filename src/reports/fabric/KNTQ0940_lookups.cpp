@@ -126,7 +126,7 @@ void KNTQ0940::sbLookups_Init()
     reports::sbNoteBlankName(*txtCust_NAME, mCustBlank);
 
     // the middle and small class of the chosen item class: every key empties the code, F9 and Enter
-    // move on after a choice, an empty Enter offers every class, leaving looks nothing up
+    // move on after a choice, an empty Enter offers every class, leaving looks a typed class up
     mMiddle = reports::fnPanelLookup(*TXTTF_CODE, *TXTTF_NAME, QStringLiteral("MK_FORMATION"), QStringLiteral("TF_CODE"), QStringLiteral("TF_NAME"),
                                      QStringLiteral("중분류 코드"), QStringLiteral("중분류 명"), 9,
                                      [this] { return QStringLiteral("TG_CODE = ") + fnSqlStr(CBOTG_CODE->Text().trimmed()); });
@@ -143,7 +143,7 @@ void KNTQ0940::sbLookups_Init()
     for (reports::PanelLookup* l : {&mMiddle, &mSmall}) {
         l->keys = Rule::EveryKey;
         l->emptyGoesOn = true;
-        l->onLeave = false;
+        l->leaveTypedOnly = true;
         reports::sbWirePanelLookup(*l);
     }
 

@@ -165,13 +165,6 @@ void KNTQ0930::sbLookups_Init()
     for (const reports::PanelLookup* l : {&mStructure, &mSubclass, &mBuyer, &mDivision, &mCustomer, &mWorker, &mReceipt, &mYarnGroup, &mThick, &mLot})
         reports::sbWirePanelLookup(*l);
 
-    // the middle level resolves on leaving only while a query runs (never on this panel), and then
-    // without taking the focus back
-    TXTTF_NAME->LostFocus = [this] {
-        if (gbQueryBusy && TXTTF_CODE->Text().trimmed().isEmpty() && !TXTTF_NAME->Text().trimmed().isEmpty())
-            fnTrapped([&] { reports::fnPanelLookup_Enter(mStructure); });
-    };
-
     // whether the name was blank when Enter or leaving began: the lists are then emptied, not read
     reports::sbNoteBlankName(*txtCust_NAME, mCustBlank);
     CBOCUST_DEPT->Click = [this] { fnTrapped([&] { fnOrgLists().deptClicked(); }); };

@@ -263,8 +263,6 @@ void KNTI0720::sbWireLookups()
         if (n == 0) style.enterCondition = styles("STYLE_NO NOT LIKE '샘플%'");
         yarn::sbNameLookup(style);
     }
-    // the receipt side is looked up by Enter, F9 or its find button only
-    TXTSTYLE_NO21->LostFocus = nullptr;
     TXTCHARGE_MAN->FindRequest = [this] { sbContactLookup(true); };
     sbNameEmptiesCode(TXTCHARGE_MAN, TXTCHARGE_CODE);
     TXTCHARGE_MAN->KeyDown = [this](int& key, int) {

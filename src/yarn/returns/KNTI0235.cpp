@@ -129,25 +129,33 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     const QString custFilter = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
     txtCust_NAME->FindRequest = [=] { custFinder(custFilter); };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
-    txtCust_NAME->KeyDown = [=, this](int& key, int) {
+    // Enter, and leaving a name typed without its code (the query reads the codes alone, so a name
+    // left unlooked-up would list every customer or style under it).
+    const auto custEnter = [=, this] {
+        const QString typed = txtCust_NAME->Text().trimmed();
+        if (typed.isEmpty()) {
+            TxtCust_CODE->setText({});
+            return;
+        }
+        fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2,
+                     custFilter);
+        if (TxtCust_CODE->Text().trimmed().isEmpty())
+            custFinder(custFilter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
+        if (TxtCust_CODE->Text().trimmed().isEmpty()) {
+            txtCust_NAME->setText({});
+            txtCust_NAME->setFocus();
+        }
+    };
+    txtCust_NAME->KeyDown = [=](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
             custFinder(custFilter);
         } else if (key == vbKeyReturn) {
-            const QString typed = txtCust_NAME->Text().trimmed();
-            if (typed.isEmpty()) {
-                TxtCust_CODE->setText({});
-                return;
-            }
-            fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2,
-                         custFilter);
-            if (TxtCust_CODE->Text().trimmed().isEmpty())
-                custFinder(custFilter + QStringLiteral(" AND SNAME LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%'"));
-            if (TxtCust_CODE->Text().trimmed().isEmpty()) {
-                txtCust_NAME->setText({});
-                txtCust_NAME->setFocus();
-            }
+            custEnter();
         }
+    };
+    txtCust_NAME->LostFocus = [this, custEnter] {
+        if (TxtCust_CODE->Text().trimmed().isEmpty() && !txtCust_NAME->Text().trimmed().isEmpty()) custEnter();
     };
     const auto styleFilter = [this] {
         return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'");
@@ -159,26 +167,34 @@ KNTI0235::KNTI0235() : Screen(QStringLiteral("KNTI0235"))
     };
     TXTSTYLE_NO->FindRequest = [=] { styleFinder(styleFilter(), QStringLiteral("PO NO ")); };
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
-    TXTSTYLE_NO->KeyDown = [=, this](int& key, int) {
+    const auto styleEnter = [=, this] {
+        const QString typed = TXTSTYLE_NO->Text().trimmed();
+        if (typed.isEmpty()) {
+            TXTPO_NO->setText({});
+            return;
+        }
+        fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
+                     styleFilter());
+        if (TXTPO_NO->Text().trimmed().isEmpty())
+            styleFinder(styleFilter() + QStringLiteral(" AND STYLE_NO LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' "),
+                        QStringLiteral("STYLE 코드 "));
+        if (TXTPO_NO->Text().trimmed().isEmpty()) {
+            TXTSTYLE_NO->setText({});
+            TXTSTYLE_NO->setFocus();
+        }
+    };
+    TXTSTYLE_NO->KeyDown = [=](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
             styleFinder(styleFilter(), QStringLiteral("PO NO "));
         } else if (key == vbKeyReturn) {
-            const QString typed = TXTSTYLE_NO->Text().trimmed();
-            if (typed.isEmpty()) {
-                TXTPO_NO->setText({});
-                return;
-            }
-            fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
-                         styleFilter());
-            if (TXTPO_NO->Text().trimmed().isEmpty())
-                styleFinder(styleFilter() + QStringLiteral(" AND STYLE_NO LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' "),
-                            QStringLiteral("STYLE 코드 "));
-            if (TXTPO_NO->Text().trimmed().isEmpty()) {
-                TXTSTYLE_NO->setText({});
-                TXTSTYLE_NO->setFocus();
-            }
+            styleEnter();
         }
+    };
+    // "샘플" left as typed is the query's own word for the sample styles, not a style to look up.
+    TXTSTYLE_NO->LostFocus = [this, styleEnter] {
+        const QString typed = TXTSTYLE_NO->Text().trimmed();
+        if (TXTPO_NO->Text().trimmed().isEmpty() && !typed.isEmpty() && typed != QStringLiteral("샘플")) styleEnter();
     };
 }
 

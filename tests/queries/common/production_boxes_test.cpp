@@ -372,10 +372,10 @@ TEST_F(ProductionConditionBoxes, TheStructureUnderItsGroup)
     key(b.tfName, 'X');
     EXPECT_EQ(pair(b.tfCode, b.tfName), "|JERSEY");
     EXPECT_EQ(pair(b.tfsCode, b.tfsName), "001|SINGLE");
-    // Leaving the box outside a query leaves the typed name beside an empty code; the query's
-    // own move of the focus into the grid resolves it as Enter does.
+    // Leaving the box, outside a query as during it, resolves the typed name as Enter does.
     b.tfName->LostFocus();
-    EXPECT_EQ(pair(b.tfCode, b.tfName), "|JERSEY");
+    EXPECT_EQ(pair(b.tfCode, b.tfName), "01|JERSEY");
+    key(b.tfName, 'X');
     gbQueryBusy = true;
     b.tfName->LostFocus();
     gbQueryBusy = false;
@@ -411,7 +411,7 @@ TEST_F(ProductionConditionBoxes, LeavingTheStructureBoxesPerScreen)
         bool sample; // bound as the sample queries bind theirs
         bool structure, subStructure;
     } cases[] = {
-        {"KNTQ0107_2", false, false, true}, {"KNTQ0107_4", false, false, true}, {"KNTQ0305", false, true, true},
+        {"KNTQ0107_2", false, true, true}, {"KNTQ0107_4", false, true, true}, {"KNTQ0305", false, true, true},
         {"KNTQ02251", true, true, true},    {"KNTQ02252", true, true, true},
     };
     for (const auto& c : cases) {

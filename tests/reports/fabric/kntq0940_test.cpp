@@ -457,16 +457,17 @@ TEST_F(Kntq0940, TheLookUpPairs)
          }},
         {"a middle class typed exactly", [&] { enter(s->TXTTF_NAME, u8("저지")); },
          [&] { EXPECT_EQ(s->TXTTF_CODE->Text(), "01"); }},
-        {"typing in the small class empties its code, leaving looks nothing up",
+        {"typing in the small class empties its code, leaving looks the name up again",
          [&] {
              enter(s->TXTTFS_NAME, u8("싱글저지"));
              EXPECT_EQ(s->TXTTFS_CODE->Text(), "001");
              key(s->TXTTFS_NAME, vbKeyEnd);
+             EXPECT_EQ(s->TXTTFS_CODE->Text(), "");
              if (s->TXTTFS_NAME->LostFocus) s->TXTTFS_NAME->LostFocus();
          },
          [&] {
              EXPECT_EQ(s->TXTTFS_NAME->Text(), u8("싱글저지"));
-             EXPECT_EQ(s->TXTTFS_CODE->Text(), "");
+             EXPECT_EQ(s->TXTTFS_CODE->Text(), "001");
          }},
     };
     for (const Case& c : cases) {

@@ -394,13 +394,15 @@ TEST_F(Kntq0910, TheStructurePairsLookUpWithinTheFabricGroup)
         EXPECT_EQ(code->Text(), QString::fromUtf8(c.code)) << c.what;
         EXPECT_EQ(name->Text(), QString::fromUtf8(c.name)) << c.what;
     }
-    // any key empties the code, an arrow too; leaving the box looks nothing up
+    // any key empties the code, an arrow too; leaving the box looks the name up as Enter does
     s->TXTTF_CODE->setText("01");
     s->TXTTF_NAME->setText(QString::fromUtf8("평직"));
     int arrow = vbKeyLeft;
     s->TXTTF_NAME->KeyDown(arrow, 0);
     EXPECT_EQ(s->TXTTF_CODE->Text(), "");
-    EXPECT_FALSE(s->TXTTF_NAME->LostFocus) << "no lookup on leaving";
+    ASSERT_TRUE(s->TXTTF_NAME->LostFocus);
+    s->TXTTF_NAME->LostFocus();
+    EXPECT_EQ(s->TXTTF_CODE->Text(), "01") << "looked up on leaving";
 }
 
 TEST_F(Kntq0910, TheSampleFindersOfTheCustomer)
@@ -544,7 +546,7 @@ TEST_F(Kntq0910, EachLookUpOpensItsFinderAsItsTableSays)
         cText *name, *code;
         bool arrowEmpties, leaves;
     };
-    const Keys keys[] = {{s->TXTTF_NAME, s->TXTTF_CODE, true, false},    {s->TXTTFS_NAME, s->TXTTFS_CODE, true, false},
+    const Keys keys[] = {{s->TXTTF_NAME, s->TXTTF_CODE, true, true},     {s->TXTTFS_NAME, s->TXTTFS_CODE, true, true},
                          {s->TXTBUY_NAME, s->TXTBUY_CODE, true, true},   {s->TXTDIV_NAME, s->TXTDIV_CODE, false, true},
                          {s->txtCust_NAME, s->TxtCust_CODE, false, true}};
     for (const Keys& k : keys) {

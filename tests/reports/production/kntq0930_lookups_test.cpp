@@ -124,9 +124,9 @@ TEST_F(Kntq0930Lookups, EachPairResolvesItsNameOrNarrowsItsFinder)
     EXPECT_EQ(s->TXTTF_CODE->Text(), "");
     key(s->TXTBUY_NAME, vbKeyA);
     EXPECT_EQ(s->TXTBUY_CODE->Text(), "B1");
-    // leaving the structure box looks nothing up while no query runs
+    // leaving the structure box looks the name typed without its code up as Enter does
     s->TXTTF_NAME->LostFocus();
-    EXPECT_EQ(s->TXTTF_CODE->Text() + s->TXTTF_NAME->Text(), u8("싱글저지"));
+    EXPECT_EQ(s->TXTTF_CODE->Text() + s->TXTTF_NAME->Text(), u8("01싱글저지"));
 }
 
 // Another customer, by Enter or leaving, drops the first one's divisions and teams.

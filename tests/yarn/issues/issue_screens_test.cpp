@@ -502,13 +502,15 @@ TEST_F(CorrectionScreens, FloorReturnPicksAndLookupsThatFindNothing)
     EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
     EXPECT_EQ(s->TXTGOT_MAN->Text(), "");
     EXPECT_EQ(s->TXTGOT_NAME->Text(), "이퇴사");
-    // Leaving either name box looks nothing up and opens no finder; a key in it drops the code.
+    // Leaving either name box with a name and no code looks it up as Enter does (one finder over
+    // the names beginning with it), a name found nowhere staying as typed; a key in it drops the code.
     for (auto [code, name] : {std::pair{s->TXTREQ_MAN, s->TXTREQ_NAME}, std::pair{s->TXTGOT_MAN, s->TXTGOT_NAME}}) {
         const auto shown = dialogs.shown().size();
         code->setText({});
         name->setText("김");
+        dialogs.answerFinder(std::nullopt);
         if (name->LostFocus) name->LostFocus();
-        EXPECT_EQ(dialogs.shown().size(), shown);
+        EXPECT_EQ(dialogs.shown().size(), shown + 1);
         EXPECT_EQ(code->Text() + "|" + name->Text(), "|김");
         code->setText("E01");
         int key = 'A';
