@@ -100,6 +100,9 @@ bool KNTI01073::fnBusinessRule()
 
 void KNTI01073::sbAfterDelete()
 {
-    msMode = gsModeInsert;
+    // Still as the customer whose lines were shown: after the last customer with history the
+    // status line says "마지막 자료입니다." and Next and Last go off, the deleted lines stay shown.
     Data_Next();
+    // Those lines are gone: a second delete finds nothing to delete rather than telling of one.
+    if (mbFoundNone) msMode = gsModeInsert;
 }

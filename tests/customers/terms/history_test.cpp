@@ -60,6 +60,27 @@ TEST_F(History, CancelledDeleteLeavesNoMarksAndDeleteMovesOn)
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0102") << "the next customer with history";
 }
 
+// The delete of the last customer with history has no next customer to show: the status line says
+// so, Next and Last go off, the deleted lines stay shown and a second delete finds nothing.
+TEST_F(History, DeletingTheLastCustomersLinesSaysItIsTheLast)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a'), "
+                     "('0102', '2012/02', 'c')"));
+    auto* s = handOver<KNTI01073>("KNTI01073", "0102", "MINH AN");
+    dialogs.answerMessage(ID_OK, "자료를 삭제하시겠습니까?");
+    s->Data_del();
+    EXPECT_EQ(count("TSL152", "CUST_CODE = '0102'"), 0);
+    EXPECT_EQ(status(), gsMsg(21));
+    EXPECT_FALSE(buttonsOn().contains(BTN_NEXT));
+    EXPECT_FALSE(buttonsOn().contains(BTN_BOTTOM));
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
+    EXPECT_EQ(s->SS->GetText(1, 1), "2012/02") << "the deleted line stays shown";
+    boxes();
+    s->Data_del();
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    EXPECT_EQ(count("TSL152"), 1);
+}
+
 TEST_F(History, AnotherCustomerWithoutLinesNeverShowsTheFormersLines)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a')"));
