@@ -66,6 +66,11 @@ void KNTI01073::sbSS_ColumnInit()
     sbSS_AddColumn(mColumns, *SS, "yeunhuk_ym", "년/월", QStringLiteral("C"), {}, 8, 7, 0, FLD_KEY, miColCnt);
     sbSS_AddColumn(mColumns, *SS, "naeyong", "내    용", QStringLiteral("C"), {}, 109, 80, 0, 0, miColCnt);
     sbSSBlockAlign(*SS, 1, 1, 0, 0);
+    // The year and month is typed past the input method, digits and "/" as the keys give them;
+    // the text beside it takes the clerk's own input method (Hangul).
+    SS->Col = 1;
+    SS->Row = -1;
+    SS->setTypeEditCharSet(ss::CharSetCode);
     sbSSClear(*SS, 1, 1, 1);
 }
 

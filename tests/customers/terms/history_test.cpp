@@ -81,6 +81,25 @@ TEST_F(History, DeletingTheLastCustomersLinesSaysItIsTheLast)
     EXPECT_EQ(count("TSL152"), 1);
 }
 
+// The year and month is typed past the input method on every line, stored or added; the text
+// beside it is typed with the clerk's own (Hangul).
+TEST_F(History, TheYearAndMonthIsTypedPastTheInputMethod)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a')"));
+    auto* s = handOver<KNTI01073>("KNTI01073", "0101", "한빛");
+    s->SS->AddRow();
+    const struct {
+        int col, row;
+        int charSet;
+    } cases[] = {{1, 1, ss::CharSetCode}, {1, 2, ss::CharSetCode}, {2, 1, ss::CharSetAscii}, {2, 2, ss::CharSetAscii}};
+    for (const auto& c : cases) {
+        s->SS->BlockMode = false;
+        s->SS->Col = c.col;
+        s->SS->Row = c.row;
+        EXPECT_EQ(s->SS->TypeEditCharSet(), c.charSet) << "column " << c.col << ", line " << c.row;
+    }
+}
+
 TEST_F(History, AnotherCustomerWithoutLinesNeverShowsTheFormersLines)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a')"));
