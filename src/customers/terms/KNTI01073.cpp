@@ -23,6 +23,9 @@ KNTI01073::KNTI01073() : HeaderGridScreen(QStringLiteral("KNTI01073"), QStringLi
     TxtCust_CODE->setIsdicbtn(true);
     TxtCust_CODE->setFixedWidth(70);
     txtCust_NAME = controls::fnTextBox(panel, QStringLiteral("txtCust_NAME"), 30);
+    // Alone on its row, the name box would shrink to the box's own least width and cut the
+    // customer's name: as wide as on the terms screen.
+    txtCust_NAME->setMinimumWidth(200);
     SS = new sSpread(panel);
     SS->setObjectName(QStringLiteral("SS"));
     mGrid = SS;

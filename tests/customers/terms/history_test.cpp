@@ -1,6 +1,8 @@
 // KNTI01073: a customer's company history lines.
 #include "customers/customers_fixture.h"
 
+#include <QLayout>
+
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "customers/terms/KNTI01073.h"
@@ -98,6 +100,18 @@ TEST_F(History, TheYearAndMonthIsTypedPastTheInputMethod)
         s->SS->Row = c.row;
         EXPECT_EQ(s->SS->TypeEditCharSet(), c.charSet) << "column " << c.col << ", line " << c.row;
     }
+}
+
+// The customer's name, alone with its code on the header row, is shown whole.
+TEST_F(History, TheCustomersNameIsShownWhole)
+{
+    const QString name = "Thuong mai Thanh Dat";
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0104', '" + name + "', 'Y', 'Y')"));
+    auto* s = handOver<KNTI01073>("KNTI01073", "0104", name);
+    s->layout()->activate();
+    EXPECT_EQ(s->txtCust_NAME->Text(), name);
+    EXPECT_GE(s->txtCust_NAME->contentsRect().width(), s->txtCust_NAME->fontMetrics().horizontalAdvance(name) + 8)
+        << "box " << s->txtCust_NAME->width() << " wide";
 }
 
 TEST_F(History, AnotherCustomerWithoutLinesNeverShowsTheFormersLines)
