@@ -40,7 +40,7 @@ std::vector<app::KeyedRecord> fnMastersKeyedRecords()
         {"MK_BOX_PRICE", {"기준일의 박스 단가", "Đơn giá thùng của ngày áp dụng"}},
         {"MK_FAB_PRICE", {"기준일의 원단 단가", "Đơn giá vải của ngày áp dụng"}},
         {"MK_GAMA", {"기준일의 편직기 보유 현황", "Số máy dệt hiện có của ngày áp dụng"}},
-        {"MK_INSPECT", {"검사실", "Phòng kiểm tra"}},
+        {"MK_INSPECT", {"검단실", "Phòng kiểm vải"}},
         {"MK_YARN_CODE", {"원사 코드", "Mã sợi"}, true, {"YARN_CODE"}},
         {"MK_YARN_CODE", {"같은 이름의 원사", "Sợi cùng tên"}, false, {"YARN_NAME"}},
         {"MK_YARN_PRICE", {"기준일의 원사 단가", "Đơn giá sợi của ngày áp dụng"}},

@@ -88,6 +88,10 @@ TEST_F(KeyRefusals, ASecondSaveReadsAsTheRecordAndTheReasonOnEitherBackend)
          "Sợi cùng tên: " + kStoredVi},
         {"a customer's code", "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', 'ALPHA')",
          "INSERT INTO TSL15 (CODE, SNAME) VALUES ('0101', 'BETA')", "거래처: " + kStored, "Khách hàng: " + kStoredVi},
+        // The room is named as its screen and every room list name it.
+        {"an inspection room's code", "INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME) VALUES ('07', 'A')",
+         "INSERT INTO MK_INSPECT (IPT_CODE, IPT_NAME) VALUES ('07', 'B')", "검단실: " + kStored,
+         "Phòng kiểm vải: " + kStoredVi},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

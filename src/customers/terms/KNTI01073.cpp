@@ -23,6 +23,9 @@ KNTI01073::KNTI01073() : HeaderGridScreen(QStringLiteral("KNTI01073"), QStringLi
     TxtCust_CODE->setIsdicbtn(true);
     TxtCust_CODE->setFixedWidth(70);
     txtCust_NAME = controls::fnTextBox(panel, QStringLiteral("txtCust_NAME"), 30);
+    // Alone on its row, the name box would shrink to the box's own least width and cut the
+    // customer's name: as wide as on the terms screen.
+    txtCust_NAME->setMinimumWidth(200);
     SS = new sSpread(panel);
     SS->setObjectName(QStringLiteral("SS"));
     mGrid = SS;
@@ -66,6 +69,11 @@ void KNTI01073::sbSS_ColumnInit()
     sbSS_AddColumn(mColumns, *SS, "yeunhuk_ym", "년/월", QStringLiteral("C"), {}, 8, 7, 0, FLD_KEY, miColCnt);
     sbSS_AddColumn(mColumns, *SS, "naeyong", "내    용", QStringLiteral("C"), {}, 109, 80, 0, 0, miColCnt);
     sbSSBlockAlign(*SS, 1, 1, 0, 0);
+    // The year and month is typed past the input method, digits and "/" as the keys give them;
+    // the text beside it takes the clerk's own input method (Hangul).
+    SS->Col = 1;
+    SS->Row = -1;
+    SS->setTypeEditCharSet(ss::CharSetCode);
     sbSSClear(*SS, 1, 1, 1);
 }
 
@@ -100,6 +108,9 @@ bool KNTI01073::fnBusinessRule()
 
 void KNTI01073::sbAfterDelete()
 {
-    msMode = gsModeInsert;
+    // Still as the customer whose lines were shown: after the last customer with history the
+    // status line says "마지막 자료입니다." and Next and Last go off, the deleted lines stay shown.
     Data_Next();
+    // Those lines are gone: a second delete finds nothing to delete rather than telling of one.
+    if (mbFoundNone) msMode = gsModeInsert;
 }

@@ -7,6 +7,9 @@
 //   question, naming the line; nothing is stored.
 // - The grid always shows the lines of the customer in the header: a customer without lines
 //   shows an empty grid in mode "추가", even when another customer's lines were shown before.
+// - A delete moves to the next customer with history; after the last one the deleted lines stay
+//   shown under "마지막 자료입니다." in mode "추가", so a second delete says there is nothing to
+//   delete rather than telling of a delete of lines that are gone.
 // - Find is not offered (the screen declares no finder).
 #include "data/master_cycle/master_grid_screens.h"
 

@@ -1,6 +1,8 @@
 // KNTI01073: a customer's company history lines.
 #include "customers/customers_fixture.h"
 
+#include <QLayout>
+
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "customers/terms/KNTI01073.h"
@@ -58,6 +60,58 @@ TEST_F(History, CancelledDeleteLeavesNoMarksAndDeleteMovesOn)
     s->Data_del();
     EXPECT_EQ(count("TSL152", "CUST_CODE = '0101'"), 0);
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0102") << "the next customer with history";
+}
+
+// The delete of the last customer with history has no next customer to show: the status line says
+// so, Next and Last go off, the deleted lines stay shown and a second delete finds nothing.
+TEST_F(History, DeletingTheLastCustomersLinesSaysItIsTheLast)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a'), "
+                     "('0102', '2012/02', 'c')"));
+    auto* s = handOver<KNTI01073>("KNTI01073", "0102", "MINH AN");
+    dialogs.answerMessage(ID_OK, "자료를 삭제하시겠습니까?");
+    s->Data_del();
+    EXPECT_EQ(count("TSL152", "CUST_CODE = '0102'"), 0);
+    EXPECT_EQ(status(), gsMsg(21));
+    EXPECT_FALSE(buttonsOn().contains(BTN_NEXT));
+    EXPECT_FALSE(buttonsOn().contains(BTN_BOTTOM));
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
+    EXPECT_EQ(s->SS->GetText(1, 1), "2012/02") << "the deleted line stays shown";
+    boxes();
+    s->Data_del();
+    EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    EXPECT_EQ(count("TSL152"), 1);
+}
+
+// The year and month is typed past the input method on every line, stored or added; the text
+// beside it is typed with the clerk's own (Hangul).
+TEST_F(History, TheYearAndMonthIsTypedPastTheInputMethod)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a')"));
+    auto* s = handOver<KNTI01073>("KNTI01073", "0101", "한빛");
+    s->SS->AddRow();
+    const struct {
+        int col, row;
+        int charSet;
+    } cases[] = {{1, 1, ss::CharSetCode}, {1, 2, ss::CharSetCode}, {2, 1, ss::CharSetAscii}, {2, 2, ss::CharSetAscii}};
+    for (const auto& c : cases) {
+        s->SS->BlockMode = false;
+        s->SS->Col = c.col;
+        s->SS->Row = c.row;
+        EXPECT_EQ(s->SS->TypeEditCharSet(), c.charSet) << "column " << c.col << ", line " << c.row;
+    }
+}
+
+// The customer's name, alone with its code on the header row, is shown whole.
+TEST_F(History, TheCustomersNameIsShownWhole)
+{
+    const QString name = "Thuong mai Thanh Dat";
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0104', '" + name + "', 'Y', 'Y')"));
+    auto* s = handOver<KNTI01073>("KNTI01073", "0104", name);
+    s->layout()->activate();
+    EXPECT_EQ(s->txtCust_NAME->Text(), name);
+    EXPECT_GE(s->txtCust_NAME->contentsRect().width(), s->txtCust_NAME->fontMetrics().horizontalAdvance(name) + 8)
+        << "box " << s->txtCust_NAME->width() << " wide";
 }
 
 TEST_F(History, AnotherCustomerWithoutLinesNeverShowsTheFormersLines)
