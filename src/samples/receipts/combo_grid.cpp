@@ -195,8 +195,9 @@ bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss, data:
     for (; !db.EOF(); db.MoveNext()) shares.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).toDouble()});
     db.MClose();
 
-    sbComboGrid_Reset(ss, int(combos.size()), int(yarns.size()));
-    if (yarns.empty()) return true; // combinations without yarns are not shown
+    // Combinations without yarns are not shown: the grid stays the empty one of a reset.
+    sbComboGrid_Reset(ss, yarns.empty() ? kComboMinCols : int(combos.size()), int(yarns.size()));
+    if (yarns.empty()) return true;
     QMap<QString, int> colOf, rowOf;
     for (int i = 0; i < int(combos.size()); ++i) {
         const int c = kComboFirstCol + i;

@@ -189,6 +189,20 @@ TEST_F(ComboGrid, MoreCombinationsAndYarnsThanTheGridShowsGrowIt)
     EXPECT_EQ(back.GetText(1, 20), "18");
 }
 
+// Combinations of a fabric without yarns are not shown: the grid is the empty one of a reset,
+// however many combinations are stored.
+TEST_F(ComboGrid, CombinationsWithoutYarnsShowTheEmptyGrid)
+{
+    for (int no = 1; no <= 7; ++no)
+        ASSERT_TRUE(exec(QString("INSERT INTO SMP_PATTERN (SMP_NO, BODY_GUBUN, SERL, NAME_NO, GUBUN_NAME) VALUES ('%1', '%2', 1, %3, 'C%3')")
+                             .arg(key.smpNo, key.body)
+                             .arg(no)));
+    Spread back;
+    ASSERT_TRUE(fnComboGrid_Load(db, key, back));
+    EXPECT_EQ(back.MaxCols(), 5 + kComboMinCols);
+    EXPECT_EQ(back.GetText(kComboFirstCol, 1), "");
+}
+
 TEST_F(ComboGrid, ButtonDeletes)
 {
     yarns(2);
