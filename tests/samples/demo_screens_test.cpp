@@ -566,6 +566,29 @@ TEST_F(SampleDemo, ActivationKeepsWhatWasTyped)
     EXPECT_EQ(s->TXTSMP_NO->Text(), no);
 }
 
+// A key that changes the yarn kind sets the needle count to 0 (the count belonged to the kind
+// before); a key that only moves the cursor keeps it.
+TEST_F(SampleDemo, AYarnKindTypedOverDropsItsNeedleCount)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    ASSERT_FALSE(s->TXTSMP_NO->Text().isEmpty());
+    const struct {
+        const char* what;
+        Qt::Key key;
+        double count;
+    } cases[] = {{"End", Qt::Key_End, 24}, {"Left", Qt::Key_Left, 24}, {"a letter", Qt::Key_X, 0}, {"Backspace", Qt::Key_Backspace, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->TXTYARN_GUBUN->setFocus();
+        s->TXTYARN_GUBUN->setText("CM30");
+        s->TXT_CHIMSU->setValue(24);
+        QTest::keyClick(s->TXTYARN_GUBUN, c.key);
+        EXPECT_EQ(s->TXT_CHIMSU->Value(), c.count);
+    }
+}
+
 // The status and receipt-method lists name their items in the screen's language; a stored receipt
 // shows its own status and method in either, and a save of another box keeps both codes.
 TEST_F(SampleDemo, StatusAndReceiptMethodShowAndKeepTheirCodesInEitherLanguage)

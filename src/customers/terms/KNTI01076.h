@@ -9,6 +9,7 @@
 //   inserted, never an update that finds no row.
 // - The headquarters box takes only a headquarters of the customer in the box; a code the
 //   customer does not have is refused at save.
+// - The moves go through the staff of the customer in the box, by number.
 // - Find is the multi-column finder over the customers with staff.
 #include "data/master_cycle/master_grid_screens.h"
 

@@ -476,6 +476,9 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
             yarnEnterSpent_ = enter && finder;
         }
     };
+    // A yarn kind typed over no longer names the needle count standing beside it (a key that only
+    // moves the cursor changes neither).
+    connect(TXTYARN_GUBUN, &QLineEdit::textEdited, this, [this] { TXT_CHIMSU->setValue(0); });
     TXTYARN_GUBUN->setIsdicbtn(true);
     TXTYARN_GUBUN->FindRequest = [this] { fnTrapped([&] { sbYarnKind_Find(); }); };
 

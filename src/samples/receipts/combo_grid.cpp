@@ -52,8 +52,10 @@ void colourCombo(Spread& ss, int col)
     sbSSCellColor(ss, col, 2, 240, 235, 243);
     sbSSCellColor(ss, col, last, 236, 237, 188);
     ss.SetText(col, 0, QString::number(col - kComboFirstCol + 1));
-    ss.setColWidth(col, col < kComboFirstCol + kComboMinCols ? 12 : 10);
 }
+
+// The design width of a combination column: the six of the design 12, every one added later 10.
+void comboWidth(Spread& ss, int col) { ss.setColWidth(col, col < kComboFirstCol + kComboMinCols ? 12 : 10); }
 
 // The combination columns hold numbers from the first yarn row down to the totals.
 void numberCells(Spread& ss)
@@ -88,6 +90,16 @@ void labels(Spread& ss)
     for (int c = kComboFirstCol; c <= ss.MaxCols(); ++c) colourCombo(ss, c);
 }
 
+// The design widths shared out over the grid's width again, as a resize shares them: a layout
+// that set them back would leave the page's grid narrower than its place until the next resize.
+void fitWidths(Spread& ss)
+{
+    const int col = ss.Col, row = ss.Row;
+    sbSSFitColWidth(ss);
+    ss.Col = col;
+    ss.Row = row;
+}
+
 } // namespace
 
 void sbComboGrid_Reset(Spread& ss, int combos, int yarns)
@@ -102,15 +114,19 @@ void sbComboGrid_Reset(Spread& ss, int combos, int yarns)
     // No row headers: column 1 numbers the yarns, and the header of rows 1 and 2 would number them too.
     ss.setColWidth(0, 0);
     for (int c = 1; c < kComboFirstCol; ++c) ss.setColWidth(c, widths[c - 1]);
+    for (int c = kComboFirstCol; c <= ss.MaxCols(); ++c) comboWidth(ss, c);
     numberCells(ss);
     labels(ss);
+    fitWidths(ss);
 }
 
 void sbComboGrid_AddCombo(Spread& ss)
 {
     ss.setMaxCols(ss.MaxCols() + 1);
     colourCombo(ss, ss.MaxCols());
+    comboWidth(ss, ss.MaxCols());
     numberCells(ss);
+    fitWidths(ss);
 }
 
 void sbComboGrid_AddYarn(Spread& ss)
@@ -195,8 +211,9 @@ bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss, data:
     for (; !db.EOF(); db.MoveNext()) shares.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).toDouble()});
     db.MClose();
 
-    sbComboGrid_Reset(ss, int(combos.size()), int(yarns.size()));
-    if (yarns.empty()) return true; // combinations without yarns are not shown
+    // Combinations without yarns are not shown: the grid stays the empty one of a reset.
+    sbComboGrid_Reset(ss, yarns.empty() ? kComboMinCols : int(combos.size()), int(yarns.size()));
+    if (yarns.empty()) return true;
     QMap<QString, int> colOf, rowOf;
     for (int i = 0; i < int(combos.size()); ++i) {
         const int c = kComboFirstCol + i;

@@ -4,9 +4,11 @@
 // two deletes of the grid's buttons.
 #include "samples/samples_fixture.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "samples/receipts/combo_grid.h"
 
@@ -75,6 +77,34 @@ TEST_F(ComboGrid, ShowsNoRowHeaders)
     sbComboGrid_Reset(ss);
     ASSERT_TRUE(fnComboGrid_Load(db, key, ss));
     check("loaded");
+}
+
+// The grid's columns fill its width after every step that lays its columns out again (a reset, a
+// load, a combination or a yarn added), as they do after a resize: a reset of the design widths would leave
+// the grid a third empty on the page until the window is resized.
+TEST_F(ComboGrid, ColumnsFillTheGridAfterEachLayout)
+{
+    auto* view = qobject_cast<QTableView*>(ss.cellView());
+    ASSERT_NE(view, nullptr);
+    sbSSFitColWidthOnResize(ss);
+    ss.resize(1400, 400);
+    ss.show();
+    yarns(1);
+    column(0, "1", "RED", {"100"});
+    ASSERT_TRUE(write());
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {{"reset", [&] { sbComboGrid_Reset(ss); }},
+                 {"loaded", [&] { ASSERT_TRUE(fnComboGrid_Load(db, key, ss)); }},
+                 {"a combination added", [&] { sbComboGrid_AddCombo(ss); }},
+                 {"a yarn added", [&] { sbComboGrid_AddYarn(ss); }}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        QCoreApplication::processEvents();
+        EXPECT_GT(view->horizontalHeader()->length(), view->viewport()->width() * 9 / 10);
+    }
 }
 
 TEST_F(ComboGrid, ShareBand)
@@ -187,6 +217,20 @@ TEST_F(ComboGrid, MoreCombinationsAndYarnsThanTheGridShowsGrowIt)
     EXPECT_EQ(back.GetText(12, 0), "7");
     EXPECT_EQ(back.MaxRows(), 2 + 18 + 1);
     EXPECT_EQ(back.GetText(1, 20), "18");
+}
+
+// Combinations of a fabric without yarns are not shown: the grid is the empty one of a reset,
+// however many combinations are stored.
+TEST_F(ComboGrid, CombinationsWithoutYarnsShowTheEmptyGrid)
+{
+    for (int no = 1; no <= 7; ++no)
+        ASSERT_TRUE(exec(QString("INSERT INTO SMP_PATTERN (SMP_NO, BODY_GUBUN, SERL, NAME_NO, GUBUN_NAME) VALUES ('%1', '%2', 1, %3, 'C%3')")
+                             .arg(key.smpNo, key.body)
+                             .arg(no)));
+    Spread back;
+    ASSERT_TRUE(fnComboGrid_Load(db, key, back));
+    EXPECT_EQ(back.MaxCols(), 5 + kComboMinCols);
+    EXPECT_EQ(back.GetText(kComboFirstCol, 1), "");
 }
 
 TEST_F(ComboGrid, ButtonDeletes)
