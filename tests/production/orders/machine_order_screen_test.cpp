@@ -578,6 +578,30 @@ TEST_F(OrderScreen, TheGridEmptiesDownToOneRow)
     }
 }
 
+// A shift the clicked row has no order for shows no efficiency, as it shows no minutes; only the
+// reset sets the lists to their first efficiency.
+TEST_F(OrderScreen, AShiftWithoutAnOrderShowsNoEfficiency)
+{
+    line("2026/12/14", "0001", "N", 1, 1, 1);
+    s->Data_Query();
+    const struct {
+        const char* how;
+        std::function<void()> act;
+        const char* shown; // day efficiency|minutes|night efficiency|minutes
+    } cases[] = {
+        {"a night order clicked", [this] { s->SS->Click(4, rowOf("K001", QString::fromUtf8("야"))); }, "||90|780"},
+        {"a machine without orders clicked", [this] { s->SS->Click(4, rowOf("K002", "")); }, "|||"},
+        {"the reset", [this] { s->Data_Insert(); }, "0||0|"},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        QStringList shown;
+        for (const KNTI0210::Panel& p : s->panel) shown << p.CHG_RATE->Text() << p.WORK_TIME->Text();
+        EXPECT_EQ(shown.join("|"), QString(c.shown)) << c.how;
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 TEST_F(OrderScreen, AnotherRowAsksBeforeDroppingTypedInput)
 {
     line("2026/12/14", "0001", "D", 1, 1, 1);
