@@ -570,6 +570,10 @@ void KNTI0210::sbPanelsClear(bool firstRate)
     const QScopedValueRollback<bool> filling(mFilling, true);
     for (int i = 0; i < 2; ++i) {
         sbForm_Clear(mFields[i]);
+        // An order's value outside the list stands as the lists' text, which no choice of an item
+        // replaces: emptied first, so the cleared panel shows no minutes or efficiency of the last order.
+        for (ComboBox* list : {panel[i].CHG_RATE, panel[i].WORK_TIME})
+            if (list->ListIndex() < 0) list->setText({});
         panel[i].CHG_RATE->setListIndex(firstRate ? 0 : -1);
         panel[i].WORK_TIME->setListIndex(-1);
         panel[i].GUBUN->setText(i == 0 ? QStringLiteral("D") : QStringLiteral("N"));
