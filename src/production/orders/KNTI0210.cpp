@@ -562,7 +562,7 @@ bool KNTI0210::fnSettingsEditor() const
 
 bool KNTI0210::fnSampleMode() const { return TXTSTYLE_NO->Text().trimmed() == kSample; }
 
-void KNTI0210::sbPanelsClear()
+void KNTI0210::sbPanelsClear(bool firstRate)
 {
     // The department and the date are bound in both lists but stay: they choose the grid.
     const QString code = CBOFT_CODE->Text().trimmed();
@@ -570,7 +570,11 @@ void KNTI0210::sbPanelsClear()
     const QScopedValueRollback<bool> filling(mFilling, true);
     for (int i = 0; i < 2; ++i) {
         sbForm_Clear(mFields[i]);
-        panel[i].CHG_RATE->setListIndex(0);
+        // An order's value outside the list stands as the lists' text, which no choice of an item
+        // replaces: emptied first, so the cleared panel shows no minutes or efficiency of the last order.
+        for (ComboBox* list : {panel[i].CHG_RATE, panel[i].WORK_TIME})
+            if (list->ListIndex() < 0) list->setText({});
+        panel[i].CHG_RATE->setListIndex(firstRate ? 0 : -1);
         panel[i].WORK_TIME->setListIndex(-1);
         panel[i].GUBUN->setText(i == 0 ? QStringLiteral("D") : QStringLiteral("N"));
         panel[i].CHKEND->setValue(0);
@@ -664,7 +668,7 @@ void KNTI0210::SS_Click(int col, int row)
         return;
     }
     if (!fnConfirmUnsaved()) return;
-    sbPanelsClear();
+    sbPanelsClear(false);
     if (!SS->GetText(cSerl, row).trimmed().isEmpty()) fnDataQuery(row);
     sbForm_MarkClean();
 }

@@ -142,7 +142,9 @@ private:
     void sbForm_DicInit();
     void sbSS_ColumnInit();
     void sbOrderCombo_Init();
-    void sbPanelsClear();
+    // `firstRate`: the efficiency lists select their first item ("0"), as a reset does; a row
+    // click leaves them without a choice, so a shift without an order shows no efficiency.
+    void sbPanelsClear(bool firstRate = true);
     // A statement that cannot be opened closes the screen, once the event that ran it is over.
     production::MachineOrder fnOrder() const;
     bool fnSave(int shifts);

@@ -76,12 +76,16 @@ SubconOutcome SubconCorrection::precheck(const std::vector<SubconCorrectionRow>&
         const auto kg = fnTypedAmount(r.boxKg, 2);
         const auto out = fnTypedAmount(r.outCnt, 0);
         const auto now = fnTypedAmount(r.newCnt, 0);
-        const auto whole = [this](const std::optional<double>& v) {
-            return v && *v * sign_ >= 0 && *v == std::floor(*v) && std::abs(*v) < 1e9;
-        };
+        const auto whole = [](const std::optional<double>& v) { return v && *v == std::floor(*v) && std::abs(*v) < 1e9; };
         if (!kg || *kg < 0 || !whole(out) || (!r.cancel && !whole(now)))
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
                                          fnWorkText({"BOX 수는 정수로, 중량은 숫자로 입력하십시오: ", "Hãy nhập số BOX là số nguyên và trọng lượng là số: "}) + r.newCnt.trimmed());
+        // A whole count of the other sign is told by its own words: boxes back are 0 or less, boxes out 0 or more.
+        if (*out * sign_ < 0 || (!r.cancel && *now * sign_ < 0))
+            return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
+                                         (sign_ < 0 ? fnWorkText({"반입 BOX는 0 이하의 정수로 입력하십시오: ", "Hãy nhập BOX nhập lại là số nguyên từ 0 trở xuống: "})
+                                                    : fnWorkText({"출고 BOX는 0 이상의 정수로 입력하십시오: ", "Hãy nhập BOX xuất là số nguyên từ 0 trở lên: "}))
+                                             + r.newCnt.trimmed());
         if (sign_ < 0 && !r.cancel && *now * sign_ > *out * sign_)
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
                                          QStringLiteral("기존 반입량 이상으로 수정할 수 없습니다. 자료가 저장되지 않았습니다. "));

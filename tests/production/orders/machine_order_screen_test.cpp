@@ -578,6 +578,39 @@ TEST_F(OrderScreen, TheGridEmptiesDownToOneRow)
     }
 }
 
+// A shift the clicked row has no order for shows no efficiency and no minutes, also after an
+// order whose values lie outside the lists; only the reset sets the first efficiency.
+TEST_F(OrderScreen, AShiftWithoutAnOrderShowsNoEfficiency)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('0004', 'K004', '01', 'Y')"));
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    ASSERT_TRUE(exec("UPDATE MK_DAY_ORDER SET WORK_TIME = 480, CHG_RATE = 40 WHERE MACH_CODE = '0001'"));
+    line("2026/12/14", "0002", "N", 1, 1, 2);
+    s->Data_Query();
+    const struct {
+        const char* how;
+        std::function<void()> act;
+        const char* shown; // day efficiency|minutes|night efficiency|minutes
+    } cases[] = {
+        {"a day order outside the lists clicked", [this] { s->SS->Click(4, rowOf("K001", QString::fromUtf8("주"))); }, "40|480||"},
+        {"a night order clicked", [this] { s->SS->Click(4, rowOf("K002", QString::fromUtf8("야"))); }, "||90|780"},
+        {"the day order again", [this] { s->SS->Click(4, rowOf("K001", QString::fromUtf8("주"))); }, "40|480||"},
+        {"a machine without orders clicked", [this] { s->SS->Click(4, rowOf("K004", "")); }, "|||"},
+        {"the day order, then the reset", [this] {
+             s->SS->Click(4, rowOf("K001", QString::fromUtf8("주")));
+             s->Data_Insert();
+         }, "0||0|"},
+        {"a second reset", [this] { s->Data_Insert(); }, "0||0|"},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        QStringList shown;
+        for (const KNTI0210::Panel& p : s->panel) shown << p.CHG_RATE->Text() << p.WORK_TIME->Text();
+        EXPECT_EQ(shown.join("|"), QString(c.shown)) << c.how;
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 TEST_F(OrderScreen, AnotherRowAsksBeforeDroppingTypedInput)
 {
     line("2026/12/14", "0001", "D", 1, 1, 1);

@@ -172,4 +172,32 @@ TEST_F(Correction, ReReceiptsOnlyGoDown)
     expectConsistent();
 }
 
+TEST_F(Correction, ACountOfTheOtherSignIsRefusedInItsOwnWords)
+{
+    // Boxes back are shown negative and boxes out positive: a whole count of the other sign is
+    // refused before the question by the words for it, not as a number that is not whole.
+    const auto rr = [](const QString& now) {
+        return SubconCorrectionRow{"U", false, "0101", "10001", "L-77", "01", "B-01", "0201", "000123", "2026/12/08",
+                                   "2612000001", "24.5", "-4", now};
+    };
+    struct Case {
+        const char* name;
+        const SubconCorrection& kind;
+        SubconCorrectionRow row;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"boxes back above 0", SubconCorrection::rereceipt(), rr("2"), "반입 BOX는 0 이하의 정수로 입력하십시오: 2"},
+        {"boxes back not whole", SubconCorrection::rereceipt(), rr("-1.5"), "BOX 수는 정수로, 중량은 숫자로 입력하십시오: -1.5"},
+        {"boxes out below 0", SubconCorrection::shipment(), shipRow("A-01", "22.68", "3", "-1"), "출고 BOX는 0 이상의 정수로 입력하십시오: -1"},
+    };
+    const QString before = lines();
+    for (const Case& c : cases) {
+        const auto out = correct(c.kind, {c.row});
+        EXPECT_EQ(out.title, "입력값 확인") << c.name;
+        EXPECT_EQ(out.message, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(lines(), before) << c.name;
+    }
+}
+
 } // namespace
