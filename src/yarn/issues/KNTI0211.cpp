@@ -214,6 +214,8 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     SS4->Row = -1;
     SS4->setCellType(ss::CellTypeCheckBox);
     SS4->setOperationMode(ss::OpModeExtendedSelect);
+    // a narrow list beside the stock summary: its rows need no numbers
+    SS4->setDisplayRowHeaders(false);
     auto* lists = new QHBoxLayout;
     lists->addWidget(SS3, 3);
     lists->addWidget(SS4, 1);

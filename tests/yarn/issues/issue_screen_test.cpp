@@ -210,6 +210,13 @@ TEST_F(IssueScreen, TheShowingBoxesCarryTheirColours)
         EXPECT_EQ(controls::BackColor(box), colour) << box->objectName().toStdString();
 }
 
+// The box list leans beside the stock summary, narrow: it shows no row numbers; the other grids do.
+TEST_F(IssueScreen, OnlyTheBoxListGoesWithoutRowNumbers)
+{
+    const std::pair<fpSpread*, bool> cases[] = {{s->SS, true}, {s->SS1, true}, {s->SS2, true}, {s->SS3, true}, {s->SS4, false}};
+    for (const auto& [grid, numbered] : cases) EXPECT_EQ(grid->DisplayRowHeaders(), numbered) << grid->objectName().toStdString();
+}
+
 // The save's checks in their order: the paper number before the boxes chosen and ticked.
 TEST_F(IssueScreen, TheSaveAsksForThePaperNumberBeforeItCountsTheBoxes)
 {
