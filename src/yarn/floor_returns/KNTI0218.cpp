@@ -616,6 +616,9 @@ bool KNTI0218::sbReturn_Find()
 
 void KNTI0218::Data_Query()
 {
+    // The finder's choice is written into the header at once and the query replaces the lines:
+    // what is typed is saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     // Cancelling the finder leaves the screen as it was (no empty "queried" return to save over).
     if (sbReturn_Find()) fnDataQuery(TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
 }

@@ -214,6 +214,8 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     SS4->Row = -1;
     SS4->setCellType(ss::CellTypeCheckBox);
     SS4->setOperationMode(ss::OpModeExtendedSelect);
+    // a narrow list beside the stock summary: its rows need no numbers
+    SS4->setDisplayRowHeaders(false);
     auto* lists = new QHBoxLayout;
     lists->addWidget(SS3, 3);
     lists->addWidget(SS4, 1);
@@ -283,11 +285,21 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
         fnTrapped([&] { fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"),
                                      QStringLiteral("sname"), 1); });
     };
-    // Typing in the style box drops the style it named.
+    // Typing in the style box drops the style it named. A style typed that is found nowhere is
+    // emptied, and the day orders are listed again without it: the list narrowed to the style
+    // before would stand under an empty style box.
     const auto styleKey = TXTSTYLE_NO->KeyDown;
     TXTSTYLE_NO->KeyDown = [this, styleKey](int& key, int shift) {
+        const bool typed = key == 13 && !TXTSTYLE_NO->Text().trimmed().isEmpty();
         TXTPO_NO->setText({});
         styleKey(key, shift);
+        if (typed && TXTSTYLE_NO->Text().trimmed().isEmpty()) fnTrapped([&] { fnDataSSQuery(); });
+    };
+    const auto styleLeft = TXTSTYLE_NO->LostFocus;
+    TXTSTYLE_NO->LostFocus = [this, styleLeft] {
+        const bool typed = !TXTSTYLE_NO->Text().trimmed().isEmpty();
+        styleLeft();
+        if (typed && TXTSTYLE_NO->Text().trimmed().isEmpty()) fnTrapped([&] { fnDataSSQuery(); });
     };
     DATOUT_DATE->DateChanged = [this] {
         const QString d = DATOUT_DATE->Text().trimmed();

@@ -210,6 +210,13 @@ TEST_F(IssueScreen, TheShowingBoxesCarryTheirColours)
         EXPECT_EQ(controls::BackColor(box), colour) << box->objectName().toStdString();
 }
 
+// The box list leans beside the stock summary, narrow: it shows no row numbers; the other grids do.
+TEST_F(IssueScreen, OnlyTheBoxListGoesWithoutRowNumbers)
+{
+    const std::pair<fpSpread*, bool> cases[] = {{s->SS, true}, {s->SS1, true}, {s->SS2, true}, {s->SS3, true}, {s->SS4, false}};
+    for (const auto& [grid, numbered] : cases) EXPECT_EQ(grid->DisplayRowHeaders(), numbered) << grid->objectName().toStdString();
+}
+
 // The save's checks in their order: the paper number before the boxes chosen and ticked.
 TEST_F(IssueScreen, TheSaveAsksForThePaperNumberBeforeItCountsTheBoxes)
 {
@@ -351,6 +358,41 @@ TEST_F(IssueScreen, HeaderLookups)
     EXPECT_EQ(s->SS3->GetText(13, 0) + s->SS3->GetText(14, 0) + "|" + s->SS3->GetText(13, ss::SpreadHeader + 1) + "|"
                   + s->SS3->GetText(16, ss::SpreadHeader + 1),
               "재고재고|BOX|중량(Kg)");
+}
+
+// A style typed that names none of the customer's open styles is emptied, and the day orders are
+// listed again without it, by Enter as by leaving the box: the list narrowed to the style before
+// must not stay under an empty style box.
+TEST_F(IssueScreen, AStyleFoundNowhereListsTheDayOrdersWithoutIt)
+{
+    for (const char* sql : {
+             "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE) VALUES ('M002', '2', '10')",
+             "INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000002', '0002', 'ST-2', 'N')",
+             "INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, "
+             "BODY_GUBUN) VALUES ('2031/03/14', 'M002', 'D', '1', '0002', '3103000002', 1, 1, '', '')",
+         })
+        ASSERT_TRUE(exec(sql)) << sql;
+    const struct {
+        const char* how;
+        bool enterKey;
+    } cases[] = {{"Enter", true}, {"leaving the box", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        s->TXTSTYLE_NO->setText("ST-1");
+        enter(s->TXTSTYLE_NO);
+        ASSERT_EQ(s->SS->GetText(1, 1) + "|" + s->SS->GetText(1, 2), "M001|") << "the style's one order";
+        int letter = 'Z';
+        s->TXTSTYLE_NO->KeyDown(letter, 0);
+        s->TXTSTYLE_NO->setText("ZZ");
+        dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        if (c.enterKey)
+            enter(s->TXTSTYLE_NO);
+        else
+            s->TXTSTYLE_NO->LostFocus();
+        EXPECT_EQ(s->TXTSTYLE_NO->Text() + "|" + s->TXTPO_NO->Text(), "|");
+        EXPECT_EQ(s->SS->GetText(1, 1) + "|" + s->SS->GetText(1, 2), "M001|M002") << "both styles' orders";
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 // A worker code typed without its name is shown with its name when it is of the warehouse team

@@ -700,6 +700,38 @@ TEST_F(FloorReturnScreen, ANewReturnEmptiesTheLastStylesYarnList)
     EXPECT_EQ(s->SS->GetText(KNTI0218::kPaper, 1), "");
 }
 
+// The query replaces what is typed: it asks first, and staying leaves the lines as typed without
+// opening the finder; letting them go opens it.
+TEST_F(FloorReturnScreen, TheQueryAsksBeforeItDropsTypedReturnLines)
+{
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    returnLine(s, 1, "A 1");
+    s->SS1->setFocus();
+    s->SS1->SetActiveCell(KNTI0218::kKg, 1);
+    gridtest::type(*s->SS1, "12.5");
+    gridtest::key(*s->SS1, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(s->fnHasUnsavedInput());
+    const struct {
+        const char* how;
+        int answer;
+        bool finder;
+    } cases[] = {{"stay", platform::ID_CANCEL, false}, {"let go", platform::ID_NO, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const qsizetype from = dialogs.shown().size();
+        dialogs.answerMessage(c.answer, "입력 내용 확인");
+        if (c.finder) dialogs.answerFinder(std::nullopt, "자료찾기");
+        press(BTN_QUERY);
+        QStringList titles;
+        for (qsizetype i = from; i < dialogs.shown().size(); ++i) titles << dialogs.shown().at(i).title;
+        EXPECT_EQ(titles.join('|'), c.finder ? "입력 내용 확인|자료찾기" : "입력 내용 확인");
+        EXPECT_EQ(s->SS1->GetText(KNTI0218::kKg, 1), "12.50") << "a finder left without a choice changes nothing";
+    }
+}
+
 // Enter on the weight of the last return line adds one line, on its block name; Enter anywhere
 // else adds none; typed key by key, as a clerk types.
 TEST_F(FloorReturnScreen, EnterOnTheLastWeightAddsOneReturnLine)
