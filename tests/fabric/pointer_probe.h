@@ -47,6 +47,14 @@ public:
                                 + " BEGIN SELECT KNT_TEST_POINTER(); END");
         drops_.push_back("DROP TRIGGER KNT_TEST_POINTER_" + table);
     }
+    // Each row inserted into `table`.
+    void onInsert(const std::string& table)
+    {
+        if (!active()) return;
+        connection_->execNative("CREATE TEMP TRIGGER KNT_TEST_POINTER_NEW_" + table + " AFTER INSERT ON " + table
+                                + " BEGIN SELECT KNT_TEST_POINTER(); END");
+        drops_.push_back("DROP TRIGGER KNT_TEST_POINTER_NEW_" + table);
+    }
     // Each row read from `table`.
     void onRead(const std::string& table)
     {

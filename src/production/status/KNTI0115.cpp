@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/messages.h"
+#include "data/feedback.h"
 #include "gridtools/progress_box.h"
 #include "platform/dialogs.h"
 
@@ -25,7 +26,12 @@ void KNTI0115::Data_Save()
         return;
     QString error;
     bool insertFailed = false;
-    if (production::fnSaveStatusSnapshot(*session(), c, rows(), gsUserCode, &error, &insertFailed) < 0) {
+    // The hourglass while the snapshot is replaced (a busy machine type is a thousand rows and more),
+    // gone before any box.
+    std::optional<data::WaitCursor> wait(std::in_place);
+    const int saved = production::fnSaveStatusSnapshot(*session(), c, rows(), gsUserCode, &error, &insertFailed);
+    wait.reset();
+    if (saved < 0) {
         // A row's insert has its own words, in a plain box; anything else is the standard failure.
         if (insertFailed)
             dialogs.msgBox(error, platform::MB_OK, gsMsgSaveFailTitle());

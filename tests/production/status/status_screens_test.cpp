@@ -15,6 +15,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
+#include "fabric/pointer_probe.h"
 #include "gridtools/navigator/cond_panel.h"
 #include "gridtools/navigator/grid_nav.h"
 #include "gridtools/navigator/nav_widgets.h"
@@ -295,10 +296,17 @@ TEST_F(StatusScreens, TheSaveAsksStoresAndQueriesAgain)
     EXPECT_TRUE(dialogs.shown().last().text.contains("4행")) << dialogs.shown().last().text;
     ss.SetText(21, 4, "0");
     ss.Change(21, 4);
-    // "Yes" replaces the snapshot, tells so and queries again, which reads the note back.
+    // "Yes" replaces the snapshot under the hourglass, tells so and queries again, which reads the
+    // note back.
     answerBox(2);
     answerBox(0);
-    s->Data_Save();
+    {
+        fabrictest::PointerProbe probe;
+        probe.onInsert("MK_ORD_STATUS");
+        s->Data_Save();
+        if (probe.active()) { EXPECT_EQ(probe.seen(), QStringList({"hourglass"})); }
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(titles.last(), " 저장 하였습니다.");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_ORD_STATUS"), "2");
     EXPECT_EQ(ss.GetText(19, 1), "it's fine");
