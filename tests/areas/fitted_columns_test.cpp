@@ -120,6 +120,7 @@ TEST_F(FittedColumns, EachGridFillsItsWidthWhenTheScreenOpens)
         {"KNTQ03051", {"SS", "SS1"}},
         {"KNTQ0107_0", {"SS"}},
         {"KNTI0301", {"SS", "SS1", "SS2"}},
+        {"KNTI0302", {"SS1", "SS"}},
     };
     gfrmMain->resize(1600, 1000);
     settle();
