@@ -158,6 +158,10 @@ KNTI0302::KNTI0302() : Screen(QStringLiteral("KNTI0302"))
     l2->setContentsMargins(3, 3, 3, 3);
     l2->addLayout(head);
     l2->addWidget(SS, 1);
+    // The columns follow each grid's own size: the window's resize comes before the panels'
+    // layouts give the grids their new width.
+    sbSSFitColWidthOnResize(*SS1);
+    sbSSFitColWidthOnResize(*SS);
 
     xPanel3 = new xPanel(this);
     xPanel3->setObjectName(QStringLiteral("xPanel3"));
@@ -290,8 +294,6 @@ void KNTI0302::resizeEvent(QResizeEvent* event)
     controls::setTwips(list, 45, top, listWidth, std::max(600, h - top - 90));
     controls::setTwips(rolls, 45 + listWidth + 90, top, std::max(600, w - listWidth - 45 - 90 - 45), std::max(600, h - top - 90));
     controls::setTwips(xPanel3, w / 2 - 1500, h / 2 - 600, 3000, 1200);
-    sbSSFitColWidth(*SS1);
-    sbSSFitColWidth(*SS);
 }
 
 bool KNTI0302::fnRowsTyped() const { return SS->HasUnsavedEdits(); }

@@ -126,6 +126,10 @@ KNTI0301::KNTI0301() : Screen(QStringLiteral("KNTI0301"))
     SS1->setObjectName(QStringLiteral("SS1"));
     SS2 = new fpSpread(SSTab1->page(2));
     SS2->setObjectName(QStringLiteral("SS2"));
+    // The columns follow each grid's own size: the window's resize comes before the tab pages'
+    // layouts give the grids their new width, and a page behind is laid out only when it comes
+    // to the front.
+    for (int t = 0; t < 3; ++t) sbSSFitColWidthOnResize(*grid(t));
     for (int t = 0; t < 2; ++t) {
         auto* l = new QVBoxLayout(SSTab1->page(t));
         l->setContentsMargins(4, 4, 4, 4);
@@ -201,7 +205,6 @@ void KNTI0301::resizeEvent(QResizeEvent* event)
     controls::setTwips(top, 45, 45, std::max(600, w - 90), 560);
     controls::setTwips(SSTab1, 45, 45 + 560 + 90, std::max(600, w - 90), std::max(900, h - 90 - 560 - 90 - 45));
     controls::setTwips(xPanel3, std::max(0, w / 2 - 1800), std::max(0, h / 2 - 500), 3600, 1000);
-    for (int t = 0; t < 3; ++t) sbSSFitColWidth(*grid(t));
 }
 
 void KNTI0301::sbGridsInit()

@@ -115,6 +115,9 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
 
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
+    // The shown columns are scaled to the grid's own size: the window's resize comes before its
+    // layout gives the grid its new width.
+    sbSSFitColWidthOnResize(*SS);
     const auto total = [bottom](const char* name) {
         auto* l = new QLabel(QStringLiteral("0"), bottom);
         l->setObjectName(QString::fromLatin1(name));
@@ -202,12 +205,6 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     SS->Click = [this](int col, int row) {
         if (row == 0 && col >= 1) sbHeaderSort(col);
     };
-}
-
-void KNTI0236::resizeEvent(QResizeEvent* event)
-{
-    Screen::resizeEvent(event);
-    if (SS->MaxCols() > 0) sbSSFitColWidth(*SS);
 }
 
 void KNTI0236::Form_Load()

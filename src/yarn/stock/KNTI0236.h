@@ -57,8 +57,6 @@ public:
     const QString& ModeText() const { return msMode; }
 
     void Form_Load() override;
-    // The shown columns are scaled to the grid's width.
-    void resizeEvent(QResizeEvent* event) override;
     void Data_Query() override;
     void Data_Insert() override;
     void Data_Save() override;
