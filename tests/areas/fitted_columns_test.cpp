@@ -9,8 +9,8 @@
 
 #include "app/screen.h"
 #include "app/screen_registry.h"
-#include "controls/grid/grid_types.h"
 #include "controls/grid/spread.h"
+#include "controls/grid_test_util.h"
 #include "demo_screens_fixture.h"
 
 namespace {
@@ -139,14 +139,7 @@ TEST_F(FittedColumns, EachGridFillsItsWidthWhenTheScreenOpens)
                 settle();
             }
             ASSERT_TRUE(grid->isVisible());
-            int shown = 0;
-            for (int col = 1; col <= grid->MaxCols(); ++col) {
-                grid->Col = col;
-                if (!grid->ColHidden()) shown += controls::colUnitsToPixels(grid->ColWidth(col));
-            }
-            const int room = grid->cellView()->width() - controls::colUnitsToPixels(grid->ColWidth(0));
-            EXPECT_GT(shown, room * 9 / 10) << shown << " of " << room << " pixels";
-            EXPECT_LE(shown, room) << "and no wider than the grid";
+            gridtest::expectColumnsFillWidth(*grid);
         }
         screen->close();
         settle();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_types.h"
 
 // Driving a grid as the user does: the cell view, its cells' positions, clicks and keys.
 namespace gridtest {
@@ -63,6 +64,20 @@ inline void showGrid(QWidget& grid)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     grid.setFocus();
     QCoreApplication::processEvents();
+}
+
+// The shown columns of a grid fill the room its cells give them (the row heads' column aside):
+// more than nine tenths of it, and no more than all of it.
+inline void expectColumnsFillWidth(Spread& grid)
+{
+    int shown = 0;
+    for (int col = 1; col <= grid.MaxCols(); ++col) {
+        grid.Col = col;
+        if (!grid.ColHidden()) shown += controls::colUnitsToPixels(grid.ColWidth(col));
+    }
+    const int room = grid.cellView()->width() - controls::colUnitsToPixels(grid.ColWidth(0));
+    EXPECT_GT(shown, room * 9 / 10) << shown << " of " << room << " pixels";
+    EXPECT_LE(shown, room) << "and no wider than the grid";
 }
 
 // A record of the events a grid raised, in order, as readable lines.

@@ -17,6 +17,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/tab_control.h"
+#include "controls/grid_test_util.h"
 #include "gridtools/find_box.h"
 #include "number_refusal.h"
 
@@ -731,15 +732,7 @@ TEST_F(Tracking, TheListsColumnsFillTheGridWhenOpened)
         QCoreApplication::processEvents();
         if (!c.loadFirst) screen->Form_Load();
         QCoreApplication::processEvents();
-        Spread& grid = *c.grid(*screen);
-        int shown = 0;
-        for (int col = 1; col <= grid.MaxCols(); ++col) {
-            grid.Col = col;
-            if (!grid.ColHidden()) shown += controls::colUnitsToPixels(grid.ColWidth(col));
-        }
-        const int room = grid.cellView()->width() - controls::colUnitsToPixels(grid.ColWidth(0));
-        EXPECT_GT(shown, room * 9 / 10) << shown << " of " << room << " pixels";
-        EXPECT_LE(shown, room) << "and no wider than the grid";
+        gridtest::expectColumnsFillWidth(*c.grid(*screen));
     }
 }
 

@@ -295,14 +295,7 @@ TEST_F(ReceiptCorrectionScreen, EachGridsColumnsFillItsWidthWhenOpened)
             SCOPED_TRACE(std::string(c.screen) + " " + name);
             auto* grid = opened->findChild<Spread*>(QString::fromLatin1(name));
             ASSERT_TRUE(grid);
-            int shown = 0;
-            for (int col = 1; col <= grid->MaxCols(); ++col) {
-                grid->Col = col;
-                if (!grid->ColHidden()) shown += controls::colUnitsToPixels(grid->ColWidth(col));
-            }
-            const int room = grid->cellView()->width() - controls::colUnitsToPixels(grid->ColWidth(0));
-            EXPECT_GT(shown, room * 9 / 10) << shown << " of " << room << " pixels";
-            EXPECT_LE(shown, room) << "and no wider than the grid";
+            gridtest::expectColumnsFillWidth(*grid);
         }
     }
 }
