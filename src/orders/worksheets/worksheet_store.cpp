@@ -251,8 +251,9 @@ bool checkHeader(const WorksheetHeader& header)
 bool checkKey(const WorksheetKey& key)
 {
     if (key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty()) {
-        say(QStringLiteral("원단정보가 제대로 선택되지 않았습니다. 원단정보 조회후 다시 입력하시기 바랍니다."),
-            QStringLiteral("원단정보 불명확"));
+        // A worksheet still to be chosen, not a fault of what was typed: the information sign.
+        platform::Dialogs::current().msgBox(QStringLiteral("원단정보가 제대로 선택되지 않았습니다. 원단정보 조회후 다시 입력하시기 바랍니다."),
+                                            platform::MB_INFORMATION, QStringLiteral("원단정보 불명확"));
         return false;
     }
     return true;

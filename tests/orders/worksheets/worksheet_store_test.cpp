@@ -151,6 +151,31 @@ TEST_F(WorksheetStore, BadInputIsRefusedBeforeAnyWrite)
     boxes();
 }
 
+// A worksheet saved without its customer or style is refused under the information sign: the
+// clerk has a worksheet still to choose, not a value to correct.
+TEST_F(WorksheetStore, AKeyLeftOutIsToldUnderTheInformationSign)
+{
+    const struct {
+        const char* name;
+        WorksheetKey key;
+    } cases[] = {
+        {"no customer", {"", "2031030001", "", "", ""}},
+        {"no style", {"0001", " ", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(2, 2);
+        WorksheetKey k = c.key;
+        const auto before = dialogs.shown().size();
+        EXPECT_FALSE(fnSaveWorksheet(db, k, header(), ss));
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().title, QString("원단정보 불명확"));
+        EXPECT_EQ(dialogs.shown().back().flags, platform::MB_INFORMATION);
+        EXPECT_EQ(counts(), "0/0/0/0");
+        boxes();
+    }
+}
+
 TEST_F(WorksheetStore, AFailureMidSaveLeavesNothing)
 {
     fill(2, 2);
