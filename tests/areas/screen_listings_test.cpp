@@ -486,6 +486,11 @@ TEST_F(ScreenListings, LeavingANameBoxLooksItUpOnceAsEnterDoes)
         {"KNTI0235", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", false},
         {"KNTI0235", "TXTSTYLE_NO", "샘플", "", false},
         {"KNTI0720", "TXTSTYLE_NO21", "ZQX", "STYLE 코드 찾기", false},
+        {"KNTI0205", "TXTTALK_NAME", "ZQX", "상담자 찾기 ", false},
+        {"KNTI0205", "TXTTALK_NAME", "ZQX", "상담자 찾기 ", true},
+        {"KNTI0205", "TXTDIV_NAME", "ZQX", "바이어 팀 찾기", false},
+        {"KNTI0205", "TXTDIV_NAME", "ZQX", "바이어 팀 찾기", true},
+        {"KNTI0205", "TXTTFS_NAME", "ZQX", "소분류 찾기 ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"%4").arg(QLatin1String(c.screen), QLatin1String(c.box), QString::fromUtf8(c.typed),
