@@ -491,6 +491,12 @@ TEST_F(ScreenListings, LeavingANameBoxLooksItUpOnceAsEnterDoes)
         {"KNTI0205", "TXTDIV_NAME", "ZQX", "바이어 팀 찾기", false},
         {"KNTI0205", "TXTDIV_NAME", "ZQX", "바이어 팀 찾기", true},
         {"KNTI0205", "TXTTFS_NAME", "ZQX", "소분류 찾기 ", false},
+        {"KNTQ0201", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", false},
+        {"KNTQ0202", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", false},
+        {"KNTQ0210", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", false},
+        {"KNTQ0211", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", false},
+        {"KNTQ0211", "TXTPAPER_NO", "ZQX", "송장번호 찾기", false},
+        {"KNTQ0211", "TXTLOT_NO", "ZQX", "LOT NO 찾기", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"%4").arg(QLatin1String(c.screen), QLatin1String(c.box), QString::fromUtf8(c.typed),

@@ -288,8 +288,10 @@ void PairLookups::leave(const QString& item)
         // kept the name; leaving does not ask again.
         const auto missed = missedByEnter_.find(item);
         const bool seen = missed != missedByEnter_.end() && missed->second == io_.text(r->nameBox).trimmed();
-        if (noCode && !blank && !seen) enterSteps(*r, r->leaving);
-        else if (r->leave == OnLeave::EnterOrClear && blank && !noCode) io_.lookUp(*r, 2, filterOf(*r));
+        if (noCode && !blank && !seen) {
+            enterSteps(*r, r->leaving);
+            if (io_.text(r->codeBox).trimmed().isEmpty()) missedByEnter_[item] = io_.text(r->nameBox).trimmed();
+        } else if (r->leave == OnLeave::EnterOrClear && blank && !noCode) io_.lookUp(*r, 2, filterOf(*r));
     } else if (r->leave == OnLeave::ClearWhenNameEmpty && blank && !noCode) {
         io_.lookUp(*r, 2, filterOf(*r));
     }

@@ -110,8 +110,8 @@ private:
     PairIo& io_;
     const std::vector<PairRule>& rules_;
     std::set<QString> edited_;
-    // Per pair, the name an Enter looked up and found nowhere (kept in the box): leaving the box
-    // with it does not open the finder a second time.
+    // Per pair, the name an Enter or a leaving looked up and found nowhere (kept in the box):
+    // leaving the box with it does not open the finder a second time.
     std::map<QString, QString> missedByEnter_;
     bool spentEnter_ = false;
     bool busy_ = false; // a finder opened by a handler must not run another one on its focus moves
