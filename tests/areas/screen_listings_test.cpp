@@ -497,6 +497,16 @@ TEST_F(ScreenListings, LeavingANameBoxLooksItUpOnceAsEnterDoes)
         {"KNTQ0211", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", false},
         {"KNTQ0211", "TXTPAPER_NO", "ZQX", "송장번호 찾기", false},
         {"KNTQ0211", "TXTLOT_NO", "ZQX", "LOT NO 찾기", false},
+        {"KNTQ0902_1", "TXTSTYLE_NO", "ZQX", "STYLE 코드 찾기", false},
+        {"KNTQ0305", "TXTMACH_NAME", "ZQX", "호기코드 찾기 ", false},
+        {"KNTQ03051", "TXTMACH_NAME", "ZQX", "호기코드 찾기 ", false},
+        {"KNTQ0309", "TXTMACH_NAME", "ZQX", "호기코드 찾기 ", false},
+        {"KNTI0210", "TXTDWORK_NAME", "ZQX", "작업자 찾기 ", false},
+        {"KNTI0210", "TXTNWORK_NAME", "ZQX", "작업자 찾기 ", true},
+        {"KNTI0237", "TXTSTYLE_NO", "ZQX", "STYLE NO 찾기", false},
+        {"KNTI0237", "txtTHICK_NAME", "ZQX", "번수 찾기", false},
+        {"KNTI0238", "txtSTYLE_NO", "ZQX", "STYLE NO 찾기", false},
+        {"KNTQ0210_2", "txtthick", "ZQX", "번수 찾기", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"%4").arg(QLatin1String(c.screen), QLatin1String(c.box), QString::fromUtf8(c.typed),
