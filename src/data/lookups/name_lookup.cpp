@@ -129,6 +129,40 @@ void sbNameLookup(const NameLookup& lookup)
     sbNameEmptiesCode(lookup.name, lookup.code);
 }
 
+std::function<bool()> fnOnceAtATime(std::function<bool()> steps)
+{
+    auto busy = std::make_shared<bool>(false);
+    return [busy, steps = std::move(steps)] {
+        if (*busy) return false;
+        *busy = true;
+        struct Done {
+            bool* busy;
+            ~Done() { *busy = false; }
+        } done{busy.get()};
+        return steps();
+    };
+}
+
+void sbLeaveLooksUpAsEnter(cText* name, controls::LineBox* code, std::function<void()> enter)
+{
+    auto looked = std::make_shared<QString>(); // the text Enter or leaving last looked up
+    name->KeyDown = [name, looked, keysBefore = name->KeyDown](int& key, int shift) {
+        if (key == vbKeyReturn) *looked = name->Text().trimmed();
+        if (keysBefore) keysBefore(key, shift);
+    };
+    QObject::connect(name, &QLineEdit::textEdited, name, [looked] { looked->clear(); });
+    const auto once = fnOnceAtATime([enter = std::move(enter)] {
+        enter();
+        return true;
+    });
+    name->LostFocus = [name, code, looked, once] {
+        const QString typed = name->Text().trimmed();
+        if (typed.isEmpty() || typed == *looked || !code->Text().trimmed().isEmpty()) return;
+        *looked = typed;
+        once();
+    };
+}
+
 void sbStyleFollowsCustomer(controls::LineBox* customerCode, controls::LineBox* styleName, controls::LineBox* styleCode,
                             std::function<void()> changed)
 {

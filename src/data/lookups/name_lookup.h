@@ -47,6 +47,18 @@ void sbNameLookup(const NameLookup& lookup);
 // What Enter and leaving do; true when a code stands afterwards.
 bool fnResolveName(const NameLookup& lookup);
 
+// `steps` made to run once at a time: the finder they open, or the focus they give back to their
+// box, must not start them again from the box's leaving. While a run is under way the call does
+// nothing and gives false.
+std::function<bool()> fnOnceAtATime(std::function<bool()> steps);
+
+// Leaving `name` with a text and no code runs `enter`, the steps of the box's Enter, once at a
+// time: the name's edit emptied the code, so a name left unlooked-up would show a party that the
+// lists, the query and the save do not read. A text the box's Enter or leaving has just looked up
+// and left standing (found nowhere, its finder closed) is not looked up again, so moving on after
+// it opens no second finder: set the box's KeyDown first, which this wraps.
+void sbLeaveLooksUpAsEnter(cText* name, controls::LineBox* code, std::function<void()> enter);
+
 // The style pair under its customer: another customer code (any change of `customerCode`) empties
 // the style box, then its code box, so no style of the customer before stays chosen; `changed`
 // runs after. The screen's style finder reads the customer's code in its own condition.

@@ -292,8 +292,9 @@ void KNTI0238::sbLookup(fabric::SaleLookup lookup, cText* name, cText* code, con
         }
     };
     name->LostFocus = [=, this] {
-        // A style typed but never confirmed stays without its key and narrows nothing.
-        if (style && (txtSTYLE_NO->Text().trimmed().isEmpty() || TXTPO_NO->Text().trimmed().isEmpty())) return;
+        // A style typed and left is looked up as Enter does: a key emptied the PO the query reads,
+        // which would list every style under the number shown. A style left empty stays so.
+        if (style && txtSTYLE_NO->Text().trimmed().isEmpty()) return;
         resolve();
     };
 }

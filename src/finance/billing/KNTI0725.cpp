@@ -1,6 +1,5 @@
 #include "finance/billing/KNTI0725.h"
 
-#include <memory>
 #include <optional>
 
 #include <QResizeEvent>
@@ -19,6 +18,7 @@
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/money.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -181,17 +181,13 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     // The name looked up among the trading customers; no match offers those whose name begins with
-    // it, and still none empties the box with the focus in it. True when it was emptied. Once only
-    // at a time: the finder it opens takes the focus from the box.
-    const auto looking = std::make_shared<bool>(false);
-    const auto byName = [this, looking] {
+    // it, and still none empties the box with the focus in it. True when it was emptied.
+    const auto byName = fnOnceAtATime([this] {
         const QString name = txtCust_NAME->Text().trimmed();
         if (name.isEmpty()) {
             TxtCust_CODE->setText({});
             return false;
         }
-        if (*looking) return false;
-        *looking = true;
         fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, kTradingCustomers);
         if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomerFind(name);
         bool emptied = false;
@@ -200,9 +196,8 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
             txtCust_NAME->setFocus();
             emptied = true;
         }
-        *looking = false;
         return emptied;
-    };
+    });
     txtCust_NAME->KeyDown = [this, byName](int& key, int) {
         if (key == vbKeyF9) sbCustomerFind({});
         if (key != vbKeyReturn) return;
@@ -210,9 +205,7 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
     };
     // A name typed and left is looked up as Enter does: its edit emptied the customer's code, so a
     // name left unlooked-up would show a customer the query and the save do not read.
-    txtCust_NAME->LostFocus = [this, byName] {
-        if (TxtCust_CODE->Text().trimmed().isEmpty() && !txtCust_NAME->Text().trimmed().isEmpty()) byName();
-    };
+    sbLeaveLooksUpAsEnter(txtCust_NAME, TxtCust_CODE, [byName] { byName(); });
     setTabOrder(datFROM_MON, datTO_MON);
     setTabOrder(datTO_MON, txtCust_NAME);
 }

@@ -1,6 +1,5 @@
 #include "finance/deposits/deposit_entry.h"
 
-#include <memory>
 #include <optional>
 
 #include <QElapsedTimer>
@@ -24,6 +23,7 @@
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "finance/deposits/deposit_rules.h"
@@ -237,14 +237,11 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
     txtCust_NAME->FindRequest = [this] { sbCustomerFind({}); };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     // The name looked up among the customers; no match offers those whose name begins with it, and
-    // still none empties the box with the focus in it. True when it was emptied. Once only at a
-    // time: the finder it opens takes the focus from the box.
-    const auto looking = std::make_shared<bool>(false);
-    const auto byName = [this, looking] {
+    // still none empties the box with the focus in it. True when it was emptied.
+    const auto byName = fnOnceAtATime([this] {
         const QString name = txtCust_NAME->Text().trimmed();
         bool emptied = false;
-        if (name.isEmpty() || *looking) return emptied;
-        *looking = true;
+        if (name.isEmpty()) return emptied;
         fnTrapped([&] {
             TxtCust_CODE->setText({});
             fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustomers);
@@ -255,9 +252,8 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
                 emptied = true;
             }
         });
-        *looking = false;
         return emptied;
-    };
+    });
     txtCust_NAME->KeyDown = [this, byName](int& key, int) {
         if (key == vbKeyF9) {
             sbCustomerFind({});
@@ -268,9 +264,7 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
     };
     // A name typed and left is looked up as Enter does: its edit emptied the customer's code, so a
     // name left unlooked-up would show a customer the list and the save do not read.
-    txtCust_NAME->LostFocus = [this, byName] {
-        if (TxtCust_CODE->Text().trimmed().isEmpty()) byName();
-    };
+    sbLeaveLooksUpAsEnter(txtCust_NAME, TxtCust_CODE, [byName] { byName(); });
 }
 
 void DepositEntry::sbCustomerFind(const QString& like)

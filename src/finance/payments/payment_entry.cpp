@@ -1,6 +1,5 @@
 #include "finance/payments/payment_entry.h"
 
-#include <memory>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QResizeEvent>
@@ -22,6 +21,7 @@
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "finance/payments/payment_save.h"
@@ -144,14 +144,7 @@ PaymentEntry::PaymentEntry(const QString& name, const QString& caption, bool all
     };
     // A name typed and left is looked up as Enter does: its edit emptied the subcontractor's code,
     // so a name left unlooked-up would show a subcontractor the list and the save do not read.
-    // Once at a time: the finder it opens takes the focus from the box.
-    const auto looking = std::make_shared<bool>(false);
-    TXTSUB_NAME->LostFocus = [this, looking] {
-        if (*looking || !TXTSUB_CODE->Text().trimmed().isEmpty() || TXTSUB_NAME->Text().trimmed().isEmpty()) return;
-        *looking = true;
-        fnTrapped([&] { sbSubEnter(); });
-        *looking = false;
-    };
+    sbLeaveLooksUpAsEnter(TXTSUB_NAME, TXTSUB_CODE, [this] { fnTrapped([&] { sbSubEnter(); }); });
     SS->ButtonClicked = [this](int c, int r, int) {
         if (mbSilent || c != col(kChk)) return;
         // the totals row is no line: its tick cell is locked, and a tick there pays nothing

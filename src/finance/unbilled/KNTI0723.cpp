@@ -1,6 +1,5 @@
 #include "finance/unbilled/KNTI0723.h"
 
-#include <memory>
 
 #include <QResizeEvent>
 
@@ -21,6 +20,7 @@
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/money.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -236,14 +236,7 @@ KNTI0723::KNTI0723() : Screen(QStringLiteral("KNTI0723"))
             if (key == vbKeyReturn && onEnter && onEnter()) key = 0;
         };
         if (onFind) p.name->FindRequest = onFind;
-        if (!onLeave) return;
-        const auto looking = std::make_shared<bool>(false);
-        p.name->LostFocus = [p, onEnter, looking] {
-            if (*looking || !p.code->Text().trimmed().isEmpty() || p.name->Text().trimmed().isEmpty()) return;
-            *looking = true;
-            onEnter();
-            *looking = false;
-        };
+        if (onLeave) sbLeaveLooksUpAsEnter(p.name, p.code, [onEnter] { onEnter(); });
     };
     wire(
         customer, false,

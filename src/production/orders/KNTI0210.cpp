@@ -34,6 +34,7 @@
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/order_date.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -312,6 +313,9 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
             }
             if (key != vbKeyTab && key != vbKeyShift && key != vbKeyControl) panel[i].WORK_ID->setText({});
         };
+        // A worker typed and left is looked up as Enter does: the key emptied the code the save
+        // writes, which would store no worker behind the name shown.
+        sbLeaveLooksUpAsEnter(P.WORK_NAME, P.WORK_ID, [this, i] { fnTrapped([&] { sbWorkerLookup(i); }); });
     }
 
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);

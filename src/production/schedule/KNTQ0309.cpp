@@ -22,6 +22,7 @@
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/excel_export.h"
@@ -172,6 +173,9 @@ KNTQ0309::KNTQ0309() : Screen(QStringLiteral("KNTQ0309"))
         // an Enter answered in the emptied box does not move the focus on
         else if (key == vbKeyReturn) fnTrapped([&] { if (sbMachineLookup(false)) key = 0; });
     };
+    // A machine typed and left is looked up as Enter does: its edit emptied the code the query
+    // reads, which would list every machine under the name shown.
+    sbLeaveLooksUpAsEnter(TXTMACH_NAME, TXTMACH_CODE, [this] { fnTrapped([&] { sbMachineLookup(false); }); });
 }
 
 int KNTQ0309::View() const

@@ -331,8 +331,9 @@ void sbMachineBoxes(const ProductionBoxes& b)
                        .nameWidth = 27,
                        .stay = true,
                        .narrowNameHeader = QStringLiteral("호기명")};
+    // Leaving the box looks a name the change found nowhere up as Enter does (sbNameLookup's): the
+    // code the query reads stays empty behind a name typed in part.
     sbNameLookup(machine);
-    b.machName->LostFocus = nullptr;
     const auto resolveKey = b.machName->KeyDown;
     b.machName->KeyDown = [b, resolveKey](int& key, int shift) {
         if (key == vbKeyReturn && trimmedOrEmpty(b.machName).isEmpty()) {

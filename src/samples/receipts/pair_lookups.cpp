@@ -114,7 +114,7 @@ std::vector<PairRule> makeRules()
     team.filter = [](const PairIo& io) { return QStringLiteral("BUY_CODE = ") + q(io, "TXTBUY_CODE"); };
     team.narrowedFilter = sameAsFilter(team.filter);
     team.clearsOnEdit = true;
-    team.leave = OnLeave::ClearWhenNameEmpty;
+    team.leave = OnLeave::EnterOrClear;
     team.parents = {QStringLiteral("TXTBUY_CODE")};
     rules.push_back(team);
 
@@ -148,6 +148,7 @@ std::vector<PairRule> makeRules()
 
     rules.push_back(employee("consultant", "TXTTALK_MAN", "TXTTALK_NAME",
                              args("상담자 찾기 ", "상담자코드", 10, "상담자명", true), true));
+    rules.back().leave = OnLeave::EnterWhenUnresolved;
 
     PairRule structure = pair("structure", "TXTTF_CODE", "TXTTF_NAME", "MK_FORMATION", "TF_CODE", "TF_NAME",
                               args("중분류 찾기", "중분류 코드", 10, "중분류 명", false));
@@ -174,6 +175,7 @@ std::vector<PairRule> makeRules()
         return f(io) + QStringLiteral("AND ") + startsWith("TFS_NAME", typed);
     };
     sub.clearsOnEdit = sub.focusBack = true;
+    sub.leave = OnLeave::EnterWhenUnresolved;
     sub.parents = {QStringLiteral("cboTG_Gubun"), QStringLiteral("TXTTF_CODE")};
     rules.push_back(sub);
 
@@ -201,6 +203,7 @@ void PairLookups::edited(const QString& item)
 {
     const PairRule* r = rule(item);
     if (!r) return;
+    missedByEnter_.erase(item);
     if (r->clearsOnEdit) io_.setText(r->codeBox, QString());
     else edited_.insert(item);
 }
@@ -246,6 +249,8 @@ void PairLookups::keyDown(const QString& item, int& key)
             key = 0;
             spentEnter_ = true;
         }
+        if (io_.text(r->codeBox).trimmed().isEmpty()) missedByEnter_[item] = io_.text(r->nameBox).trimmed();
+        else missedByEnter_.erase(item);
         busy_ = false;
     }
     followParents(before);
@@ -278,8 +283,15 @@ void PairLookups::leave(const QString& item)
         } else {
             enterSteps(*r, r->leaving);
         }
-    } else if (r->leave == OnLeave::EnterWhenUnresolved && noCode && !blank) {
-        enterSteps(*r, r->leaving);
+    } else if (r->leave == OnLeave::EnterWhenUnresolved || r->leave == OnLeave::EnterOrClear) {
+        // An Enter just looked this very name up and found nobody: the clerk saw that finder and
+        // kept the name; leaving does not ask again.
+        const auto missed = missedByEnter_.find(item);
+        const bool seen = missed != missedByEnter_.end() && missed->second == io_.text(r->nameBox).trimmed();
+        if (noCode && !blank && !seen) {
+            enterSteps(*r, r->leaving);
+            if (io_.text(r->codeBox).trimmed().isEmpty()) missedByEnter_[item] = io_.text(r->nameBox).trimmed();
+        } else if (r->leave == OnLeave::EnterOrClear && blank && !noCode) io_.lookUp(*r, 2, filterOf(*r));
     } else if (r->leave == OnLeave::ClearWhenNameEmpty && blank && !noCode) {
         io_.lookUp(*r, 2, filterOf(*r));
     }

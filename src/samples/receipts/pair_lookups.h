@@ -38,6 +38,7 @@ enum class OnLeave {
     Nothing,
     EnterWhenUnresolved, // an empty code beside a name: the steps of Enter
     ClearWhenNameEmpty,  // an empty name beside a code: the exact look-up, which empties the code
+    EnterOrClear,        // both of the above
 };
 
 struct PairRule {
@@ -82,7 +83,7 @@ public:
     void findRequest(const QString& item);            // the box's find button
     void leave(const QString& item);
     void codeChanged(const QString& item);            // the name follows the code (the employee's pair)
-    void forgetEdits() { edited_.clear(); }            // the boxes were filled by the program
+    void forgetEdits() { edited_.clear(); missedByEnter_.clear(); } // the boxes were filled by the program
     // The pairs still typed into settle their edits as leaving them would: a save run from the box
     // (F3 without leaving it) must not store the code found before behind the name now shown.
     void settleEdits();
@@ -109,6 +110,9 @@ private:
     PairIo& io_;
     const std::vector<PairRule>& rules_;
     std::set<QString> edited_;
+    // Per pair, the name an Enter or a leaving looked up and found nowhere (kept in the box):
+    // leaving the box with it does not open the finder a second time.
+    std::map<QString, QString> missedByEnter_;
     bool spentEnter_ = false;
     bool busy_ = false; // a finder opened by a handler must not run another one on its focus moves
 };

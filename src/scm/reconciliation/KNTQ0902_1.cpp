@@ -20,6 +20,7 @@
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "platform/clock.h"
@@ -166,6 +167,9 @@ KNTQ0902_1::KNTQ0902_1() : Screen(QStringLiteral("KNTQ0902_1"))
         if (key == vbKeyF9) fnTrapped([&] { sbStyle_Find({}); });
         if (key == vbKeyReturn) fnTrapped([&] { if (sbStyle_Enter()) key = 0; });
     };
+    // A style typed and left is looked up as Enter does: any key dropped the PO the query reads,
+    // which would compare every style of the customer under the number shown.
+    sbLeaveLooksUpAsEnter(TXTSTYLE_NO, TXTPO_NO, [this] { fnTrapped([&] { sbStyle_Enter(); }); });
 }
 
 fpSpread* KNTQ0902_1::grid(int tab) const { return tab == 0 ? SS : tab == 1 ? SS1 : SS2; }

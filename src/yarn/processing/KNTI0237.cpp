@@ -263,15 +263,16 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
     };
     const bool checked = lookup == yarn::ProcessingLookup::Style || lookup == yarn::ProcessingLookup::Thick
         || lookup == yarn::ProcessingLookup::Color;
-    // Leaving the box resolves it: the style, count and colour only with both boxes filled; a finder
-    // it opens takes the focus and must not start a second lookup.
+    // Leaving the box resolves it as Enter does (a key emptied the code the query reads, which would
+    // list every style, count or colour under the text shown); the style, count and colour not
+    // when left empty. A finder it opens takes the focus and must not start a second lookup.
     auto busy = std::make_shared<bool>(false);
     sbNameEmptiesCode(visible, hidden);
     visible->LostFocus = [=, this] {
         if (*busy) return;
         const bool periodOnly = lookup == yarn::ProcessingLookup::Lot || lookup == yarn::ProcessingLookup::Paper;
         if (periodOnly && !chkFROM_TO->isChecked()) return;
-        if (checked && (visible->Text().trimmed().isEmpty() || hidden->Text().trimmed().isEmpty())) return;
+        if (checked && visible->Text().trimmed().isEmpty()) return;
         *busy = true;
         resolve();
         *busy = false;

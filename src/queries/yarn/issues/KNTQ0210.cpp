@@ -13,6 +13,7 @@
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "controls/form_boxes.h"
 #include "platform/clock.h"
@@ -118,6 +119,12 @@ KNTQ0210::KNTQ0210() : QueryFrame(QStringLiteral("KNTQ0210"), QStringLiteral("í˜
     TXTPAPER_NO->KeyDown = [this](int& key, int) { sbPaper_KeyDown(key); };
     TXTSTYLE_NO->FindRequest = [this] { TXTSTYLE_NO_FindRequest(); };
     TXTSTYLE_NO->KeyDown = [this](int& key, int) { sbStyle_KeyDown(key); };
+    // A number typed and left is looked up as Enter does: any key dropped the confirmed one the
+    // query reads, which would list every style under the number shown.
+    sbLeaveLooksUpAsEnter(TXTSTYLE_NO, TXTPO_NO, [this] {
+        int enter = vbKeyReturn;
+        sbStyle_KeyDown(enter);
+    });
 }
 
 void KNTQ0210::sbCombo_Init() { sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME, queries::fnSalesTeamStatement()); }

@@ -234,7 +234,9 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
                  .header2 = QStringLiteral("번수"), .width1 = 30, .width2 = 0, .inputMode = QStringLiteral("N"),
                  .searchField = QStringLiteral("C"),
                  .narrowing = likeStart(QStringLiteral("D.THICK"), QStringLiteral(" AND "), QStringLiteral("%' ") + kCrLf),
-                 .lostFocusRule = [this] { return !trimmed(txtthick).isEmpty() && !trimmed(txtTHICK1).isEmpty(); }};
+                 // a count typed and left is looked up as Enter does, also with none confirmed before:
+                 // the query reads the confirmed one, and would list every count under the text shown
+                 .lostFocusRule = [this] { return !trimmed(txtthick).isEmpty(); }};
     lookups_ = {customer, style, wsName, lot, colour, group, thick};
     for (const Lookup& l : lookups_) sbLookup_Bind(l);
 

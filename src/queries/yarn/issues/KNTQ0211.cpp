@@ -17,6 +17,7 @@
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/grid_heads.h"
@@ -208,6 +209,20 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("ì›
     TXTPAPER_NO->KeyDown = [this](int& key, int) { sbPaper_KeyDown(key); };
     TXTSTYLE_NO->FindRequest = [this] { TXTSTYLE_NO_FindRequest(); };
     TXTSTYLE_NO->KeyDown = [this](int& key, int) { sbStyle_KeyDown(key); };
+    // A number typed and left is looked up as Enter does: any key dropped the confirmed one the
+    // query reads, which would list every style, paper or lot under the number shown.
+    sbLeaveLooksUpAsEnter(TXTPAPER_NO, TXTPAPER_NO1, [this] {
+        int enter = vbKeyReturn;
+        sbPaper_KeyDown(enter);
+    });
+    sbLeaveLooksUpAsEnter(TXTLOT_NO, TXTLOT_NO1, [this] {
+        int enter = vbKeyReturn;
+        sbLot_KeyDown(enter);
+    });
+    sbLeaveLooksUpAsEnter(TXTSTYLE_NO, TXTPO_NO, [this] {
+        int enter = vbKeyReturn;
+        sbStyle_KeyDown(enter);
+    });
 }
 
 void KNTQ0211::sbCombo_Init()

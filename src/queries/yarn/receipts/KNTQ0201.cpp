@@ -19,6 +19,7 @@
 #include "data/dates.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/grid_heads.h"
@@ -86,6 +87,12 @@ KNTQ0201::KNTQ0201() : QueryFrame(QStringLiteral("KNTQ0201"), QStringLiteral("ì›
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
     TXTSTYLE_NO->FindRequest = [this] { TXTSTYLE_NO_FindRequest(); };
     TXTSTYLE_NO->KeyDown = [this](int& key, int) { sbStyle_KeyDown(key); };
+    // A number typed and left is looked up as Enter does: any key dropped the confirmed one the
+    // query reads, which would list every style under the number shown.
+    sbLeaveLooksUpAsEnter(TXTSTYLE_NO, TXTSTYLE_NO1, [this] {
+        int enter = vbKeyReturn;
+        sbStyle_KeyDown(enter);
+    });
 }
 
 void KNTQ0201::sbForm_Default()

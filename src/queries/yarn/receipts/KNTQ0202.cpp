@@ -20,6 +20,7 @@
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/subtotals.h"
@@ -197,6 +198,12 @@ KNTQ0202::KNTQ0202() : QueryFrame(QStringLiteral("KNTQ0202"), QStringLiteral("ì›
                    .thick = CBOTHICK};
     TXTSTYLE_NO->FindRequest = [this] { TXTSTYLE_NO_FindRequest(); };
     TXTSTYLE_NO->KeyDown = [this](int& key, int) { sbStyle_KeyDown(key); };
+    // A number typed and left is looked up as Enter does: any key dropped the confirmed one the
+    // query reads, which would list every style under the number shown.
+    sbLeaveLooksUpAsEnter(TXTSTYLE_NO, TXTPO_NO, [this] {
+        int enter = vbKeyReturn;
+        sbStyle_KeyDown(enter);
+    });
 }
 
 void KNTQ0202::sbCombo_Init()
