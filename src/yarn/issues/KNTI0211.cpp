@@ -381,6 +381,10 @@ void KNTI0211::sbFill(fpSpread* g, const QString& sql, const QHash<int, int>& de
 
 void KNTI0211::fnDataSSQuery()
 {
+    // The list made again loads its first order: the boxes ticked are let go first, or the list
+    // stays as it is.
+    if (!fnConfirmUnsaved()) return;
+    sbIssueClear();
     sbFill(SS, yarn::fnIssueDayOrderSql(CBOFT_CODE->Text(), DATOUT_DATE->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
                                         TxtLot_No->Text()),
            {});
@@ -406,6 +410,12 @@ yarn::IssueOrder KNTI0211::order() const
 void KNTI0211::sbOrderClick(int row)
 {
     if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return;
+    // Another order (or this one loaded again) drops the boxes ticked: they are let go first, or
+    // the order shown stays, highlighted again.
+    if (!fnConfirmUnsaved()) {
+        if (mOrderRow >= 1) SS->SetActiveCell(1, mOrderRow);
+        return;
+    }
     mOrderRow = row;
     // The hourglass from the clearing to the last fill; the normal pointer over a message.
     std::optional<data::WaitCursor> wait(std::in_place);

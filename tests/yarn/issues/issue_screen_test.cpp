@@ -117,6 +117,40 @@ TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
 }
 
+// The boxes ticked are the issue being made: a click on a day order, or a list made again, asks
+// before it drops them; staying keeps the ticks and the order shown, letting them go loads the order.
+TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheBoxesTicked)
+{
+    const struct {
+        const char* how;
+        bool lot; // Enter in the lot box, else a click on the order
+        int answer;
+        const char* chosen;
+    } cases[] = {
+        {"click, stay", false, platform::ID_CANCEL, "1|20.50"},
+        {"lot, stay", true, platform::ID_CANCEL, "1|20.50"},
+        {"click, let go", false, platform::ID_OK, "|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        s->SS3->Click(1, 1);
+        if (s->SS3->GetText(15, 1).isEmpty()) s->SS4->Click(15, boxRow("0001"));
+        ASSERT_EQ(chosen(1), "1|20.50");
+        boxes();
+        dialogs.answerMessage(c.answer, "입력 내용 확인");
+        if (c.lot) {
+            int key = vbKeyReturn;
+            s->TxtLot_No->KeyDown(key, 0);
+        } else {
+            s->SS->Click(2, 1);
+        }
+        EXPECT_EQ(boxes().value(0).section('|', 0, 0), "입력 내용 확인");
+        EXPECT_EQ(chosen(1), c.chosen);
+        EXPECT_EQ(s->SS->ActiveRow(), 1);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // Whichever box lists the day orders (the department, a style, the lot), the lower grids and the
 // save follow the highlighted row of the new list; a list that finds nothing empties them.
 TEST_F(IssueScreen, TheGridsFollowTheHighlightedOrderOfEveryList)
