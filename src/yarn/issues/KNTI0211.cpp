@@ -314,8 +314,10 @@ void KNTI0211::Form_Load()
     mDb2 = NewSession();
     sbCombo_FillPair(*CBOFT_CODE, *CBOFT_NAME,
                      QStringLiteral("select rtrim(FT_code), rtrim(FT_name) from mk_FACTORY  where inside_bit = 'Y'  ORDER BY FT_CODE"));
-    // the boxes ticked are the issue being made (the grid keeps no row letters)
+    // the boxes ticked are the issue being made (the grid keeps no row letters), and so is the
+    // header typed for it; the worker stays through a reset and is no input of one issue
     watchInput(SS4);
+    for (cText* typed : {TXTGOT_NAME, TXTNOTE, TXTPAPER_NO3, TXTSERL}) watchInput(typed);
     Data_Insert();
 }
 
@@ -346,6 +348,7 @@ void KNTI0211::sbIssueClear()
         g->setMaxRows(0);
         g->setMaxRows(1);
     }
+    sbForm_MarkClean();
     mShownRow = 0;
     mLastClicked = 0;
 }

@@ -1,6 +1,8 @@
 // KNTI0211, the yarn issue entry: a department's day orders, a stock group shown and its boxes
 // ticked, the shown group following the stock summary's active row whatever moved it, and a save
 // that writes the issue once.
+#include <QTest>
+
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -147,6 +149,32 @@ TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheBoxesTicked)
         EXPECT_EQ(boxes().value(0).section('|', 0, 0), "입력 내용 확인");
         EXPECT_EQ(chosen(1), c.chosen);
         EXPECT_EQ(s->SS->ActiveRow(), 1);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The issue's header typed (note, invoice number, receiver) is input as the ticks are: a click on
+// a day order asks before it clears it; the worker, which stays through a reset, is not asked for.
+TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheHeaderTyped)
+{
+    const struct {
+        cText* box;
+        int answer; // -1: no question
+        const char* left;
+    } cases[] = {
+        {s->TXTNOTE, platform::ID_CANCEL, "x"}, {s->TXTNOTE, platform::ID_OK, ""},       {s->TXTPAPER_NO3, platform::ID_CANCEL, "x"},
+        {s->TXTPAPER_NO3, platform::ID_OK, ""}, {s->TXTGOT_NAME, platform::ID_CANCEL, "x"}, {s->TXTCARRY_ID, -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + std::to_string(c.answer));
+        QTest::keyClicks(c.box, "x");
+        boxes();
+        if (c.answer >= 0) dialogs.answerMessage(c.answer, "입력 내용 확인");
+        s->SS->Click(2, 1);
+        EXPECT_EQ(boxes().value(0).section('|', 0, 0), c.answer >= 0 ? "입력 내용 확인" : "");
+        EXPECT_EQ(c.box->Text(), c.left);
+        c.box->setText({});
+        s->sbForm_MarkClean();
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
