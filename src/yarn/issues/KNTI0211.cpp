@@ -315,9 +315,10 @@ void KNTI0211::Form_Load()
     sbCombo_FillPair(*CBOFT_CODE, *CBOFT_NAME,
                      QStringLiteral("select rtrim(FT_code), rtrim(FT_name) from mk_FACTORY  where inside_bit = 'Y'  ORDER BY FT_CODE"));
     // the boxes ticked are the issue being made (the grid keeps no row letters), and so is the
-    // header typed for it; the worker stays through a reset and is no input of one issue
+    // text typed for it; the worker and the receiver are persons found through their lookups,
+    // whose boxes a name found nowhere leaves empty
     watchInput(SS4);
-    for (cText* typed : {TXTGOT_NAME, TXTNOTE, TXTPAPER_NO3, TXTSERL}) watchInput(typed);
+    for (cText* typed : {TXTNOTE, TXTPAPER_NO3, TXTSERL}) watchInput(typed);
     Data_Insert();
 }
 

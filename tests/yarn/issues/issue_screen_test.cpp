@@ -153,8 +153,8 @@ TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheBoxesTicked)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
-// The issue's header typed (note, invoice number, receiver) is input as the ticks are: a click on
-// a day order asks before it clears it; the worker, which stays through a reset, is not asked for.
+// The issue's text typed (note, invoice number) is input as the ticks are: a click on a day order
+// asks before it clears it; the worker and the receiver, found through their lookups, are not asked for.
 TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheHeaderTyped)
 {
     const struct {
@@ -163,7 +163,7 @@ TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheHeaderTyped)
         const char* left;
     } cases[] = {
         {s->TXTNOTE, platform::ID_CANCEL, "x"}, {s->TXTNOTE, platform::ID_OK, ""},       {s->TXTPAPER_NO3, platform::ID_CANCEL, "x"},
-        {s->TXTPAPER_NO3, platform::ID_OK, ""}, {s->TXTGOT_NAME, platform::ID_CANCEL, "x"}, {s->TXTCARRY_ID, -1, ""},
+        {s->TXTPAPER_NO3, platform::ID_OK, ""}, {s->TXTGOT_NAME, -1, ""}, {s->TXTCARRY_ID, -1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString() + " " + std::to_string(c.answer));
