@@ -95,9 +95,10 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     for (cText* code : {TxtCust_CODE, TXTPO_NO, TXTNAME_NO, TXTMACH_CODE, TXTREQ_MAN, TXTGOT_MAN, TXTWS_SERL, TXTBODY_GUBUN})
         controls::setBackColor(code, QColor(255, 255, 192));
     // What the clerk types into the header is input as the lines are: a reset, a query or closing
-    // asks before dropping it.
-    for (QWidget* typed : std::initializer_list<QWidget*>{DATIPGO_DATE, TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTREQ_NAME, TXTGOT_MAN,
-                                                          TXTGOT_NAME, txtNOTE})
+    // asks before dropping it. Not the machine's name: one found nowhere leaves the box empty, and
+    // the question would name input no box shows.
+    for (QWidget* typed : std::initializer_list<QWidget*>{DATIPGO_DATE, TXTMACH_CODE, TXTREQ_MAN, TXTREQ_NAME, TXTGOT_MAN, TXTGOT_NAME,
+                                                          txtNOTE})
         watchInput(typed);
     CBOSERL = new ComboBox(head);
     CBOSERL->setObjectName(QStringLiteral("CBOSERL"));
