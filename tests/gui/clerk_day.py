@@ -70,8 +70,8 @@ def chosen(root, caption):
 
 def close_screen(root, screen_id):
     g.key("alt+x")
-    if g.boxes(root):  # input left unsaved on purpose: let it go
-        g.answer(root, "아니오")
+    if g.boxes(root):  # input left unsaved on purpose: let it go (OK where the screen cannot save there)
+        g.dismiss(root, "아니오", "확인", most=1)
     if not g.screen_gone(root, screen_id):
         raise g.Failed(f"{screen_id} did not close")
 

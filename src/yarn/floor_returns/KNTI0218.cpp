@@ -94,6 +94,12 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
         controls::setBackColor(shown, controls::kDisplayColor);
     for (cText* code : {TxtCust_CODE, TXTPO_NO, TXTNAME_NO, TXTMACH_CODE, TXTREQ_MAN, TXTGOT_MAN, TXTWS_SERL, TXTBODY_GUBUN})
         controls::setBackColor(code, QColor(255, 255, 192));
+    // What the clerk types into the header is input as the lines are: a reset, a query or closing
+    // asks before dropping it. Not the machine's name: one found nowhere leaves the box empty, and
+    // the question would name input no box shows.
+    for (QWidget* typed : std::initializer_list<QWidget*>{DATIPGO_DATE, TXTMACH_CODE, TXTREQ_MAN, TXTREQ_NAME, TXTGOT_MAN, TXTGOT_NAME,
+                                                          txtNOTE})
+        watchInput(typed);
     CBOSERL = new ComboBox(head);
     CBOSERL->setObjectName(QStringLiteral("CBOSERL"));
     CBOSNAME = new ComboBox(head);
@@ -331,6 +337,7 @@ void KNTI0218::Data_Insert()
     CBOSNAME->Clear();
     msMode = gsModeInsert;
     mRead.clear();
+    sbForm_MarkClean();
 }
 
 void KNTI0218::styleKey(int& key)
@@ -653,6 +660,7 @@ void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
     DATIPGO_DATE->setText(s.GData(1).trimmed());
     DATIPGO_DATE->setEnabled(false);
     s.MClose();
+    sbForm_MarkClean(); // the header read is the stored one, nothing typed
     msMode = gsModeQuery;
     if (const std::optional<QString> image = data::fnReadImage(s, yarn::fnFloorReturnImage(paperNo, date)))
         mRead.take(*image);

@@ -314,8 +314,11 @@ void KNTI0211::Form_Load()
     mDb2 = NewSession();
     sbCombo_FillPair(*CBOFT_CODE, *CBOFT_NAME,
                      QStringLiteral("select rtrim(FT_code), rtrim(FT_name) from mk_FACTORY  where inside_bit = 'Y'  ORDER BY FT_CODE"));
-    // the boxes ticked are the issue being made (the grid keeps no row letters)
+    // the boxes ticked are the issue being made (the grid keeps no row letters), and so is the
+    // text typed for it; the worker and the receiver are persons found through their lookups,
+    // whose boxes a name found nowhere leaves empty
     watchInput(SS4);
+    for (cText* typed : {TXTNOTE, TXTPAPER_NO3, TXTSERL}) watchInput(typed);
     Data_Insert();
 }
 
@@ -346,6 +349,7 @@ void KNTI0211::sbIssueClear()
         g->setMaxRows(0);
         g->setMaxRows(1);
     }
+    sbForm_MarkClean();
     mShownRow = 0;
     mLastClicked = 0;
 }
@@ -381,6 +385,10 @@ void KNTI0211::sbFill(fpSpread* g, const QString& sql, const QHash<int, int>& de
 
 void KNTI0211::fnDataSSQuery()
 {
+    // The list made again loads its first order: the boxes ticked are let go first, or the list
+    // stays as it is.
+    if (!fnConfirmUnsaved()) return;
+    sbIssueClear();
     sbFill(SS, yarn::fnIssueDayOrderSql(CBOFT_CODE->Text(), DATOUT_DATE->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
                                         TxtLot_No->Text()),
            {});
@@ -406,6 +414,12 @@ yarn::IssueOrder KNTI0211::order() const
 void KNTI0211::sbOrderClick(int row)
 {
     if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return;
+    // Another order (or this one loaded again) drops the boxes ticked: they are let go first, or
+    // the order shown stays, highlighted again.
+    if (!fnConfirmUnsaved()) {
+        if (mOrderRow >= 1) SS->SetActiveCell(1, mOrderRow);
+        return;
+    }
     mOrderRow = row;
     // The hourglass from the clearing to the last fill; the normal pointer over a message.
     std::optional<data::WaitCursor> wait(std::in_place);

@@ -1,6 +1,8 @@
 // KNTI0211, the yarn issue entry: a department's day orders, a stock group shown and its boxes
 // ticked, the shown group following the stock summary's active row whatever moved it, and a save
 // that writes the issue once.
+#include <QTest>
+
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -115,6 +117,66 @@ TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
     EXPECT_EQ(boxes().value(0), "|" + QString("창고재고가 존재하지 않습니다.\n") + "20310301001-0001, 20310301001-0002");
     EXPECT_EQ(count("MK_INPUT_PAPER"), 1);
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
+}
+
+// The boxes ticked are the issue being made: a click on a day order, or a list made again, asks
+// before it drops them; staying keeps the ticks and the order shown, letting them go loads the order.
+TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheBoxesTicked)
+{
+    const struct {
+        const char* how;
+        bool lot; // Enter in the lot box, else a click on the order
+        int answer;
+        const char* chosen;
+    } cases[] = {
+        {"click, stay", false, platform::ID_CANCEL, "1|20.50"},
+        {"lot, stay", true, platform::ID_CANCEL, "1|20.50"},
+        {"click, let go", false, platform::ID_OK, "|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        s->SS3->Click(1, 1);
+        if (s->SS3->GetText(15, 1).isEmpty()) s->SS4->Click(15, boxRow("0001"));
+        ASSERT_EQ(chosen(1), "1|20.50");
+        boxes();
+        dialogs.answerMessage(c.answer, "입력 내용 확인");
+        if (c.lot) {
+            int key = vbKeyReturn;
+            s->TxtLot_No->KeyDown(key, 0);
+        } else {
+            s->SS->Click(2, 1);
+        }
+        EXPECT_EQ(boxes().value(0).section('|', 0, 0), "입력 내용 확인");
+        EXPECT_EQ(chosen(1), c.chosen);
+        EXPECT_EQ(s->SS->ActiveRow(), 1);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The issue's text typed (note, invoice number) is input as the ticks are: a click on a day order
+// asks before it clears it; the worker and the receiver, found through their lookups, are not asked for.
+TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheHeaderTyped)
+{
+    const struct {
+        cText* box;
+        int answer; // -1: no question
+        const char* left;
+    } cases[] = {
+        {s->TXTNOTE, platform::ID_CANCEL, "x"}, {s->TXTNOTE, platform::ID_OK, ""},       {s->TXTPAPER_NO3, platform::ID_CANCEL, "x"},
+        {s->TXTPAPER_NO3, platform::ID_OK, ""}, {s->TXTGOT_NAME, -1, ""}, {s->TXTCARRY_ID, -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + std::to_string(c.answer));
+        QTest::keyClicks(c.box, "x");
+        boxes();
+        if (c.answer >= 0) dialogs.answerMessage(c.answer, "입력 내용 확인");
+        s->SS->Click(2, 1);
+        EXPECT_EQ(boxes().value(0).section('|', 0, 0), c.answer >= 0 ? "입력 내용 확인" : "");
+        EXPECT_EQ(c.box->Text(), c.left);
+        c.box->setText({});
+        s->sbForm_MarkClean();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 // Whichever box lists the day orders (the department, a style, the lot), the lower grids and the

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTest>
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
@@ -730,6 +731,39 @@ TEST_F(FloorReturnScreen, TheQueryAsksBeforeItDropsTypedReturnLines)
         EXPECT_EQ(titles.join('|'), c.finder ? "입력 내용 확인|자료찾기" : "입력 내용 확인");
         EXPECT_EQ(s->SS1->GetText(KNTI0218::kKg, 1), "12.50") << "a finder left without a choice changes nothing";
     }
+}
+
+// What is typed into the header is input as the lines are: the reset and the query ask before
+// they drop a note or a requester typed; staying keeps it, letting it go leaves nothing to ask
+// about the next time.
+TEST_F(FloorReturnScreen, HeaderInputTypedIsAskedForBeforeItIsDropped)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    QTest::keyClicks(s->txtNOTE, "note");
+    const struct {
+        const char* how;
+        int key; // a function key, else the query button
+        int answer;
+        const char* note;
+    } cases[] = {
+        {"F3, stay", vbKeyF3, platform::ID_CANCEL, "note"},
+        {"query, stay", 0, platform::ID_CANCEL, "note"},
+        {"F3, let go", vbKeyF3, platform::ID_NO, ""},
+        {"F3 again, nothing typed", vbKeyF3, -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const qsizetype from = dialogs.shown().size();
+        if (c.answer >= 0) dialogs.answerMessage(c.answer, "입력 내용 확인");
+        if (c.key)
+            sbForm_KeyDown(c.key, 0);
+        else
+            press(BTN_QUERY);
+        EXPECT_EQ(dialogs.shown().size() - from, c.answer >= 0 ? 1 : 0);
+        EXPECT_EQ(s->txtNOTE->Text(), c.note);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 // Enter on the weight of the last return line adds one line, on its block name; Enter anywhere
