@@ -26,6 +26,7 @@
 #include "yarn/returns/KNTI0208.h"
 #include "yarn/subcontract/KNTI0209.h"
 #include "yarn/subcontract/KNTI0223.h"
+#include "yarn/receipts/KNTI0222.h"
 #include "yarn/subcontract/subcon_procedures.h"
 
 namespace {
@@ -235,6 +236,42 @@ TEST_F(WaitFeedback, CorrectionSavesWriteUnderTheHourglass)
             s->Data_Save();
             if (probe.active()) { EXPECT_EQ(probe.seen(), QStringList({"hourglass"})); }
             EXPECT_TRUE(noting.boxes.contains(QString::fromUtf8(c.doneTitle))) << noting.boxes.join(", ").toStdString();
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        s->Data_Exit();
+    }
+}
+
+// A read that fails under the hourglass: the database's words in a box with the normal pointer,
+// and the normal pointer after it.
+TEST_F(WaitFeedback, AFailedReadsBoxStandsWithoutTheHourglass)
+{
+    const struct {
+        const char* screen;
+        const char* dropped; // the table the read needs
+        std::function<void(Screen*)> run; // none: the toolbar's query
+    } cases[] = {
+        {"KNTI0222", "MK_IPGO_LOG", {}},
+        {"KNTI0223", "MK_CHULGO_LOG",
+         [](Screen* s) {
+             auto* q = static_cast<KNTI0223*>(s);
+             q->SS->SetText(1, 1, "0101"); // a listed re-receipt: a click loads its boxes
+             q->sbRowShown(1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Screen* s = open<Screen>(c.screen);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(exec(QString("DROP TABLE %1").arg(c.dropped)));
+        {
+            BusyNotingDialogs noting;
+            if (c.run)
+                c.run(s);
+            else
+                press(BTN_QUERY);
+            ASSERT_EQ(noting.boxes.size(), 1) << noting.boxes.join(", ").toStdString();
+            EXPECT_EQ(noting.boxes[0], gsMsgTitle()) << "the database's words, without the hourglass";
         }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         s->Data_Exit();
