@@ -23,12 +23,15 @@ bool openRights(db::DbSession& rs, const QString& sql)
 {
     if (gobjConnHolder) rs.SetConnection(gobjConnHolder->Connection());
     if (rs.OpenResult(sql)) return true;
+    sbMousePointer_Default(); // the menu's hourglass of a screen's load stands over no box
     sbErrorBox(rs.ErrorText());
     return false;
 }
 
 bool refuse()
 {
+    // Refused, nothing loads: the hourglass of the menu entry that asked goes before the box.
+    sbMousePointer_Default();
     platform::Dialogs::current().msgBox(QString::fromUtf8(kRefusalText), platform::MB_OK,
                                         QString::fromUtf8(kRefusalTitle));
     return false;

@@ -1,10 +1,14 @@
 #include "platform/dialogs.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSet>
 #include <QTimer>
+
+#include <vector>
 
 #include "platform/qt_dialogs.h"
 #include "platform/transaction_watch.h"
@@ -115,6 +119,30 @@ public:
     BoxOnScreen& operator=(const BoxOnScreen&) = delete;
 };
 
+// The hourglass lifted while a box that waited for a transaction's end is up, and put back after
+// it. The work that held the transaction set it and has had no turn to end it: the box comes out
+// of the roll-back or commit inside that work, which ends its hourglass itself afterwards.
+class PointerLifted {
+public:
+    PointerLifted()
+    {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+        while (const QCursor* shown = QGuiApplication::overrideCursor()) {
+            lifted_.push_back(*shown);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    ~PointerLifted()
+    {
+        for (auto it = lifted_.rbegin(); it != lifted_.rend(); ++it) QGuiApplication::setOverrideCursor(*it);
+    }
+    PointerLifted(const PointerLifted&) = delete;
+    PointerLifted& operator=(const PointerLifted&) = delete;
+
+private:
+    std::vector<QCursor> lifted_;
+};
+
 MessageBoxWords& words()
 {
     static MessageBoxWords w{QStringLiteral("자료 관리"), QStringLiteral("확인"), QStringLiteral("취소"),
@@ -190,6 +218,7 @@ int Dialogs::msgBoxAfterKey(const QString& text, int flags, const QString& title
             // Shown by the service current when the transaction ends: the roll-back (or commit)
             // comes first, then the words.
             TransactionWatch::whenClosed([text, flags, title] {
+                const PointerLifted arrow;
                 const BoxOnScreen box;
                 Dialogs::current().showMessage(text, flags, title);
             });

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "app/registry_values.h"
+#include "app/shell/error_box.h"
 #include "app/printing/report_files.h"
 #include "app/printing/report_printer.h"
 #include "app/printing/report_run.h"
@@ -17,6 +18,7 @@
 #include "report/report.h"
 #include "file_size_limit.h"
 #include "number_refusal.h"
+#include "pointer_at_boxes.h"
 #include "report_test_support.h"
 
 namespace {
@@ -122,6 +124,39 @@ TEST_F(ReportButton, FailuresShowTheirBoxAndNoViewer)
 
     EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A report's run that fails shows its box with the normal pointer, and the pointer stays normal
+// after it: the fetch's own box, the report's refusal, a failure thrown from under the hourglass
+// to the trapped handler.
+TEST_F(ReportButton, EveryFailureBoxStandsWithoutTheHourglass)
+{
+    ReportRequest tooMany{"RHU01021"};
+    tooMany.parameter("30").parameter(" ").parameter("99").parameter("extra");
+    const struct {
+        const char* what;
+        const char* boxSays;
+        std::function<void()> run;
+    } cases[] = {
+        {"a report file that cannot be fetched", "다운로드", [] { EXPECT_FALSE(fnReport_Preview(ReportRequest{"KNTQ9999"})); }},
+        {"more parameters than the report has", "no parameter field 4", [&] { EXPECT_FALSE(fnReport_Preview(tooMany)); }},
+        {"a failure thrown under the hourglass", "the server is gone", [] {
+             EXPECT_FALSE(fnTrapped([] {
+                 sbMousePointer_Wait();
+                 throw std::runtime_error("the server is gone");
+             }));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs_.answerMessage(platform::ID_OK, QString::fromUtf8(c.boxSays));
+        pointertest::PointerAtBoxes front(dialogs_);
+        c.run();
+        ASSERT_EQ(front.boxes.size(), 1);
+        EXPECT_TRUE(front.boxes[0].endsWith("|arrow")) << front.boxes[0].toStdString();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
 }
 
 TEST_F(ReportButton, PrintWithoutAPrinterSaysSo)

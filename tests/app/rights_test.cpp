@@ -1,6 +1,7 @@
 // Rights per user and screen, as toolbar buttons and keys.
 #include <gtest/gtest.h>
 
+#include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "app/messages.h"
@@ -11,6 +12,7 @@
 #include "controls/toolbar.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
+#include "pointer_at_boxes.h"
 
 namespace {
 
@@ -172,6 +174,30 @@ TEST_F(RightsTest, AReadFailureShowsTheErrorThenRefuses)
     ASSERT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(dialogs.shown()[0].title, gsMsgTitle());
     EXPECT_EQ(dialogs.shown()[1].title, "사용권한");
+}
+
+// A menu entry loads its screen under the hourglass: the refusal of a user without the right, and
+// the error of a rights read that fails before it, stand with the normal pointer.
+TEST_F(RightsTest, TheRefusalBoxesStandWithoutTheMenusHourglass)
+{
+    const struct {
+        const char* what;
+        const char* change;
+        int boxes;
+    } cases[] = {
+        {"no right to the screen", "DELETE FROM TCFPMS", 1},
+        {"the rights cannot be read", "DROP TABLE TCFPMS", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(shell.exec(c.change));
+        pointertest::PointerAtBoxes front(dialogs);
+        sbMousePointer_Wait();
+        EXPECT_FALSE(fnMayOpenScreen(screen.Name(), 0));
+        sbMousePointer_Default();
+        ASSERT_EQ(front.boxes.size(), c.boxes) << front.boxes.join(", ").toStdString();
+        for (const QString& box : front.boxes) EXPECT_TRUE(box.endsWith("|arrow")) << box.toStdString();
+    }
 }
 
 } // namespace

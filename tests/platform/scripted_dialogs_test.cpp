@@ -1,5 +1,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/transaction_watch.h"
+#include "pointer_at_boxes.h"
+#include <QApplication>
 
 #include <QDialog>
 #include <QLineEdit>
@@ -271,6 +273,27 @@ TEST(ScriptedDialogsTest, NothingIsShownWhileATransactionIsOpen)
     EXPECT_TRUE(script.unusedAnswers().isEmpty());
     Dialogs::install(previous);
     ScriptedDialogs::setQuestionInTransactionSink(sink);
+}
+
+// A box that waited for the roll-back stands without the hourglass of the work that rolled back;
+// the hourglass is that work's again afterwards, for it to end.
+TEST(ScriptedDialogs, ABoxAfterTheRollBackStandsWithoutTheHourglass)
+{
+    ScriptedDialogs script;
+    script.setAnswerOkBoxes(true);
+    Dialogs* previous = Dialogs::install(&script);
+    {
+        pointertest::PointerAtBoxes front(script);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        TransactionWatch::opened();
+        Dialogs::current().msgBox(QStringLiteral("다른 곳에서 변경되었습니다."), MB_EXCLAMATION, QStringLiteral("저장오류"));
+        EXPECT_TRUE(front.boxes.isEmpty()) << "the box waits for the roll-back";
+        TransactionWatch::closed();
+        EXPECT_EQ(front.boxes, QStringList{QStringLiteral("저장오류|arrow")});
+        EXPECT_TRUE(pointertest::hourglassShown());
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+    Dialogs::install(previous);
 }
 
 #include "scripted_dialogs_test.moc"

@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/registry_values.h"
 #include "app/printing/report_download.h"
+#include "app/shell/error_box.h"
 #include "db/db_session.h"
 #include "db/like_text.h"
 #include "platform/dialogs.h"
@@ -98,6 +99,8 @@ bool sbReport_Download(const QString& fileName)
     QString error;
     if (fnReport_Fetch(fileName, &error)) return true;
     qWarning("report fetch failed: %s", qUtf8Printable(error));
+    // The report's run set the hourglass; no box stands under it, and the run ends here.
+    sbMousePointer_Default();
     platform::Dialogs::current().msgBox(QStringLiteral("프로그램 다운로드중 에러가 발생하였습니다.\r\n프로그램 종료후 다시 시도해 주십시요."),
                                         platform::MB_EXCLAMATION, gsMsgTitle());
     return false;

@@ -22,8 +22,13 @@ QString fnTrappedUnknownText();
 QString fnTypeMismatchText();
 QString fnOverflowText();
 
+// The application-wide hourglass pointer, on and off; off clears it however often it was set.
+void sbMousePointer_Wait();
+void sbMousePointer_Default();
+
 // Runs `step`; an exception it throws is shown in the standard error box and the caller goes on
-// with its next step, as every trapped handler of the program does. True when the step finished.
+// with its next step, as every trapped handler of the program does. The work ended there: the
+// hourglass a step set goes before the box and stays gone. True when the step finished.
 template <typename Step>
 bool fnTrapped(Step&& step)
 {
@@ -31,8 +36,10 @@ bool fnTrapped(Step&& step)
         step();
         return true;
     } catch (const std::exception& e) {
+        sbMousePointer_Default();
         sbErrorBox(fnTrappedText(e));
     } catch (...) {
+        sbMousePointer_Default();
         sbErrorBox(fnTrappedUnknownText());
     }
     return false;
@@ -44,6 +51,3 @@ bool fnTrapped(Step&& step)
 // Dialogs::msgBox waits for the key by itself.) Nothing runs when `context` is gone by then.
 void sbAfterTheKey(QObject* context, std::function<void()> step);
 
-// The application-wide hourglass pointer, on and off; off clears it however often it was set.
-void sbMousePointer_Wait();
-void sbMousePointer_Default();

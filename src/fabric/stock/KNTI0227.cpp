@@ -2,6 +2,7 @@
 #include "controls/boxes/box_text.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -335,7 +336,7 @@ bool KNTI0227::fnDataSSQuery()
 {
     TXTKG_SUM->setText(QStringLiteral("0"));
     TXTROLL_SUM->setText(QStringLiteral("0"));
-    data::WaitCursor wait;
+    std::optional<data::WaitCursor> wait(std::in_place); // gone before a failure's box
     QString sql = fnSelectList_Columns(kTable, mColumns) + joins("C", "B", "D", "E", "F", true) + QStringLiteral(" WHERE MK_REAL_FAB.STD_DATE = ?");
     std::vector<db::Value> params{DATNOWDATE->Text().trimmed().toStdString()};
     const auto narrow = [&](const QString& column, const QString& value) {
@@ -349,6 +350,7 @@ bool KNTI0227::fnDataSSQuery()
     sql += QStringLiteral(" ORDER BY B.ORDER_POINT DESC, Z.STYLE_NO, Y.WS_NAME, MK_REAL_FAB.NAME_NO, MK_REAL_FAB.IPT_CODE, "
                           "MK_REAL_FAB.LOT_NO, E.ORDER_POINT DESC");
     if (!mDbAux->OpenResult(sql, params)) {
+        wait.reset();
         sbErrorBox(mDbAux->ErrorText());
         return false;
     }

@@ -1,5 +1,7 @@
 #include "yarn/conversions/KNTI0216_1.h"
 
+#include <optional>
+
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGridLayout>
@@ -19,6 +21,7 @@
 #include "controls/widget_props.h"
 #include "data/binding/descriptors.h"
 #include "data/date_window.h"
+#include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/lookups/name_lookup.h"
@@ -366,7 +369,10 @@ void KNTI0216_1::Data_Save()
     if (fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("데이터 삭제"), QStringLiteral("데이타를 삭제 하시겠습니까?"))
         != kAnswerYes)
         return;
+    // The hourglass while the moves are taken back, gone before the box that tells how it ended.
+    std::optional<data::WaitCursor> wait(std::in_place);
     const yarn::Outcome o = yarn::fnCartMoveCancel(*mDb, moves);
+    wait.reset();
     if (!o.ok) {
         dialogs.msgBox(o.text, platform::MB_OK, o.title);
         return;

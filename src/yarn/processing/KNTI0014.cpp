@@ -307,13 +307,17 @@ void KNTI0014::Data_Save()
     if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, confirm)
         != platform::ID_YES)
         return;
+    // The hourglass from the answer to the end of the writes, gone before any box.
+    std::optional<data::WaitCursor> wait(std::in_place);
     if (changes.empty()) {
+        wait.reset();
         platform::sbInfoBox(QStringLiteral("저장할 내용이 없습니다.     "), QStringLiteral("저장완료"));
         return;
     }
     db::DbSession s(gobjConnHolder->Connection());
     yarn::LineChangeCounts counts;
     const yarn::SaveOutcome r = yarn::fnSaveBoxSaleChanges(s, changes, &counts);
+    wait.reset();
     if (!r.ok) {
         dialogs.msgBox(r.message, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
         return;

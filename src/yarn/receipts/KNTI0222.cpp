@@ -2,6 +2,8 @@
 
 #include "gridtools/grid_heads.h"
 
+#include <optional>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -243,11 +245,13 @@ void KNTI0222::fnDataSSQuery()
         platform::Dialogs::current().msgBox(QStringLiteral("조회기간을 입력하여주십시오."), platform::MB_OK, QStringLiteral("조회기간 누락"));
         return;
     }
-    // The hourglass from the statement to the last row written, after the period's message.
-    const data::WaitCursor wait;
+    // The hourglass from the statement to the last row written, after the period's message and
+    // gone before a failure's box.
+    std::optional<data::WaitCursor> wait(std::in_place);
     std::vector<yarn::ReceiptModifyLine> lines;
     if (!yarn::fnReceiptModifyList(*mDb, cFromDate->Text().trimmed(), cToDate->Text().trimmed(), TxtCust_CODE->Text(),
                                    TXTSTYLE_NO->Text(), TXTLOT_NO->Text(), &lines)) {
+        wait.reset();
         sbErrorBox(mDb->ErrorText());
         return;
     }

@@ -335,8 +335,8 @@ void KNTI0223::sbRowShown(int row)
 {
     if (row < 1 || row > SS->MaxRows() || SS->GetText(1, row).trimmed().isEmpty()) return;
     shownRow_ = row;
-    // The hourglass while the selection's shipment and boxes load.
-    const data::WaitCursor wait;
+    // The hourglass while the selection's shipment and boxes load, gone before a failure's box.
+    std::optional<data::WaitCursor> wait(std::in_place);
     auto t = [&](int c) { return SS->GetText(c, row).trimmed(); };
     if (t(9) == QStringLiteral("출고")) {
         // A new re-receipt of the shipped line: today, no lines, the header empty but for the
@@ -373,6 +373,7 @@ void KNTI0223::sbRowShown(int row)
                                         "AND C.LOT_NO = ? GROUP BY C.CG_CODE, C.BL_CODE, C.BOX_KG, B.BL_NAME ORDER BY C.CG_CODE, C.BL_CODE"),
                          {t(24).toStdString(), t(8).toStdString(), t(10).toStdString(), t(11).toStdString(), t(12).toStdString(),
                           t(23).toLongLong(), t(13).toStdString(), t(5).toStdString()})) {
+        wait.reset();
         sbErrorBox(mDb->ErrorText());
         return;
     }

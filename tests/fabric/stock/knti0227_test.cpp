@@ -16,6 +16,7 @@
 #include "fabric/stock/KNTI0227.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
+#include "pointer_at_boxes.h"
 
 #include "fabric/fabric_fixture.h" // QString in failure messages
 
@@ -306,6 +307,20 @@ TEST_F(Knti0227Test, Lookups)
     EXPECT_EQ(s->TXTNAME_NO->Text(), "2");
     EXPECT_EQ(s->TXTNAME_NAME->Text(), "2)WHITE");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// A list that cannot be read: the database's words with the normal pointer, and the normal
+// pointer after them.
+TEST_F(Knti0227Test, AFailedListsBoxStandsWithoutTheHourglass)
+{
+    ASSERT_TRUE(shell->exec("DROP TABLE MK_REAL_FAB"));
+    {
+        pointertest::PointerAtBoxes front(dialogs);
+        s->Data_Query();
+        ASSERT_EQ(front.boxes.size(), 1) << front.boxes.join(", ").toStdString();
+        EXPECT_TRUE(front.boxes[0].endsWith("|arrow")) << front.boxes[0].toStdString();
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
