@@ -8,7 +8,7 @@ QString fnProductGroupListSql()
 {
     // the blank row's sort key is a text on both backends and sorts before the groups' numbers
     return QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ\r\nUNION\r\n"
-                          "SELECT RTRIM(tg_code) AS TG_CODE, RTRIM(tg_name) AS TG_NAME, SORT_SEQ\r\nFROM mk_textile_group\r\nORDER BY SORT_SEQ");
+                          "SELECT RTRIM(tg_code) AS TG_CODE, RTRIM(tg_name) AS TG_NAME, SORT_SEQ\r\nFROM mk_textile_group\r\nORDER BY SORT_SEQ, TG_CODE");
 }
 
 QString fnSalesTeamListSql()
