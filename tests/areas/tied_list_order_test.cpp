@@ -1,5 +1,5 @@
-// The fabric-group and warehouse lists of the condition and entry screens, ordered by their display
-// order (or a warehouse's name), list two entries that share it by their code: the database hands
+// The fabric-group, warehouse and sales-team lists of the condition and entry screens, ordered by
+// their display order or their name, list entries that share it by their code: the database hands
 // such rows in the order they were written, or another on the next backend, so the clerk's list
 // would change its order from one machine to the next.
 #include <algorithm>
@@ -41,12 +41,18 @@ TEST(TiedListOrder, EntriesSharingTheirOrderComeByCode)
     for (const char* code : {"09", "05", "07", "01", "03"})
         ASSERT_TRUE(shell.exec(QStringLiteral("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, SORT_SEQ, USE_YN) VALUES ('%1', N'원사창고', 1, 'Y')")
                                    .arg(QLatin1String(code))));
+    for (const char* code : {"20209", "20205", "20207", "20201", "20203"})
+        ASSERT_TRUE(shell.exec(QStringLiteral("INSERT INTO THU02 (TEAM_CODE, TEAM_NAME, BUSEO_LEVEL) VALUES ('%1', N'영업팀', '3')")
+                                   .arg(QLatin1String(code))));
     // Tables known to be small are read as stored, not through their key.
     gobjConnHolder->Connection()->execNative("ANALYZE mk_textile_group");
     gobjConnHolder->Connection()->execNative("ANALYZE mk_changgo");
+    gobjConnHolder->Connection()->execNative("ANALYZE thu02");
     const QStringList groups{QStringLiteral("HTX05"), QStringLiteral("HTX09")};
     const QStringList warehouses{QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("07"),
                                  QStringLiteral("09")};
+    const QStringList teams{QStringLiteral("20201"), QStringLiteral("20203"), QStringLiteral("20205"), QStringLiteral("20207"),
+                            QStringLiteral("20209")};
     const struct {
         const char* screen;
         const QStringList& codes;
@@ -58,6 +64,9 @@ TEST(TiedListOrder, EntriesSharingTheirOrderComeByCode)
         {"KNTQ0910", groups},   {"KNTQ0920", groups},   {"KNTQ0930", groups},   {"KNTQ08248", groups},
         {"KNTQ0920", warehouses}, {"KNTI0236", warehouses}, {"KNTI0237", warehouses},
         {"KNTQ0201_2", warehouses}, {"KNTQ0202", warehouses},
+        {"KNTQ0241", teams},    {"KNTQ0502", teams},    {"KNTQ0213", teams},    {"KNTQ0212", teams},
+        {"KNTQ0910", teams},    {"KNTQ0920", teams},    {"KNTQ0930", teams},    {"KNTQ02251", teams},
+        {"KNTQ0306", teams},    {"KNTQ0107", teams},    {"KNTQ0211", teams},
     };
     for (const auto& c : cases) {
         const QString id = QLatin1String(c.screen);

@@ -114,7 +114,7 @@ QString fnSalesTeamStatement(const QString& blank)
 {
     return QStringLiteral(" SELECT '' AS TEAM_CODE, %1 AS TEAM_NAME \r\n UNION \r\n"
                           " SELECT TEAM_CODE AS TEAM_CODE, TEAM_NAME AS TEAM_NAME \r\n FROM THU02 \r\n"
-                          " WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' \r\n ORDER BY TEAM_NAME ")
+                          " WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' \r\n ORDER BY TEAM_NAME, TEAM_CODE ")
         .arg(blank.isEmpty() ? QStringLiteral("''") : fnSqlStr(blank));
 }
 

@@ -14,7 +14,7 @@ QString fnProductGroupListSql()
 QString fnSalesTeamListSql()
 {
     return QStringLiteral("SELECT '' AS TEAM_CODE, '' AS TEAM_NAME\r\nUNION\r\nSELECT TEAM_CODE AS TEAM_CODE, TEAM_NAME AS TEAM_NAME\r\n"
-                          "FROM THU02\r\nWHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'\r\nORDER BY TEAM_NAME");
+                          "FROM THU02\r\nWHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'\r\nORDER BY TEAM_NAME, TEAM_CODE");
 }
 
 void sbYarnGradeLists(ComboBox& names, ComboBox& codes)

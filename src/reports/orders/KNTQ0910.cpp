@@ -321,7 +321,7 @@ void KNTQ0910::sbForm_ComboInit()
     sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME,
                      QStringLiteral("SELECT '' AS TEAM_CODE, '' AS TEAM_NAME\r\nUNION\r\n"
                                     "SELECT TEAM_CODE AS TEAM_CODE, TEAM_NAME AS TEAM_NAME\r\nFROM THU02\r\n"
-                                    "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'\r\nORDER BY TEAM_NAME"));
+                                    "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'\r\nORDER BY TEAM_NAME, TEAM_CODE"));
     CBOGUBUN->Clear();
     for (const char* item : {"", "진행", "미진행"}) CBOGUBUN->AddItem(tr8(item));
     CBOGUBUN->setListIndex(-1);
