@@ -38,6 +38,15 @@ public:
                           "거래처명", 27, &nameBox, stay);
     }
     const platform::ShownDialog& lastFinder() const { return dialogs.shown().last(); }
+    // A two-column finder of customers, its name column `nameOrder` in the finder's order (0: none).
+    void findCustomers(int nameOrder, const char* fromWhere)
+    {
+        std::vector<LookupColumnDef> defs;
+        int n = 0;
+        sbDic_AddDef(defs, "A.CODE", "C", "코드", 6, 0, n, &codeBox, 0, "", true);
+        sbDic_AddDef(defs, "SNAME", "C", "거래처명", 20, 0, n, &nameBox, nameOrder, " RTRIM(A.SNAME) ", true);
+        fnCodeFindMulti(defs, "자료찾기", "TSL15", fromWhere, "A", 0, true, "", 0);
+    }
     // The form must not delete the grid and boxes, which it does not own.
     ~Finders() override
     {
@@ -177,22 +186,8 @@ TEST_F(Finders, RowsSharingTheFindersOrderComeByCode)
              fnCodeFind("거래처 찾기 ", "TSL15", "CODE", "SNAME", "1 = 1", "A", &t.codeBox, "거래처코드", 10, "거래처명", 27,
                         &t.nameBox, true, "", "N");
          }},
-        {"multi-column finder ordered by name",
-         [](Finders& t) {
-             std::vector<LookupColumnDef> defs;
-             int n = 0;
-             sbDic_AddDef(defs, "A.CODE", "C", "코드", 6, 0, n, &t.codeBox, 0, "", true);
-             sbDic_AddDef(defs, "SNAME", "C", "거래처명", 20, 0, n, &t.nameBox, 1, " RTRIM(A.SNAME) ", true);
-             fnCodeFindMulti(defs, "자료찾기", "TSL15", "  from TSL15 A\n where 1 = 1", "A", 0, true, "", 0);
-         }},
-        {"multi-column finder of no order",
-         [](Finders& t) {
-             std::vector<LookupColumnDef> defs;
-             int n = 0;
-             sbDic_AddDef(defs, "A.CODE", "C", "코드", 6, 0, n, &t.codeBox, 0, "", true);
-             sbDic_AddDef(defs, "SNAME", "C", "거래처명", 20, 0, n, &t.nameBox, 0, " RTRIM(A.SNAME) ", true);
-             fnCodeFindMulti(defs, "자료찾기", "TSL15", "  from TSL15 A\n where A.SNAME = 'Tie'", "A", 0, true, "", 0);
-         }},
+        {"multi-column finder ordered by name", [](Finders& t) { t.findCustomers(1, "  from TSL15 A\n where 1 = 1"); }},
+        {"multi-column finder of no order", [](Finders& t) { t.findCustomers(0, "  from TSL15 A\n where A.SNAME = 'Tie'"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.finder);
