@@ -2,6 +2,8 @@
 // each one's answer (fnCodeFindMulti alone answers True after a choice).
 #include "grid_fixture.h"
 
+#include <functional>
+
 #include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QSet>
@@ -36,6 +38,15 @@ public:
                           "거래처명", 27, &nameBox, stay);
     }
     const platform::ShownDialog& lastFinder() const { return dialogs.shown().last(); }
+    // A two-column finder of customers, its name column `nameOrder` in the finder's order (0: none).
+    void findCustomers(int nameOrder, const char* fromWhere)
+    {
+        std::vector<LookupColumnDef> defs;
+        int n = 0;
+        sbDic_AddDef(defs, "A.CODE", "C", "코드", 6, 0, n, &codeBox, 0, "", true);
+        sbDic_AddDef(defs, "SNAME", "C", "거래처명", 20, 0, n, &nameBox, nameOrder, " RTRIM(A.SNAME) ", true);
+        fnCodeFindMulti(defs, "자료찾기", "TSL15", fromWhere, "A", 0, true, "", 0);
+    }
     // The form must not delete the grid and boxes, which it does not own.
     ~Finders() override
     {
@@ -53,10 +64,10 @@ TEST(FinderQueries, TextOfBothFinders)
     code.TableName = "TSL15";
     code.CodeField = "CODE";
     code.NameField = "LTRIM(RTRIM(SNAME))";
-    EXPECT_EQ(code.query(), "select distinct CODE, LTRIM(RTRIM(SNAME)) from TSL15\n order by 1");
+    EXPECT_EQ(code.query(), "select distinct CODE, LTRIM(RTRIM(SNAME)) from TSL15\n order by 1, 2");
     code.WhereClause = "SELL_COM = 'Y'";
     code.SearchField = "N";
-    EXPECT_EQ(code.query(), "select distinct CODE, LTRIM(RTRIM(SNAME)) from TSL15\n where SELL_COM = 'Y'\n order by 2");
+    EXPECT_EQ(code.query(), "select distinct CODE, LTRIM(RTRIM(SNAME)) from TSL15\n where SELL_COM = 'Y'\n order by 2, 1");
 
     MultiCodeFinderDialog multi;
     multi.FromWhere = "  from MK_YARN A\n where 1 = 1";
@@ -67,7 +78,7 @@ TEST(FinderQueries, TextOfBothFinders)
     multi.SortColumn(2, 1);
     multi.SortColumn(0, 2);
     EXPECT_EQ(multi.query(), "select distinct A.YARN_CODE, SUM(A.YARN_KG) as YARN_KG,  RTRIM(B.NAME)  as NAME   from MK_YARN A\n"
-                             " where 1 = 1\n order by 3, 1");
+                             " where 1 = 1\n order by 3, 1, 2");
 }
 
 TEST_F(Finders, CodeFinderListsTheTableAndWritesTheChoice)
@@ -153,6 +164,39 @@ TEST_F(Finders, MachineFinderInNumberOrder)
         QStringList codes;
         for (const QStringList& row : lastFinder().rows) codes << row.value(0);
         EXPECT_EQ(codes, c.codes);
+    }
+}
+
+// Rows that share what a finder orders by (customers of one name) come in the order of the other
+// columns, the code first: a server hands them in any order, and the clerk's list would change from
+// one search to the next.
+TEST_F(Finders, RowsSharingTheFindersOrderComeByCode)
+{
+    for (const char* code : {"0909", "0905", "0907", "0901", "0903"})
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO TSL15 VALUES ('%1', 'Tie', 'Y')").arg(QLatin1String(code))));
+    // a table known to be small is read as stored, not through its key
+    conn()->execNative("ANALYZE tsl15");
+    const QStringList tied{"0901", "0903", "0905", "0907", "0909"};
+    const struct {
+        const char* finder;
+        std::function<void(Finders&)> open;
+    } cases[] = {
+        {"code finder searched by name",
+         [](Finders& t) {
+             fnCodeFind("거래처 찾기 ", "TSL15", "CODE", "SNAME", "1 = 1", "A", &t.codeBox, "거래처코드", 10, "거래처명", 27,
+                        &t.nameBox, true, "", "N");
+         }},
+        {"multi-column finder ordered by name", [](Finders& t) { t.findCustomers(1, "  from TSL15 A\n where 1 = 1"); }},
+        {"multi-column finder of no order", [](Finders& t) { t.findCustomers(0, "  from TSL15 A\n where A.SNAME = 'Tie'"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finder);
+        dialogs.answerFinder(std::nullopt);
+        c.open(*this);
+        QStringList codes;
+        for (const QStringList& row : lastFinder().rows)
+            if (row.value(1).trimmed() == "Tie") codes << row.value(0);
+        EXPECT_EQ(codes, tied);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "controls/tree_view.h"
+#include "db/registry.h"
 #include "masters/codes/KNTI0101.h"
+#include "masters/materials/KNTI0012.h"
 #include "masters/plant/KNTI0002.h"
 #include "masters/plant/KNTI0003.h"
 
@@ -76,8 +78,23 @@ TEST_F(CodeListOrderTest, EveryCodeListIsInCodeOrder)
              auto* s = t.open<KNTI0003>("KNTI0003");
              return closedAfter(s, codeColumn(*s->SS, 1));
          }},
+        {"KNTI0012 yarn sale kinds",
+         {"INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '40', '003', 'BOX')",
+          "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '40', '001', 'KG')",
+          "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '40', '002', 'LBS')",
+          "UPDATE TCF011 SET CLASS_NAME = 'Kg' WHERE CLASS_CODE = '001'"},
+         [](CodeListOrderTest& t) {
+             // a table known to be small is read as stored, not through its key
+             gobjConnHolder->Connection()->execNative("ANALYZE tcf011");
+             auto* s = t.open<KNTI0012>("KNTI0012");
+             fpSpread& g = *s->SS[0];
+             g.Row = 1;
+             g.Col = 1;
+             return closedAfter(s, g.TypeComboBoxList().split(u'\t', Qt::SkipEmptyParts));
+         }},
     };
-    const QStringList expected[] = {{"결재 방법", "사업부", "저장품 수불업장"}, {"001", "002", "003"}, {"10", "20", "30"}, {"01", "02", "03"}};
+    const QStringList expected[] = {{"결재 방법", "사업부", "저장품 수불업장"}, {"001", "002", "003"}, {"10", "20", "30"}, {"01", "02", "03"},
+                                    {"001", "002", "003"}};
     int i = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);

@@ -128,7 +128,9 @@ QString CodeFinderDialog::orderOver(const QString& code, const QString& name) co
     if (TableName.trimmed().compare(QLatin1String("MK_MACHINE"), Qt::CaseInsensitive) == 0
         && NameField.contains(QLatin1String("MACH_NAME"), Qt::CaseInsensitive))
         return fnNumberFirstOrder(name) + QStringLiteral(", ") + code;
-    return SearchField == QLatin1String("N") ? QStringLiteral("2") : QStringLiteral("1");
+    // The other column decides between rows that share the one searched on (two codes of one
+    // name), so the rows come in one order on every backend.
+    return SearchField == QLatin1String("N") ? QStringLiteral("2, 1") : QStringLiteral("1, 2");
 }
 
 QString CodeFinderDialog::query() const
@@ -235,6 +237,11 @@ QString MultiCodeFinderDialog::orderBy() const
     QStringList positions;
     for (const auto& [no, position] : order)
         positions << QString::number(position);
+    // The rows are distinct: the remaining columns, in their place, decide between rows that share
+    // the finder's own order (and give a finder of none the order of its first column), so that
+    // the same rows never come in another order from one backend or search to the next.
+    for (std::size_t i = 1; i <= columns_.size(); ++i)
+        if (!positions.contains(QString::number(i))) positions << QString::number(i);
     return positions.join(QStringLiteral(", "));
 }
 

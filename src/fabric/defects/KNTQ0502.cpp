@@ -403,7 +403,7 @@ void KNTQ0502::sbForm_ComboInit()
                                     "SELECT RTRIM(TG_CODE), RTRIM(TG_NAME), SORT_SEQ FROM MK_TEXTILE_GROUP ORDER BY 3, 1"));
     sbCombo_FillPair(*CBOsTEAM_CODE, *CBOsTEAM_NAME,
                      QStringLiteral("SELECT '' AS TEAM_CODE, '' AS TEAM_NAME UNION ALL SELECT TEAM_CODE, TEAM_NAME FROM THU02 "
-                                    "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' ORDER BY 2"));
+                                    "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' ORDER BY 2, 1"));
 }
 
 void KNTQ0502::sbForm_Default()

@@ -636,7 +636,7 @@ void KNTI0225::sbForm_FieldInit()
 void KNTI0225::sbCombos_Fill()
 {
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
-                     QStringLiteral("SELECT RTRIM(tg_code), RTRIM(tg_name) FROM mk_textile_group ORDER BY SORT_SEQ"));
+                     QStringLiteral("SELECT RTRIM(tg_code), RTRIM(tg_name) FROM mk_textile_group ORDER BY SORT_SEQ, TG_CODE"));
     sbCombo_FillPair(*CBOIPT_CODE, *CBOIPT_NAME,
                      QStringLiteral("SELECT RTRIM(IPT_code), RTRIM(IPT_name) FROM mk_INSPECT WHERE ISNULL(USE_YN, 'Y') = 'Y' ORDER BY IPT_code"));
 }

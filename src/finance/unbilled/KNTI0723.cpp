@@ -322,7 +322,7 @@ void KNTI0723::sbForm_Default()
 void KNTI0723::sbTGCombo_Fill()
 {
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
-                     QStringLiteral("SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ"));
+                     QStringLiteral("SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ, TG_CODE"));
 }
 
 void KNTI0723::sbPanelBuyer_Close()

@@ -117,7 +117,7 @@ void KNTI0012::sbSS_ColumnInit()
         grid.setMaxCols(n);
         grid.setMaxRows(1);
         sbSSColHidden(grid, 1);
-        QString codes = QStringLiteral("SELECT CLASS_CODE, CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '%1'")
+        QString codes = QStringLiteral("SELECT CLASS_CODE, CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '%1' ORDER BY CLASS_CODE")
                             .arg(QLatin1String(kMaterialGroupCodes[i]));
         QString names;
         sbSSComboList2(grid, 1, codes, names, mDb);

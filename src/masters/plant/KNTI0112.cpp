@@ -103,7 +103,7 @@ void KNTI0112::sbSS_ColumnInit()
 void KNTI0112::sbListFill()
 {
     // sbSS_ItemListInit: the fabric groups by their display order, code and name in step.
-    QString codes = QStringLiteral("SELECT TG_CODE, TG_NAME FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ");
+    QString codes = QStringLiteral("SELECT TG_CODE, TG_NAME FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ, TG_CODE");
     QString names;
     sbSSComboList2(*SS, 1, codes, names, mDb);
 }

@@ -222,7 +222,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
 
 void StylePage::sbYarnGradeList_Set()
 {
-    QString codes = QStringLiteral("SELECT CLASS_CODE, CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '32'");
+    QString codes = QStringLiteral("SELECT CLASS_CODE, CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '32' ORDER BY CLASS_CODE");
     QString names;
     sbSSComboList2(*ss10, kYGrade, codes, names, ctx_.db1);
 }

@@ -249,7 +249,7 @@ void StatusScreen::sbCombo_TGFill()
     sbCombo_FillPair(*CBOTG_CODE1, *CBOTG_NAME1,
                      QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ1 \r\n UNION \r\n"
                                     "select rtrim(tg_code1) AS TG_CODE, rtrim(tg_name1) AS TG_NAME, SORT_SEQ1 \r\n"
-                                    " from mk_textile_group order by SORT_SEQ1 "));
+                                    " from mk_textile_group order by SORT_SEQ1, TG_CODE "));
 }
 
 namespace {

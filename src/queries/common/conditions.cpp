@@ -114,7 +114,7 @@ QString fnSalesTeamStatement(const QString& blank)
 {
     return QStringLiteral(" SELECT '' AS TEAM_CODE, %1 AS TEAM_NAME \r\n UNION \r\n"
                           " SELECT TEAM_CODE AS TEAM_CODE, TEAM_NAME AS TEAM_NAME \r\n FROM THU02 \r\n"
-                          " WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' \r\n ORDER BY TEAM_NAME ")
+                          " WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%' \r\n ORDER BY TEAM_NAME, TEAM_CODE ")
         .arg(blank.isEmpty() ? QStringLiteral("''") : fnSqlStr(blank));
 }
 
@@ -122,7 +122,7 @@ QString fnFabricGroupStatement()
 {
     return QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ \r\n UNION \r\n"
                           "SELECT LTRIM(RTRIM(TG_CODE)) AS TG_CODE, LTRIM(RTRIM(TG_NAME)) AS TG_NAME, SORT_SEQ FROM "
-                          "MK_TEXTILE_GROUP ORDER BY SORT_SEQ");
+                          "MK_TEXTILE_GROUP ORDER BY SORT_SEQ, TG_CODE");
 }
 
 QString fnWarehouseStatement()
@@ -131,7 +131,7 @@ QString fnWarehouseStatement()
     // among them as a number and not as a text.
     return QStringLiteral(" SELECT '' AS CG_CODE, N'전체' AS CG_NAME, 99 AS SORT_SEQ \r\n UNION \r\n"
                           " SELECT RTRIM(CG_CODE) AS CG_CODE, RTRIM(CG_NAME) AS CG_NAME , SORT_SEQ \r\n FROM MK_CHANGGO \r\n"
-                          " WHERE USE_YN = 'Y' \r\n ORDER BY SORT_SEQ ");
+                          " WHERE USE_YN = 'Y' \r\n ORDER BY SORT_SEQ, CG_CODE ");
 }
 
 void sbComboPairFollows(ComboBox* name, ComboBox* code, bool both)

@@ -168,7 +168,7 @@ void KNTQ0107::sbForm_ListInit()
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
                      QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ FROM MK_TEXTILE_GROUP \r\n UNION \r\n"
                                     "SELECT LTRIM(RTRIM(TG_CODE)) AS TG_CODE, LTRIM(RTRIM(TG_NAME)) AS TG_NAME, SORT_SEQ FROM MK_TEXTILE_GROUP "
-                                    "ORDER BY SORT_SEQ"));
+                                    "ORDER BY SORT_SEQ, TG_CODE"));
     CBOGUBUN->Clear();
     for (const char* item : {"", "진행", "미진행", "보류"}) CBOGUBUN->AddItem(QString::fromUtf8(item));
 }

@@ -180,7 +180,7 @@ void KNTQ0113::sbCombo_Init()
                      QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ \r\n"
                                     " UNION \r\n"
                                     "select rtrim(tg_code) AS TG_CODE, rtrim(tg_name) AS TG_NAME, SORT_SEQ \r\n"
-                                    " from mk_textile_group order by SORT_SEQ "));
+                                    " from mk_textile_group order by SORT_SEQ, TG_CODE "));
 }
 
 void KNTQ0113::sbForm_Default()

@@ -312,7 +312,7 @@ void KNTQ0118::sbCombo_Init()
 {
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("SELECT '' AS TG_CODE, '전체' AS TG_NAME, '' AS SORT_SEQ \r\n UNION \r\n"
-                                    "select rtrim(tg_code), rtrim(tg_name), SORT_SEQ from mk_textile_group order by SORT_SEQ "));
+                                    "select rtrim(tg_code), rtrim(tg_name), SORT_SEQ from mk_textile_group order by SORT_SEQ, TG_CODE "));
     for (ComboBox* c : {cboTG_Gubun, cboTG_Gubun1}) c->setListIndex(-1);
 }
 

@@ -131,7 +131,7 @@ void KNTQ0304::sbCombo_Init()
                                     "from mk_FACTORY  where inside_bit = 'Y'  ORDER BY FT_CODE"));
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
                      QStringLiteral("SELECT '' AS TG_CODE, '전체' AS TG_NAME, '' AS SORT_SEQ \r\n UNION \r\n"
-                                    "select rtrim(TG_code), rtrim(TG_name), SORT_SEQ from MK_TEXTILE_GROUP order by SORT_SEQ "));
+                                    "select rtrim(TG_code), rtrim(TG_name), SORT_SEQ from MK_TEXTILE_GROUP order by SORT_SEQ, TG_CODE "));
     sbCombo_FillPair(*CBOsTEAM_CODE, *CBOsTEAM_NAME, queries::fnSalesTeamStatement());
     for (const char* item : {"전체", "주간", "야간"}) CBODN->AddItem(QString::fromUtf8(item));
 }

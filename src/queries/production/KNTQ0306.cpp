@@ -118,7 +118,7 @@ void KNTQ0306::sbCombo_Init()
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
                      QStringLiteral("SELECT '' AS TG_CODE, '전품목' AS TG_NAME, '' AS SORT_SEQ \r\n UNION \r\n"
                                     "SELECT LTRIM(RTRIM(TG_CODE)) AS TG_CODE, LTRIM(RTRIM(TG_NAME)) AS TG_NAME, SORT_SEQ FROM "
-                                    "MK_TEXTILE_GROUP ORDER BY SORT_SEQ"));
+                                    "MK_TEXTILE_GROUP ORDER BY SORT_SEQ, TG_CODE"));
     // The sales teams once: the reset keeps the team chosen.
     if (CBOsTEAM_CODE->ListCount() == 0) sbCombo_FillPair(*CBOsTEAM_CODE, *CBOsTEAM_NAME, queries::fnSalesTeamStatement());
 }

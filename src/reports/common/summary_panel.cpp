@@ -22,7 +22,7 @@ namespace {
 // the item classes in their order, code and name trimmed on both sides, an empty entry first
 const char* const kItemClassListSql = "SELECT '' AS TG_CODE, '' AS TG_NAME, 0 AS SORT_SEQ\r\nUNION\r\n"
                                       "SELECT LTRIM(RTRIM(TG_CODE)) AS TG_CODE, LTRIM(RTRIM(TG_NAME)) AS TG_NAME, SORT_SEQ\r\n"
-                                      "FROM MK_TEXTILE_GROUP\r\nORDER BY SORT_SEQ";
+                                      "FROM MK_TEXTILE_GROUP\r\nORDER BY SORT_SEQ, TG_CODE";
 const char* const kFactoryListSql = "SELECT '' AS FT_CODE, '' AS FT_NAME\r\nUNION\r\n"
                                     "SELECT FT_code AS FT_CODE, RTRIM(FT_name) AS FT_NAME\r\nFROM mk_FACTORY\r\n"
                                     "WHERE INSIDE_BIT = 'Y'\r\nORDER BY FT_CODE";

@@ -389,13 +389,13 @@ void KNTQ0920::sbForm_ComboInit()
                                     "SELECT RTRIM(CG_CODE) AS CG_CODE, RTRIM(CG_NAME) AS CG_NAME  \r\n"
                                     "FROM MK_CHANGGO                                              \r\n"
                                     "WHERE USE_YN = 'Y'                                           \r\n"
-                                    "ORDER BY CG_NAME                                             "));
+                                    "ORDER BY CG_NAME, CG_CODE                                      "));
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
                      QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '0' AS SORT_SEQ                    \r\n"
                                     "UNION                                                                   \r\n"
                                     "SELECT RTRIM(tg_code) AS TG_CODE, RTRIM(tg_name) AS TG_NAME , SORT_SEQ  \r\n"
                                     "FROM mk_textile_group                                                   \r\n"
-                                    "ORDER BY SORT_SEQ                                                    "));
+                                    "ORDER BY SORT_SEQ, TG_CODE                                                    "));
     sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME, reports::fnSalesTeamListSql());
     reports::sbYarnGradeLists(*CBOYNAME, *CBOYCODE);
     CBOGUBUN->Clear();

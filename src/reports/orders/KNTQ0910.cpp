@@ -317,11 +317,11 @@ void KNTQ0910::sbForm_ComboInit()
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
                      QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, 0 AS SORT_SEQ\r\nUNION\r\n"
                                     "SELECT LTRIM(RTRIM(TG_CODE)) AS TG_CODE, LTRIM(RTRIM(TG_NAME)) AS TG_NAME, SORT_SEQ\r\n"
-                                    "FROM MK_TEXTILE_GROUP\r\nORDER BY SORT_SEQ"));
+                                    "FROM MK_TEXTILE_GROUP\r\nORDER BY SORT_SEQ, TG_CODE"));
     sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME,
                      QStringLiteral("SELECT '' AS TEAM_CODE, '' AS TEAM_NAME\r\nUNION\r\n"
                                     "SELECT TEAM_CODE AS TEAM_CODE, TEAM_NAME AS TEAM_NAME\r\nFROM THU02\r\n"
-                                    "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'\r\nORDER BY TEAM_NAME"));
+                                    "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'\r\nORDER BY TEAM_NAME, TEAM_CODE"));
     CBOGUBUN->Clear();
     for (const char* item : {"", "진행", "미진행"}) CBOGUBUN->AddItem(tr8(item));
     CBOGUBUN->setListIndex(-1);

@@ -18,10 +18,10 @@ const std::vector<PanelPairList>& fnProductionPanelPairs()
                         "FROM mk_FACTORY\r\nWHERE ISNULL(DEPT_CODE, '') <> ''\r\nORDER BY DEPT_CODE")},
         {"CBOTG_CODE", "CBOTG_NAME",
          QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, 0 AS SORT_SEQ\r\nUNION\r\nSELECT RTRIM(TG_code), RTRIM(TG_name), SORT_SEQ\r\n"
-                        "FROM MK_TEXTILE_GROUP\r\nORDER BY SORT_SEQ")},
+                        "FROM MK_TEXTILE_GROUP\r\nORDER BY SORT_SEQ, TG_CODE")},
         {"cboTEAM_CODE", "cboTEAM_NAME",
          QStringLiteral("SELECT '' AS TEAM_CODE, '' AS TEAM_NAME\r\nUNION\r\nSELECT TEAM_CODE AS TEAM_CODE, TEAM_NAME AS TEAM_NAME\r\n"
-                        "FROM THU02\r\nWHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'\r\nORDER BY TEAM_NAME")},
+                        "FROM THU02\r\nWHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '202%'\r\nORDER BY TEAM_NAME, TEAM_CODE")},
         {"CBOIPT_CODE", "CBOIPT_NAME",
          QStringLiteral("SELECT '' AS IPT_CODE, '' AS IPT_NAME\r\nUNION\r\nselect rtrim(IPT_code) AS IPT_CODE, rtrim(IPT_name) AS IPT_NAME\r\n"
                         "from mk_INSPECT WHERE USE_YN = 'Y' order by IPT_code")},

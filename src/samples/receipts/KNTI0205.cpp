@@ -656,7 +656,7 @@ void KNTI0205::sbForm_ComboInit()
             f.FieldName = f.FieldName.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') + name;
     const QString group = QStringLiteral(" FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '%1' ORDER BY CLASS_CODE");
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
-                     QStringLiteral("SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ"));
+                     QStringLiteral("SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ, TG_CODE"));
     sbCombo_FillPair(*CBOSMP_STATUS, *CBOSMP_STATUS1,
                      QStringLiteral("SELECT RTRIM(CLASS_CODE), RTRIM(") + name + QStringLiteral(")") + group.arg("13"));
     sbCombo_FillPair(*CBOSMP_SEASON, *CBOSMP_SEASON1,

@@ -148,7 +148,7 @@ void KNTQ0112::Form_Load()
     cond.fillStatus();
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("SELECT '' AS CODE, '전체' AS NAME, '' AS SEQ UNION ALL "
-                                    "SELECT RTRIM(TG_CODE), RTRIM(TG_NAME), SORT_SEQ FROM MK_TEXTILE_GROUP ORDER BY 3"));
+                                    "SELECT RTRIM(TG_CODE), RTRIM(TG_NAME), SORT_SEQ FROM MK_TEXTILE_GROUP ORDER BY 3, 1"));
     SS->setMaxCols(kCols);
     for (int c = 0; c < kCols; ++c) {
         SS->SetText(c + 1, 0, QString::fromUtf8(kColumns[c].header));

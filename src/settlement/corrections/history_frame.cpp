@@ -335,7 +335,7 @@ void HistoryFrame::Form_Load()
     sbSS_ColumnInit();
     sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME,
                      QStringLiteral(" SELECT '' AS TEAM_CODE, '' AS TEAM_NAME UNION SELECT TEAM_CODE AS TEAM_CODE, TEAM_NAME AS TEAM_NAME "
-                                    " FROM THU02 WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '%1%' ORDER BY TEAM_NAME ")
+                                    " FROM THU02 WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '%1%' ORDER BY TEAM_NAME, TEAM_CODE ")
                          .arg(fnSqlLikeText(yarn::fnSalesTeamPrefix())));
     optSORT_GUBUN[0]->setValue(true);
     sbForm_Default();

@@ -399,7 +399,7 @@ void KNTI0218::sbYarnCombo_Fill()
         sql = QStringLiteral("SELECT A.YARN_CODE, B.YARN_NAME FROM SMP_YARN A LEFT OUTER JOIN MK_YARN_CODE B ON B.YARN_CODE = A.YARN_CODE "
                              "WHERE A.SMP_NO = ")
             + fnSqlStr(TXTSMP_NO->Text().trimmed()) + QStringLiteral(" AND A.BODY_GUBUN = ") + fnSqlStr(TXTBODY_GUBUN->Text().trimmed())
-            + QStringLiteral(" AND A.SERL = ") + fnSqlStr(TXTWS_SERL->Text().trimmed());
+            + QStringLiteral(" AND A.SERL = ") + fnSqlStr(TXTWS_SERL->Text().trimmed()) + QStringLiteral(" ORDER BY A.YARN_CODE");
     sbCombo_FillPair(*CBOSERL, *CBOSNAME, sql);
 }
 

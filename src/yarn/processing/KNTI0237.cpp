@@ -334,7 +334,7 @@ void KNTI0237::Form_Load()
     sbSS_Reset();
     sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME,
                      QStringLiteral(" SELECT '' AS CG_CODE, '' AS CG_NAME UNION SELECT RTRIM(CG_CODE), RTRIM(CG_NAME) "
-                                    "FROM MK_CHANGGO WHERE USE_YN = 'Y' ORDER BY CG_NAME "));
+                                    "FROM MK_CHANGGO WHERE USE_YN = 'Y' ORDER BY CG_NAME, CG_CODE "));
     for (const auto& [name, code] : {std::pair{"", ""}, {"R/W", "1"}, {"선염", "2"}, {"멜란지", "3"}, {"SP", "4"}}) {
         CBOYNAME->AddItem(QString::fromUtf8(name));
         CBOYCODE->AddItem(QString::fromUtf8(code));

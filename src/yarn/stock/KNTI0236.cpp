@@ -211,7 +211,7 @@ void KNTI0236::Form_Load()
 {
     sbCombo_FillPair(*cboCG_CODE, *cboCG_NAME,
                      QStringLiteral("SELECT '' AS CG_CODE, N'전체' AS CG_NAME, 99 AS SORT_SEQ UNION SELECT RTRIM(CG_CODE), "
-                                    "RTRIM(CG_NAME), SORT_SEQ FROM MK_CHANGGO WHERE USE_YN = 'Y' ORDER BY 3"));
+                                    "RTRIM(CG_NAME), SORT_SEQ FROM MK_CHANGGO WHERE USE_YN = 'Y' ORDER BY 3, 1"));
     sbSS_ColumnInit();
     // the counts typed over the book stock are the stocktaking's lines (no row letters)
     watchInput(SS);

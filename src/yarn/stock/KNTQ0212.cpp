@@ -191,7 +191,7 @@ void KNTQ0212::Form_Load()
     sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME,
                      QStringLiteral("SELECT '' AS TEAM_CODE, '' AS TEAM_NAME UNION SELECT TEAM_CODE, TEAM_NAME FROM THU02 "
                                     "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '")
-                         + fnSqlLikeText(yarn::fnSalesTeamPrefix()) + QStringLiteral("%' ORDER BY 2"));
+                         + fnSqlLikeText(yarn::fnSalesTeamPrefix()) + QStringLiteral("%' ORDER BY 2, 1"));
     sbForm_Default();
 }
 

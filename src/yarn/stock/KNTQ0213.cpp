@@ -247,12 +247,12 @@ void KNTQ0213::Form_Load()
     sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME,
                      QStringLiteral("SELECT RTRIM(CG_CODE) AS CG_CODE, RTRIM(CG_NAME) AS CG_NAME FROM MK_CHANGGO ORDER BY CG_CODE"));
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
-                     QStringLiteral("SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ"));
+                     QStringLiteral("SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ, TG_CODE"));
     for (const char* line : {"전체", "R/W", "선염", "MELANGE", "SP"}) CBOLINE_NAME->AddItem(QString::fromUtf8(line));
     sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME,
                      QStringLiteral("SELECT '' AS TEAM_CODE, '' AS TEAM_NAME UNION SELECT TEAM_CODE, TEAM_NAME FROM THU02 "
                                     "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '")
-                         + fnSqlLikeText(yarn::fnSalesTeamPrefix()) + QStringLiteral("%' ORDER BY 2"));
+                         + fnSqlLikeText(yarn::fnSalesTeamPrefix()) + QStringLiteral("%' ORDER BY 2, 1"));
     sbForm_Default();
 }
 

@@ -2,6 +2,7 @@
 // carried by a page switch, and the style save (numbering, duplicates, the managed flag, VAT,
 // refusals that leave the database as it was).
 #include "orders/orders_fixture.h"
+#include "db/registry.h"
 
 #include <functional>
 
@@ -290,6 +291,20 @@ TEST_F(StyleSave, YarnsAreSavedWithTheStyleInOneTransaction)
     save();
     EXPECT_EQ(boxes(), (QStringList{kAsked, kSaved}));
     EXPECT_EQ(one("SELECT YARN_CODE + ':' + ISNULL(UP_SCODE, '') FROM MK_SYARN"), "00002:TESTER");
+}
+
+// The yarn grades are listed by their code, as stored or not: a server reads a table it knows to be
+// small in the order its rows were written.
+TEST_F(StyleSave, YarnGradesComeByCode)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES "
+                     "('30', '32', 'P', N'폴리'), ('30', '32', 'C', N'면사'), ('30', '32', 'S', N'스판'), ('30', '32', 'N', N'나일론')"));
+    gobjConnHolder->Connection()->execNative("ANALYZE tcf011");
+    p->sbYarnGradeList_Set();
+    auto& g = *p->ss10;
+    g.Row = 1;
+    g.Col = kYGradeName;
+    EXPECT_EQ(g.TypeComboBoxList(), QStringLiteral("면사\t나일론\t폴리\t스판\t"));
 }
 
 TEST_F(StyleSave, YarnChosenByGradeThroughTheFinderIsStored)

@@ -17,6 +17,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/widget_props.h"
 #include "yarn/floor_returns/KNTI0218.h"
+#include "db/registry.h"
 #include "yarn/issues/KNTI0221.h"
 #include "yarn/floor_returns/KNTI0234.h"
 #include "yarn/floor_returns/floor_return.h"
@@ -371,6 +372,26 @@ TEST_F(CorrectionScreens, FloorReturnDocumentPickedWithoutACustomerBringsItsCust
     dialogs.answerFinderByCode("000001", "자료찾기");
     s->CBOSERL->setListIndex(0);
     EXPECT_EQ(s->SS->GetText(KNTI0218::kTuip, 1), "4");
+}
+
+// A sample work's yarns are listed by their code, as stored or not: a server hands a table it
+// knows to be small in the order its rows were written.
+TEST_F(CorrectionScreens, FloorReturnSampleYarnsComeByCode)
+{
+    for (const char* code : {"Y0009", "Y0005", "Y0007", "Y0001", "Y0003"})
+        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO SMP_YARN (SMP_NO, BODY_GUBUN, SERL, YARN_CODE) VALUES ('S1', '001', 1, '%1')")
+                             .arg(QLatin1String(code))));
+    gobjConnHolder->Connection()->execNative("ANALYZE smp_yarn");
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    s->TXTSTYLE_NO->setText("샘플");
+    s->TXTSMP_NO->setText("S1");
+    s->TXTBODY_GUBUN->setText("001");
+    s->TXTWS_SERL->setText("1");
+    s->sbYarnCombo_Fill();
+    QStringList codes;
+    for (int i = 0; i < s->CBOSERL->ListCount(); ++i) codes << s->CBOSERL->List(i).trimmed();
+    EXPECT_EQ(codes, (QStringList{"Y0001", "Y0003", "Y0005", "Y0007", "Y0009"}));
 }
 
 TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)

@@ -669,7 +669,7 @@ void KNTQ0210_2::sbCombo_Init()
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
                      QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, '' AS SORT_SEQ ") + kCrLf + QStringLiteral(" UNION ") + kCrLf
                          + QStringLiteral(" SELECT RTRIM(TG_CODE) AS TG_CODE, RTRIM(TG_NAME) AS TG_NAME, SORT_SEQ ") + kCrLf
-                         + QStringLiteral(" FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ"));
+                         + QStringLiteral(" FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ, TG_CODE"));
     CBOYCODE->Clear();
     CBOYNAME->Clear();
     const char* grades[][2] = {{"", ""}, {"1", "R/W"}, {"2", "선염"}, {"3", "멜란지"}, {"4", "SP"}};

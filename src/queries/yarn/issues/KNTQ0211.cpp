@@ -230,7 +230,7 @@ void KNTQ0211::sbCombo_Init()
     sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME,
                      QStringLiteral(" SELECT RTRIM(FT_CODE), RTRIM(FT_NAME2) FROM MK_FACTORY  where inside_bit = 'Y'  ORDER BY FT_CODE"));
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
-                     QStringLiteral(" SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ "));
+                     QStringLiteral(" SELECT RTRIM(TG_CODE), RTRIM(TG_NAME) FROM MK_TEXTILE_GROUP ORDER BY SORT_SEQ, TG_CODE "));
     CBOLINE_NAME->Clear();
     for (const char* item : {"전체", "R/W", "선염", "MELANGE", "SP"}) CBOLINE_NAME->AddItem(QString::fromUtf8(item));
     CBOLINE_NAME->setListIndex(-1);

@@ -291,7 +291,7 @@ void KNTQ0203::sbCombo_Init()
 {
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral(" SELECT '' AS tg_code, '' AS tg_name, 0 AS SORT_SEQ \r\n UNION \r\n"
-                                    "select rtrim(tg_code), rtrim(tg_name), SORT_SEQ from mk_textile_group order by SORT_SEQ"));
+                                    "select rtrim(tg_code), rtrim(tg_name), SORT_SEQ from mk_textile_group order by SORT_SEQ, TG_CODE"));
     sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME, queries::fnSalesTeamStatement());
     sbCombo_FillPair(*CBOYCODE, *CBOYNAME,
                      queries::fnYarnGradeStatement());
