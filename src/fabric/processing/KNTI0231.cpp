@@ -45,8 +45,8 @@ const gridtools::GridHead kColumns[] = {
     {"총중량(KG)", 10}, {"PO_NO", 0},  {"WS_SERL", 0},  {"불량", 3.5},
 };
 
-// The mill itself (fabric::kMillCode, fabric::kMillName) knits in every room but the subcontractors'.
-
+// The mill itself (fabric::kMillCode, fabric::kMillName) knits in every room but the subcontractors'
+// (fabric::fnIsSubcontractRoom).
 QString today() { return data::fnDatabaseTodayText(); }
 
 } // namespace

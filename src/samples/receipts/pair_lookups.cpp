@@ -292,8 +292,6 @@ void PairLookups::leave(const QString& item)
             enterSteps(*r, r->leaving);
             if (io_.text(r->codeBox).trimmed().isEmpty()) missedByEnter_[item] = io_.text(r->nameBox).trimmed();
         } else if (r->leave == OnLeave::EnterOrClear && blank && !noCode) io_.lookUp(*r, 2, filterOf(*r));
-    } else if (r->leave == OnLeave::ClearWhenNameEmpty && blank && !noCode) {
-        io_.lookUp(*r, 2, filterOf(*r));
     }
     busy_ = false;
     followParents(before);

@@ -37,8 +37,7 @@ class PairIo;
 enum class OnLeave {
     Nothing,
     EnterWhenUnresolved, // an empty code beside a name: the steps of Enter
-    ClearWhenNameEmpty,  // an empty name beside a code: the exact look-up, which empties the code
-    EnterOrClear,        // both of the above
+    EnterOrClear,        // also an empty name beside a code: the exact look-up, which empties the code
 };
 
 struct PairRule {
