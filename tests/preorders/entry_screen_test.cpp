@@ -315,6 +315,13 @@ TEST_F(EntryTest, WorksheetTakenOverFromTheStyle)
     s->sbWorksheet_TakeOver();
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().last().rows.size(), 2);
+    // Every column is shown, the codes beside their names too: the clerk tells two worksheets of
+    // one style apart by any of them.
+    EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()),
+              "거래처 코드 15|스타일번호 15|스타일번호 15|원단명 15|원단분류코드 15|원단분류명 15|중분류코드 15|"
+              "중분류명 15|소분류코드 15|소분류명 15|원사구분 15|바이어코드 15|바이어명 15|바이어/팀 코드 15|"
+              "바이어/팀명 15|세척구분코드 15|세척구분 15|거래처담당자 15|폭1 15|폭2 15|야드당중량 15|"
+              "면적당중량 15|침수 15");
     EXPECT_EQ(s->TXTYARN_GUBUN->Text(), "폴리");
     EXPECT_EQ(s->TXTTF_CODE->Text(), "02");
     EXPECT_EQ(s->TXTBUY_CODE->Text(), "NK01");
