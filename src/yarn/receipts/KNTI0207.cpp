@@ -939,7 +939,9 @@ void KNTI0207::sbBlockLookup(int row)
     QStringList taken;
     for (int r = 1; r <= SS2->MaxRows(); ++r)
         if (r != row && !SS2->GetText(kBlName, r).trimmed().isEmpty()) taken << SS2->GetText(kBlName, r).trimmed();
-    if (found.size() == 1 && !found.front().cgCode.isEmpty() && !taken.contains(found.front().blName.trimmed())) {
+    // The one block of that name is taken even when another row names it: a block can hold boxes
+    // of two weights, a row each. The finder offers only the blocks no other row names.
+    if (found.size() == 1 && !found.front().cgCode.isEmpty()) {
         SS2->SetText(kCg, row, found.front().cgCode);
         SS2->SetText(kBl, row, found.front().blCode);
         SS2->SetText(kBlName, row, found.front().blName.trimmed());

@@ -212,6 +212,21 @@ TEST_F(ReceiptEntryScreen, TheBlockFindersOwnSearchLooksAgain)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
 }
 
+// A second box weight in one block: the block the first row names is taken again by its name,
+// with no finder (the finder leaves out the blocks other rows name).
+TEST_F(ReceiptEntryScreen, ABlockAnotherRowNamesIsTakenAgainByItsName)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3|20", "||A열|2|25"});
+    q->SS2->SetActiveCell(KNTI0207::kBlName, 2);
+    int enter = vbKeyReturn;
+    q->SS2->KeyDown(enter, 0);
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.problems().toStdString();
+    EXPECT_EQ(q->SS2->GetText(KNTI0207::kCg, 2) + "|" + q->SS2->GetText(KNTI0207::kBl, 2) + "|"
+                  + q->SS2->GetText(KNTI0207::kBlName, 2),
+              "01|A-01|A열");
+}
+
 // The yarn grid only chooses a row, on a new screen, after a style is read and after New: no cell
 // of it, the first row's neither (which the shared clear opens), takes typing.
 TEST_F(ReceiptEntryScreen, TheYarnGridTakesNoTyping)
