@@ -983,6 +983,9 @@ void WorksheetPage::sbCombo_Init()
     if (db.OpenResult(QStringLiteral("SELECT DISTINCT CHG_RATE FROM MK_TEXTILE_INFO ORDER BY CHG_RATE"))) {
         for (; !db.EOF(); db.MoveNext()) cboCHG_RATE->AddItem(db.GData(0).trimmed());
         db.MClose();
+    } else {
+        // Said, and the fixed steps offered: the page stays usable with what it shows.
+        sbErrorBox(db.ErrorText());
     }
     if (cboCHG_RATE->ListCount() == 0)
         for (const char* rate : {"75", "80", "85", "90", "95", "100"}) cboCHG_RATE->AddItem(QLatin1String(rate));

@@ -82,11 +82,12 @@ queries::NavQuerySettings knittingSettings()
     s.frameHeight = kFrameHeight;
     s.columns = kColumnsQ01074;
     s.fillColumn = 5;
-    s.graphX1 = 1;
+    // the structure names by the loop lengths T to B; first the loop length T per structure
+    s.graphX1 = 2;
     s.graphX2 = 5;
-    s.graphY1 = 22;
-    s.graphY2 = 24;
-    s.graphDefault = QStringLiteral("[1]5,23");
+    s.graphY1 = 11;
+    s.graphY2 = 14;
+    s.graphDefault = QStringLiteral("[1]2,11");
     // Find, the moves, save, delete and print do nothing here.
     s.buttons = {BTN_QUERY, BTN_INSERT, BTN_EXIT};
     s.dateBox = QStringLiteral("NOWDATE");

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include "app/messages.h"
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "app/screen_registry.h"
@@ -169,6 +170,40 @@ TEST_F(Knti0200Test, OpensAndClosesWithoutAQuestion)
     press(BTN_EXIT);
     EXPECT_EQ(fnScreenInstance("KNTI0200"), nullptr);
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+TEST_F(Knti0200Test, TheOperatingRatesAreTheStandardsOrTheFixedSteps)
+{
+    // Each case over the database the one before left.
+    const struct {
+        const char* before;
+        const char* rates;
+        bool told; // a box says why the standards were not read
+    } cases[] = {
+        {"DELETE FROM MK_TEXTILE_INFO", "75|80|85|90|95|100", false},
+        {"INSERT INTO MK_TEXTILE_INFO (TG_CODE, TF_CODE, TFS_CODE, YARN_GUBUN, CHIM_CNT, RPM, CNT, ROLL_KG, CHG_RATE) "
+         "VALUES ('HTX00', '01', '000', 'CM30', 2640, 25.5, 96, 20, 85), ('HTX00', '01', '000', 'TC', 2280, 22, 90, 18, 80), "
+         "('HTX00', '02', '000', 'TC', 2280, 22, 90, 18, 85)",
+         "80|85", false},
+        {"DROP TABLE MK_TEXTILE_INFO", "75|80|85|90|95|100", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        ASSERT_TRUE(exec(c.before));
+        KNTI0200* s = open();
+        ASSERT_NE(s, nullptr);
+        const auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+        QStringList rates;
+        for (int i = 0; i < ws.cboCHG_RATE->ListCount(); ++i) rates << ws.cboCHG_RATE->List(i);
+        EXPECT_EQ(rates.join("|"), c.rates);
+        EXPECT_EQ(ws.cboCHG_RATE->ListIndex(), -1);
+        const QStringList shown = boxes();
+        EXPECT_EQ(shown.size(), c.told ? 1 : 0) << shown.join("; ").toStdString();
+        if (c.told && !shown.isEmpty()) {
+            EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+        }
+        EXPECT_NE(fnScreenInstance("KNTI0200"), nullptr) << "the screen stays open";
+        press(BTN_EXIT);
+    }
 }
 } // namespace
 

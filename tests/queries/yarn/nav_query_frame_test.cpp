@@ -115,7 +115,7 @@ public:
         return {open<NavQueryFrame>("TESTNAV"), open<NavQueryFrame>("KNTQ0107_3"), open<NavQueryFrame>("KNTQ0107_1")};
     }
     // The date box of a screen of the frame.
-    static dDate* date(NavQueryFrame* s) { return s->findChild<dDate*>("NOWDate"); }
+    static dDate* date(NavQueryFrame* s) { return s->findChild<dDate*>(s->settings().dateBox); }
     static QString tip(NavQueryFrame* s) { return s->SSNav.Tips[0]->TipText(); }
     // The screen's focus is in its result grid (or the grid's own view).
     static bool inGrid(NavQueryFrame* s)
@@ -299,7 +299,8 @@ TEST_F(NavFrame, TheStripsButtonsBeforeAQueryOnlyFocusTheGrid)
     const struct {
         const char* id;
         const char* graph;
-    } cases[] = {{"KNTQ0107_3", "[1]2,16"}, {"KNTQ0107_1", "[1]2,14"}, {"TESTNAV", "[1]1,3"}, {"KNTQ0107_2", "[1]2,11"}};
+    } cases[] = {{"KNTQ0107_3", "[1]2,16"}, {"KNTQ0107_1", "[1]2,14"}, {"TESTNAV", "[1]1,3"}, {"KNTQ0107_2", "[1]2,11"},
+                   {"KNTQ0107_4", "[1]2,11"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         auto* s = open<NavQueryFrame>(c.id);
