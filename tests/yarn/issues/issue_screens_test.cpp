@@ -571,6 +571,14 @@ public:
         s->SS1_Fill(row);
         s->SS1->SetText(KNTI0218::kBlName, row, block);
     }
+    // One box of 12.5 kg of the picked issue line to return, its block found.
+    static void oneBox(KNTI0218* s)
+    {
+        returnLine(s, 1, "A 1");
+        s->SS1_BlockLookup(1);
+        s->SS1->SetText(KNTI0218::kBox, 1, "1");
+        s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    }
     // Enter on a cell of the return lines, as the grid reports it.
     static void enterOn(KNTI0218* s, int col, int row)
     {
@@ -679,10 +687,7 @@ TEST_F(FloorReturnScreen, AReturnDatedBeforeItsIssueIsRefused)
     ASSERT_TRUE(exec("INSERT INTO TCF_DATE_EXEMPT (EMP_CODE) VALUES ('TESTER')"));
     auto* s = picked();
     ASSERT_NE(s, nullptr);
-    returnLine(s, 1, "A 1");
-    s->SS1_BlockLookup(1);
-    s->SS1->SetText(KNTI0218::kBox, 1, "1");
-    s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    oneBox(s);
     const struct {
         const char* language;
         const char* shown;
@@ -711,10 +716,7 @@ TEST_F(FloorReturnScreen, AFailedSaveIsAWarning)
 {
     auto* s = picked();
     ASSERT_NE(s, nullptr);
-    returnLine(s, 1, "A 1");
-    s->SS1_BlockLookup(1);
-    s->SS1->SetText(KNTI0218::kBox, 1, "1");
-    s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    oneBox(s);
     s->DATIPGO_DATE->setText("2031/03/14");
     const struct {
         const char* what;

@@ -34,13 +34,18 @@ protected:
     KNTI0208* typedReturn()
     {
         auto* s = open<KNTI0208>("KNTI0208");
-        s->TXTPAPER_NO->setText("12");
+        typeHeader(s, "12");
+        return s;
+    }
+    // The return's header typed and the style's stock listed.
+    static void typeHeader(KNTI0208* s, const char* paperNo)
+    {
+        s->TXTPAPER_NO->setText(paperNo);
         s->TxtCust_CODE->setText("0101");
         s->TXTPO_NO->setText("3103000001");
         s->TXTSTYLE_NO->setText("ST-1");
         s->TXTBANSONG_COM->setText("0201");
         s->sbSS_StockQuery();
-        return s;
     }
     // A return of three boxes saved on the entry screen, then the correction screen opened.
     KNTI0235* savedReturnToCorrect()
@@ -168,12 +173,7 @@ TEST_F(ReturnScreens, TheEntryRefusalsCarryTheirOwnSign)
     dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
     s->Data_Insert();
     boxes();
-    s->TXTPAPER_NO->setText("13");
-    s->TxtCust_CODE->setText("0101");
-    s->TXTPO_NO->setText("3103000001");
-    s->TXTSTYLE_NO->setText("ST-1");
-    s->TXTBANSONG_COM->setText("0201");
-    s->sbSS_StockQuery();
+    typeHeader(s, "13");
     count("1");
     const struct {
         const char* title;
