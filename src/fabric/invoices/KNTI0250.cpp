@@ -782,8 +782,7 @@ bool KNTI0250::fnReleaseHeld(const fabric::InvoiceKey& invoice)
     QString error;
     if (fabric::fnReleaseInvoice(*mDb, invoice, fnPanelRolls(), msChkDate, msTruckNo, gsUserCode, &error)) return true;
     ++mBusy;
-    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
-                                        gsMsgSaveFailTitle());
+    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK, gsMsgSaveFailTitle());
     --mBusy;
     return false;
 }
@@ -793,8 +792,7 @@ bool KNTI0250::DEL_CHKNUM_1()
     QString error;
     if (fabric::fnReleaseAll(*mDb, &error)) return true;
     ++mBusy;
-    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK | platform::MB_EXCLAMATION,
-                                        QStringLiteral("초기화 실패"));
+    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + error, platform::MB_OK, QStringLiteral("초기화 실패"));
     --mBusy;
     return false;
 }
@@ -806,8 +804,7 @@ void KNTI0250::BT_BarCode_Del_Click()
         return;
     }
     ++mBusy;
-    platform::Dialogs::current().msgBox(QStringLiteral("초기화 권한이 없습니다. "), platform::MB_OK | platform::MB_EXCLAMATION,
-                                        QStringLiteral("권한 오류"));
+    platform::Dialogs::current().msgBox(QStringLiteral("초기화 권한이 없습니다. "), platform::MB_OK, QStringLiteral("권한 오류"));
     --mBusy;
 }
 

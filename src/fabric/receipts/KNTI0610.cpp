@@ -439,6 +439,9 @@ bool KNTI0610::fnDataSSQuery()
 void KNTI0610::Data_Save()
 {
     if (!fnCompany_Check() || !fnStyle_Check()) return;
+    // The entry window in its own words before the receipt's other checks, as the delete has it;
+    // the writer keeps to it again, quietly.
+    if (!fnCheckDateWindow(DATIpha_Date->Text().trimmed(), 0, 0, gsMsgSaveWord())) return;
     fabric::ReceiptInput in;
     in.key = {DATIpha_Date->Text().trimmed(), trimmed(TxtCom_Code), trimmed(TXTPO_NO), trimmed(TXTWS_SERL),
               trimmed(TXTNAME_NO),            trimmed(TxtSub_Com),  trimmed(TxtProd_Paper_No)};

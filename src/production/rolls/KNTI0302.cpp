@@ -896,10 +896,12 @@ void KNTI0302::Data_Save()
         return;
 
     sbMousePointer_Wait();
-    const bool saved = production::fnSaveRolls(*mDb, input, rows, nullptr, &error);
+    production::RollSaveResult result;
+    const bool saved = production::fnSaveRolls(*mDb, input, rows, &result, &error);
     sbMousePointer_Default();
     if (!saved) {
-        if (!error.isEmpty()) box(gsMsgNotSaved() + QStringLiteral("\r\n\r\n") + error, gsMsgSaveFailTitle());
+        // A deleted roll's copy or delete that failed is told as a delete that did not happen.
+        if (!error.isEmpty()) box((result.deleteFailed ? gsMsg(3) : gsMsgNotSaved()) + QStringLiteral("\r\n\r\n") + error, gsMsgSaveFailTitle());
         return;
     }
     SS->markEditsSaved();

@@ -417,10 +417,14 @@ bool fnSaveRolls(db::DbSession& db, const RollSaveInput& input, std::vector<Roll
                                    v.insert(v.end(), key.begin(), key.end());
                                    return v;
                                }())
-                || db.RowsAffected() != 1)
+                || db.RowsAffected() != 1) {
+                if (result) result->deleteFailed = true;
                 return failed(name + fnWorkText({": 삭제 기록을 남기지 못하였습니다. ", ": không ghi được bản lưu của cuộn bị xóa. "}) + db.ErrorText());
-            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAYMAKE") + QLatin1String(kKey), key) || db.RowsAffected() != 1)
+            }
+            if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_DAYMAKE") + QLatin1String(kKey), key) || db.RowsAffected() != 1) {
+                if (result) result->deleteFailed = true;
                 return failed(name + fnWorkText({": 삭제하지 못하였습니다. ", ": không xóa được. "}) + db.ErrorText());
+            }
             ++counts.deleted;
             continue;
         }

@@ -90,6 +90,7 @@ bool fnCheckRolls(db::DbSession& db, const RollSaveInput& input, const std::vect
 
 struct RollSaveResult {
     int inserted = 0, updated = 0, deleted = 0;
+    bool deleteFailed = false; // the failure was a deleted roll's audit copy or its delete
 };
 
 // Writes the complete "I" and "U" rows and every delete-marked "U" row of `rows` (the others are

@@ -53,6 +53,14 @@ const gridtools::GridHead kReturnColumns[] = {
 
 void info(const QString& text, const QString& title) { platform::Dialogs::current().msgBox(text, platform::MB_OK, title); }
 
+// The not-saved failure ("저장 오류") is a warning; the return's own refusals are plain boxes.
+const QString kReturnFailTitle = QStringLiteral("저장 오류");
+
+void returnOutcomeBox(const yarn::Outcome& o)
+{
+    platform::Dialogs::current().msgBox(o.text, o.title == kReturnFailTitle ? platform::MB_OK | platform::MB_EXCLAMATION : platform::MB_OK, o.title);
+}
+
 } // namespace
 
 KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
@@ -569,21 +577,21 @@ void KNTI0218::Data_Save()
     // The header and the lines are checked before the question: a refusal is its one message and
     // nothing is asked or written.
     if (const yarn::Outcome refused = yarn::fnFloorReturnRefusal(s, h, lines, stored); !refused.ok) {
-        dialogs.msgBox(refused.text, platform::MB_OK, refused.title);
+        returnOutcomeBox(refused);
         return;
     }
     if (dialogs.msgBox(stored ? QStringLiteral("자료를 수정하시겠습니까?") : QStringLiteral("자료를 입력하시겠습니까?"), platform::MB_YESNO,
                        QStringLiteral("자료입력"))
         != platform::ID_YES) {
-        if (stored) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
+        if (stored) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, kReturnFailTitle);
         return;
     }
     QString paper;
     const yarn::Outcome o = yarn::fnSaveFloorReturn(s, h, lines, stored, data::fnDatabaseTodayText(),
                                                     gsUserCode, &paper, mRead);
     if (!o.ok) {
-        dialogs.msgBox(o.text, platform::MB_OK, o.title);
-        if (o.title != QStringLiteral("저장 오류")) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장 오류"));
+        returnOutcomeBox(o);
+        if (o.title != kReturnFailTitle) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, kReturnFailTitle);
         return;
     }
     dialogs.msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());

@@ -634,6 +634,14 @@ bool KNTI0208::fnBusinessRule()
     return false;
 }
 
+// A field left out or a count the stock cannot give informs; a sample without its receipt, a
+// closed month and a write that failed are plain boxes.
+void KNTI0208::sbRefusalBox(const yarn::SubconOutcome& o)
+{
+    if (o.message.isEmpty()) return;
+    platform::Dialogs::current().msgBox(o.message, platform::MB_OK | (o.information ? platform::MB_INFORMATION : 0), o.title);
+}
+
 void KNTI0208::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
@@ -645,7 +653,7 @@ void KNTI0208::Data_Save()
     const yarn::ReturnHeader h = fnHeader();
     sbPaperNoPadShown(h.paperNo);
     if (const yarn::SubconOutcome o = yarn::fnReturnHeaderRefusal(h); !o.ok) {
-        dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        sbRefusalBox(o);
         return;
     }
     if (!fnCheckDateWindow(h.date.trimmed(), 0, 0, gsMsg(29))) return;
@@ -658,7 +666,7 @@ void KNTI0208::Data_Save()
     }
     const yarn::SubconOutcome o = yarn::fnReturnSave(*mDb, h, rows, gsUserCode);
     if (!o.ok) {
-        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        sbRefusalBox(o);
         return;
     }
     sbMarkSaved();
@@ -676,7 +684,7 @@ void KNTI0208::sbFeeSave()
     sbPaperNoPadShown(h.paperNo);
     const yarn::SubconOutcome o = yarn::fnReturnFeeSave(*mDb, h, gsUserCode, &mHeaderRead);
     if (!o.ok) {
-        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        sbRefusalBox(o);
         return;
     }
     TXTPAPER_NO->setText(yarn::fnPaperNoPad(h.paperNo));

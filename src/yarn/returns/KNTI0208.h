@@ -79,6 +79,7 @@ public:
     void sbSS_ReturnSum();
     void sbFeeSave();
     void sbPaperNoPadShown(const QString& typed);
+    void sbRefusalBox(const yarn::SubconOutcome& o);
     // A count typed in a row: refused above the stock, else its kilograms and the totals follow.
     void sbCountTyped(int row);
 

@@ -3,6 +3,7 @@
 // barcode button, the order-line and sample finders with the fabric class, ship-to and knitter,
 // the four lists, the memo panels, the sample yarn, and closing while the scanning panel is open.
 #include "fabric/invoices/knti0250_fixture.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -545,6 +546,32 @@ TEST_F(Knti0250ScanTest, TotalsOfTheRollGrid)
     EXPECT_EQ(s->SS->GetText(8, 16), "31.50");
     EXPECT_EQ(s->TXTTOT_KG->Text(), "126.00");
     EXPECT_EQ(s->TXTROLLS->Text(), "12");
+}
+
+// The reservation buttons' refusals and failures are plain OK boxes, as the clerks know them.
+TEST_F(Knti0250ScanTest, TheReservationBoxesArePlain)
+{
+    struct Case {
+        const char* title;
+        const char* resetUsers; // who may empty every reservation
+        bool tableGone;         // the reservations can no longer be written (from this case on)
+        bool resetAll;          // "초기화"; else the panel's cancel
+    };
+    for (const Case& c : {Case{"권한 오류", "ADMIN", false, true}, Case{"초기화 실패", "TESTER", true, true},
+                          Case{"저장실패", "TESTER", true, false}}) {
+        SCOPED_TRACE(c.title);
+        platform::Settings::setOverride("shipment/reservationResetUsers", QString::fromUtf8(c.resetUsers));
+        if (c.tableGone) {
+            ASSERT_TRUE(shell->exec("DROP TABLE IF EXISTS MK_CHULHA_CHKNUM"));
+        }
+        boxes();
+        (c.resetAll ? s->BT_BarCode_Del : s->BT_BarCode_NO)->Click();
+        ASSERT_FALSE(dialogs.shown().empty());
+        const platform::ShownDialog& shown = dialogs.shown().back();
+        EXPECT_EQ(shown.title, u(c.title));
+        EXPECT_EQ(shown.flags, platform::MB_OK);
+    }
+    platform::Settings::clearOverrides();
 }
 
 TEST_F(Knti0250ScanTest, IdleReleaseAfterFiveHundredQuietSeconds)

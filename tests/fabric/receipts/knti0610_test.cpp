@@ -305,11 +305,12 @@ TEST_F(Knti0610Test, AFinderLoadedSampleReceiptKeepsItsSampleColumns)
     EXPECT_EQ(one("SELECT TOT_ROLLS, SMP_NO, BODY_GUBUN FROM MK_PROD_IPHA"), "2|2026SP-0001-00000000000000000B1|B");
 }
 
-// A receipt dated off the server's day: the writer's refusal, whole, in the work language.
+// A receipt dated off the server's day: the date window's own warning, with the work language's
+// action word, before anything else is checked or asked.
 TEST_F(Knti0610Test, ADateOutsideTheWindowIsRefusedInTheWorkLanguage)
 {
     for (const auto& [language, text] :
-         {std::pair{"", "과거/미래 데이터는 저장할 수 없습니다."}, {"1", "Không thể lưu dữ liệu quá khứ/tương lai."}}) {
+         {std::pair{"", "과거 데이터는 저장할 수 없습니다."}, {"1", "과거 데이터는 Luu할 수 없습니다."}}) {
         SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
         numbertest::WorkLanguage work(language);
         s->Data_Insert();
@@ -319,6 +320,9 @@ TEST_F(Knti0610Test, ADateOutsideTheWindowIsRefusedInTheWorkLanguage)
         lot(1, "LA-1", "1", "1");
         messages();
         s->Data_Save();
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().back().title, QString::fromUtf8("날자 오류"));
+        EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_EXCLAMATION);
         EXPECT_EQ(messages(), QStringList({QString::fromUtf8(text)}));
     }
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "0");
@@ -360,7 +364,7 @@ TEST_F(Knti0610Test, BadInputSavesNothing)
     } cases[] = {
         {"no invoice number", "", "1", "1", "2026/06/15", "송장번호를 입력하십시오."},
         {"13 characters", "ABCDEFGHIJKLM", "1", "1", "2026/06/15", "송장번호는 12자리까지 입력 가능합니다."},
-        {"another day than today", "INV-2", "1", "1", "2026/06/14", "과거/미래 데이터는"},
+        {"another day than today", "INV-2", "1", "1", "2026/06/14", "과거 데이터는 저장할 수 없습니다."},
     };
     for (const auto& c : cases) {
         s->Data_Insert();

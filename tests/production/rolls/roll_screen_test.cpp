@@ -10,6 +10,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "app/messages.h"
 #include "number_refusal.h"
 #include "platform/settings.h"
 #include "production/rolls/KNTI0302.h"
@@ -193,6 +194,26 @@ TEST_F(RollScreen, ARefusedDeleteMarkSaysSoOncePerClick)
     QApplication::processEvents();
     EXPECT_EQ(boxes(), QStringList());
     EXPECT_EQ(s->SS->GetText(20, rowOf("01")), "1");
+}
+
+// A delete whose audit copy cannot be written fails as a delete: "자료가 삭제되지 않았습니다."
+// under the failure title, the roll kept.
+TEST_F(RollScreen, AFailedDeleteSaysTheRollWasNotDeleted)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->sbRollGrid_Load(1, 1);
+    s->SS->setFocus();
+    gridtest::clickCell(*s->SS, 20, rowOf("01"));
+    QApplication::processEvents();
+    ASSERT_EQ(s->SS->GetText(20, rowOf("01")), "1");
+    ASSERT_TRUE(exec("DROP TABLE MK_DAYMAKE_DEL"));
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    boxes();
+    s->Data_Save();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 2) << shown.join('\n');
+    EXPECT_TRUE(shown[1].startsWith(gsMsgSaveFailTitle() + "|" + gsMsg(3) + "\r\n")) << shown[1];
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121401'"), "1");
 }
 
 TEST_F(RollScreen, AFinderClosedWithoutAChoiceLeavesTheWorker)

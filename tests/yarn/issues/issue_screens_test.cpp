@@ -571,6 +571,14 @@ public:
         s->SS1_Fill(row);
         s->SS1->SetText(KNTI0218::kBlName, row, block);
     }
+    // One box of 12.5 kg of the picked issue line to return, its block found.
+    static void oneBox(KNTI0218* s)
+    {
+        returnLine(s, 1, "A 1");
+        s->SS1_BlockLookup(1);
+        s->SS1->SetText(KNTI0218::kBox, 1, "1");
+        s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    }
     // Enter on a cell of the return lines, as the grid reports it.
     static void enterOn(KNTI0218* s, int col, int row)
     {
@@ -679,10 +687,7 @@ TEST_F(FloorReturnScreen, AReturnDatedBeforeItsIssueIsRefused)
     ASSERT_TRUE(exec("INSERT INTO TCF_DATE_EXEMPT (EMP_CODE) VALUES ('TESTER')"));
     auto* s = picked();
     ASSERT_NE(s, nullptr);
-    returnLine(s, 1, "A 1");
-    s->SS1_BlockLookup(1);
-    s->SS1->SetText(KNTI0218::kBox, 1, "1");
-    s->SS1->SetText(KNTI0218::kKg, 1, "12.5");
+    oneBox(s);
     const struct {
         const char* language;
         const char* shown;
@@ -703,6 +708,36 @@ TEST_F(FloorReturnScreen, AReturnDatedBeforeItsIssueIsRefused)
     dialogs.answerMessage(ID_YES, "입력");
     press(BTN_SAVE);
     EXPECT_EQ(rows("SELECT IPGO_DATE FROM MK_JANSA"), QStringList({"2031/03/14"}));
+}
+
+// A return the database would not take ("저장 오류") is told under the warning sign, whether a
+// check before the question or a write after it failed; nothing is written.
+TEST_F(FloorReturnScreen, AFailedSaveIsAWarning)
+{
+    auto* s = picked();
+    ASSERT_NE(s, nullptr);
+    oneBox(s);
+    s->DATIPGO_DATE->setText("2031/03/14");
+    const struct {
+        const char* what;
+        const char* table; // taken away (from this case on), so the save cannot read it
+        bool asked;
+    } cases[] = {
+        {"the style's yarn colours, read after the question", "MK_SYARN", true},
+        {"the machines, read before it", "MK_MACHINE", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec(QString("DROP TABLE %1").arg(c.table)));
+        if (c.asked) dialogs.answerMessage(ID_YES, "입력");
+        boxes();
+        press(BTN_SAVE);
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().back().title, "저장 오류");
+        EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK | platform::MB_EXCLAMATION);
+        EXPECT_EQ(boxes().size(), c.asked ? 2 : 1);
+        EXPECT_EQ(count("MK_JANSA") + count("MK_JANSA_CONTENT"), 0);
+    }
 }
 
 // F3 starts a new return: the yarn list of the last style goes with the style, so no yarn of it

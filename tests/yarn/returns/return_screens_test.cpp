@@ -14,6 +14,7 @@
 #include "number_refusal.h"
 #include "yarn/returns/KNTI0208.h"
 #include "yarn/returns/KNTI0235.h"
+#include "gridtools/progress_box.h"
 
 #include <functional>
 
@@ -33,13 +34,18 @@ protected:
     KNTI0208* typedReturn()
     {
         auto* s = open<KNTI0208>("KNTI0208");
-        s->TXTPAPER_NO->setText("12");
+        typeHeader(s, "12");
+        return s;
+    }
+    // The return's header typed and the style's stock listed.
+    static void typeHeader(KNTI0208* s, const char* paperNo)
+    {
+        s->TXTPAPER_NO->setText(paperNo);
         s->TxtCust_CODE->setText("0101");
         s->TXTPO_NO->setText("3103000001");
         s->TXTSTYLE_NO->setText("ST-1");
         s->TXTBANSONG_COM->setText("0201");
         s->sbSS_StockQuery();
-        return s;
     }
     // A return of three boxes saved on the entry screen, then the correction screen opened.
     KNTI0235* savedReturnToCorrect()
@@ -136,6 +142,57 @@ TEST_F(ReturnScreens, ARefusalPastTheNumberLeavesItPadded)
     s->Data_Save();
     EXPECT_EQ(boxes(), QStringList({"송장번호 오류|송장번호가 6자리를 초과할 수 없습니다."}));
     EXPECT_EQ(s->TXTPAPER_NO->Text(), "1234567") << "a number refused stays as typed";
+}
+
+// The header's missing fields are told under the information sign; a sample without its receipt
+// and a write that failed (the save's, the freight save's) in a plain box.
+TEST_F(ReturnScreens, TheEntryRefusalsCarryTheirOwnSign)
+{
+    KNTI0208* s = typedReturn();
+    const auto count = [&](const char* boxes) {
+        s->SS->SetText(KNTI0208::kReturn, 1, boxes);
+        s->sbCountTyped(1);
+    };
+    const auto shown = [&](const char* title, int flags) {
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().back().title, QString::fromUtf8(title));
+        EXPECT_EQ(dialogs.shown().back().flags, flags);
+        boxes();
+    };
+    count("2");
+    s->Data_Save();
+    ASSERT_EQ(boxes(), QStringList({gsMsg(30) + "|" + gsMsg(11)}));
+    // The opened return's freight, its header gone.
+    s->TXTBOX_SUM->setValue(0);
+    s->TXTKG_SUM->setValue(0);
+    ASSERT_TRUE(exec("DROP TABLE MK_BANSONG"));
+    s->sbFeeSave();
+    shown("저장실패", platform::MB_OK);
+
+    // The reset of the opened return asks first (its first button goes on); the boxes typed again.
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+    s->Data_Insert();
+    boxes();
+    typeHeader(s, "13");
+    count("1");
+    const struct {
+        const char* title;
+        int flags;
+        cText* box;
+        const char* typed;
+    } cases[] = {
+        {"반품처 누락", platform::MB_OK | platform::MB_INFORMATION, s->TXTBANSONG_COM, ""},
+        {"접수번호 누락", platform::MB_OK, s->TXTSTYLE_NO, "샘플"},
+        {"저장실패", platform::MB_OK, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString before = c.box ? c.box->Text() : QString();
+        if (c.box) c.box->setText(QString::fromUtf8(c.typed));
+        s->Data_Save();
+        shown(c.title, c.flags);
+        if (c.box) c.box->setText(before);
+    }
 }
 
 TEST_F(ReturnScreens, LeavingTheStyleBoxResolvesItOrEmptiesIt)
