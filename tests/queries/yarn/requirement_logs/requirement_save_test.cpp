@@ -132,10 +132,46 @@ public:
         EXPECT_TRUE(s->close());
         EXPECT_EQ(dialogs.shown().size(), before) << "nothing left to ask about";
     }
+
+    // A memo typed and not saved: the query, a step button and the reset ask the unsaved-input
+    // question first; Cancel keeps the memo.
+    template <class S>
+    void queryAndResetAskOf(const char* id)
+    {
+        SCOPED_TRACE(id);
+        gfrmMain->resize(1200, 800);
+        gfrmMain->show();
+        gfrmMain->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+        auto* s = open<S>(id);
+        ASSERT_NE(s, nullptr);
+        queryDay(s);
+        fpSpread& g = *s->SSNav.SS;
+        gridtest::clickCell(g, s->logColumns().memo, firstRow(*s, "P1"));
+        gridtest::type(g, "NEW");
+        gridtest::key(g, Qt::Key_Return);
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        for (const auto& [what, action] : {std::pair<const char*, void (S::*)()>{"query", &S::Data_Query},
+                                           {"next step", &S::Data_Next}, {"reset", &S::Data_Insert}}) {
+            SCOPED_TRACE(what);
+            boxes();
+            dialogs.answerMessage(platform::ID_CANCEL);
+            const int before = dialogs.shown().size();
+            (s->*action)();
+            ASSERT_EQ(dialogs.shown().size(), before + 1);
+            EXPECT_EQ(dialogs.shown().last().title, "입력 내용 확인");
+            EXPECT_EQ(shown(*s, "P1").trimmed(), "NEW") << "Cancel keeps the memo";
+        }
+        boxes();
+        s->sbMarkSaved();
+    }
 };
 
 TEST_F(MemoSave, ClosingAsksAboutUnsavedMemosIssueSide) { closingAsksOf<KNTQ0107_3>("KNTQ0107_3"); }
 TEST_F(MemoSave, ClosingAsksAboutUnsavedMemosReceiptSide) { closingAsksOf<KNTQ0107_1>("KNTQ0107_1"); }
+
+TEST_F(MemoSave, TheQueryAndTheResetAskAboutUnsavedMemosIssueSide) { queryAndResetAskOf<KNTQ0107_3>("KNTQ0107_3"); }
+TEST_F(MemoSave, TheQueryAndTheResetAskAboutUnsavedMemosReceiptSide) { queryAndResetAskOf<KNTQ0107_1>("KNTQ0107_1"); }
 
 TEST_F(MemoSave, IssueSide) { savesOf<KNTQ0107_3>("KNTQ0107_3"); }
 TEST_F(MemoSave, ReceiptSide) { savesOf<KNTQ0107_1>("KNTQ0107_1"); }
