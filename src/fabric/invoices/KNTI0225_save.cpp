@@ -289,7 +289,8 @@ void KNTI0225::Data_Query()
 {
     if (!mHandEntry) return;
     if (trimmedText(TXTBOOK_NO).isEmpty() || trimmedText(TXTPAPER_NO).isEmpty()) return;
-    if (!fnConfirmUnsaved()) return;
+    // The month, book and number typed say which invoice to read: no input to keep.
+    if (!fnConfirmUnsavedBesides({TXTCHUL_YYMM, TXTBOOK_NO, TXTPAPER_NO})) return;
     sbInvoice_Read();
 }
 

@@ -360,7 +360,8 @@ void KNTI0231::sbRow_FindStyle(int row)
 
 void KNTI0231::BTNOPEN_Click()
 {
-    if (!fnConfirmUnsaved()) return;
+    // The date and number typed are the search's conditions, no slip to keep.
+    if (!fnConfirmUnsavedBesides({DATSALE_DATE, TXTPAPER_NO})) return;
     std::vector<LookupColumnDef> defs;
     int n = 0;
     const struct {

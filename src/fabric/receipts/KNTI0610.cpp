@@ -392,7 +392,13 @@ bool KNTI0610::fnStyle_Check()
 
 void KNTI0610::Data_Query() { fnDataSSQuery(); }
 
-bool KNTI0610::fnDataSSQuery()
+bool KNTI0610::fnConfirmUnsavedBeforeRead()
+{
+    return fnConfirmUnsavedBesides({DATIpha_Date, txtCust_NAME, TxtCom_Code, TxtSub_Name, TxtSub_Com, TXTSTYLE_NO, TXTPO_NO,
+                                    TXTWS_SERL, TXTWS_NAME, TXTNAME_NO, TXTGubun_Name, TxtProd_Paper_No});
+}
+
+bool KNTI0610::fnDataSSQuery(bool ask)
 {
     if (!fnCompany_Check() || !fnStyle_Check()) return false;
     if (trimmed(TxtProd_Paper_No).isEmpty()) {
@@ -400,6 +406,8 @@ bool KNTI0610::fnDataSSQuery()
         TxtProd_Paper_No->setFocus();
         return false;
     }
+    // Found or not, the read empties the lots typed.
+    if (ask && !fnConfirmUnsavedBeforeRead()) return false;
     const fabric::ReceiptKey key{DATIpha_Date->Text().trimmed(), trimmed(TxtCom_Code), trimmed(TXTPO_NO), trimmed(TXTWS_SERL),
                                  trimmed(TXTNAME_NO),            trimmed(TxtSub_Com),  trimmed(TxtProd_Paper_No)};
     const data::ImageQuery q = fabric::fnReceiptImageQuery(key);
@@ -685,6 +693,8 @@ void KNTI0610::sbLot_Find(int col, int row)
 void KNTI0610::btnFIND_PAPER_Click()
 {
     if (!fnCompany_Check()) return;
+    // A receipt chosen is read over the lots typed: asked before the finder writes its keys.
+    if (!fnConfirmUnsavedBeforeRead()) return;
     QString from = QStringLiteral(
                        " FROM MK_PROD_IPHA"
                        " INNER JOIN MK_JSTYLE Z ON Z.PO_NO = MK_PROD_IPHA.PO_NO AND Z.COM_CODE = MK_PROD_IPHA.COM_CODE"
@@ -713,5 +723,5 @@ void KNTI0610::btnFIND_PAPER_Click()
         TXTBODY_GUBUN->setText(QString());
     }
     if (!fnStyle_Check()) return;
-    if (!trimmed(TXTNAME_NO).isEmpty() && !trimmed(TxtProd_Paper_No).isEmpty()) fnDataSSQuery();
+    if (!trimmed(TXTNAME_NO).isEmpty() && !trimmed(TxtProd_Paper_No).isEmpty()) fnDataSSQuery(false);
 }

@@ -51,8 +51,12 @@ public:
     void Data_del() override;
 
     void Data_SSInsert();
-    // The lot query; false when the header is incomplete or the read failed.
-    bool fnDataSSQuery();
+    // The lot query; false when the header is incomplete, the user stayed with lots typed
+    // (`ask`: the unsaved-input question first) or the read failed.
+    bool fnDataSSQuery(bool ask = true);
+    // Before a read replaces the lots: the unsaved-input question over what was typed, the
+    // receipt's keys aside (they say which receipt to read).
+    bool fnConfirmUnsavedBeforeRead();
     void sbForm_DicInit();
 
     // Lookups.

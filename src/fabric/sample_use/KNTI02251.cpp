@@ -451,8 +451,9 @@ void KNTI02251::Data_del()
 
 void KNTI02251::BTNOPEN_Click()
 {
-    // Another slip replaces what is typed: asked first; closed without a choice, nothing changes.
-    if (!fnConfirmUnsaved()) return;
+    // Another slip replaces what is typed: asked first (the date and number typed are the search's
+    // conditions, no slip to keep); closed without a choice, nothing changes.
+    if (!fnConfirmUnsavedBesides({DATCHANGE_DATE, TXTPAPER_NO})) return;
     if (!fnCodeFindMulti(mDicSlip, QStringLiteral("자료찾기"), QStringLiteral("MK_FAB_CONV"),
                          fabric::fnSlipSearchFrom(DATCHANGE_DATE->Text(), TXTPAPER_NO->Text()), QStringLiteral("A"), 0, true,
                          QStringLiteral("E"), 0))

@@ -408,8 +408,12 @@ bool KNTI0227::fnDataQuery(const QString&)
 
 void KNTI0227::SS_Click(int col, int row)
 {
-    if (row >= 1) SS->SetActiveCell(col < 1 ? 1 : col, row);
-    fnDataQuery(QStringLiteral("V"));
+    // A click loads the row into the boxes over what was typed there: asked first, the date,
+    // customer, style and room the list was narrowed by aside. Staying keeps the boxes; a heading
+    // click still sorts.
+    const bool load = fnConfirmUnsavedBesides({DATNOWDATE, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, cboIPT, cboIPT1});
+    if (load && row >= 1) SS->SetActiveCell(col < 1 ? 1 : col, row);
+    if (load) fnDataQuery(QStringLiteral("V"));
     if (row == 0 || row == -999) {
         mSortOrder = mSortOrder == 1 ? 0 : 1;
         SS->SortByColumn(col, mSortOrder == 1 ? ss::SortOrderDescending : ss::SortOrderAscending);

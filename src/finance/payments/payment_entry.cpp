@@ -289,9 +289,10 @@ bool PaymentEntry::fnConditionsGiven()
 void PaymentEntry::Data_Query()
 {
     if (!fnConditionsGiven()) return;
-    // a new query drops what was typed on the lines: ask first (a grid without lines loses nothing)
+    // a new query drops what was typed on the lines: ask first (a grid without lines loses nothing);
+    // the month and subcontractor typed are where to go, no input to keep
     if (lineCount() == 0) sbMarkSaved();
-    if (!fnConfirmUnsaved()) return;
+    if (!fnConfirmUnsavedBesides({DATASKDATE, TXTSUB_NAME, TXTSUB_CODE})) return;
     fnTrapped([&] { fnDataSSQuery(); });
 }
 

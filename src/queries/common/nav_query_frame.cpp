@@ -382,8 +382,27 @@ void NavQueryFrame::sbForm_Default()
     sbForm_MarkClean();
 }
 
+void NavQueryFrame::fnQueryAfterAsking(const std::function<void()>& step)
+{
+    const bool typed = fnHasUnsavedInput();
+    if (!fnConfirmUnsaved()) return;
+    requeryAsked_ = typed;
+    step();
+    requeryAsked_ = false;
+}
+
 void NavQueryFrame::Data_Insert()
 {
+    // Over typed input the unsaved-input question, whose answer to let it go resets at once; else
+    // the reset question over listed rows.
+    if (fnHasUnsavedInput()) {
+        if (!fnConfirmUnsaved()) return;
+        fnTrapped([&] {
+            sbSSNav_ClearRows(SSNav, 1);
+            sbForm_Default();
+        });
+        return;
+    }
     fnTrapped([&] {
         if (!mode.isEmpty() && mode != kAdd
             && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("초기화를 확인합니다."),
@@ -397,9 +416,11 @@ void NavQueryFrame::Data_Insert()
 
 void NavQueryFrame::Data_Query()
 {
-    gbQueryBusy = true;
-    fnTrapped([&] { fnDataQuery(QStringLiteral("V")); });
-    gbQueryBusy = false;
+    fnQueryAfterAsking([this] {
+        gbQueryBusy = true;
+        fnTrapped([&] { fnDataQuery(QStringLiteral("V")); });
+        gbQueryBusy = false;
+    });
 }
 
 void NavQueryFrame::fnDataQuery(const QString&) { fnTrapped([&] { fnDataSSQuery(); }); }

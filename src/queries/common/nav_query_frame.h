@@ -14,6 +14,8 @@
 //   grid stays emptied and the mode "추가".
 // - Rows are counted as 32-bit numbers everywhere (records, grid lines, group rows).
 // - A size too small for the panels is skipped step by step; the later steps still run.
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -106,11 +108,13 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    // The query, its steps and the reset replace the grid: what was typed into it (a screen's
+    // notes, memos or corrections) and not saved is asked about first, the one question then.
     void Data_Query() override;
-    void Data_Top() override { fnDataQuery(QStringLiteral("F")); }
-    void Data_Previous() override { fnDataQuery(QStringLiteral("P")); }
-    void Data_Next() override { fnDataQuery(QStringLiteral("N")); }
-    void Data_Bottom() override { fnDataQuery(QStringLiteral("L")); }
+    void Data_Top() override { fnQueryAfterAsking([this] { fnDataQuery(QStringLiteral("F")); }); }
+    void Data_Previous() override { fnQueryAfterAsking([this] { fnDataQuery(QStringLiteral("P")); }); }
+    void Data_Next() override { fnQueryAfterAsking([this] { fnDataQuery(QStringLiteral("N")); }); }
+    void Data_Bottom() override { fnQueryAfterAsking([this] { fnDataQuery(QStringLiteral("L")); }); }
     void Data_Insert() override;
     void sbSS_MOVE_AUTO() override;
 
@@ -142,9 +146,9 @@ protected:
     // The screen's own checks after the day's and before the re-query question; false (after
     // telling the user) ends the query with nothing changed.
     virtual bool fnConditionsReady() { return true; }
-    // True while the screen's own question over typed input has just been answered: the query over
+    // True while the unsaved-input question over typed input has just been answered: the query over
     // listed rows then runs without asking again whether to list them.
-    virtual bool fnRequeryAsked() const { return false; }
+    bool fnRequeryAsked() const { return requeryAsked_; }
     // The records read, into the grid with the screen's subtotal rows and sum grid. Throws on a
     // value it cannot use; what was written stays.
     virtual void sbShowRecords(const std::vector<QStringList>& records) = 0;
@@ -172,6 +176,9 @@ protected:
     void sbSetColumns(std::span<const NavColumn> columns, bool rebuild);
 
 private:
+    // The unsaved-input question first; then the query step.
+    void fnQueryAfterAsking(const std::function<void()>& step);
+    bool requeryAsked_ = false;
     void fnDataSSQuery();
     void sbSSNav_Init();
     void sbForm_LayoutInit();

@@ -212,32 +212,6 @@ void KNTQ0107_2::Form_Load()
     watchInput(SSNav.SS);
 }
 
-void KNTQ0107_2::fnQueryAfterAsking(const std::function<void()>& step)
-{
-    // Over typed corrections the unsaved-input question is the query's one question.
-    const bool typed = fnHasUnsavedInput();
-    if (!fnConfirmUnsaved()) return;
-    requeryAsked_ = typed;
-    step();
-    requeryAsked_ = false;
-}
-void KNTQ0107_2::Data_Query() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Query(); }); }
-void KNTQ0107_2::Data_Top() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Top(); }); }
-void KNTQ0107_2::Data_Previous() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Previous(); }); }
-void KNTQ0107_2::Data_Next() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Next(); }); }
-void KNTQ0107_2::Data_Bottom() { fnQueryAfterAsking([this] { NavQueryFrame::Data_Bottom(); }); }
-void KNTQ0107_2::Data_Insert()
-{
-    // One question: over typed corrections the unsaved-input question, whose answer to let them go
-    // resets at once; else the frame's reset question over listed rows.
-    if (!fnHasUnsavedInput()) return NavQueryFrame::Data_Insert();
-    if (!fnConfirmUnsaved()) return;
-    fnTrapped([&] {
-        sbSSNav_ClearRows(SSNav, 1);
-        sbForm_Default();
-    });
-}
-
 void KNTQ0107_2::Form_Activate()
 {
     // Only the three openers' Tag queries (and is emptied); any other stays as it was.

@@ -57,13 +57,6 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     QString fnStatement() const override;
-    // The query, its steps and the reset replace the grid: unsaved corrections are asked about first.
-    void Data_Query() override;
-    void Data_Top() override;
-    void Data_Previous() override;
-    void Data_Next() override;
-    void Data_Bottom() override;
-    void Data_Insert() override;
     // The combinations' loop-length standard, loop lengths and tensions and the worksheets' memo as
     // corrected in the grid, each only over what the query read, in one transaction.
     void Data_Save() override;
@@ -85,12 +78,8 @@ protected:
     void sbForm_ListInit() override;
     void sbLookup_Bind() override;
     void sbShowRecords(const std::vector<QStringList>& records) override;
-    bool fnRequeryAsked() const override { return requeryAsked_; }
 
 private:
-    // The unsaved-input question first; then the frame's query step.
-    void fnQueryAfterAsking(const std::function<void()>& step);
-    bool requeryAsked_ = false;
     void sbPrint_YarnInputLog();
     // The later knitters' blocks of a combination: its settings shown, locked.
     void sbLockLaterKnitters();

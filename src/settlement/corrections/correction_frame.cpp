@@ -481,6 +481,8 @@ bool CorrectionFrame::fnDataSSQuery()
     };
     for (const auto& c : checks)
         if (c.value.trimmed().isEmpty()) return ok(QString::fromUtf8(c.title), QString::fromUtf8(c.text)), false;
+    // The list read again drops the rows chosen: asked first, as the reset and closing do.
+    if (!fnConfirmUnsaved()) return false;
     QStringList values{DATNOWDate->Text(), DATNOWDate2->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(), CBOWS_SERL->Text(),
                        CBONAME_NO->Text()};
     if (yarn_) values << CBOYARN_CODE->Text() << CBOMACH_CODE->Text() << TXTPAPER_NO1->Text() << TXTLOT_NO1->Text();

@@ -6,6 +6,8 @@
 #include "fabric/pointer_probe.h"
 
 #include <QTest>
+
+#include "controls/user_edit.h"
 #include <functional>
 
 namespace {
@@ -462,6 +464,35 @@ TEST_F(Knti0225Test, SampleYarn)
     EXPECT_TRUE(s->isLoaded());
     EXPECT_EQ(s->TXTGOT_NAME->Text(), "KEPT");
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+// The invoice's book and number typed to read it are where to go: the query asks nothing over
+// them alone, and over a header box typed beside them asks the unsaved-input question first.
+TEST_F(Knti0225Test, TheQueryOverTheNumberTypedAloneAsksNothing)
+{
+    const struct {
+        const char* what;
+        std::vector<QWidget*> typed;
+        bool asks;
+    } cases[] = {
+        {"book and number", {s->TXTBOOK_NO, s->TXTPAPER_NO}, false},
+        {"number and receiver", {s->TXTPAPER_NO, s->TXTGOT_NAME}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->TXTBOOK_NO->setText("S1");
+        s->TXTPAPER_NO->setText("000009");
+        for (QWidget* w : c.typed) controls::setUserEdited(w, true);
+        const qsizetype before = dialogs.shown().size();
+        if (c.asks) dialogs.answerMessage(platform::ID_CANCEL);
+        s->Data_Query();
+        QStringList titles;
+        for (qsizetype i = before; i < dialogs.shown().size(); ++i) titles << dialogs.shown()[i].title;
+        EXPECT_EQ(titles.contains("입력 내용 확인"), c.asks) << titles.join(" / ").toStdString();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+        s->sbMarkSaved();
+    }
 }
 
 TEST_F(Knti0225Test, KindLockedWhileAStoredInvoiceIsShown)

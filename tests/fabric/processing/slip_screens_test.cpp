@@ -13,6 +13,7 @@
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
+#include "controls/user_edit.h"
 #include "db/db_session.h"
 #include "fabric/pointer_probe.h"
 #include "fabric/processing/KNTI0231.h"
@@ -286,6 +287,34 @@ TEST_F(SlipScreens, EntrySaveSearchAndLoad)
     EXPECT_EQ(count("MK_FAB_SALE", "PAPER_NO = '" + paper + "'"), 0);
     EXPECT_EQ(s->ModeText(), "추가");
     EXPECT_TRUE(s->DATSALE_DATE->isEnabled());
+}
+
+// The date and number typed to narrow the search are no slip being typed: the search asks nothing
+// over them, and over a partner or a line typed asks the unsaved-input question first.
+TEST_F(SlipScreens, TheSearchsConditionsAloneAskNoUnsavedQuestion)
+{
+    auto* s = open<KNTI0231>("KNTI0231");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* what;
+        std::vector<QWidget*> typed;
+        bool asks;
+    } cases[] = {
+        {"the date", {s->DATSALE_DATE}, false},
+        {"date and number", {s->DATSALE_DATE, s->TXTPAPER_NO}, false},
+        {"the date and the partner", {s->DATSALE_DATE, s->TXTSALE_COM_NAME}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (QWidget* w : c.typed) controls::setUserEdited(w, true);
+        if (c.asks) dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+        else dialogs.answerFinder(std::nullopt, "자료찾기");
+        s->BTNOPEN_Click();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->fnHasUnsavedInput(), c.asks) << "staying keeps what was typed as typed";
+        EXPECT_EQ(s->ModeText(), "추가");
+        s->sbMarkSaved();
+    }
 }
 
 // The instructor's code goes with any key typed into its name, so a changed name never saves the

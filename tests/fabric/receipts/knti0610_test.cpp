@@ -15,6 +15,8 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/user_edit.h"
+#include "controls/grid_test_util.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"
 #include "fabric/receipts/KNTI0610.h"
@@ -303,6 +305,55 @@ TEST_F(Knti0610Test, AFinderLoadedSampleReceiptKeepsItsSampleColumns)
     dialogs.answerMessage(platform::ID_OK);
     s->Data_Save();
     EXPECT_EQ(one("SELECT TOT_ROLLS, SMP_NO, BODY_GUBUN FROM MK_PROD_IPHA"), "2|2026SP-0001-00000000000000000B1|B");
+}
+
+// The lot query and the receipt finder read the lots anew, found or not: over lots typed they ask
+// the unsaved-input question first, whose Cancel keeps the lots; the receipt's keys typed to say
+// which receipt to read ask nothing.
+TEST_F(Knti0610Test, AReadOverTypedLotsAsksFirst)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    header();
+    s->TxtProd_Paper_No->setText("INV-1");
+    lot(1, "LA-1", "3", "61.5");
+    dialogs.answerMessage(platform::ID_OK, QString::fromUtf8("저장"));
+    s->Data_Save();
+    ASSERT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "1");
+    const struct {
+        const char* what;
+        bool finder;    // the receipt finder, else the lot query
+        bool lotTyped;  // else the invoice number typed alone
+        const char* lot; // line 1's lot afterwards
+    } cases[] = {
+        {"query over a lot typed, stay", false, true, "LB-2"},
+        {"finder over a lot typed, stay", true, true, "LB-2"},
+        {"query over the number typed", false, false, "LA-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        header();
+        s->TxtProd_Paper_No->setText("INV-1");
+        controls::setUserEdited(s->TxtProd_Paper_No, true);
+        if (c.lotTyped) {
+            s->show();
+            QApplication::setActiveWindow(s->window());
+            s->SS->setFocus();
+            s->SS->SetActiveCell(1, 1);
+            gridtest::type(*s->SS, "LB-2");
+            gridtest::key(*s->SS, Qt::Key_Tab);
+            ASSERT_TRUE(s->fnHasUnsavedInput());
+            dialogs.answerMessage(platform::ID_CANCEL, QString::fromUtf8("입력 내용 확인"));
+        } else if (c.finder) {
+            dialogs.answerFinder(0, QString::fromUtf8("자료찾기"));
+        }
+        if (c.finder) s->btnFIND_PAPER_Click();
+        else s->Data_Query();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+        EXPECT_EQ(s->SS->GetText(1, 1).trimmed(), c.lot);
+        EXPECT_EQ(s->mode, QString::fromUtf8(c.lotTyped ? "추가" : "조회"));
+        s->sbMarkSaved();
+    }
 }
 
 // A receipt dated off the server's day: the date window's own warning, with the work language's

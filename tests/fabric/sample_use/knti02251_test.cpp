@@ -528,6 +528,32 @@ TEST_F(Knti02251Test, SlipSearchKeepsTypedInputAndReadsSlipsWhoseStyleIsGone)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
+// The date and number typed to narrow the search are no slip being typed: the search asks nothing
+// over them alone, and over a lot typed beside them asks the unsaved-input question first.
+TEST_F(Knti02251Test, TheSearchsConditionsAloneAskNoUnsavedQuestion)
+{
+    const struct {
+        const char* what;
+        std::vector<QWidget*> typed;
+        bool asks;
+    } cases[] = {
+        {"the date", {s->DATCHANGE_DATE}, false},
+        {"date and number", {s->DATCHANGE_DATE, s->TXTPAPER_NO}, false},
+        {"the date and a lot", {s->DATCHANGE_DATE, s->TXTLOT_NO}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (QWidget* w : c.typed) controls::setUserEdited(w, true);
+        if (c.asks) dialogs.answerMessage(platform::ID_CANCEL, QString::fromUtf8("입력 내용 확인"));
+        else dialogs.answerFinder(std::nullopt, QString::fromUtf8("자료찾기"));
+        s->BTNOPEN_Click();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+        EXPECT_EQ(s->fnHasUnsavedInput(), c.asks) << "staying keeps what was typed as typed";
+        EXPECT_EQ(s->ModeText(), QString::fromUtf8("추가"));
+        s->sbMarkSaved();
+    }
+}
+
 TEST_F(Knti02251Test, StyleReferencedBySlipIsKept)
 {
     fill();

@@ -11,6 +11,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
+#include "controls/user_edit.h"
 #include "data/qstring_print.h"
 #include "db/db_session.h"
 #include "fabric/stock/KNTI0227.h"
@@ -257,6 +258,42 @@ TEST_F(Knti0227Test, ASavedRowLeavesNothingUnsaved)
         EXPECT_EQ(s->TXTLOT_NO->Text(), "") << "the reset went on";
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A row clicked in the list replaces the boxes: over a count typed it asks the unsaved-input
+// question first (Cancel keeps the count, No loads the row), over the conditions the list was
+// narrowed by alone it asks nothing.
+TEST_F(Knti0227Test, ARowClickedOverATypedCountAsksFirst)
+{
+    const struct {
+        const char* what;
+        bool countTyped; // else the room alone, as a list condition
+        int answer;
+        const char* rollsAfter;
+    } cases[] = {
+        {"count typed, stay", true, platform::ID_CANCEL, "77"},
+        {"count typed, drop", true, platform::ID_NO, "10"},
+        {"the room alone", false, 0, "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Insert();
+        s->Data_Query();
+        ASSERT_EQ(lots(), QStringList({"L1", "L2"}));
+        if (c.countTyped) {
+            s->TXTIPGO_ROLLS->setFocus();
+            s->TXTIPGO_ROLLS->setText({});
+            QTest::keyClicks(s->TXTIPGO_ROLLS, "77");
+            ASSERT_TRUE(s->fnHasUnsavedInput());
+            dialogs.answerMessage(c.answer, QString::fromUtf8("입력 내용 확인"));
+        } else {
+            controls::setUserEdited(s->cboIPT1, true);
+        }
+        s->SS_Click(11, 1);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->TXTIPGO_ROLLS->Text().trimmed(), c.rollsAfter);
+        s->sbMarkSaved();
+    }
 }
 
 TEST_F(Knti0227Test, Lookups)

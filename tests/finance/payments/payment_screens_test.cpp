@@ -507,3 +507,69 @@ TEST_F(PaymentScreens, ASubcontractorChosenInTheFinderKeepsTheFocusInTheNameBox)
 }
 
 } // namespace
+namespace {
+
+// Another subcontractor typed over listed lines is where to go: the new query asks nothing while no
+// line was typed, and asks the unsaved-input question over a line typed, whose Cancel keeps the line
+// and the name typed.
+TEST_F(PaymentScreens, AnotherSubcontractorQueriedAsksOnlyOverTypedLines)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    const struct {
+        const char* screen;
+        bool lineTyped;
+        const char* code; // the subcontractor the boxes hold afterwards
+        const char* pay;  // line 1's payment afterwards
+    } cases[] = {
+        {"KNTI0709A", false, "0200", ""},
+        {"KNTI0709A", true, "0200", "1"},
+        {"KNTI0710A", false, "0200", ""},
+        {"KNTI0710A", true, "0200", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + (c.lineTyped ? " typed" : " untyped"));
+        const int payCol = c.screen == std::string("KNTI0710A") ? 14 : 13; // behind the month column
+        PaymentEntry* s = qobject_cast<PaymentEntry*>(fnScreenInstance(c.screen));
+        if (!s) s = open(c.screen);
+        ASSERT_NE(s, nullptr);
+        if (s->DATASKDATE) s->DATASKDATE->setText("2008/02");
+        s->TXTSUB_CODE->setText("0100");
+        s->TXTSUB_NAME->setText("Knitter");
+        s->sbMarkSaved();
+        s->Data_Query();
+        ASSERT_GT(s->SS->MaxRows(), 1);
+        messages();
+        if (c.lineTyped) {
+            s->show();
+            QApplication::setActiveWindow(s->window());
+            s->SS->setFocus();
+            s->SS->SetActiveCell(payCol, 1);
+            gridtest::type(*s->SS, "1");
+            gridtest::key(*s->SS, Qt::Key_Return);
+            ASSERT_TRUE(s->fnHasUnsavedInput());
+        }
+        s->SetFocus();
+        s->TXTSUB_NAME->setFocus();
+        QCoreApplication::processEvents();
+        s->TXTSUB_NAME->selectAll();
+        QTest::keyClicks(s->TXTSUB_NAME, "Sec");
+        dialogs.answerFinderByCode("0200", "외주처 찾기 ");
+        QTest::keyClick(s->TXTSUB_NAME, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(s->TXTSUB_CODE->Text(), "0200") << dialogs.problems().toStdString();
+        if (c.lineTyped) dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+        s->Data_Query();
+        const QStringList shown = messages();
+        EXPECT_EQ(shown.size(), c.lineTyped ? 1 : 0) << shown.join(";").toStdString();
+        if (c.lineTyped) {
+            EXPECT_TRUE(shown.value(0).startsWith("입력 내용 확인|"));
+            EXPECT_EQ(s->SS->GetText(payCol, 1).trimmed(), c.pay) << "Cancel keeps the line typed";
+            EXPECT_TRUE(s->fnHasUnsavedInput());
+            s->sbMarkSaved();
+        }
+        EXPECT_EQ(s->TXTSUB_CODE->Text(), c.code);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
+} // namespace

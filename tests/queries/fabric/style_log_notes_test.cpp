@@ -180,6 +180,51 @@ TEST_F(StyleLogNotes, ClosingAsksAboutUnsavedNotes)
     EXPECT_EQ(dialogs.shown().size(), before) << "nothing left to ask about";
 }
 
+// A note typed and not saved: the query, a step button and the reset ask the unsaved-input
+// question first (their one question then); Cancel keeps the note, letting it go lists or resets
+// without asking again.
+TEST_F(StyleLogNotes, TheQueryAndTheResetAskAboutUnsavedNotes)
+{
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    gfrmMain->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    const struct {
+        const char* what;
+        void (KNTQ0107::*action)();
+        int answer;
+        const char* noteAfter;
+    } cases[] = {
+        {"query, stay", &KNTQ0107::Data_Query, platform::ID_CANCEL, "NEW"},
+        {"next step, stay", &KNTQ0107::Data_Next, platform::ID_CANCEL, "NEW"},
+        {"reset, stay", &KNTQ0107::Data_Insert, platform::ID_CANCEL, "NEW"},
+        {"query, let go", &KNTQ0107::Data_Query, platform::ID_NO, ""},
+    };
+    auto* s = open<KNTQ0107>("KNTQ0107");
+    ASSERT_NE(s, nullptr);
+    fpSpread& g = *s->SSNav.SS;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        query(s);
+        boxes();
+        const int row = firstRow(*s, "P1", 3);
+        ASSERT_GE(row, 1);
+        gridtest::clickCell(g, kMemo, row);
+        gridtest::type(g, "NEW");
+        gridtest::key(g, Qt::Key_Return);
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        dialogs.answerMessage(c.answer, "입력 내용 확인");
+        (s->*c.action)();
+        const QStringList shown = boxes();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown[0].startsWith("입력 내용 확인|")) << shown.join(";").toStdString();
+        EXPECT_EQ(shown.size(), 1) << "the one question: " << shown.join(";").toStdString();
+        EXPECT_EQ(g.GetText(kMemo, firstRow(*s, "P1", 3)).trimmed(), c.noteAfter);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        s->sbMarkSaved();
+    }
+}
+
 // A statement that fails at the third of five rounds: none stored, the failure box alone after the
 // transaction has ended, the edits kept for another try.
 TEST_F(StyleLogNotes, TheThirdOfFiveFailingStoresNone)

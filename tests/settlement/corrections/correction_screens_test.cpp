@@ -58,6 +58,49 @@ TEST_F(CorrectionScreens, ChoosingRowsSumsTheChosenWeights)
     EXPECT_EQ(s->TXTBOX_CNT->Text(), "0");
 }
 
+// The rows chosen are the correction being made: a new query over them asks the unsaved-input
+// question first, whose Cancel keeps them chosen; over none chosen it asks nothing.
+TEST_F(CorrectionScreens, ANewQueryOverRowsChosenAsksFirst)
+{
+    const struct {
+        const char* screen;
+        bool chosen;
+        int key, tick; // the list's box or roll column and its "V" column
+    } cases[] = {{"KNTI0242", true, 14, 15}, {"KNTI0241", true, 6, 13}, {"KNTI0242", false, 14, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + (c.chosen ? " chosen" : " none chosen"));
+        settlement::CorrectionFrame* s = c.screen == std::string("KNTI0242")
+                                             ? static_cast<settlement::CorrectionFrame*>(open<KNTI0242>("KNTI0242"))
+                                             : open<KNTI0241>("KNTI0241");
+        ASSERT_NE(s, nullptr);
+        s->TxtCust_CODE->setText("0101");
+        s->TXTPO_NO->setText("CS-1");
+        for (ComboBox* box : {s->CBOWS_SERL, s->CBOWS_NAME, s->CBONAME_NO, s->CBOYARN_CODE, s->CBOMACH_CODE}) {
+            if (!box) continue;
+            box->clear();
+            box->AddItem("01");
+            box->setListIndex(0);
+        }
+        s->SS->setMaxRows(2);
+        for (int r = 1; r <= 2; ++r) {
+            s->SS->SetText(c.key, r, QString("B%1").arg(r));
+            s->SS->SetText(c.tick, r, "0");
+        }
+        s->SS->markEditsSaved();
+        messages();
+        if (c.chosen) {
+            s->SS_Click(1, 2);
+            dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+        }
+        s->Data_Query();
+        const QStringList shown = messages();
+        EXPECT_EQ(shown.size() == 1 && shown[0].startsWith("입력 내용 확인|"), c.chosen) << shown.join(";").toStdString();
+        if (c.chosen) { EXPECT_EQ(s->SS->GetText(c.tick, 2).trimmed(), "1") << "Cancel keeps the row chosen"; }
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        s->SS->markEditsSaved();
+    }
+}
+
 // The yarn correction's machine list takes the machines in the one order of machines, as every
 // report and screen lists them: names of digits alone by their number ("1A" is no number), the
 // others after them as text.

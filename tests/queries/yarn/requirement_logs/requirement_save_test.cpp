@@ -100,25 +100,33 @@ public:
         EXPECT_TRUE(boxes().isEmpty());
     }
 
+    // The screen listed for the day in a shown, active window (where the keys and the focus behave
+    // as on a desktop), "NEW" typed into P1's memo and not saved; nullptr when that failed.
+    template <class S>
+    S* memoTyped(const char* id)
+    {
+        gfrmMain->resize(1200, 800);
+        gfrmMain->show();
+        gfrmMain->activateWindow();
+        if (!QTest::qWaitForWindowExposed(gfrmMain)) return nullptr;
+        auto* s = open<S>(id);
+        if (!s) return nullptr;
+        queryDay(s);
+        fpSpread& g = *s->SSNav.SS;
+        gridtest::clickCell(g, s->logColumns().memo, firstRow(*s, "P1"));
+        gridtest::type(g, "NEW");
+        gridtest::key(g, Qt::Key_Return);
+        return s->fnHasUnsavedInput() ? s : nullptr;
+    }
+
     // A memo typed into the grid and not saved: closing asks first, Cancel keeps the screen; once
     // saved, it closes without a question.
     template <class S>
     void closingAsksOf(const char* id)
     {
         SCOPED_TRACE(id);
-        // The keys and the focus behave as on a desktop only in a shown, active window.
-        gfrmMain->resize(1200, 800);
-        gfrmMain->show();
-        gfrmMain->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
-        auto* s = open<S>(id);
+        S* s = memoTyped<S>(id);
         ASSERT_NE(s, nullptr);
-        queryDay(s);
-        fpSpread& g = *s->SSNav.SS;
-        gridtest::clickCell(g, s->logColumns().memo, firstRow(*s, "P1"));
-        gridtest::type(g, "NEW");
-        gridtest::key(g, Qt::Key_Return);
-        ASSERT_TRUE(s->fnHasUnsavedInput());
         dialogs.answerMessage(platform::ID_CANCEL);
         int before = dialogs.shown().size();
         EXPECT_FALSE(s->close());
@@ -132,10 +140,36 @@ public:
         EXPECT_TRUE(s->close());
         EXPECT_EQ(dialogs.shown().size(), before) << "nothing left to ask about";
     }
+
+    // A memo typed and not saved: the query, a step button and the reset ask the unsaved-input
+    // question first; Cancel keeps the memo.
+    template <class S>
+    void queryAndResetAskOf(const char* id)
+    {
+        SCOPED_TRACE(id);
+        S* s = memoTyped<S>(id);
+        ASSERT_NE(s, nullptr);
+        for (const auto& [what, action] : {std::pair<const char*, void (S::*)()>{"query", &S::Data_Query},
+                                           {"next step", &S::Data_Next}, {"reset", &S::Data_Insert}}) {
+            SCOPED_TRACE(what);
+            boxes();
+            dialogs.answerMessage(platform::ID_CANCEL);
+            const int before = dialogs.shown().size();
+            (s->*action)();
+            ASSERT_EQ(dialogs.shown().size(), before + 1);
+            EXPECT_EQ(dialogs.shown().last().title, "입력 내용 확인");
+            EXPECT_EQ(shown(*s, "P1").trimmed(), "NEW") << "Cancel keeps the memo";
+        }
+        boxes();
+        s->sbMarkSaved();
+    }
 };
 
 TEST_F(MemoSave, ClosingAsksAboutUnsavedMemosIssueSide) { closingAsksOf<KNTQ0107_3>("KNTQ0107_3"); }
 TEST_F(MemoSave, ClosingAsksAboutUnsavedMemosReceiptSide) { closingAsksOf<KNTQ0107_1>("KNTQ0107_1"); }
+
+TEST_F(MemoSave, TheQueryAndTheResetAskAboutUnsavedMemosIssueSide) { queryAndResetAskOf<KNTQ0107_3>("KNTQ0107_3"); }
+TEST_F(MemoSave, TheQueryAndTheResetAskAboutUnsavedMemosReceiptSide) { queryAndResetAskOf<KNTQ0107_1>("KNTQ0107_1"); }
 
 TEST_F(MemoSave, IssueSide) { savesOf<KNTQ0107_3>("KNTQ0107_3"); }
 TEST_F(MemoSave, ReceiptSide) { savesOf<KNTQ0107_1>("KNTQ0107_1"); }
