@@ -2,6 +2,8 @@
 // typed, the finders' texts), then the screen on the shell as the warehouse uses it: a new
 // receipt of two block rows, the yarn grid left with rows unsaved by key and by a click on the
 // row itself, a stored receipt read back and its fee saved, and the refusals.
+#include <functional>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -370,6 +372,51 @@ TEST_F(ReceiptEntryScreen, LeavingAYarnWithUnsavedRowsAsksAndLoadsTheNewRow)
     gridtest::key(*q->SS, Qt::Key_Up);
     EXPECT_EQ(rows("SELECT YARN_CODE, BOX_SUM FROM MK_YARN_IPHA"), QStringList({"10002|1"}));
     expectStockClean();
+}
+
+// Block rows typed belong to the style whose yarns are listed: another style typed (Enter or
+// leaving the box) or taken from the style finder reads the yarn need afresh only after the
+// question; Cancel keeps the rows with the style and PO they were typed under.
+TEST_F(ReceiptEntryScreen, AnotherStyleAsksBeforeDroppingTheBlockRows)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000002', '0101', 'S-200', 'N')"));
+    const struct {
+        const char* how;
+        std::function<void()> go;
+    } cases[] = {
+        {"Enter on another style",
+         [this] {
+             q->TXTSTYLE_NO->setText("S-200");
+             int key = vbKeyReturn;
+             q->TXTSTYLE_NO->KeyDown(key, 0);
+         }},
+        {"leaving another style",
+         [this] {
+             q->TXTSTYLE_NO->setText("S-200");
+             q->TXTPO_NO->setText({});
+             q->TXTSTYLE_NO->LostFocus();
+         }},
+        {"the style finder", [this] { q->TXTSTYLE_NO->FindRequest(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        q->TXTPO_NO->setText({}); // the style typed afresh
+        chooseStyle();
+        typeRows(1, {"01|A-01|A열|3|20.5"});
+        ASSERT_TRUE(q->fnHasNewBlockRows());
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_TRUE(q->fnHasNewBlockRows()) << "Cancel keeps the rows";
+        EXPECT_EQ(q->TXTSTYLE_NO->Text() + "|" + q->TXTPO_NO->Text(), "S-100|3103000001");
+        dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        dialogs.answerFinderByCode("3103000002", "STYLE 코드 찾기");
+        q->TXTSTYLE_NO->FindRequest();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_FALSE(q->fnHasNewBlockRows());
+        EXPECT_EQ(q->TXTPO_NO->Text(), "3103000002");
+    }
+    EXPECT_EQ(count("MK_IPGO_LOG"), 0);
 }
 
 // The lot typed and Enter: a blank lot line is offered below, but the blocks typed next and the
