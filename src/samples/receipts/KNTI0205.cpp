@@ -421,8 +421,26 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     };
     CBOBODY_GUBUN->Click = [this] { CBOBODY_NAME->setListIndex(CBOBODY_GUBUN->ListIndex()); };
     CBOBODY_NAME->Click = [this] {
-        if (filling_) return;
+        if (filling_) {
+            bodyShown_ = CBOBODY_NAME->ListIndex();
+            return;
+        }
         fnTrapped([&] {
+            // Another body part reads its own fabric over the fabric and combinations typed: they
+            // are saved (under the body part they were typed for) or let go first, or that body
+            // part stays chosen.
+            const int chosen = CBOBODY_NAME->ListIndex();
+            if (!opening_ && chosen != bodyShown_ && bodyShown_ >= 0) {
+                filling_ = true;
+                CBOBODY_NAME->setListIndex(bodyShown_);
+                CBOBODY_GUBUN->setListIndex(bodyShown_);
+                filling_ = false;
+                if (!fnConfirmUnsavedBesides({TXTSMP_NO, CBOBODY_GUBUN, CBOBODY_NAME, TXTSERL})) return;
+                filling_ = true;
+                CBOBODY_NAME->setListIndex(chosen);
+                filling_ = false;
+            }
+            bodyShown_ = chosen;
             CBOBODY_GUBUN->setListIndex(CBOBODY_NAME->ListIndex());
             Data_Insert1(QString());
             sbBodyPart_LastSerial();
@@ -682,7 +700,9 @@ void KNTI0205::sbOpenFabric(const QString& smpNo, const QString& body, const QSt
 {
     TXTSMP_NO->setText(smpNo);
     sbCombo_SelectText(*CBOBODY_GUBUN, body);
+    opening_ = true;
     CBOBODY_NAME->setListIndex(CBOBODY_GUBUN->ListIndex());
+    opening_ = false;
     TXTSERL->setText(serial);
     pendingQuery_ = true;
 }
