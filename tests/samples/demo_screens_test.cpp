@@ -709,6 +709,34 @@ TEST_F(SampleDemo, AnotherBodyPartAsksBeforeDroppingTheFabricTyped)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The fabric page read again as it comes to the front: over a fabric typed there it asks first,
+// Cancel keeping the typing; with nothing typed the pages switch without a question.
+TEST_F(SampleDemo, TheFabricPageComingBackAsksBeforeReadingOverTheTyping)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    ASSERT_EQ(s->SSTab->Tab(), 0);
+    s->SSTab->setTab(1);
+    s->SSTab->setTab(0);
+    EXPECT_EQ(boxes(), QStringList()) << "nothing typed, nothing asked";
+    s->TXTWS_NAME->setFocus();
+    s->TXTWS_NAME->selectAll();
+    QTest::keyClicks(s->TXTWS_NAME, "TYPED-FABRIC");
+    s->SSTab->setTab(1);
+    EXPECT_EQ(boxes(), QStringList()) << "the combinations read drop nothing typed";
+    dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+    s->SSTab->setTab(0);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "TYPED-FABRIC") << "Cancel keeps the typing";
+    s->SSTab->setTab(1);
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    s->SSTab->setTab(0);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_NE(s->TXTWS_NAME->Text(), "TYPED-FABRIC") << "No reads the fabric again";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The reset over a shown receipt asks one question: the unsaved-input question when something was
 // typed (No resets), the reset question when nothing was.
 TEST_F(SampleDemo, ResetAsksOneQuestion)

@@ -21,6 +21,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "controls/user_edit.h"
 #include "controls/boxes/rich_text_box.h"
 #include "controls/tab_control.h"
 #include "controls/boxes/text_box.h"
@@ -848,7 +849,17 @@ void KNTI0205::sbDataQuery(const QString& kind)
 void KNTI0205::sbPage_Requery()
 {
     if (TXTSMP_NO->Text().trimmed().isEmpty()) return;
-    if (TXTSERL->Text().trimmed().isEmpty() || TXTSERL->Text().trimmed() == QLatin1String("0")) {
+    const bool lastSerial = TXTSERL->Text().trimmed().isEmpty() || TXTSERL->Text().trimmed() == QLatin1String("0");
+    // The page come to is read again over what was typed there (both pages, for the body part's
+    // last fabric): it is saved or let go first, or stays as typed.
+    bool fabricTyped = false;
+    for (const FieldControlInfo& f : mFabricFields)
+        if (f.Ctrl != TXTSMP_NO && f.Ctrl != TXTSERL && f.Ctrl != CBOBODY_GUBUN && f.Ctrl != CBOBODY_NAME
+            && controls::isUserEdited(f.Ctrl))
+            fabricTyped = true;
+    const bool typed = (lastSerial || SSTab->Tab() != 1) && fabricTyped;
+    if ((typed || ((lastSerial || SSTab->Tab() == 1) && SS2->HasUnsavedEdits())) && !fnConfirmUnsaved()) return;
+    if (lastSerial) {
         sbBodyPart_LastSerial();
         return;
     }
