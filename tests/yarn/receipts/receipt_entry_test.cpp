@@ -779,6 +779,49 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
     }
 }
 
+// Weights typed into the sample are the check being made: a new query or a line clicked (another,
+// or the one shown) reads over them only after the question; Cancel keeps them and the line.
+TEST_F(ReceiptEntryScreen, TheWeightCheckAsksBeforeReadingOverTypedWeights)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|2|20.5"});
+    q->BTNRWSAVE_Click();
+    typeRows(3, {"01|A-02|A2열|1|19"});
+    q->BTNRWSAVE_Click();
+    boxes();
+    auto* w = open<KNTI02281>("KNTI02281");
+    constexpr int kReal = 11;
+    const struct {
+        const char* how;
+        std::function<void()> go;
+    } cases[] = {
+        {"a new query", [w] { w->Data_Query(); }},
+        {"another line clicked", [w] { w->SS->Click(1, 2); }},
+        {"the line shown clicked", [w] { w->SS->Click(1, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        w->TxtCust_CODE->setText("0101");
+        w->DATIPHA_DATE->setText("2031/03/14");
+        w->Data_Query();
+        ASSERT_EQ(w->SS->MaxRows(), 2);
+        ASSERT_FALSE(w->SS1->GetText(1, 1).isEmpty());
+        w->SS1->SetText(kReal, 1, "19.75");
+        w->SS1->SetText(0, 1, "U");
+        w->SS1->noteUserEdit(); // as typed
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(w->SS1->GetText(kReal, 1), "19.75") << "Cancel keeps the weight";
+        EXPECT_EQ(w->SS->ActiveRow(), 1);
+        dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_FALSE(w->fnHasUnsavedInput());
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_YARN_SHORT"), QStringList({"0"}));
+}
+
 // "CO" begins COMBED and COTTON: the clerk chooses in the finder, on Enter as on leaving the cell;
 // closed without a choice, the text stays as typed and is not looked up.
 TEST_F(ReceiptEntryScreen, ABrandThatSeveralBeginWithIsChosenInTheFinder)
