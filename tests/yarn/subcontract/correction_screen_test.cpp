@@ -394,18 +394,7 @@ TEST_F(CorrectionScreen, ReReceiptRefusalIcons)
 TEST_F(CorrectionScreen, ReReceiptLinesTypedAreAskedAboutBeforeAnotherRead)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
-    yarn::ShipmentInput in;
-    in.paperNo = "66";
-    in.moveDate = "2031/03/14";
-    in.poNo = "P1";
-    in.comCode = "0101";
-    in.wsSerl = "1";
-    in.nameNo = "1";
-    in.subCom = "0901";
-    in.user = "T";
-    in.rows = {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"}};
-    db::DbSession db(gobjConnHolder->Connection());
-    ASSERT_TRUE(yarn::fnShipmentSave(db, in).ok);
+    ship("66", {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"}}); // two rows to choose from
     auto* q = open<KNTI0223>("KNTI0223");
     ASSERT_NE(q, nullptr);
     const struct {
