@@ -624,7 +624,7 @@ void sbRepresentativeLookups_Install(RepresentativePage& p)
             return;
         }
         p.TXTMSTYLE_NO901->setText(fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTMSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
-        p.fnDataQuery();
+        p.sbGroupTaken();
     };
     p.TXTMSTYLE_NO90->setIsdicbtn(true);
     p.TXTMSTYLE_NO90->FindRequest = [&p, findRepresentative, representativeTaken] {

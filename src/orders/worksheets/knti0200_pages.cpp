@@ -1169,7 +1169,7 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     // A typed style number stands for its PO_NO only once it is found.
     const auto resolve = [this](cText* styleBox, cText* poBox, bool rep) {
         poBox->setText(fnGetPoNo(QStringLiteral("F"), styleBox->Text().trimmed(), TxtCUST_Code90->Text().trimmed()));
-        if (rep) fnDataQuery();
+        if (rep) sbGroupTaken();
     };
     TXTMSTYLE_NO90->LostFocus = [=, this] { resolve(TXTMSTYLE_NO90, TXTMSTYLE_NO901, true); };
     TXTSTYLE_NO90->LostFocus = [=, this] { resolve(TXTSTYLE_NO90, TXTSTYLE_NO901, false); };
@@ -1224,9 +1224,22 @@ bool RepresentativePage::fnDataQuery()
     db.MClose();
     mUseRead = use;
     mReadKey = com + QLatin1Char('|') + mpo;
+    mReadStyle = TXTMSTYLE_NO90->Text();
     (use == QLatin1String("N") ? OPTUSE_YN90_1 : OPTUSE_YN90_0)->setValue(true);
     fnDataSSQuery();
     return found;
+}
+
+void RepresentativePage::sbGroupTaken()
+{
+    const QString key = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
+    if (key == mReadKey && SS90->HasUnsavedEdits()) return;
+    if (key != mReadKey && !mReadKey.isEmpty() && !screen_.fnConfirmUnsaved()) {
+        TXTMSTYLE_NO90->setText(mReadStyle);
+        TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
+        return;
+    }
+    fnDataQuery();
 }
 
 void RepresentativePage::fnDataSSQuery()
@@ -1272,6 +1285,7 @@ void RepresentativePage::BTNADD90_Click()
         return;
     mUseRead = stored;
     mReadKey = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
+    mReadStyle = TXTMSTYLE_NO90->Text();
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataSSQuery();
 }

@@ -220,6 +220,10 @@ public:
     bool fnDataQuery();
     void fnDataSSQuery();
     void BTNADD90_Click();
+    // The representative the boxes now name, taken (Enter, a finder, leaving the box): the group
+    // shown keeps the members marked; another is read after the unsaved-input question, staying
+    // putting the group shown back into the boxes.
+    void sbGroupTaken();
 
     QWidget* page_;
     cText* TxtCUST_Code90;
@@ -237,6 +241,7 @@ public:
     // customer and representative it was read for.
     std::optional<QString> mUseRead;
     QString mReadKey;
+    QString mReadStyle; // the representative's number as the box showed it at that query
 };
 
 } // namespace orders

@@ -781,6 +781,10 @@ TEST_F(Knti0200Test, RepresentativeQueryAsksBeforeDroppingAMark)
     boxes();
     rep.SS90->SetText(0, 2, "D");
     rep.SS90->noteUserEdit(); // as marked
+    // Passing through the representative's box, the group shown unchanged, keeps the mark unasked.
+    rep.TXTMSTYLE_NO90->LostFocus();
+    EXPECT_EQ(rep.SS90->GetText(0, 2), "D") << "the same group: the mark stays";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
     dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
     press(BTN_QUERY);
     EXPECT_EQ(rep.SS90->GetText(0, 2), "D") << "Cancel keeps the mark";
