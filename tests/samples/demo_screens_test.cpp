@@ -677,6 +677,66 @@ TEST_F(SampleDemo, QueryOverTypedInputAsksFirst)
     EXPECT_EQ(s->mode, "조회");
 }
 
+// Another body part reads its own fabric: over a fabric typed it asks first, Cancel keeping the
+// typing with the body part it was typed for, No reading the other; with nothing typed it asks
+// nothing.
+TEST_F(SampleDemo, AnotherBodyPartAsksBeforeDroppingTheFabricTyped)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const int body = s->CBOBODY_NAME->ListIndex();
+    ASSERT_GE(body, 0);
+    ASSERT_GT(s->CBOBODY_NAME->count(), 1);
+    const int other = body == 0 ? 1 : 0;
+    s->TXTWS_NAME->setFocus();
+    s->TXTWS_NAME->selectAll();
+    QTest::keyClicks(s->TXTWS_NAME, "TYPED-FABRIC");
+    boxes();
+    dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+    s->CBOBODY_NAME->setListIndex(other); // as picked
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->CBOBODY_NAME->ListIndex(), body) << "Cancel keeps the body part";
+    EXPECT_EQ(s->CBOBODY_GUBUN->ListIndex(), body);
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "TYPED-FABRIC");
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    s->CBOBODY_NAME->setListIndex(other);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->CBOBODY_NAME->ListIndex(), other);
+    EXPECT_NE(s->TXTWS_NAME->Text(), "TYPED-FABRIC");
+    s->CBOBODY_NAME->setListIndex(body);
+    EXPECT_EQ(boxes(), QStringList()) << "nothing typed, nothing asked";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The fabric page read again as it comes to the front: over a fabric typed there it asks first,
+// Cancel keeping the typing; with nothing typed the pages switch without a question.
+TEST_F(SampleDemo, TheFabricPageComingBackAsksBeforeReadingOverTheTyping)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    ASSERT_EQ(s->SSTab->Tab(), 0);
+    s->SSTab->setTab(1);
+    s->SSTab->setTab(0);
+    EXPECT_EQ(boxes(), QStringList()) << "nothing typed, nothing asked";
+    s->TXTWS_NAME->setFocus();
+    s->TXTWS_NAME->selectAll();
+    QTest::keyClicks(s->TXTWS_NAME, "TYPED-FABRIC");
+    s->SSTab->setTab(1);
+    EXPECT_EQ(boxes(), QStringList()) << "the combinations read drop nothing typed";
+    dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+    s->SSTab->setTab(0);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->TXTWS_NAME->Text(), "TYPED-FABRIC") << "Cancel keeps the typing";
+    s->SSTab->setTab(1);
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    s->SSTab->setTab(0);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_NE(s->TXTWS_NAME->Text(), "TYPED-FABRIC") << "No reads the fabric again";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The reset over a shown receipt asks one question: the unsaved-input question when something was
 // typed (No resets), the reset question when nothing was.
 TEST_F(SampleDemo, ResetAsksOneQuestion)

@@ -315,11 +315,22 @@ void KNTI0224::Data_Insert()
     DATOVER_DATE->setText(data::fnDatabaseTodayText());
 }
 
-void KNTI0224::Data_Query() { fnDataQuery(QStringLiteral("V")); }
-void KNTI0224::Data_Top() { fnDataQuery(QStringLiteral("F")); }
-void KNTI0224::Data_Previous() { fnDataQuery(QStringLiteral("P")); }
-void KNTI0224::Data_Next() { fnDataQuery(QStringLiteral("N")); }
-void KNTI0224::Data_Bottom() { fnDataQuery(QStringLiteral("L")); }
+void KNTI0224::Data_Query() { sbQueryAsked(QStringLiteral("V")); }
+void KNTI0224::Data_Top() { sbQueryAsked(QStringLiteral("F")); }
+void KNTI0224::Data_Previous() { sbQueryAsked(QStringLiteral("P")); }
+void KNTI0224::Data_Next() { sbQueryAsked(QStringLiteral("N")); }
+void KNTI0224::Data_Bottom() { sbQueryAsked(QStringLiteral("L")); }
+
+std::vector<QWidget*> KNTI0224::fnSheetKeyBoxes() const
+{
+    return {TxtSub_Com, TxtSub_Name, TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTSTYLE_NO1, TXTPO_NO, TXTWS_SERL, TXTWS_NAME};
+}
+
+void KNTI0224::sbQueryAsked(const QString& kind)
+{
+    if (!fnConfirmUnsavedBesides(fnSheetKeyBoxes())) return;
+    fnDataQuery(kind);
+}
 
 QString KNTI0224::fnSheetQueryText(const QString& kind) const
 {
@@ -557,7 +568,7 @@ void KNTI0224::Data_del()
     });
     if (!deleted) return;
     mode = gsModeInsert;
-    Data_Next();
+    fnDataQuery(QStringLiteral("N"));
     if (mode == gsModeInsert) Data_Bottom();
 }
 
@@ -634,6 +645,9 @@ void KNTI0224::TXTSTYLE_NO_KeyDown(int keyCode)
         msg(QStringLiteral("외주처 또는 거래처가 누락되었습니다."), QStringLiteral("외주처 누락"));
         return;
     }
+    // The style found loads its sheet over the boxes and the rates (F9's finder asks itself).
+    if (keyCode == vbKeyReturn && !trimmed(TXTSTYLE_NO).isEmpty() && !fnConfirmUnsavedBesides(fnSheetKeyBoxes()))
+        return;
     TXTSTYLE_NO1->setText({});
     TXTPO_NO->setText({});
     if (keyCode == vbKeyF9) {
@@ -666,6 +680,7 @@ void KNTI0224::TXTSTYLE_NO_FindRequest()
         msg(QStringLiteral("외주처 또는 거래처가 누락되었습니다."), QStringLiteral("외주처 누락"));
         return;
     }
+    if (!fnConfirmUnsavedBesides(fnSheetKeyBoxes())) return;
     fnCodeFind(QStringLiteral("STYLE 코드 찾기"),
                QStringLiteral("MK_WS_STYLE_SUB A INNER JOIN MK_JSTYLE B ON B.PO_NO = A.PO_NO AND B.COM_CODE = A.COM_CODE"),
                QStringLiteral("B.STYLE_NO"), QStringLiteral("B.STYLE_NO"), fnStyleCondition(), QStringLiteral("A"),

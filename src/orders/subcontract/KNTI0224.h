@@ -54,6 +54,9 @@ public:
     // The sheet of the boxes ("V"), or the first, last, next or previous one of the customer and
     // knitter ("F", "L", "N", "P"); false when a required box is empty.
     bool fnDataQuery(const QString& kind);
+    // The same for the clerk's query and steps: over input typed and not saved (the boxes naming
+    // the sheet aside, they say where to go) the unsaved-input question first.
+    void sbQueryAsked(const QString& kind);
     void fnDataSSQuery();
     // The statement of fnDataQuery for a kind.
     QString fnSheetQueryText(const QString& kind) const;
@@ -65,6 +68,8 @@ public:
     void sbCustNameLookup(bool enter);
 
 private:
+    // The boxes that name the sheet to read: what is typed there is where to go, no input to keep.
+    std::vector<QWidget*> fnSheetKeyBoxes() const;
     void sbForm_FieldInit();
     void sbForm_DicInit();
     void sbSS_ColumnInit();

@@ -121,6 +121,9 @@ bool KNTI0200::sbCarryKeys(int left, int entered)
         const bool custNew = !cust.isEmpty() && cust != text(to.custCode);
         const bool styleNew = c.whenStyleDiffers && !style.isEmpty() && style != text(to.styleNo);
         if (!custNew && !styleNew) return false;
+        // The page come to reads the keys carried over what was typed there: it is saved or let
+        // go first, or the page keeps its own keys and input (the round page asks itself).
+        if (entered != kRoundPage && page(entered).hasUnsavedInput() && !fnConfirmUnsaved()) return false;
         setText(to.custCode, cust);
         setText(to.custName, text(from.custName));
         if (c.whenStyleDiffers) setText(to.poNo, text(from.poNo));

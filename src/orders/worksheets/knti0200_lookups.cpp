@@ -377,7 +377,9 @@ void sbStyleBox10(StylePage& p)
                            QStringLiteral("STYLE 코드"), 27, p.TXTSTYLE_NO10, true, QStringLiteral("N"),
                            QStringLiteral("N"), 0);
     };
+    // Another style list drops the lines typed and not saved: they are saved or let go first.
     p.TXTSTYLE_NO10->FindRequest = [&p, condition, find] {
+        if (!p.screen().fnConfirmUnsaved()) return;
         if (find(condition(), QStringLiteral("PO 코드 "))) styleQueries(p);
     };
     sbNameEmptiesCode(p.TXTSTYLE_NO10, p.TXTPO_NO10);
@@ -388,6 +390,10 @@ void sbStyleBox10(StylePage& p)
             return;
         }
         if (key != vbKeyReturn || trimmed(p.txtCust_NAME10).isEmpty()) return;
+        if (!p.screen().fnConfirmUnsaved()) {
+            key = 0;
+            return;
+        }
         const QString typed = p.TXTSTYLE_NO10->Text();
         if (fnCodeToName(*p.TXTPO_NO10, *p.TXTSTYLE_NO10, kStyleTable, QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
                          2, condition(), true)
@@ -618,7 +624,7 @@ void sbRepresentativeLookups_Install(RepresentativePage& p)
             return;
         }
         p.TXTMSTYLE_NO901->setText(fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTMSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
-        p.fnDataQuery();
+        p.sbGroupTaken();
     };
     p.TXTMSTYLE_NO90->setIsdicbtn(true);
     p.TXTMSTYLE_NO90->FindRequest = [&p, findRepresentative, representativeTaken] {

@@ -325,8 +325,20 @@ void StylePage::SS12_ButtonClicked(int col, int row)
     if (ctx_.styleGridLoaded && SS12->GetText(0, row).isEmpty()) SS12->SetText(0, row, QStringLiteral("U"));
 }
 
+void StylePage::query()
+{
+    if (!screen_.fnConfirmUnsaved()) return;
+    Data_Query2();
+}
+
 void StylePage::SS12_Click(int col, int row)
 {
+    // The yarn lines typed for the style shown go with it: saved or let go first, or that style
+    // stays the active one.
+    if (ss10->HasUnsavedEdits() && !screen_.fnConfirmUnsaved()) {
+        if (mYarnsRow >= 1 && mYarnsRow <= SS12->MaxRows()) SS12->SetActiveCell(kSCustEmp, mYarnsRow);
+        return;
+    }
     // The sort comes first: the rows change places under the active row, and the yarns shown are
     // to be those of the style that stands there afterwards.
     if (row == 0 || row == -999) {
@@ -335,6 +347,7 @@ void StylePage::SS12_Click(int col, int row)
     }
     sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
     const int active = SS12->ActiveRow();
+    mYarnsRow = active;
     // A style not saved yet has no yarns to read.
     if (active > 0 && !SS12->GetText(kSPoNo, active).trimmed().isEmpty()) Data_Query0();
 }
@@ -373,6 +386,7 @@ void StylePage::Data_Query2()
     }
     filling_ = true;
     sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    mYarnsRow = 0; // the yarns shown were of a row of the former list
     const bool found = !db.EOF();
     if (found) sbSS_FillFromResult(db, *SS12, mColumns);
     db.MClose();
@@ -388,6 +402,7 @@ void StylePage::Data_Query2()
 
 void StylePage::fnDataSS1Query(int row)
 {
+    mYarnsRow = row;
     db::DbSession& db = *ctx_.db3;
     // Taken before the grid reads, so that a change made in between is one the save refuses.
     mYarnsRead.clear();
@@ -1157,7 +1172,7 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     // A typed style number stands for its PO_NO only once it is found.
     const auto resolve = [this](cText* styleBox, cText* poBox, bool rep) {
         poBox->setText(fnGetPoNo(QStringLiteral("F"), styleBox->Text().trimmed(), TxtCUST_Code90->Text().trimmed()));
-        if (rep) fnDataQuery();
+        if (rep) sbGroupTaken();
     };
     TXTMSTYLE_NO90->LostFocus = [=, this] { resolve(TXTMSTYLE_NO90, TXTMSTYLE_NO901, true); };
     TXTSTYLE_NO90->LostFocus = [=, this] { resolve(TXTSTYLE_NO90, TXTSTYLE_NO901, false); };
@@ -1191,6 +1206,12 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     layout->addWidget(SS90, 1);
 }
 
+void RepresentativePage::query()
+{
+    if (!screen_.fnConfirmUnsaved()) return;
+    fnDataQuery();
+}
+
 bool RepresentativePage::fnDataQuery()
 {
     const QString com = TxtCUST_Code90->Text().trimmed();
@@ -1206,9 +1227,22 @@ bool RepresentativePage::fnDataQuery()
     db.MClose();
     mUseRead = use;
     mReadKey = com + QLatin1Char('|') + mpo;
+    mReadStyle = TXTMSTYLE_NO90->Text();
     (use == QLatin1String("N") ? OPTUSE_YN90_1 : OPTUSE_YN90_0)->setValue(true);
     fnDataSSQuery();
     return found;
+}
+
+void RepresentativePage::sbGroupTaken()
+{
+    const QString key = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
+    if (key == mReadKey && SS90->HasUnsavedEdits()) return;
+    if (key != mReadKey && !mReadKey.isEmpty() && !screen_.fnConfirmUnsaved()) {
+        TXTMSTYLE_NO90->setText(mReadStyle);
+        TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
+        return;
+    }
+    fnDataQuery();
 }
 
 void RepresentativePage::fnDataSSQuery()
@@ -1254,6 +1288,7 @@ void RepresentativePage::BTNADD90_Click()
         return;
     mUseRead = stored;
     mReadKey = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
+    mReadStyle = TXTMSTYLE_NO90->Text();
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataSSQuery();
 }

@@ -39,7 +39,8 @@ public:
     StylePage(KNTI0200& screen, Knti0200Context& ctx);
     QWidget* widget() override { return page_; }
     QString caption() const override { return QStringLiteral("S/# 등록"); }
-    void query() override { Data_Query2(); }
+    // The list read again drops the lines typed and not saved: they are saved or let go first.
+    void query() override;
     void save() override { Data_Save10(); }
     void reset() override;
     void keysArrived() override;
@@ -109,6 +110,9 @@ private:
     std::map<QString, QString> mYarnsRead;
 
     bool filling_ = false;
+    // The style row whose yarns ss10 shows (0: none), where a click declined over typed yarn
+    // lines puts the cursor back.
+    int mYarnsRow = 0;
     int miStyleSortToggle = 0;
 };
 
@@ -207,7 +211,8 @@ public:
     RepresentativePage(KNTI0200& screen, Knti0200Context& ctx);
     QWidget* widget() override { return page_; }
     QString caption() const override { return QStringLiteral("대표 스타일 등록"); }
-    void query() override { fnDataQuery(); }
+    // The group read again drops the members marked and not saved: saved or let go first.
+    void query() override;
     void save() override;
     void del() override;
     void reset() override;
@@ -215,6 +220,10 @@ public:
     bool fnDataQuery();
     void fnDataSSQuery();
     void BTNADD90_Click();
+    // The representative the boxes now name, taken (Enter, a finder, leaving the box): the group
+    // shown keeps the members marked; another is read after the unsaved-input question, staying
+    // putting the group shown back into the boxes.
+    void sbGroupTaken();
 
     QWidget* page_;
     cText* TxtCUST_Code90;
@@ -232,6 +241,7 @@ public:
     // customer and representative it was read for.
     std::optional<QString> mUseRead;
     QString mReadKey;
+    QString mReadStyle; // the representative's number as the box showed it at that query
 };
 
 } // namespace orders

@@ -21,6 +21,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "controls/user_edit.h"
 #include "controls/boxes/rich_text_box.h"
 #include "controls/tab_control.h"
 #include "controls/boxes/text_box.h"
@@ -421,8 +422,26 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     };
     CBOBODY_GUBUN->Click = [this] { CBOBODY_NAME->setListIndex(CBOBODY_GUBUN->ListIndex()); };
     CBOBODY_NAME->Click = [this] {
-        if (filling_) return;
+        if (filling_) {
+            bodyShown_ = CBOBODY_NAME->ListIndex();
+            return;
+        }
         fnTrapped([&] {
+            // Another body part reads its own fabric over the fabric and combinations typed: they
+            // are saved (under the body part they were typed for) or let go first, or that body
+            // part stays chosen.
+            const int chosen = CBOBODY_NAME->ListIndex();
+            if (!opening_ && chosen != bodyShown_ && bodyShown_ >= 0) {
+                filling_ = true;
+                CBOBODY_NAME->setListIndex(bodyShown_);
+                CBOBODY_GUBUN->setListIndex(bodyShown_);
+                filling_ = false;
+                if (!fnConfirmUnsavedBesides({TXTSMP_NO, CBOBODY_GUBUN, CBOBODY_NAME, TXTSERL})) return;
+                filling_ = true;
+                CBOBODY_NAME->setListIndex(chosen);
+                filling_ = false;
+            }
+            bodyShown_ = chosen;
             CBOBODY_GUBUN->setListIndex(CBOBODY_NAME->ListIndex());
             Data_Insert1(QString());
             sbBodyPart_LastSerial();
@@ -682,7 +701,9 @@ void KNTI0205::sbOpenFabric(const QString& smpNo, const QString& body, const QSt
 {
     TXTSMP_NO->setText(smpNo);
     sbCombo_SelectText(*CBOBODY_GUBUN, body);
+    opening_ = true;
     CBOBODY_NAME->setListIndex(CBOBODY_GUBUN->ListIndex());
+    opening_ = false;
     TXTSERL->setText(serial);
     pendingQuery_ = true;
 }
@@ -828,7 +849,17 @@ void KNTI0205::sbDataQuery(const QString& kind)
 void KNTI0205::sbPage_Requery()
 {
     if (TXTSMP_NO->Text().trimmed().isEmpty()) return;
-    if (TXTSERL->Text().trimmed().isEmpty() || TXTSERL->Text().trimmed() == QLatin1String("0")) {
+    const bool lastSerial = TXTSERL->Text().trimmed().isEmpty() || TXTSERL->Text().trimmed() == QLatin1String("0");
+    // The page come to is read again over what was typed there (both pages, for the body part's
+    // last fabric): it is saved or let go first, or stays as typed.
+    bool fabricTyped = false;
+    for (const FieldControlInfo& f : mFabricFields)
+        if (f.Ctrl != TXTSMP_NO && f.Ctrl != TXTSERL && f.Ctrl != CBOBODY_GUBUN && f.Ctrl != CBOBODY_NAME
+            && controls::isUserEdited(f.Ctrl))
+            fabricTyped = true;
+    const bool typed = (lastSerial || SSTab->Tab() != 1) && fabricTyped;
+    if ((typed || ((lastSerial || SSTab->Tab() == 1) && SS2->HasUnsavedEdits())) && !fnConfirmUnsaved()) return;
+    if (lastSerial) {
         sbBodyPart_LastSerial();
         return;
     }

@@ -121,6 +121,10 @@ private:
     data::KeptImage mCombosRead;
     db::DbSession* mDb = nullptr;
     bool filling_ = false;
+    // The body part whose fabric the page shows (its list index), chosen again when the clerk
+    // stays at the question before another one; a fabric opened from the tracking asks nothing.
+    int bodyShown_ = -1;
+    bool opening_ = false;
     bool pendingQuery_ = false;
     std::unique_ptr<samples::PairIo> pairIo_;
     std::unique_ptr<samples::PairLookups> pairs_;

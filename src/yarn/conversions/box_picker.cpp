@@ -288,8 +288,31 @@ void BoxPickerScreen::sbBoxesClear(bool styles)
 
 // Each list below runs under the hourglass, from the emptied boxes to the last row read; any
 // message comes after it, with the normal pointer.
+bool BoxPickerScreen::fnTicksMayGo()
+{
+    if (puttingBack_) return false;
+    // Ticks all taken back leave nothing to lose.
+    if (!SS1->HasUserEdits() || fnTickedBoxes().isEmpty() || fnConfirmUnsaved()) return true;
+    puttingBack_ = true;
+    CBOCG_CODE->setListIndex(listedCg_);
+    CBOCG_NAME->setListIndex(listedCg_);
+    txtCust_NAME->setText(listedCustName_);
+    TxtCust_CODE->setText(listedCust_);
+    if (boxesRow_ >= 1 && boxesRow_ <= SS->MaxRows()) SS->SetActiveCell(1, boxesRow_);
+    CBOSTYLE_NO->setListIndex(boxesStyle_);
+    CBOPO_NO->setListIndex(boxesStyle_);
+    puttingBack_ = false;
+    return false;
+}
+
 void BoxPickerScreen::sbBlockList_Query()
 {
+    if (!fnTicksMayGo()) return;
+    listedCg_ = CBOCG_CODE->ListIndex();
+    listedCust_ = TxtCust_CODE->Text();
+    listedCustName_ = txtCust_NAME->Text();
+    boxesRow_ = 1;
+    boxesStyle_ = -1;
     const BoundSql q = fnStockBlockListSql(CBOCG_CODE->Text(), TxtCust_CODE->Text(), cartOrder_);
     QString error;
     {
@@ -312,7 +335,10 @@ void BoxPickerScreen::sbBlockList_Query()
 void BoxPickerScreen::SS_Click()
 {
     if (needCustomer_ && txtCust_NAME->Text().trimmed().isEmpty()) return;
+    if (!fnTicksMayGo()) return;
     const int row = SS->ActiveRow();
+    boxesRow_ = row;
+    boxesStyle_ = -1;
     QString error;
     {
         const data::WaitCursor wait;
@@ -328,8 +354,14 @@ void BoxPickerScreen::SS_Click()
 
 void BoxPickerScreen::CBOSTYLE_NO_Click()
 {
+    if (puttingBack_) return;
+    if (needCustomer_ && txtCust_NAME->Text().trimmed().isEmpty()) {
+        CBOPO_NO->setListIndex(CBOSTYLE_NO->ListIndex());
+        return;
+    }
+    if (!fnTicksMayGo()) return;
     CBOPO_NO->setListIndex(CBOSTYLE_NO->ListIndex());
-    if (needCustomer_ && txtCust_NAME->Text().trimmed().isEmpty()) return;
+    boxesStyle_ = CBOSTYLE_NO->ListIndex();
     QString error;
     {
         const data::WaitCursor wait;

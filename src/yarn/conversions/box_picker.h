@@ -98,6 +98,12 @@ private:
     void sbBoxesClear(bool styles);
     // The boxes of the block grid's active row into the box grid; the error when they cannot be read.
     QString fnBoxQuery(bool withStyle);
+    // Before a list drops the boxes ticked: the unsaved-input question; staying puts the
+    // warehouse, customer, block row and style the boxes were listed under back (no list then).
+    bool fnTicksMayGo();
+    int listedCg_ = -1, boxesRow_ = 0, boxesStyle_ = -1;
+    QString listedCust_, listedCustName_;
+    bool puttingBack_ = false;
     bool wide_;
     bool needCustomer_;
     int poCol_, wsCol_;

@@ -184,11 +184,13 @@ void KNTI0230::sbWireLookups()
                            [this] { return QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed())
                                         + QStringLiteral(" AND IS_OVER = 'N'"); },
                            QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"), 8, 27, QStringLiteral("N")};
-    style.afterFind = [this] { sbStockQuery(); };
+    style.afterFind = [this] {
+        if (fnLinesMayGo()) sbStockQuery();
+    };
     // Leaving the style box lists its stock again only for another style, so counts typed for the
     // style shown are kept.
     style.afterResolve = [this] {
-        if (msMode == gsModeInsert && TXTPO_NO->Text().trimmed() != msGridPo) sbStockQuery();
+        if (msMode == gsModeInsert && TXTPO_NO->Text().trimmed() != msGridPo && fnLinesMayGo()) sbStockQuery();
     };
     yarn::sbNameLookup(style);
 }
@@ -257,6 +259,7 @@ void KNTI0230::sbStockQuery()
     SS->setReDraw(true);
     BTNALL->setEnabled(n > 0);
     msGridPo = TXTPO_NO->Text().trimmed();
+    msGridStyle = TXTSTYLE_NO->Text();
     sbTotals();
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
@@ -342,8 +345,19 @@ void KNTI0230::BTNALL_Click()
     sbTotals();
 }
 
+bool KNTI0230::fnLinesMayGo()
+{
+    if (!SS->HasUserEdits() || fnConfirmUnsaved()) return true;
+    // The style's number first: its change empties the PO beside it.
+    TXTSTYLE_NO->setText(msGridStyle);
+    TXTPO_NO->setText(msGridPo);
+    return false;
+}
+
 void KNTI0230::BTNOPEN_Click()
 {
+    // The header holds the finder's own conditions: only the counts typed would be lost unasked.
+    if (SS->HasUserEdits() && !fnConfirmUnsaved()) return;
     const auto txt = [](const QWidget* w) {
         if (auto* b = qobject_cast<const cText*>(w)) return b->Text().trimmed();
         return static_cast<const dDate*>(w)->Text().trimmed();

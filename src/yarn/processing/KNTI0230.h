@@ -80,5 +80,9 @@ private:
     void sbWireLookups();
     QString msMode;
     QString msGridPo;     // the style whose stock the grid lists
+    QString msGridStyle;  // its number as the box showed it
+    // Before another style lists its stock over counts typed: the unsaved-input question; staying
+    // puts back the style the counts were typed against.
+    bool fnLinesMayGo();
     QString msOpenedDate; // the stored date of the opened slip
 };

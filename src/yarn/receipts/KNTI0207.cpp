@@ -297,6 +297,7 @@ void KNTI0207::sbWireLookups()
 
     TXTSTYLE_NO->FindRequest = [this] {
         fnTrapped([this] {
+            if (!fnGridMayGo()) return;
             fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
                        QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'"),
                        QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO NO"), 9, QStringLiteral("STYLE 코드"), 27, TXTSTYLE_NO, true,
@@ -344,6 +345,7 @@ void KNTI0207::sbWireLookups()
 // the text on Enter, beginning with it on leaving); then the yarn grid.
 void KNTI0207::sbStyleLookup(bool onEnter)
 {
+    if (!fnGridMayGo()) return;
     const QString base = QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'");
     const QString typed = TXTSTYLE_NO->Text().trimmed();
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, base);
@@ -381,6 +383,7 @@ void KNTI0207::sbSampleSwitch()
 void KNTI0207::sbSampleFind(bool typed)
 {
     if (!isSample(TXTSTYLE_NO->Text())) return;
+    if (!fnGridMayGo()) return;
     fnCodeFindMulti(mSmpDic, QStringLiteral("자료찾기"), QStringLiteral("SMP_MAIN"),
                     yarn::fnReceiptSampleFinderFromWhere(DATIPHA_DATE->Text(), TxtCust_CODE->Text(), typed ? TXTWS_STYLE->Text() : QString()),
                     QStringLiteral("A"), 11, false, QStringLiteral("E"), 0);
@@ -794,6 +797,10 @@ void KNTI0207::fnDataSSQuery()
         return;
     }
     mLoading = true;
+    mReadPo = TXTPO_NO->Text();
+    mReadStyle = TXTSTYLE_NO->Text();
+    mReadSmp = txtNOTE->Text();
+    mReadSmpShort = TXTWS_STYLE->Text();
     sbYarnGridClear();
     sbSSClear(*SS1, 1, 1);
     SS2->setMaxRows(0);
@@ -1098,6 +1105,19 @@ void KNTI0207::BTNRWSAVE_Click()
             SS1_Click(kLot, r);
             break;
         }
+}
+
+bool KNTI0207::fnGridMayGo()
+{
+    if (!fnGridInputUnsaved() || fnConfirmUnsaved()) return true;
+    // The style box's name first: its change empties the PO beside it.
+    mLoading = true;
+    TXTSTYLE_NO->setText(mReadStyle);
+    TXTPO_NO->setText(mReadPo);
+    txtNOTE->setText(mReadSmp);
+    TXTWS_STYLE->setText(mReadSmpShort);
+    mLoading = false;
+    return false;
 }
 
 bool KNTI0207::fnGridInputUnsaved() const

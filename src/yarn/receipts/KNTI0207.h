@@ -122,6 +122,9 @@ private:
     bool fnBlocksStoredRow(int row) const;
     // New block rows, or an edit in one of the grids not yet saved.
     bool fnGridInputUnsaved() const;
+    // Before another style or sample reads the yarn grid afresh: over grid input not saved the
+    // unsaved-input question; staying puts back the style and sample the rows were typed under.
+    bool fnGridMayGo();
     // The fee part of the header, which the fee save writes on its own: fee, receipt count, marks.
     QList<QWidget*> fnFeeControls() const;
     // A header control other than the fee part changed by the user.
@@ -137,6 +140,9 @@ private:
     // The lot row the block grid's rows belong to: the active one, or the lot above the blank
     // line that Enter offered.
     int fnBlockLotRow() const;
+    // The style and sample boxes the yarn grid was last read under (PO, style, sample number, its
+    // short number).
+    QString mReadPo, mReadStyle, mReadSmp, mReadSmpShort;
     int mLoadedYarnRow = 0;
     int mStoredBlockRows = 0; // the block grid's first rows that show stored boxes
     bool mCanSave = true;

@@ -223,6 +223,8 @@ void KNTI02281::Data_Insert()
 void KNTI02281::Data_Query()
 {
     if (!mDb) return;
+    // The weights typed are read over: saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     if (!yarn::fnShortLines(*mDb, TxtCust_CODE->Text(), DATIPHA_DATE->Text(), &lines_)) {
         sbErrorBox(mDb->ErrorText());
         return;
@@ -249,6 +251,12 @@ void KNTI02281::Data_Query()
 void KNTI02281::SS_Click(int, int row)
 {
     if (row < 1 || row > int(lines_.size()) || !mDb) return;
+    // Another line (or this one read again) drops the weights typed: saved or let go first, or
+    // the line shown stays the active one.
+    if (!fnConfirmUnsaved()) {
+        if (chosen_ >= 0) SS->SetActiveCell(1, chosen_ + 1);
+        return;
+    }
     chosen_ = row - 1;
     const yarn::ShortListLine& l = lines_[size_t(chosen_)];
     std::vector<yarn::ShortBox> boxes;
@@ -338,6 +346,7 @@ void KNTI02281::Data_Save()
         return;
     }
     dialogs.msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    sbMarkSaved();
     SS_Click(1, chosen_ + 1);
 }
 
@@ -354,6 +363,7 @@ void KNTI02281::Data_del()
         return;
     }
     dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
+    sbMarkSaved(); // the weights typed went with the check
     SS_Click(1, chosen_ + 1);
 }
 

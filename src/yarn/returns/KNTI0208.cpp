@@ -280,8 +280,11 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
          QStringLiteral("STYLE_NO"), [this] { return QStringLiteral("COM_CODE = ") + sqlText(TxtCust_CODE) + QStringLiteral(" AND IS_OVER = 'N'"); },
          QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"),
          {.containsOnEnter = true, .keyEmptiesCode = true, .codeWidth = 9, .findCodeHeader = QStringLiteral("PO NO ")}, [this] {
+             // A sample style asks in its finder, before the sample is chosen.
+             const bool sample = TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"));
+             if (!sample && !fnLinesMayGo()) return;
              sbSampleRule();
-             if (TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"))) {
+             if (sample) {
                  if (!mbOpening) sbSampleFind({});
              } else {
                  sbSS_StockQuery();
@@ -360,6 +363,7 @@ void KNTI0208::sbSampleRule()
 void KNTI0208::sbSampleFind(const QString& typed)
 {
     if (!TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"))) return;
+    if (!fnLinesMayGo()) return;
     TXTSMP_NO->setText({});
     std::vector<LookupColumnDef> defs;
     int n = 0;
@@ -397,9 +401,24 @@ void KNTI0208::sbSampleFind(const QString& typed)
     sbSS_StockQuery();
 }
 
+bool KNTI0208::fnLinesMayGo()
+{
+    if (!SS->HasUserEdits() || fnConfirmUnsaved()) return true;
+    // The style's name first: its change empties the PO beside it.
+    TXTSTYLE_NO->setText(mReadStyle);
+    TXTPO_NO->setText(mReadPo);
+    TXTSMP_NO->setText(mReadSmp);
+    TXTWS_STYLE->setText(mReadSmpShort);
+    txtBody_Gubun->setText(mReadBody);
+    sbSampleRule();
+    return false;
+}
+
 // The finder over the saved returns of the typed paper number and date (each when typed).
 void KNTI0208::sbOpen()
 {
+    // The header holds the finder's own conditions: only the counts typed would be lost unasked.
+    if (SS->HasUserEdits() && !fnConfirmUnsaved()) return;
     std::vector<LookupColumnDef> defs;
     int n = 0;
     const auto def = [&](const char* expr, const char* caption, const char* kind, int width, QWidget* target) {
@@ -530,6 +549,11 @@ void KNTI0208::sbSS_StockQuery()
         sbErrorBox(s.ErrorText());
         return;
     }
+    mReadPo = TXTPO_NO->Text();
+    mReadStyle = TXTSTYLE_NO->Text();
+    mReadSmp = TXTSMP_NO->Text();
+    mReadSmpShort = TXTWS_STYLE->Text();
+    mReadBody = txtBody_Gubun->Text();
     SS->setMaxRows(0);
     const int rows = s.RecordCount();
     SS->setMaxRows(qMax(1, rows));

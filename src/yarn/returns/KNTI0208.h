@@ -94,6 +94,11 @@ private:
     data::KeptImage mHeaderRead;
     void sbSampleRule();
     void sbSampleFind(const QString& typed);
+    // Before another style or sample lists its stock over return counts typed: the unsaved-input
+    // question; staying puts back the style and sample the counts were typed against.
+    bool fnLinesMayGo();
+    // The boxes the stock was last listed under: PO, style, sample number, its short number, body part.
+    QString mReadPo, mReadStyle, mReadSmp, mReadSmpShort, mReadBody;
     void sbOpen();
     void sbMoveAll();
     yarn::ReturnHeader fnHeader() const;

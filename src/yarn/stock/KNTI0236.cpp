@@ -155,14 +155,23 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     SS->setProcessTab(true);
 
     cboCG_NAME->Click = [this] { cboCG_CODE->setListIndex(cboCG_NAME->ListIndex()); };
-    const auto reset = [this] {
+    // The other kind empties the counts: they are saved or let go first, or the kind chosen
+    // before is chosen again.
+    const auto reset = [this](OptionButton* before) {
+        if (mKindBack) return;
+        if (!fnConfirmUnsaved()) {
+            mKindBack = true;
+            before->setValue(true);
+            mKindBack = false;
+            return;
+        }
         sbSS_ColumnInit();
         TXTY_BOX->setText(QStringLiteral("0"));
         TXTY_KG->setText(QStringLiteral("0"));
         msMode = gsModeInsert;
     };
-    optMain->Click = reset;
-    optSample->Click = reset;
+    optMain->Click = [reset, this] { reset(optSample); };
+    optSample->Click = [reset, this] { reset(optMain); };
     CBOYARN_GROUP_NAME->GotFocus = [this] { sbYarnGroup_Fill(); };
     CBOYARN_GROUP_NAME->Click = [this] { sbThick_Fill(); };
     CBOTHICK->GotFocus = [this] { sbThick_Fill(); };
@@ -313,6 +322,8 @@ QString KNTI0236::fnProcedureText() const
 void KNTI0236::Data_Query()
 {
     if (!fnCheckStdDate()) return;
+    // The counts typed are read over: saved or let go first.
+    if (!fnConfirmUnsaved()) return;
     fnDataSSQuery();
     msMode = gsModeQuery;
 }

@@ -73,6 +73,7 @@ public:
     void sbHeaderSort(int col);
 
 private:
+    bool mKindBack = false; // the kind chosen before is being chosen again: no question, no reset
     void sbSS_ColumnInit();
     void sbYarnGroup_Fill();
     void sbThick_Fill();

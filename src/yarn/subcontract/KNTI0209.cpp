@@ -269,6 +269,8 @@ bool KNTI0209::fnSampleCase() const
 
 void KNTI0209::sbCombo_Find()
 {
+    // Another combination lists its stock over the boxes typed: they are saved or let go first.
+    if (SS->HasUserEdits() && !fnConfirmUnsaved()) return;
     const QString name = TXTNAME_NAME->Text().trimmed();
     const auto txt = [](const cText* b) { return fnSqlStr(b->Text().trimmed()); };
     txtWs_Serl->setText({});
@@ -477,6 +479,8 @@ QString fnStyleExpr(bool sample)
 
 void KNTI0209::BTNOPEN_Click()
 {
+    // The header holds the finder's own conditions: only the boxes typed would be lost unasked.
+    if (SS->HasUserEdits() && !fnConfirmUnsaved()) return;
     const auto txt = [](const cText* b) { return b->Text().trimmed(); };
     // Only the exact text chooses the sample joins here (the finder and the stock take any text
     // holding it): the sample style's own row carries the text "샘플" for its shipments anyway.

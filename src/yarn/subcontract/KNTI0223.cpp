@@ -334,6 +334,11 @@ bool KNTI0223::fnDataSSQuery()
 void KNTI0223::sbRowShown(int row)
 {
     if (row < 1 || row > SS->MaxRows() || SS->GetText(1, row).trimmed().isEmpty()) return;
+    // The block lines typed are the shown row's: saved or let go first, or that row stays shown.
+    if (!fnConfirmUnsaved()) {
+        if (shownRow_ >= 1 && shownRow_ <= SS->MaxRows()) SS->SetActiveCell(1, shownRow_);
+        return;
+    }
     shownRow_ = row;
     // The hourglass while the selection's shipment and boxes load, gone before a failure's box.
     std::optional<data::WaitCursor> wait(std::in_place);

@@ -56,8 +56,10 @@ public:
     cFloat* TXTKG;        // the lines' kilograms
 
     // The entry area starts empty: a query that lists nothing shows no re-receipt of the list before.
+    // Block lines typed and not saved are saved or let go first.
     void Data_Query() override
     {
+        if (!fnConfirmUnsaved()) return;
         sbClearEntry();
         fnDataQuery(QStringLiteral("V"));
     }

@@ -14,6 +14,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
+#include "controls/user_edit.h"
 #include "controls/boxes/text_box.h"
 #include "orders/subcontract/KNTI0224.h"
 
@@ -173,6 +174,59 @@ TEST_F(SubconSheetTest, QueryOfAnUnsavedSheetEmptiesTheYarnGrid)
     save();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET"), "2");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB WHERE WS_SERL = 2"), "0");
+}
+
+// A rate or a figure typed over a sheet shown is input not saved yet: the query and the steps read
+// another sheet over it only after the question, Cancel keeping it; the keys typed alone (where to
+// go) ask nothing.
+TEST_F(SubconSheetTest, TheQueryAndTheStepsAskBeforeReadingOverTypedInput)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    keys("2031030001", "AB", "2", "E");
+    save();
+    boxes();
+    const struct {
+        const char* how;
+        bool rate; // a rate typed, else the unit price
+        void (KNTI0224::*step)();
+    } cases[] = {
+        {"query over a rate", true, &KNTI0224::Data_Query},
+        {"next over the price", false, &KNTI0224::Data_Next},
+        {"first over a rate", true, &KNTI0224::Data_Top},
+        {"last over the price", false, &KNTI0224::Data_Bottom},
+        {"previous over a rate", true, &KNTI0224::Data_Previous},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        keys("2031030001", "AB", "1", "C");
+        controls::setUserEdited(s->TXTWS_NAME, true); // typed: where to go
+        s->Data_Query();
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        ASSERT_EQ(s->TXTWS_NAME->Text(), "C");
+        if (c.rate) {
+            setLoss(1, "7");
+            s->SS->SetText(0, 1, "U");
+            s->SS->noteUserEdit(); // as typed
+        } else {
+            s->TXTUNIT_PRICE->setText("1234");
+            controls::setUserEdited(s->TXTUNIT_PRICE, true);
+        }
+        const QString price = s->TXTUNIT_PRICE->Text();
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        (s->*c.step)();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->TXTWS_NAME->Text(), "C") << "Cancel stays on the sheet";
+        if (c.rate) {
+            EXPECT_EQ(s->SS->GetText(6, 1), "7.0");
+        } else {
+            EXPECT_EQ(s->TXTUNIT_PRICE->Text(), price);
+        }
+        dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        s->Data_Query();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+    }
 }
 
 TEST_F(SubconSheetTest, StepsInTheTextOrderOfStyleAndWorksheetName)

@@ -168,6 +168,64 @@ TEST_F(StylePageLists, TheSaveReadsTheFirstStylesYarnsAgain)
 }
 
 // The style-number box narrows the list only when it holds something; what it holds is a prefix.
+// A remark typed into a listed style, or a yarn line chosen for the active style, is input not
+// saved yet: the list read again (F2, a style found from the style box) or another style clicked
+// asks before it drops it; staying keeps the lines and the style shown.
+TEST_F(StylePageLists, AQueryOrAnotherStyleAsksBeforeDroppingWhatWasTyped)
+{
+    threeStyles();
+    keystest::showActive(*gfrmMain);
+    const struct {
+        const char* how;
+        bool yarn; // a yarn line typed, else a remark on TS-A
+        std::function<void()> go;
+    } cases[] = {
+        {"F2 over a remark", false, [&] { press(BTN_QUERY); }},
+        {"a style found from the style box over a remark", false,
+         [&] {
+             p->txtCust_NAME10->setText(QStringLiteral("해솔"));
+             p->TXTSTYLE_NO10->setText("TS-B");
+             int key = vbKeyReturn;
+             p->TXTSTYLE_NO10->KeyDown(key, 0);
+         }},
+        {"F2 over a yarn line", true, [&] { press(BTN_QUERY); }},
+        {"another style clicked over a yarn line", true, [&] { gridtest::clickCell(*p->SS12, kSCustEmp, 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        p->TXTSTYLE_NO10->setText({});
+        query();
+        ASSERT_EQ(activeStyle(), "TS-A");
+        if (c.yarn) {
+            gridtest::clickCell(*p->SS12, kSCustEmp, 1);
+            const int last = p->ss10->MaxRows();
+            p->ss10->SetText(kYCode, last, "20001");
+            p->ss10->SetText(kYName, last, "PE75D");
+            p->ss10->SetText(0, last, "I");
+            p->ss10->noteUserEdit(); // as chosen
+            ASSERT_TRUE(yarns().join("|").contains(":PE75D"));
+        } else {
+            gridtest::focusCell(*s, *p->SS12, kSCustEmp, 1);
+            gridtest::type(*p->SS12, "x");
+            gridtest::key(*p->SS12, Qt::Key_Return);
+            ASSERT_EQ(p->SS12->GetText(kSCustEmp, 1), QStringLiteral("x"));
+        }
+        const QStringList typed = yarns();
+        const QString active = activeStyle();
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(activeStyle(), active);
+        EXPECT_EQ(yarns(), typed);
+        if (!c.yarn) { EXPECT_EQ(p->SS12->GetText(kSCustEmp, 1), QStringLiteral("x")); }
+        // Let go, the list is read afresh.
+        dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        query();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+    }
+}
+
 TEST_F(StylePageLists, TheStyleNumberNarrowsOnlyWhenTyped)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES "

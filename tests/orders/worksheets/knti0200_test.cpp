@@ -802,6 +802,35 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A member marked for deletion is input not saved yet: F2 reads the group again only after the
+// question, Cancel keeping the mark.
+TEST_F(Knti0200Test, RepresentativeQueryAsksBeforeDroppingAMark)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
+                     "('0001', '2031030002', 'TS-2', 'N')"));
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    addRepresentativeMembers(rep);
+    boxes();
+    rep.SS90->SetText(0, 2, "D");
+    rep.SS90->noteUserEdit(); // as marked
+    // Passing through the representative's box, the group shown unchanged, keeps the mark unasked.
+    rep.TXTMSTYLE_NO90->LostFocus();
+    EXPECT_EQ(rep.SS90->GetText(0, 2), "D") << "the same group: the mark stays";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    press(BTN_QUERY);
+    EXPECT_EQ(rep.SS90->GetText(0, 2), "D") << "Cancel keeps the mark";
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+    press(BTN_QUERY);
+    EXPECT_EQ(rep.SS90->GetText(0, 2), "") << "let go, the group is read again";
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    press(BTN_QUERY);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 } // namespace
 
 namespace {

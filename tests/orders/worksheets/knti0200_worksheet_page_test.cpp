@@ -505,6 +505,39 @@ TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
 // The grid-only save, and the yarn delete that saves the rest of a stored worksheet's grid, write
 // every share shown: afterwards closing the screen has nothing of the grid to ask about (a Yes
 // there would have saved the header too).
+// Shares typed on a stored worksheet are input: coming back to the page with another style
+// chosen on the style page reads that style's worksheet only after the question; Cancel keeps the
+// page's own keys and the shares typed.
+TEST_F(WorksheetPageTest, AnotherStyleCarriedOverTypedSharesAsksFirst)
+{
+    storedWorksheet();
+    const auto typeShares = [this] {
+        p->SS->SetText(kFirstComboCol, kFirstYarnRow, "70");
+        p->SS->SetText(kFirstComboCol, kFirstYarnRow + 1, "30");
+        for (int r : {kFirstYarnRow, kFirstYarnRow + 1}) p->SS->SetText(0, r, "U");
+        p->SS->noteUserEdit(); // as typed
+    };
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    const auto anotherStyle = [&] {
+        s->setCurrentPage(kStylePage);
+        style.TxtCust_CODE10->setText("0001");
+        style.TXTSTYLE_NO10->setText("1230");
+        style.TXTPO_NO10->setText("2031030002");
+        s->setCurrentPage(kWorksheetPage);
+    };
+    typeShares();
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    anotherStyle();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_EQ(p->TXTSTYLE_NO->Text() + "|" + p->TXTPO_NO->Text(), "A1234|2031030001") << "Cancel keeps the page's keys";
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, kFirstYarnRow), "70") << "and the shares typed";
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+    anotherStyle();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_EQ(p->TXTSTYLE_NO->Text() + "|" + p->TXTPO_NO->Text(), "1230|2031030002");
+    EXPECT_EQ(shares(), "110000:60,110001:40,210000:50,210001:50") << "nothing written";
+}
+
 TEST_F(WorksheetPageTest, GridWritesLeaveNoUnsavedShares)
 {
     struct Case {

@@ -292,6 +292,7 @@ TEST_F(ConversionScreens, NoStaleBoxesAfterAnotherCustomer)
     s->BTNSELECT_Click();
     ASSERT_EQ(s->fnTickedBoxes().size(), 3);
     s->txtCust_NAME->setText("BETA");
+    dialogs.answerMessage(platform::ID_OK, "저장하지 않고 버리시겠습니까?"); // the ticks let go
     s->sbCustomerEnter();
     EXPECT_EQ(s->SS1->MaxRows(), 1);
     EXPECT_TRUE(s->fnTickedBoxes().isEmpty());
@@ -1318,6 +1319,60 @@ TEST_F(ConversionScreens, WarehouseChoiceListsTheBlocks)
         EXPECT_EQ(c.screen->SS->MaxRows(), 2) << "the customer erased, every block again";
     }
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+// The boxes ticked are the conversion or move being made: another block clicked, another customer
+// found or another warehouse chosen lists over them only after the question; Cancel keeps the
+// ticks with the block, customer and warehouse they were listed under.
+TEST_F(ConversionScreens, AnotherListAsksBeforeDroppingTheBoxesTicked)
+{
+    const struct {
+        const char* id;
+        yarn::BoxPickerScreen* screen;
+    } screens[] = {{"KNTI0214", open<KNTI0214>("KNTI0214")}, {"KNTI0216", open<KNTI0216>("KNTI0216")}};
+    for (const auto& sc : screens) {
+        yarn::BoxPickerScreen* s = sc.screen;
+        const struct {
+            const char* how;
+            std::function<void()> go;
+        } cases[] = {
+            {"another block clicked",
+             [s] {
+                 s->SS->SetActiveCell(1, 2);
+                 s->SS->Click(1, 2);
+             }},
+            {"a customer found",
+             [s] {
+                 s->txtCust_NAME->setText("HAESOL");
+                 s->sbCustomerEnter();
+             }},
+            {"the warehouse chosen again",
+             [s] {
+                 s->CBOCG_NAME->setListIndex(-1);
+                 s->CBOCG_NAME->setListIndex(0);
+             }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(sc.id) + ": " + c.how);
+            s->Data_Insert();
+            s->CBOCG_NAME->setListIndex(0);
+            ASSERT_EQ(s->SS->MaxRows(), 2);
+            s->SS1_Click(1, 1);
+            ASSERT_EQ(s->SS1->GetText(yarn::BoxPickerScreen::kTick, 1), "1");
+            const int boxes = s->SS1->MaxRows();
+            dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+            c.go();
+            EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+            EXPECT_EQ(s->SS1->GetText(yarn::BoxPickerScreen::kTick, 1), "1") << "Cancel keeps the tick";
+            EXPECT_EQ(s->SS1->MaxRows(), boxes);
+            EXPECT_EQ(s->SS->ActiveRow(), 1);
+            EXPECT_EQ(s->SS->MaxRows(), 2);
+            EXPECT_EQ(s->txtCust_NAME->Text() + "|" + s->CBOCG_CODE->Text(), "|01");
+            dialogs.answerMessage(platform::ID_OK, "저장하지 않고 버리시겠습니까?");
+            s->Data_Insert();
+            EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        }
+    }
 }
 
 TEST_F(ConversionScreens, CartMoveAndCancel)

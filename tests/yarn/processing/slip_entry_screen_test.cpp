@@ -297,6 +297,42 @@ TEST_F(SlipEntryScreen, LeavingTheStyleKeepsTypedCounts)
     EXPECT_EQ(s->TXTPO_NO->Text(), "");
 }
 
+// Counts typed belong to the style listed: another style left in its box or chosen in its finder,
+// or the search of stored slips, lists over them only after the question; Cancel keeps the counts
+// with the style they were typed against.
+TEST_F(SlipEntryScreen, AnotherStyleOrTheSearchAsksBeforeDroppingTypedCounts)
+{
+    const struct {
+        const char* how;
+        bool finder; // the style finder's choice comes before the question
+        std::function<void()> go;
+    } cases[] = {
+        {"another style left in its box", false,
+         [this] {
+             s->TXTSTYLE_NO->setText("ST-2");
+             s->TXTSTYLE_NO->LostFocus();
+         }},
+        {"another style chosen in the finder", true, [this] { s->TXTSTYLE_NO->FindRequest(); }},
+        {"the search of stored slips", false, [this] { s->BTNOPEN_Click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        type(1, "2");
+        s->SS->noteUserEdit(); // as typed
+        if (c.finder) dialogs.answerFinderByCode("3103000002", "STYLE 코드 찾기");
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(totals(), "5|2|41.00") << "Cancel keeps the counts";
+        EXPECT_EQ(s->TXTSTYLE_NO->Text() + "|" + s->TXTPO_NO->Text(), "ST-1|3103000001");
+    }
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+    cases[0].go();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000002");
+    EXPECT_EQ(totals(), "0|0|0.00");
+}
+
 // The hidden colour column of a stock row carries the yarn's colour in brackets, as the rows of an
 // opened slip do: a yarn without a colour leaves it empty.
 TEST_F(SlipEntryScreen, StockRowsCarryTheYarnColour)

@@ -2,6 +2,8 @@
 // typed, the finders' texts), then the screen on the shell as the warehouse uses it: a new
 // receipt of two block rows, the yarn grid left with rows unsaved by key and by a click on the
 // row itself, a stored receipt read back and its fee saved, and the refusals.
+#include <functional>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -387,6 +389,51 @@ TEST_F(ReceiptEntryScreen, LeavingAYarnWithUnsavedRowsAsksAndLoadsTheNewRow)
     expectStockClean();
 }
 
+// Block rows typed belong to the style whose yarns are listed: another style typed (Enter or
+// leaving the box) or taken from the style finder reads the yarn need afresh only after the
+// question; Cancel keeps the rows with the style and PO they were typed under.
+TEST_F(ReceiptEntryScreen, AnotherStyleAsksBeforeDroppingTheBlockRows)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000002', '0101', 'S-200', 'N')"));
+    const struct {
+        const char* how;
+        std::function<void()> go;
+    } cases[] = {
+        {"Enter on another style",
+         [this] {
+             q->TXTSTYLE_NO->setText("S-200");
+             int key = vbKeyReturn;
+             q->TXTSTYLE_NO->KeyDown(key, 0);
+         }},
+        {"leaving another style",
+         [this] {
+             q->TXTSTYLE_NO->setText("S-200");
+             q->TXTPO_NO->setText({});
+             q->TXTSTYLE_NO->LostFocus();
+         }},
+        {"the style finder", [this] { q->TXTSTYLE_NO->FindRequest(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        q->TXTPO_NO->setText({}); // the style typed afresh
+        chooseStyle();
+        typeRows(1, {"01|A-01|A열|3|20.5"});
+        ASSERT_TRUE(q->fnHasNewBlockRows());
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_TRUE(q->fnHasNewBlockRows()) << "Cancel keeps the rows";
+        EXPECT_EQ(q->TXTSTYLE_NO->Text() + "|" + q->TXTPO_NO->Text(), "S-100|3103000001");
+        dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        dialogs.answerFinderByCode("3103000002", "STYLE 코드 찾기");
+        q->TXTSTYLE_NO->FindRequest();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_FALSE(q->fnHasNewBlockRows());
+        EXPECT_EQ(q->TXTPO_NO->Text(), "3103000002");
+    }
+    EXPECT_EQ(count("MK_IPGO_LOG"), 0);
+}
+
 // The lot typed and Enter: a blank lot line is offered below, but the blocks typed next and the
 // save belong to the lot just typed.
 TEST_F(ReceiptEntryScreen, BlocksTypedAfterEnterOnTheLotGoWithThatLot)
@@ -745,6 +792,49 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
         EXPECT_EQ(w->FLTMIDAL_SUM->Text(), c.shortKg);
         EXPECT_EQ(w->FltAvg_Short->Text(), "0.00");
     }
+}
+
+// Weights typed into the sample are the check being made: a new query or a line clicked (another,
+// or the one shown) reads over them only after the question; Cancel keeps them and the line.
+TEST_F(ReceiptEntryScreen, TheWeightCheckAsksBeforeReadingOverTypedWeights)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|2|20.5"});
+    q->BTNRWSAVE_Click();
+    typeRows(3, {"01|A-02|A2열|1|19"});
+    q->BTNRWSAVE_Click();
+    boxes();
+    auto* w = open<KNTI02281>("KNTI02281");
+    constexpr int kReal = 11;
+    const struct {
+        const char* how;
+        std::function<void()> go;
+    } cases[] = {
+        {"a new query", [w] { w->Data_Query(); }},
+        {"another line clicked", [w] { w->SS->Click(1, 2); }},
+        {"the line shown clicked", [w] { w->SS->Click(1, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        w->TxtCust_CODE->setText("0101");
+        w->DATIPHA_DATE->setText("2031/03/14");
+        w->Data_Query();
+        ASSERT_EQ(w->SS->MaxRows(), 2);
+        ASSERT_FALSE(w->SS1->GetText(1, 1).isEmpty());
+        w->SS1->SetText(kReal, 1, "19.75");
+        w->SS1->SetText(0, 1, "U");
+        w->SS1->noteUserEdit(); // as typed
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(w->SS1->GetText(kReal, 1), "19.75") << "Cancel keeps the weight";
+        EXPECT_EQ(w->SS->ActiveRow(), 1);
+        dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_FALSE(w->fnHasUnsavedInput());
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_YARN_SHORT"), QStringList({"0"}));
 }
 
 // "CO" begins COMBED and COTTON: the clerk chooses in the finder, on Enter as on leaving the cell;

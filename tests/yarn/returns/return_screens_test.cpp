@@ -212,6 +212,44 @@ TEST_F(ReturnScreens, LeavingTheStyleBoxResolvesItOrEmptiesIt)
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << "a style no finder resolved is emptied";
 }
 
+// Return counts typed belong to the stock listed: another style left in its box, or the search
+// of saved returns, lists over them only after the question; Cancel keeps the counts with the
+// style they were typed against.
+TEST_F(ReturnScreens, AnotherStyleOrTheSearchAsksBeforeDroppingTypedCounts)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0101', 'ST-1', 'N'), "
+                     "('3103000002', '0101', 'ST-2', 'N')"));
+    KNTI0208* s = typedReturn();
+    const struct {
+        const char* how;
+        std::function<void()> go;
+    } cases[] = {
+        {"another style left in its box",
+         [s] {
+             s->TXTPO_NO->setText({});
+             s->TXTSTYLE_NO->setText("ST-2");
+             s->TXTSTYLE_NO->LostFocus();
+         }},
+        {"the search of saved returns", [s] { s->BTNOPEN->Click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        s->SS->SetText(KNTI0208::kReturn, 1, "3");
+        s->SS->noteUserEdit(); // as typed
+        s->sbCountTyped(1);
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->SS->GetText(KNTI0208::kReturn, 1), "3");
+        EXPECT_EQ(s->TXTSTYLE_NO->Text() + "|" + s->TXTPO_NO->Text(), "ST-1|3103000001");
+    }
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+    cases[0].go();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000002");
+    EXPECT_FALSE(s->SS->HasUserEdits());
+}
+
 // The return's lookup pairs open their finders with the columns each pair shows, from the name
 // box (F9, and a name found nowhere) and, for the customer and the return-to firm, from the code
 // box; Enter on an empty order-giver name offers every user in service.

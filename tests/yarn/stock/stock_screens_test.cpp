@@ -1,6 +1,8 @@
 // The stock screens as a user drives them: the count entry (query, edits, the save's codes and
 // messages, a re-query with stored rows), the stock query with its subtotal rows, and the block
 // screen with its detail and kind line.
+#include <functional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include "number_refusal.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "controls/buttons.h"
 #include "yarn/stock/KNTI0236.h"
 #include "yarn/stock/KNTQ0212.h"
 #include "yarn/stock/KNTQ0213.h"
@@ -46,6 +49,42 @@ protected:
             ASSERT_TRUE(exec(sql));
     }
 };
+
+// A count typed over the book stock is input not saved yet: a new query or the other kind of
+// stock (order or sample), which empties the grid, comes only after the question; Cancel keeps
+// the count and the kind chosen.
+TEST_F(StockScreens, CountEntryAsksBeforeAQueryOrTheOtherKindDropsACount)
+{
+    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
+    auto* s = open<KNTI0236>("KNTI0236");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> go;
+    } cases[] = {
+        {"a new query", [s] { s->Data_Query(); }},
+        {"the sample kind chosen", [s] { s->optSample->setValue(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        s->optMain->setValue(true);
+        s->DATNOWDATE->setText("2031/03/10");
+        s->Data_Query();
+        ASSERT_EQ(s->SS->GetText(KNTI0236::kBox, 1), "2");
+        s->SS->SetText(KNTI0236::kBox, 1, "7");
+        s->SS->noteUserEdit(); // as typed
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->SS->GetText(KNTI0236::kBox, 1), "7") << "Cancel keeps the count";
+        EXPECT_TRUE(s->optMain->Value()) << "and the kind chosen";
+        dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+    }
+    EXPECT_EQ(count("MK_REAL_YARN"), 0);
+}
 
 TEST_F(StockScreens, CountEntryQueriesSavesAndListsTheStoredCounts)
 {

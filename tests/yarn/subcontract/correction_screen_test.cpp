@@ -2,6 +2,8 @@
 // combination found (style and sample), refused for its number, then saved, and opened again; a shipment's rows per line and
 // weight, a lowered count and a cancel click saved through the screen, a raise beyond the stock,
 // and a re-receipt entered for the row the list shows, moved to by key.
+#include <functional>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -383,6 +385,46 @@ TEST_F(CorrectionScreen, ReReceiptRefusalIcons)
         EXPECT_EQ(dialogs.shown().back().title, QString(c.title));
         EXPECT_EQ(dialogs.shown().back().flags & 0x70, c.icon);
         EXPECT_EQ(count("MK_CHULGO_LOG", "OUT_GUBUN = '5'"), 0);
+    }
+}
+
+// Block lines typed are the shown row's re-receipt: another row (by key or click), the row clicked
+// again, or a new query reads over them only after the question; Cancel keeps the lines and the
+// row shown.
+TEST_F(CorrectionScreen, ReReceiptLinesTypedAreAskedAboutBeforeAnotherRead)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    ship("66", {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"}}); // two rows to choose from
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> go;
+    } cases[] = {
+        {"Down to another row", [q] { gridtest::key(*q->SS, Qt::Key_Down); }},
+        {"a click on another row", [q] { q->SS->Click(2, 2); }},
+        {"a click on the row shown", [q] { q->SS->Click(2, 1); }},
+        {"a new query", [this] { press(BTN_QUERY); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        press(BTN_QUERY);
+        ASSERT_EQ(q->SS->MaxRows(), 2);
+        ASSERT_EQ(q->ShownRow(), 1);
+        q->SS->setFocus();
+        q->SS2->SetText(4, 1, "1");
+        q->SS2->noteUserEdit(); // as typed
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(q->ShownRow(), 1);
+        EXPECT_EQ(q->SS->ActiveRow(), 1);
+        EXPECT_EQ(q->SS2->GetText(4, 1), "1") << "Cancel keeps the lines";
+        // The lines save with the screen's own button: the question offers to let them go.
+        dialogs.answerMessage(platform::ID_OK, "저장하지 않고 버리시겠습니까?");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_FALSE(q->fnHasUnsavedInput());
     }
 }
 

@@ -2,8 +2,11 @@
 // shipment entry, the customer and style of the correction and query screens, the warehouse pairs of
 // the re-receipt and the query, the query's yarn group and thickness lists, and Tab through their
 // boxes.
+#include <functional>
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
+#include "controls/buttons.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
@@ -92,6 +95,34 @@ TEST_F(SubconLookups, ShipmentHeader)
         EXPECT_EQ(dialogs.shown().size(), before + c.finders);
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// Boxes typed to ship belong to the combination listed: the combination finder and the search of
+// stored shipments open only after the question, Cancel keeping the boxes.
+TEST_F(SubconLookups, TheCombinationFinderAndTheSearchAskOverTypedBoxes)
+{
+    auto* s = open<KNTI0209>("KNTI0209");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* how;
+        std::function<void()> go;
+    } cases[] = {
+        {"F9 on the combination", [s] {
+             int key = vbKeyF9;
+             s->TXTNAME_NAME->KeyDown(key, 0);
+         }},
+        {"the search of stored shipments", [s] { s->BTNOPEN->Click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        s->SS->setMaxRows(1);
+        s->SS->SetText(12, 1, "2");
+        s->SS->noteUserEdit(); // as typed
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        c.go();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->SS->GetText(12, 1), "2");
+    }
 }
 
 TEST_F(SubconLookups, AnotherCustomerEmptiesAStyleItDoesNotOwn)
