@@ -68,7 +68,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     TXTBODY_GUBUN = box("TXTBODY_GUBUN", 3);
     TXTSUB_COM = box("TXTSUB_COM", 4);
     TXTTRUCK_MAN = box("TXTTRUCK_MAN", 15);
-    TXTTRUCK_FEE = box("TXTTRUCK_FEE", 12);
+    TXTTRUCK_FEE = controls::fnNumberBox(header, QStringLiteral("TXTTRUCK_FEE"), 12);
     TXTGOT_NAME = box("TXTGOT_NAME", 15);
     TXTNOTE = box("TXTNOTE", 50);
     TXTREQ_MAN = box("TXTREQ_MAN", 15);
@@ -247,7 +247,7 @@ void KNTI0209::Data_Insert()
                      TXTWS_NAME, TXTSMP_NO, TXTSMP_NO1, TXTBODY_GUBUN, TXTSUB_COM, TXTSUB_NAME, TXTTRUCK_MAN, TXTGOT_NAME,
                      TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTORD_NAME, TXTBIGO})
         b->setText({});
-    TXTTRUCK_FEE->setText(QStringLiteral("0"));
+    TXTTRUCK_FEE->setValue(0);
     DATMOVE_DATE->setText(data::fnDatabaseTodayText());
     chkFEE->setValue(0);
     SS->setMaxRows(0);
@@ -543,11 +543,12 @@ void KNTI0209::BTNOPEN_Click()
     if (!mDb->EOF()) {
         cText* const boxes[] = {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO,    TXTSTYLE_NO, TXTNAME_NO,
                                 TXTSUB_COM,  TXTSUB_NAME,  nullptr,      TXTREQ_MAN,  TXTORD_MAN,  TXTORD_NAME,
-                                TXTNOTE,     TXTTRUCK_MAN, TXTTRUCK_FEE, TXTGOT_NAME, TXTBIGO,     nullptr,
+                                TXTNOTE,     TXTTRUCK_MAN, nullptr,      TXTGOT_NAME, TXTBIGO,     nullptr,
                                 txtWs_Serl,  TXTWS_NAME,   TXTNAME_NAME, TXTSMP_NO1,  TXTBODY_GUBUN};
         for (int i = 0; i < int(std::size(boxes)); ++i)
             if (boxes[i]) boxes[i]->setText(mDb->GData(i).trimmed());
         DATMOVE_DATE->setText(mDb->GData(8).trimmed());
+        TXTTRUCK_FEE->setValue(mDb->GData(14).toDouble());
         chkFEE->setValue(mDb->GData(17).trimmed() == QLatin1String("Y") ? 1 : 0);
         // The short number shown beside it follows the opened shipment's sample.
         TXTSMP_NO->setText(TXTSMP_NO1->Text().isEmpty() ? QString() : samples::fnSmpShortNo(TXTSMP_NO1->Text()));
