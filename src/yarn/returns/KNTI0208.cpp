@@ -645,7 +645,7 @@ void KNTI0208::Data_Save()
     const yarn::ReturnHeader h = fnHeader();
     sbPaperNoPadShown(h.paperNo);
     if (const yarn::SubconOutcome o = yarn::fnReturnHeaderRefusal(h); !o.ok) {
-        dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        dialogs.msgBox(o.message, platform::MB_OK | (o.information ? platform::MB_INFORMATION : 0), o.title);
         return;
     }
     if (!fnCheckDateWindow(h.date.trimmed(), 0, 0, gsMsg(29))) return;
@@ -658,7 +658,7 @@ void KNTI0208::Data_Save()
     }
     const yarn::SubconOutcome o = yarn::fnReturnSave(*mDb, h, rows, gsUserCode);
     if (!o.ok) {
-        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | (o.information ? platform::MB_INFORMATION : 0), o.title);
         return;
     }
     sbMarkSaved();
@@ -676,7 +676,7 @@ void KNTI0208::sbFeeSave()
     sbPaperNoPadShown(h.paperNo);
     const yarn::SubconOutcome o = yarn::fnReturnFeeSave(*mDb, h, gsUserCode, &mHeaderRead);
     if (!o.ok) {
-        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | (o.information ? platform::MB_INFORMATION : 0), o.title);
         return;
     }
     TXTPAPER_NO->setText(yarn::fnPaperNoPad(h.paperNo));

@@ -39,7 +39,7 @@ SubconOutcome writeHeader(db::DbSession& s, const ReturnHeader& h, double fee, d
     const bool other = found && (s.GData(0).trimmed() != h.poNo || s.GData(1).trimmed() != h.comCode);
     s.MClose();
     if (other)
-        return SubconOutcome::refuse(QStringLiteral("송장번호 중복"),
+        return SubconOutcome::inform(QStringLiteral("송장번호 중복"),
                                      fnWorkText({"같은 반품일자에 다른 STYLE의 송장번호로 등록되어 있습니다. \r\n송장번호를 확인하십시오.", "Số hóa đơn này đã được đăng ký cho STYLE khác trong cùng ngày trả lại. \r\nHãy kiểm tra số hóa đơn."}));
     const bool ok = found
         ? s.ExecuteSql(QStringLiteral("UPDATE MK_BANSONG SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, TAX_GUBUN = ?, "
@@ -79,7 +79,7 @@ SubconOutcome writeRow(db::DbSession& s, const ReturnHeader& h, const Taken& t, 
                                      t.boxes);
     if (!pick.ok) {
         if (!pick.error.isEmpty()) return failed(pick.error);
-        return SubconOutcome::refuse(fnWorkText({"재고 부족", "Thiếu tồn kho"}),
+        return SubconOutcome::inform(fnWorkText({"재고 부족", "Thiếu tồn kho"}),
                                      fnWorkText({"재고가 부족하여 저장되지 않았습니다: %1 LOT %2 %3kg 재고 %4 BOX, 반품 %5 BOX\r\n"
                                                  "확인후 다시 저장하여주십시오.",
                                                  "Không đủ tồn kho nên chưa lưu: %1 LOT %2 %3kg tồn %4 BOX, trả lại %5 BOX\r\n"
@@ -138,10 +138,10 @@ struct Numbers {
 SubconOutcome readNumbers(const ReturnHeader& h, Numbers* n)
 {
     const auto fee = fnTypedAmount(h.truckFee, 2);
-    if (!fee || *fee < 0) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"운반비가 숫자가 아닙니다: ", "Phí vận chuyển không phải là số: "}) + h.truckFee);
+    if (!fee || *fee < 0) return SubconOutcome::inform(QStringLiteral("입력값 확인"), fnWorkText({"운반비가 숫자가 아닙니다: ", "Phí vận chuyển không phải là số: "}) + h.truckFee);
     const auto receipts = fnTypedBoxCount(h.rcpCnt);
     if (!receipts)
-        return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"영수증개수는 0 이상의 정수로 입력하십시오: ", "Hãy nhập số biên nhận là số nguyên từ 0 trở lên: "}) + h.rcpCnt);
+        return SubconOutcome::inform(QStringLiteral("입력값 확인"), fnWorkText({"영수증개수는 0 이상의 정수로 입력하십시오: ", "Hãy nhập số biên nhận là số nguyên từ 0 trở lên: "}) + h.rcpCnt);
     n->fee = *fee;
     n->receipts = double(*receipts);
     return SubconOutcome::done();
@@ -174,7 +174,7 @@ SubconOutcome save(db::DbSession& s, const ReturnHeader& h, const Numbers& n, co
     if (!closing.isEmpty()) return rollback(SubconOutcome::refuse(QStringLiteral("에러"), closing));
     const std::vector<data::ImageQuery> image{fnReturnHeaderImage(h.paperNo, h.date)};
     if (read)
-        if (const Outcome o = steps::unchangedSince(s, image, *read); !o.ok) return rollback(SubconOutcome::refuse(o.title, o.text));
+        if (const Outcome o = steps::unchangedSince(s, image, *read); !o.ok) return rollback(SubconOutcome::inform(o.title, o.text));
     if (SubconOutcome o = writeHeader(s, h, n.fee, n.receipts, user); !o.ok) return rollback(o);
     for (const Taken& t : rows)
         if (SubconOutcome o = writeRow(s, h, t, user); !o.ok) return rollback(o);
@@ -204,15 +204,15 @@ bool fnIsReturnSampleStyle(const QString& styleNo)
 SubconOutcome fnReturnHeaderRefusal(const ReturnHeader& h)
 {
     if (const QString r = fnPaperNoRefusal(h.paperNo); !r.isEmpty())
-        return SubconOutcome::refuse(h.paperNo.trimmed().isEmpty() ? QStringLiteral("송장번호 누락") : QStringLiteral("송장번호 오류"), r);
+        return SubconOutcome::inform(h.paperNo.trimmed().isEmpty() ? QStringLiteral("송장번호 누락") : QStringLiteral("송장번호 오류"), r);
     if (h.poNo.trimmed().isEmpty())
-        return SubconOutcome::refuse(QStringLiteral("스타일번호 누락"), QStringLiteral("스타일번호가 선택되지 않았습니다. "));
+        return SubconOutcome::inform(QStringLiteral("스타일번호 누락"), QStringLiteral("스타일번호가 선택되지 않았습니다. "));
     if (h.comCode.trimmed().isEmpty())
-        return SubconOutcome::refuse(QStringLiteral("거래처 누락"), QStringLiteral("거래처가 선택되지 않았습니다. "));
+        return SubconOutcome::inform(QStringLiteral("거래처 누락"), QStringLiteral("거래처가 선택되지 않았습니다. "));
     if (h.date.trimmed().isEmpty())
-        return SubconOutcome::refuse(QStringLiteral("반품일자 누락"), QStringLiteral("반품일자가 입력되지 않았습니다. "));
+        return SubconOutcome::inform(QStringLiteral("반품일자 누락"), QStringLiteral("반품일자가 입력되지 않았습니다. "));
     if (h.bansongCom.trimmed().isEmpty())
-        return SubconOutcome::refuse(QStringLiteral("반품처 누락"), QStringLiteral("반품처가 선택되지 않았습니다. "));
+        return SubconOutcome::inform(QStringLiteral("반품처 누락"), QStringLiteral("반품처가 선택되지 않았습니다. "));
     if (fnIsReturnSampleStyle(h.styleNo) && (h.wsStyle.trimmed().isEmpty() || h.smpNo.trimmed().isEmpty()))
         return SubconOutcome::refuse(QStringLiteral("접수번호 누락"), QStringLiteral("샘플 접수번호가 등록되지 않았습니다. "));
     return SubconOutcome::done();
@@ -225,16 +225,16 @@ SubconOutcome fnReturnSave(db::DbSession& db, const ReturnHeader& header, const 
     for (const ReturnRow& r : rows) {
         const auto boxes = fnTypedBoxCount(r.count);
         if (!boxes)
-            return SubconOutcome::refuse(QStringLiteral("수량오류"),
+            return SubconOutcome::inform(QStringLiteral("수량오류"),
                                          fnWorkText({"반품 BOX는 0 이상의 정수로 입력하십시오: ", "Hãy nhập BOX trả lại là số nguyên từ 0 trở lên: "}) + r.count.trimmed());
         if (*boxes == 0) continue;
         if (*boxes > r.stock)
-            return SubconOutcome::refuse(QStringLiteral("수량오류"), QStringLiteral("재고보다 반품량이 많을수 없습니다. 다시 입력하십시오"));
+            return SubconOutcome::inform(QStringLiteral("수량오류"), QStringLiteral("재고보다 반품량이 많을수 없습니다. 다시 입력하십시오"));
         bool wsOk = false;
         const long long ws = r.wsSerl.trimmed().toLongLong(&wsOk);
-        if (!wsOk) return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnReturnWsSerlRefusal(r.wsSerl));
+        if (!wsOk) return SubconOutcome::inform(QStringLiteral("입력값 확인"), fnReturnWsSerlRefusal(r.wsSerl));
         if (!std::isfinite(r.boxKg) || r.boxKg <= 0)
-            return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnReturnBoxKgRefusal());
+            return SubconOutcome::inform(QStringLiteral("입력값 확인"), fnReturnBoxKgRefusal());
         taken.push_back({&r, *boxes, ws, fnKg(r.boxKg)});
     }
     if (taken.empty()) return {};

@@ -57,7 +57,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     auto* form = new QGridLayout(header);
     form->setContentsMargins(8, 6, 8, 6);
     auto box = [&](const char* name, int length) { return controls::fnTextBox(header, QLatin1String(name), length); };
-    TXTPAPER_NO = box("TXTPAPER_NO", 7);
+    TXTPAPER_NO = box("TXTPAPER_NO", 12);
     DATMOVE_DATE = new dDate(header);
     DATMOVE_DATE->setObjectName(QStringLiteral("DATMOVE_DATE"));
     TxtCust_CODE = box("TxtCust_CODE", 4);
@@ -436,7 +436,7 @@ void KNTI0209::Data_Save()
     const yarn::SubconOutcome o = yarn::fnShipmentSave(*mDb, in);
     TXTPAPER_NO->setText(in.paperNo);
     if (!o.ok) {
-        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | (o.information ? platform::MB_INFORMATION : 0), o.title);
         return;
     }
     sbMarkSaved();

@@ -120,6 +120,37 @@ TEST_F(ReturnScreens, AClosedMonthIsToldFirst)
     EXPECT_EQ(count("MK_BANSONG"), 0);
 }
 
+// The save's refusals: a value still to give under the information icon, the sample receipt
+// missing in a plain box.
+TEST_F(ReturnScreens, SaveRefusalIcons)
+{
+    const struct {
+        const char* name;
+        const char* style;
+        const char* partner;
+        const char* title;
+        int icon;
+    } cases[] = {
+        {"no return partner", "ST-1", "", "반품처 누락", platform::MB_INFORMATION},
+        {"a sample style without its receipt", "샘플", "0201", "접수번호 누락", 0},
+    };
+    KNTI0208* s = typedReturn();
+    s->SS->SetText(KNTI0208::kReturn, 1, "2");
+    s->sbCountTyped(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->TXTSTYLE_NO->setText(QString::fromUtf8(c.style));
+        s->TXTPO_NO->setText("3103000001");
+        s->TXTBANSONG_COM->setText(c.partner);
+        const auto before = dialogs.shown().size();
+        s->Data_Save();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(dialogs.shown().back().flags & 0x70, c.icon);
+    }
+    EXPECT_EQ(count("MK_BANSONG"), 0);
+}
+
 TEST_F(ReturnScreens, ARefusalPastTheNumberLeavesItPadded)
 {
     // Once the number passed its own checks the box shows it as it will be saved, also when a

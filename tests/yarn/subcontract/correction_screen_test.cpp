@@ -647,6 +647,39 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     EXPECT_EQ(q->TXTPAPER_NO->Text(), ""); // ready for the next shipment
 }
 
+// The shipment save's refusals: a value still to give under the information icon, the general
+// failure (a group's boxes gone since the grid was filled) in a plain box.
+TEST_F(CorrectionScreen, ShipmentSaveRefusalIcons)
+{
+    addCombinations(*this);
+    auto* q = shipmentOfP1(*this);
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    q->SS->SetText(12, 1, "1");
+    q->SS->SetText(13, 1, "20.00");
+    q->TXTPAPER_NO->setText("8");
+    const struct {
+        const char* name;
+        const char* subCom;
+        bool stockGone;
+        const char* title;
+        int icon;
+    } cases[] = {
+        {"no subcontractor", "", false, "외주처 누락", platform::MB_INFORMATION},
+        {"the group's box gone", "0901", true, "저장실패", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        q->TXTSUB_COM->setText(c.subCom);
+        if (c.stockGone) ASSERT_TRUE(exec("DELETE FROM MK_BLOCKSTATUS"));
+        const auto before = dialogs.shown().size();
+        press(BTN_SAVE);
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().title, QString(c.title));
+        EXPECT_EQ(dialogs.shown().back().flags & 0x70, c.icon);
+    }
+    EXPECT_EQ(count("MK_F2MOVE", "PAPER_NO = '000008'"), 0);
+}
+
 // A new shipment with no box to ship ends its save without a word, before the date window would
 // speak of a day outside it; with a box to ship the same day is refused by the window.
 TEST_F(CorrectionScreen, ShipmentWithNothingToShipSavesSilentlyWhateverItsDay)
