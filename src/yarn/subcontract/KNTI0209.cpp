@@ -235,8 +235,11 @@ void KNTI0209::sbWireLookups()
 void KNTI0209::Form_Load()
 {
     mDb = NewSession();
-    // the boxes typed to ship are the slip's lines (the grid keeps no row letters)
-    watchInput(SS);
+    // the boxes typed to ship are the slip's lines (the grid keeps no row letters), and the
+    // header's own text typed is the shipment's too; the names found through their lookups are not
+    for (QWidget* typed : std::initializer_list<QWidget*>{SS, TXTPAPER_NO, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTGOT_NAME, TXTNOTE,
+                                                          TXTREQ_MAN, TXTBIGO})
+        watchInput(typed);
     Data_Insert();
 }
 
@@ -260,6 +263,7 @@ void KNTI0209::Data_Insert()
     mHeaderRead.clear();
     sbTotals();
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
+    sbForm_MarkClean();
 }
 
 bool KNTI0209::fnSampleCase() const
@@ -477,6 +481,8 @@ QString fnStyleExpr(bool sample)
 
 void KNTI0209::BTNOPEN_Click()
 {
+    // The shipment opened replaces what was typed; the number typed is the one to open.
+    if (!fnConfirmUnsavedBesides({TXTPAPER_NO})) return;
     const auto txt = [](const cText* b) { return b->Text().trimmed(); };
     // Only the exact text chooses the sample joins here (the finder and the stock take any text
     // holding it): the sample style's own row carries the text "샘플" for its shipments anyway.
@@ -552,6 +558,7 @@ void KNTI0209::BTNOPEN_Click()
         chkFEE->setValue(mDb->GData(17).trimmed() == QLatin1String("Y") ? 1 : 0);
         // The short number shown beside it follows the opened shipment's sample.
         TXTSMP_NO->setText(TXTSMP_NO1->Text().isEmpty() ? QString() : samples::fnSmpShortNo(TXTSMP_NO1->Text()));
+        sbForm_MarkClean(); // the header read is the stored one, nothing typed
     }
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, S.IPGO_COM, T.SNAME, S.BRAND, S.LOT_NO, S.CG_CODE, "
