@@ -302,8 +302,19 @@ void KNTI0208::Form_Load()
 {
     mDb = NewSession();
     sbSampleRule();
-    // the boxes typed to return are the return's lines (the grid keeps no row letters)
-    watchInput(SS);
+    // the boxes typed to return are the return's lines (the grid keeps no row letters), and the
+    // header's own text typed is the return's too; the names found through their lookups are not
+    for (QWidget* typed : std::initializer_list<QWidget*>{SS, TXTPAPER_NO, TXTREQ_MAN, TXTNOTE, TXTTRUCK_MAN, TXTTRUCK_FEE,
+                                                          TXTGOT_NAME, TXTBIGO, TXTRCP_CNT})
+        watchInput(typed);
+}
+
+void KNTI0208::sbSaveUnsaved()
+{
+    if (msMode == kModeInsert)
+        Data_Save();
+    else
+        sbFeeSave();
 }
 
 bool KNTI0208::fnForm_CheckAuth()
@@ -400,6 +411,8 @@ void KNTI0208::sbSampleFind(const QString& typed)
 // The finder over the saved returns of the typed paper number and date (each when typed).
 void KNTI0208::sbOpen()
 {
+    // The return opened replaces what was typed; the number typed is the one to open.
+    if (!fnConfirmUnsavedBesides({TXTPAPER_NO})) return;
     std::vector<LookupColumnDef> defs;
     int n = 0;
     const auto def = [&](const char* expr, const char* caption, const char* kind, int width, QWidget* target) {

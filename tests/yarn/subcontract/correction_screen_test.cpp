@@ -703,7 +703,9 @@ TEST_F(CorrectionScreen, ShipmentSaveRefusalIcons)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         q->TXTSUB_COM->setText(c.subCom);
-        if (c.stockGone) ASSERT_TRUE(exec("DELETE FROM MK_BLOCKSTATUS"));
+        if (c.stockGone) {
+            ASSERT_TRUE(exec("DELETE FROM MK_BLOCKSTATUS"));
+        }
         const auto before = dialogs.shown().size();
         press(BTN_SAVE);
         ASSERT_EQ(dialogs.shown().size(), before + 1);
