@@ -31,9 +31,10 @@ protected:
                                      "'0201', '0301', 'L-1', 'B', 20.5, '2031/03/01')")
                                  .arg(n)));
     }
-    KNTI0208* typedReturn()
+    // The return typed on a new screen, or again on `s` after its reset.
+    KNTI0208* typedReturn(KNTI0208* s = nullptr)
     {
-        auto* s = open<KNTI0208>("KNTI0208");
+        if (!s) s = open<KNTI0208>("KNTI0208");
         s->TXTPAPER_NO->setText("12");
         s->TxtCust_CODE->setText("0101");
         s->TXTPO_NO->setText("3103000001");
@@ -151,12 +152,7 @@ TEST_F(ReturnScreens, TheHeaderTypedIsAskedForBeforeItIsDropped)
         s->sbForm_MarkClean();
     }
     // A saved return: its freight typed is saved by the question's Yes.
-    s->TXTPAPER_NO->setText("12");
-    s->TxtCust_CODE->setText("0101");
-    s->TXTPO_NO->setText("3103000001");
-    s->TXTSTYLE_NO->setText("ST-1");
-    s->TXTBANSONG_COM->setText("0201");
-    s->sbSS_StockQuery();
+    typedReturn(s);
     s->SS->SetText(KNTI0208::kReturn, 1, "2");
     s->sbCountTyped(1);
     s->Data_Save();
