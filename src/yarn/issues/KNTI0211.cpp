@@ -528,7 +528,9 @@ void KNTI0211::sbSave()
             if (SS4->GetText(15, r).trimmed() == QLatin1String("1") && sameGroup(s, r, false)) g.barcodes << SS4->GetText(1, r).trimmed();
         in.groups.push_back(g);
     }
-    if (!in.paperTyped.trimmed().isEmpty() && !date.isEmpty()) {
+    // The number is built once the date, the day order and the typed part are there; a save
+    // refused before that leaves the number as typed.
+    if (!in.paperTyped.trimmed().isEmpty() && !date.isEmpty() && !in.order.machCode.isEmpty()) {
         TXTPAPER_NO1->setText(date.mid(5, 2));
         TXTPAPER_NO2->setText(date.right(2));
         TXTPAPER_NO3->setText(yarn::fnIssuePaperTail(in.paperTyped));

@@ -157,7 +157,7 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     CBOMACH_NAME->Click = [this] { CBOMACH_CODE->setListIndex(CBOMACH_NAME->ListIndex()); };
     CBOTG_NAME->Click = [this] { CBOTG_CODE->setListIndex(CBOTG_NAME->ListIndex()); };
     CBOLINE_NAME->Click = [this] { fnTrapped([&] { sbYarnGroups(); }); };
-    CBOYARN_GROUP_NAME->Click = [this] { fnTrapped([&] { sbThicknesses(); }); };
+    CBOYARN_GROUP_NAME->Click = [this] { sbKindPicked(); };
     // The kinds and counts are read again whenever their list is entered: a yarn added to the master
     // since is offered.
     CBOYARN_GROUP_NAME->GotFocus = [this] { fnTrapped([&] { sbYarnGroups(); }); };
@@ -283,7 +283,15 @@ void KNTI0221::sbYarnGroups()
         for (; !s.EOF(); s.MoveNext()) CBOYARN_GROUP_NAME->AddItem(s.GData(0).trimmed());
     s.MClose();
     CBOYARN_GROUP_NAME->setText(keep);
-    CBOYARN_GROUP_NAME->Click = [this] { fnTrapped([&] { sbThicknesses(); }); };
+    CBOYARN_GROUP_NAME->Click = [this] { sbKindPicked(); };
+}
+
+void KNTI0221::sbKindPicked()
+{
+    // The list's empty entry is the kind condition dropped, no kind missing: the counts stay as
+    // they are until their list is entered, which tells the clerk then.
+    if (CBOYARN_GROUP_NAME->Text().trimmed().isEmpty()) return;
+    fnTrapped([&] { sbThicknesses(); });
 }
 
 void KNTI0221::sbThicknesses()

@@ -77,6 +77,7 @@ private:
     // chosen (none chosen: the clerk is told and sent back to it).
     QString fnYarnListWhere() const;
     void sbYarnGroups();
+    void sbKindPicked();
     void sbThicknesses();
     void sbConditionLookups();
     // The paper finder's conditions: the period, customer, style and machine chosen ("" = none).

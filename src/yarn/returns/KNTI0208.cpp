@@ -305,8 +305,19 @@ void KNTI0208::Form_Load()
 {
     mDb = NewSession();
     sbSampleRule();
-    // the boxes typed to return are the return's lines (the grid keeps no row letters)
-    watchInput(SS);
+    // the boxes typed to return are the return's lines (the grid keeps no row letters), and the
+    // header's own text typed is the return's too; the names found through their lookups are not
+    for (QWidget* typed : std::initializer_list<QWidget*>{SS, TXTPAPER_NO, TXTREQ_MAN, TXTNOTE, TXTTRUCK_MAN, TXTTRUCK_FEE,
+                                                          TXTGOT_NAME, TXTBIGO, TXTRCP_CNT})
+        watchInput(typed);
+}
+
+void KNTI0208::sbSaveUnsaved()
+{
+    if (msMode == kModeInsert)
+        Data_Save();
+    else
+        sbFeeSave();
 }
 
 bool KNTI0208::fnForm_CheckAuth()
@@ -417,8 +428,9 @@ bool KNTI0208::fnLinesMayGo()
 // The finder over the saved returns of the typed paper number and date (each when typed).
 void KNTI0208::sbOpen()
 {
-    // The header holds the finder's own conditions: only the counts typed would be lost unasked.
-    if (SS->HasUserEdits() && !fnConfirmUnsaved()) return;
+    // The return opened replaces what was typed; the number and date typed are the finder's own
+    // conditions and ask nothing.
+    if (!fnConfirmUnsavedBesides({TXTPAPER_NO, DATBANSONG_DATE})) return;
     std::vector<LookupColumnDef> defs;
     int n = 0;
     const auto def = [&](const char* expr, const char* caption, const char* kind, int width, QWidget* target) {

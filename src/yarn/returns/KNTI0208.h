@@ -85,6 +85,8 @@ public:
 
 protected:
     bool fnForm_CheckAuth() override;
+    // A new return is saved whole; on an opened one the header typed is the freight save's.
+    void sbSaveUnsaved() override;
 
 private:
     db::DbSession* mDb = nullptr;

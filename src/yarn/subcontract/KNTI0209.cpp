@@ -57,7 +57,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     auto* form = new QGridLayout(header);
     form->setContentsMargins(8, 6, 8, 6);
     auto box = [&](const char* name, int length) { return controls::fnTextBox(header, QLatin1String(name), length); };
-    TXTPAPER_NO = box("TXTPAPER_NO", 7);
+    TXTPAPER_NO = box("TXTPAPER_NO", 12);
     DATMOVE_DATE = new dDate(header);
     DATMOVE_DATE->setObjectName(QStringLiteral("DATMOVE_DATE"));
     TxtCust_CODE = box("TxtCust_CODE", 4);
@@ -68,7 +68,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     TXTBODY_GUBUN = box("TXTBODY_GUBUN", 3);
     TXTSUB_COM = box("TXTSUB_COM", 4);
     TXTTRUCK_MAN = box("TXTTRUCK_MAN", 15);
-    TXTTRUCK_FEE = box("TXTTRUCK_FEE", 12);
+    TXTTRUCK_FEE = controls::fnNumberBox(header, QStringLiteral("TXTTRUCK_FEE"), 12);
     TXTGOT_NAME = box("TXTGOT_NAME", 15);
     TXTNOTE = box("TXTNOTE", 50);
     TXTREQ_MAN = box("TXTREQ_MAN", 15);
@@ -235,8 +235,11 @@ void KNTI0209::sbWireLookups()
 void KNTI0209::Form_Load()
 {
     mDb = NewSession();
-    // the boxes typed to ship are the slip's lines (the grid keeps no row letters)
-    watchInput(SS);
+    // the boxes typed to ship are the slip's lines (the grid keeps no row letters), and the
+    // header's own text typed is the shipment's too; the names found through their lookups are not
+    for (QWidget* typed : std::initializer_list<QWidget*>{SS, TXTPAPER_NO, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTGOT_NAME, TXTNOTE,
+                                                          TXTREQ_MAN, TXTBIGO})
+        watchInput(typed);
     Data_Insert();
 }
 
@@ -247,7 +250,7 @@ void KNTI0209::Data_Insert()
                      TXTWS_NAME, TXTSMP_NO, TXTSMP_NO1, TXTBODY_GUBUN, TXTSUB_COM, TXTSUB_NAME, TXTTRUCK_MAN, TXTGOT_NAME,
                      TXTNOTE, TXTREQ_MAN, TXTORD_MAN, TXTORD_NAME, TXTBIGO})
         b->setText({});
-    TXTTRUCK_FEE->setText(QStringLiteral("0"));
+    TXTTRUCK_FEE->setValue(0);
     DATMOVE_DATE->setText(data::fnDatabaseTodayText());
     chkFEE->setValue(0);
     SS->setMaxRows(0);
@@ -260,6 +263,7 @@ void KNTI0209::Data_Insert()
     mHeaderRead.clear();
     sbTotals();
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
+    sbForm_MarkClean();
 }
 
 bool KNTI0209::fnSampleCase() const
@@ -438,7 +442,7 @@ void KNTI0209::Data_Save()
     const yarn::SubconOutcome o = yarn::fnShipmentSave(*mDb, in);
     TXTPAPER_NO->setText(in.paperNo);
     if (!o.ok) {
-        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | platform::MB_INFORMATION, o.title);
+        if (!o.message.isEmpty()) dialogs.msgBox(o.message, platform::MB_OK | (o.information ? platform::MB_INFORMATION : 0), o.title);
         return;
     }
     sbMarkSaved();
@@ -479,8 +483,11 @@ QString fnStyleExpr(bool sample)
 
 void KNTI0209::BTNOPEN_Click()
 {
-    // The header holds the finder's own conditions: only the boxes typed would be lost unasked.
-    if (SS->HasUserEdits() && !fnConfirmUnsaved()) return;
+    // The shipment opened replaces what was typed; the number and the boxes the finder narrows by
+    // are its own conditions and ask nothing.
+    if (!fnConfirmUnsavedBesides({TXTPAPER_NO, DATMOVE_DATE, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTSUB_COM,
+                                  TXTSUB_NAME, TXTNAME_NAME}))
+        return;
     const auto txt = [](const cText* b) { return b->Text().trimmed(); };
     // Only the exact text chooses the sample joins here (the finder and the stock take any text
     // holding it): the sample style's own row carries the text "샘플" for its shipments anyway.
@@ -547,14 +554,16 @@ void KNTI0209::BTNOPEN_Click()
     if (!mDb->EOF()) {
         cText* const boxes[] = {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO,    TXTSTYLE_NO, TXTNAME_NO,
                                 TXTSUB_COM,  TXTSUB_NAME,  nullptr,      TXTREQ_MAN,  TXTORD_MAN,  TXTORD_NAME,
-                                TXTNOTE,     TXTTRUCK_MAN, TXTTRUCK_FEE, TXTGOT_NAME, TXTBIGO,     nullptr,
+                                TXTNOTE,     TXTTRUCK_MAN, nullptr,      TXTGOT_NAME, TXTBIGO,     nullptr,
                                 txtWs_Serl,  TXTWS_NAME,   TXTNAME_NAME, TXTSMP_NO1,  TXTBODY_GUBUN};
         for (int i = 0; i < int(std::size(boxes)); ++i)
             if (boxes[i]) boxes[i]->setText(mDb->GData(i).trimmed());
         DATMOVE_DATE->setText(mDb->GData(8).trimmed());
+        TXTTRUCK_FEE->setValue(mDb->GData(14).toDouble());
         chkFEE->setValue(mDb->GData(17).trimmed() == QLatin1String("Y") ? 1 : 0);
         // The short number shown beside it follows the opened shipment's sample.
         TXTSMP_NO->setText(TXTSMP_NO1->Text().isEmpty() ? QString() : samples::fnSmpShortNo(TXTSMP_NO1->Text()));
+        sbForm_MarkClean(); // the header read is the stored one, nothing typed
     }
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, S.IPGO_COM, T.SNAME, S.BRAND, S.LOT_NO, S.CG_CODE, "

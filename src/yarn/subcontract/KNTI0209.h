@@ -44,7 +44,7 @@ public:
     cText* TXTSUB_COM;
     cText* TXTSUB_NAME;
     cText* TXTTRUCK_MAN;
-    cText* TXTTRUCK_FEE;
+    cFloat* TXTTRUCK_FEE;
     cText* TXTGOT_NAME;
     cText* TXTNOTE;
     cText* TXTREQ_MAN;

@@ -144,10 +144,10 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
             const auto boxes = fnTypedBoxCount(c.boxes);
             const auto kg = fnTypedAmount(c.boxKg, 2);
             if (!boxes)
-                return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
+                return SubconOutcome::inform(QStringLiteral("입력값 확인"),
                                              fnWorkText({"출고 BOX 수는 0 이상의 정수로 입력하십시오: ", "Hãy nhập số BOX xuất là số nguyên từ 0 trở lên: "}) + c.boxes.trimmed());
             if (!kg || *kg < 0)
-                return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
+                return SubconOutcome::inform(QStringLiteral("입력값 확인"),
                                              fnWorkText({"BOX 중량이 숫자가 아닙니다: ", "Trọng lượng BOX không phải là số: "}) + c.boxKg.trimmed());
             if (*boxes > 0) rows.push_back({&c, *boxes, *kg});
         }
@@ -155,23 +155,23 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
     }
 
     if (const QString r = fnPaperNoRefusal(in.paperNo); !r.isEmpty())
-        return SubconOutcome::refuse(in.paperNo.isEmpty() ? QStringLiteral("송장번호 누락") : QStringLiteral("송장번호 오류"), r);
+        return SubconOutcome::inform(in.paperNo.isEmpty() ? QStringLiteral("송장번호 누락") : QStringLiteral("송장번호 오류"), r);
     in.paperNo = fnPaperNoPad(in.paperNo);
-    if (in.poNo.isEmpty()) return SubconOutcome::refuse(QStringLiteral("스타일번호 누락"), QStringLiteral("스타일번호가 선택되지 않았습니다. "));
-    if (in.comCode.isEmpty()) return SubconOutcome::refuse(QStringLiteral("거래처 누락"), QStringLiteral("거래처가 선택되지 않았습니다. "));
+    if (in.poNo.isEmpty()) return SubconOutcome::inform(QStringLiteral("스타일번호 누락"), QStringLiteral("스타일번호가 선택되지 않았습니다. "));
+    if (in.comCode.isEmpty()) return SubconOutcome::inform(QStringLiteral("거래처 누락"), QStringLiteral("거래처가 선택되지 않았습니다. "));
     bool wsOk = false;
     const long long ws = in.wsSerl.toLongLong(&wsOk);
     bool nameOk = false;
     const long long nameNo = in.nameNo.toLongLong(&nameOk);
     const bool sample = in.poNo.contains(QStringLiteral("샘플"));
     if (!wsOk || (!sample && !nameOk))
-        return SubconOutcome::refuse(QStringLiteral("콤보 누락"), QStringLiteral("콤보가 선택되지 않았습니다. "));
+        return SubconOutcome::inform(QStringLiteral("콤보 누락"), QStringLiteral("콤보가 선택되지 않았습니다. "));
     if (in.moveDate.isEmpty())
-        return SubconOutcome::refuse(QStringLiteral("출고일자 누락"), QStringLiteral("출고일자가 입력되지 않았습니다. "));
-    if (in.subCom.isEmpty()) return SubconOutcome::refuse(QStringLiteral("외주처 누락"), QStringLiteral("외주처가 선택되지 않았습니다. "));
+        return SubconOutcome::inform(QStringLiteral("출고일자 누락"), QStringLiteral("출고일자가 입력되지 않았습니다. "));
+    if (in.subCom.isEmpty()) return SubconOutcome::inform(QStringLiteral("외주처 누락"), QStringLiteral("외주처가 선택되지 않았습니다. "));
     const auto fee = fnTypedAmount(in.truckFee, 0);
     if (!fee || *fee != double(static_cast<long long>(*fee)))
-        return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"운송료는 정수로 입력하십시오: ", "Hãy nhập phí vận chuyển là số nguyên: "}) + in.truckFee);
+        return SubconOutcome::inform(QStringLiteral("입력값 확인"), fnWorkText({"운송료는 정수로 입력하십시오: ", "Hãy nhập phí vận chuyển là số nguyên: "}) + in.truckFee);
 
     if (!s.BeginTrans()) return failed(s.ErrorText());
     if (const QString closed = fnMonthsClosedRefusal(s, in.moveDate, {in.comCode}); !closed.isEmpty()) {
@@ -180,7 +180,7 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
     }
     if (const Outcome o = steps::unchangedSince(s, {fnShipmentHeaderImage(in.paperNo, in.moveDate)}, in.read); !o.ok) {
         s.RollbackTrans();
-        return SubconOutcome::refuse(o.title, o.text);
+        return SubconOutcome::inform(o.title, o.text);
     }
     db::Value name; // NULL where the typed name number is none
     if (nameOk) name = db::Value(nameNo);

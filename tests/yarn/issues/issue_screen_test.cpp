@@ -222,6 +222,7 @@ TEST_F(IssueScreen, TheGridsFollowTheHighlightedOrderOfEveryList)
     s->TXTPAPER_NO3->setText("12");
     s->BTNSAVE->Click();
     EXPECT_EQ(boxes().value(0).section('|', 0, 0), "자료선택") << "no day order to save to";
+    EXPECT_EQ(s->TXTPAPER_NO3->Text(), "12") << "no number is built without a day order";
 }
 
 // The receiver's finder offers every employee in service for a department without a floor team,

@@ -1071,6 +1071,12 @@ TEST_F(CorrectionScreens, IssueCorrectionYarnListsRenewedOnEntering)
     s->TxtCust_CODE->setText("0101");
     s->CBOTHICK->GotFocus();
     EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30"}));
+    // The list's empty entry picked drops the kind without a word, the counts as they were.
+    s->CBOYARN_GROUP_NAME->setText("CD");
+    const qsizetype picked = dialogs.shown().size();
+    s->CBOYARN_GROUP_NAME->setListIndex(0);
+    EXPECT_EQ(dialogs.shown().size(), picked) << "no box for the empty kind picked";
+    EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30"}));
     // No kind chosen: entering the counts tells the clerk and sends him back, the counts kept.
     s->CBOYARN_GROUP_NAME->setText("");
     const qsizetype from = dialogs.shown().size();

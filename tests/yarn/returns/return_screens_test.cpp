@@ -17,6 +17,7 @@
 #include "gridtools/progress_box.h"
 
 #include <functional>
+#include <QTest>
 
 namespace {
 
@@ -31,9 +32,10 @@ protected:
                                      "'0201', '0301', 'L-1', 'B', 20.5, '2031/03/01')")
                                  .arg(n)));
     }
-    KNTI0208* typedReturn()
+    // The return typed on a new screen, or again on `s` after its reset.
+    KNTI0208* typedReturn(KNTI0208* s = nullptr)
     {
-        auto* s = open<KNTI0208>("KNTI0208");
+        if (!s) s = open<KNTI0208>("KNTI0208");
         typeHeader(s, "12");
         return s;
     }
@@ -122,6 +124,87 @@ TEST_F(ReturnScreens, AClosedMonthIsToldFirst)
         boxes();
         c.press();
         EXPECT_EQ(boxes(), QStringList({closed}));
+    }
+    EXPECT_EQ(count("MK_BANSONG"), 0);
+}
+
+// The return's header text typed is input as the boxes typed are: the reset and the opening of a
+// saved return ask before they drop it (a name found through its lookup is not asked for), and on
+// an opened return the question's save is the freight save.
+TEST_F(ReturnScreens, TheHeaderTypedIsAskedForBeforeItIsDropped)
+{
+    KNTI0208* s = typedReturn();
+    const struct {
+        cText* box;
+        bool opened; // the saved return's button, else the toolbar's reset
+        int answer;  // -1: no question
+        const char* left;
+    } cases[] = {
+        {s->TXTNOTE, false, platform::ID_CANCEL, "x"}, {s->TXTNOTE, false, platform::ID_NO, ""},
+        {s->TXTTRUCK_MAN, true, platform::ID_CANCEL, "x"}, {s->TXTORD_NAME, false, -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + std::to_string(c.answer));
+        QTest::keyClicks(c.box, "x");
+        boxes();
+        if (c.answer >= 0) dialogs.answerMessage(c.answer, "입력 내용 확인");
+        if (c.opened)
+            s->BTNOPEN->Click();
+        else
+            gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+        EXPECT_EQ(boxes().value(0).section('|', 0, 0), c.answer >= 0 ? "입력 내용 확인" : "");
+        EXPECT_EQ(c.box->Text(), c.left);
+        c.box->setText({});
+        s->sbForm_MarkClean();
+    }
+    // A saved return: its freight typed is saved by the question's Yes.
+    typedReturn(s);
+    s->SS->SetText(KNTI0208::kReturn, 1, "2");
+    s->sbCountTyped(1);
+    s->Data_Save();
+    ASSERT_EQ(s->msMode, "조회");
+    s->TXTBOX_SUM->setValue(0);
+    s->TXTKG_SUM->setValue(0);
+    s->TXTTRUCK_FEE->selectAll();
+    QTest::keyClicks(s->TXTTRUCK_FEE, "7000");
+    boxes();
+    dialogs.answerMessage(platform::ID_YES, "입력 내용 확인");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 2) << shown.join(" / ").toStdString();
+    EXPECT_EQ(shown[0].section('|', 0, 0), "입력 내용 확인");
+    EXPECT_EQ(shown[1], gsMsg(30) + "|" + gsMsg(11)) << "the freight save's";
+    EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_BANSONG"), "7000");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The save's refusals: a value still to give under the information icon, the sample receipt
+// missing in a plain box.
+TEST_F(ReturnScreens, SaveRefusalIcons)
+{
+    const struct {
+        const char* name;
+        const char* style;
+        const char* partner;
+        const char* title;
+        int icon;
+    } cases[] = {
+        {"no return partner", "ST-1", "", "반품처 누락", platform::MB_INFORMATION},
+        {"a sample style without its receipt", "샘플", "0201", "접수번호 누락", 0},
+    };
+    KNTI0208* s = typedReturn();
+    s->SS->SetText(KNTI0208::kReturn, 1, "2");
+    s->sbCountTyped(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->TXTSTYLE_NO->setText(QString::fromUtf8(c.style));
+        s->TXTPO_NO->setText("3103000001");
+        s->TXTBANSONG_COM->setText(c.partner);
+        const auto before = dialogs.shown().size();
+        s->Data_Save();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().title, QString::fromUtf8(c.title));
+        EXPECT_EQ(dialogs.shown().back().flags & 0x70, c.icon);
     }
     EXPECT_EQ(count("MK_BANSONG"), 0);
 }

@@ -689,6 +689,74 @@ TEST_F(CorrectionScreen, ShipmentEntryTakesTheTypedBoxes)
     EXPECT_EQ(q->TXTPAPER_NO->Text(), ""); // ready for the next shipment
 }
 
+// The shipment's header text typed is input as the boxes typed are: the reset and the opening of a
+// saved shipment ask before they drop it; a name found through its lookup is not asked for.
+TEST_F(CorrectionScreen, ShipmentAsksBeforeItDropsTheHeaderTyped)
+{
+    auto* q = open<KNTI0209>("KNTI0209");
+    ASSERT_NE(q, nullptr);
+    const struct {
+        cText* box;
+        bool opened; // the saved shipment's button, else the toolbar's reset
+        int answer;  // -1: no question
+        const char* left;
+    } cases[] = {
+        {q->TXTNOTE, false, platform::ID_CANCEL, "x"}, {q->TXTNOTE, false, platform::ID_NO, ""},
+        {q->TXTTRUCK_MAN, false, platform::ID_CANCEL, "x"}, {q->TXTBIGO, true, platform::ID_CANCEL, "x"},
+        {q->TXTORD_NAME, false, -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " " + std::to_string(c.answer));
+        QTest::keyClicks(c.box, "x");
+        boxes();
+        if (c.answer >= 0) dialogs.answerMessage(c.answer, "입력 내용 확인");
+        if (c.opened)
+            q->BTNOPEN_Click();
+        else
+            press(BTN_INSERT);
+        EXPECT_EQ(boxes().value(0).section('|', 0, 0), c.answer >= 0 ? "입력 내용 확인" : "");
+        EXPECT_EQ(c.box->Text(), c.left);
+        c.box->setText({});
+        q->sbForm_MarkClean();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The shipment save's refusals: a value still to give under the information icon, the general
+// failure (a group's boxes gone since the grid was filled) in a plain box.
+TEST_F(CorrectionScreen, ShipmentSaveRefusalIcons)
+{
+    addCombinations(*this);
+    auto* q = shipmentOfP1(*this);
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    q->SS->SetText(12, 1, "1");
+    q->SS->SetText(13, 1, "20.00");
+    q->TXTPAPER_NO->setText("8");
+    const struct {
+        const char* name;
+        const char* subCom;
+        bool stockGone;
+        const char* title;
+        int icon;
+    } cases[] = {
+        {"no subcontractor", "", false, "외주처 누락", platform::MB_INFORMATION},
+        {"the group's box gone", "0901", true, "저장실패", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        q->TXTSUB_COM->setText(c.subCom);
+        if (c.stockGone) {
+            ASSERT_TRUE(exec("DELETE FROM MK_BLOCKSTATUS"));
+        }
+        const auto before = dialogs.shown().size();
+        press(BTN_SAVE);
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().title, QString(c.title));
+        EXPECT_EQ(dialogs.shown().back().flags & 0x70, c.icon);
+    }
+    EXPECT_EQ(count("MK_F2MOVE", "PAPER_NO = '000008'"), 0);
+}
+
 // A new shipment with no box to ship ends its save without a word, before the date window would
 // speak of a day outside it; with a box to ship the same day is refused by the window.
 TEST_F(CorrectionScreen, ShipmentWithNothingToShipSavesSilentlyWhateverItsDay)

@@ -7,6 +7,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/buttons.h"
+#include "controls/boxes/float_box.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
@@ -94,6 +95,12 @@ TEST_F(SubconLookups, ShipmentHeader)
         EXPECT_EQ(leave(s->TXTORD_NAME, s->TXTORD_MAN, QString::fromUtf8(c.typed)), QString::fromUtf8(c.codeAndName));
         EXPECT_EQ(dialogs.shown().size(), before + c.finders);
     }
+    // The freight is a number box: 0 after the reset, grouped by thousands as it is shown.
+    auto* fee = qobject_cast<cFloat*>(s->findChild<QWidget*>("TXTTRUCK_FEE"));
+    ASSERT_NE(fee, nullptr) << "the freight is a number box";
+    EXPECT_EQ(fee->Text(), "0");
+    fee->setText("15000");
+    EXPECT_EQ(fee->Text(), "15,000");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
