@@ -119,6 +119,23 @@ TEST(NamePairs, AnEditedNameEmptiesItsHiddenCode)
         // A code box whose Change shows its code's name: the typed text stays.
         {"KNTI0225", "TXTSUB_NAME", "TXTSUB_COM"},
         {"KNTI0250", "TXTSUB_NAME", "TXTSUB_COM"},
+        // Names chosen through a pick list only, typed over: the choice's numbers go with the text.
+        {"KNTI0209", "TXTNAME_NAME", "TXTNAME_NO"},
+        {"KNTI0209", "TXTNAME_NAME", "txtWs_Serl"},
+        {"KNTI0210", "TXTNAME_NAME", "TXTNAME_NO"},
+        {"KNTI0227", "TXTNAME_NAME", "TXTNAME_NO"},
+        {"KNTI0216", "TXTCGBL_NAME", "TXTCG_CODE"},
+        {"KNTI0216", "TXTCGBL_NAME", "TXTBL_CODE"},
+        {"KNTI0225", "TXTGUBUN_NAME", "TXTNAME_NO"},
+        {"KNTI0250", "TXTGUBUN_NAME", "TXTNAME_NO"},
+        {"KNTI02251", "TXTWS_STYLES", "TXTSMP_NO"},
+        {"KNTI02251", "TXTWS_STYLES", "TXTSERL"},
+        {"KNTI0218", "TXTSTYLE_NO", "TXTPO_NO"},
+        {"KNTI0218", "TXTSTYLE_NO", "TXTWS_SERL"},
+        {"KNTQ0910", "TXTSMP_NO1", "TXTSMP_NO"},
+        {"KNTQ0910", "TxtSmp_Style", "TXTSMP_NO"},
+        {"KNTI01071", "txtSALE_NAME", "TxtSale_SCode"},
+        {"KNTI01071", "txtSALE_NAME", "txtTEL_NO"},
     };
     pairs.insert(pairs.end(), std::begin(more), std::end(more));
     const struct {

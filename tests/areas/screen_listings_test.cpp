@@ -507,6 +507,8 @@ TEST_F(ScreenListings, LeavingANameBoxLooksItUpOnceAsEnterDoes)
         {"KNTI0237", "txtTHICK_NAME", "ZQX", "번수 찾기", false},
         {"KNTI0238", "txtSTYLE_NO", "ZQX", "STYLE NO 찾기", false},
         {"KNTQ0210_2", "txtthick", "ZQX", "번수 찾기", false},
+        {"KNTI01071", "txtSALE_NAME", "ZQX", "자료찾기", false},
+        {"KNTI01071", "txtSALE_NAME", "ZQX", "자료찾기", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"%4").arg(QLatin1String(c.screen), QLatin1String(c.box), QString::fromUtf8(c.typed),

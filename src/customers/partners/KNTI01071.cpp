@@ -22,6 +22,7 @@
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 #include "data/sql_text.h"
 #include "controls/form_boxes.h"
 #include "data/database_clock.h"
@@ -247,6 +248,10 @@ KNTI01071::KNTI01071() : RegistrationScreen(QStringLiteral("KNTI01071"), kTable)
         }
     };
     txtSALE_NAME->FindRequest = [this] { fnTrapped([&] { sbStaffSearch(); }); };
+    // A staff name typed over drops the staff member chosen and the phone shown with it, so the
+    // save writes no staff code behind another name; leaving the edited name searches as Enter does.
+    for (cText* chosen : {TxtSale_SCode, txtTEL_NO}) sbNameEmptiesCode(txtSALE_NAME, chosen);
+    sbLeaveLooksUpAsEnter(txtSALE_NAME, TxtSale_SCode, [this] { fnTrapped([&] { sbStaffSearch(); }); });
     TxtUpjong->GotFocus = [this] { sbIME_Korean(this); };
     TxtDamdang_Name->GotFocus = [this] { sbIME_Korean(this); };
     txtSALE_NAME->GotFocus = [this] { sbIME_Korean(this); };

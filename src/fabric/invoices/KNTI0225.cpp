@@ -448,6 +448,8 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
 
     // The order line, ship-to and knitter.
     TXTGUBUN_NAME->FindRequest = [this] { TXTGUBUN_NAME_FindRequest(); };
+    // A combination name typed over drops the combination chosen, which the save refuses empty.
+    sbNameEmptiesCode(TXTGUBUN_NAME, TXTNAME_NO);
     TXTGUBUN_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || key == vbKeyReturn) TXTGUBUN_NAME_FindRequest();
     };

@@ -25,6 +25,7 @@
 #include "data/date_window.h"
 #include "data/feedback.h"
 #include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "fabric/name_pairs.h"
@@ -231,6 +232,9 @@ KNTI02251::KNTI02251() : Screen(QStringLiteral("KNTI02251"))
         sbMainLine_Find();
     };
     TXTWS_STYLES->FindRequest = [this] { sbSampleLine_Find(false); };
+    // A short sample number typed over drops the sample line chosen (the full number beside it and
+    // its serial), which the save refuses empty; Enter looks the typed beginning up.
+    for (cText* chosen : {TXTSMP_NO, TXTSERL}) sbNameEmptiesCode(TXTWS_STYLES, chosen);
     TXTWS_STYLES->KeyDown = [this](int& key, int) {
         if (key != vbKeyF9 && key != vbKeyReturn) return;
         key = 0;

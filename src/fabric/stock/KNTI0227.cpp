@@ -183,6 +183,8 @@ KNTI0227::KNTI0227() : Screen(QStringLiteral("KNTI0227"))
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     sbNameEmptiesCode(TxtSub_Name, TxtSub_Com);
     sbNameEmptiesCode(txtMAKE_NAME, txtMAKE_COM);
+    // The combination label typed over drops the number beside it, which the save reads and refuses empty.
+    sbNameEmptiesCode(TXTNAME_NAME, TXTNAME_NO);
     TXTNAME_NAME->FindRequest = [this] {
         TXTWS_NAME->setText(QString());
         TXTNAME_NAME->setText(QString());

@@ -361,6 +361,9 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
         TXTSTYLE_NO->setText(style);
     };
     TXTNAME_NAME->FindRequest = [this] { fnTrapped([&] { sbCombinationFind(); }); };
+    // A combination (or sample file number) typed over drops the one chosen: the save refuses an
+    // order without its number rather than writing the combination before.
+    sbNameEmptiesCode(TXTNAME_NAME, TXTNAME_NO);
     TXTNAME_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || key == vbKeyReturn) fnTrapped([&] { sbCombinationFind(); });
     };

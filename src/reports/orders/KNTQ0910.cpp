@@ -216,6 +216,9 @@ KNTQ0910::KNTQ0910()
         if (TXTSMP_NO1->Text().trimmed().isEmpty()) TXTSMP_NO->setText({});
         else fnTrapped([&] { sbSample_Find(false); });
     };
+    // Either sample box typed over drops the sample chosen: the report refuses one not chosen
+    // rather than printing the sample before.
+    for (cText* shown : {TXTSMP_NO1, TxtSmp_Style}) sbNameEmptiesCode(shown, TXTSMP_NO);
     TxtSmp_Style->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn && !TxtSmp_Style->Text().trimmed().isEmpty()) fnTrapped([&] { sbSample_Find(true); });
     };

@@ -14,6 +14,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "controls/form_boxes.h"
 #include "data/database_clock.h"
@@ -53,6 +54,9 @@ KNTI0216::KNTI0216() : yarn::BoxPickerScreen(QStringLiteral("KNTI0216"), QString
         if (key == vbKeyF9 || key == vbKeyReturn) fnTrapped([&] { Data_Find(); });
     };
     TXTCGBL_NAME->FindRequest = [this] { fnTrapped([&] { Data_Find(); }); };
+    // A block name typed over drops the block chosen: the save refuses a move without one rather
+    // than moving the boxes into the block before.
+    for (cText* chosen : {TXTCG_CODE, TXTBL_CODE}) sbNameEmptiesCode(TXTCGBL_NAME, chosen);
     BTNSAVE->Click = [this] { fnTrapped([&] { BTNSAVE_Click(); }); };
     // Leaving the customer confirms it as Enter does.
     yarn::sbEnterAndLeaving(txtCust_NAME, [this] { sbCustomerEnter(); });

@@ -194,6 +194,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
         sbYarnCombo_Fill();
     };
     TXTSTYLE_NO->KeyDown = [this](int& key, int) { styleKey(key); };
+    // A style typed over drops the issue document chosen under it: the save refuses a return
+    // without its style rather than booking it to the document before.
+    for (cText* chosen : {TXTPO_NO, TXTWS_SERL}) sbNameEmptiesCode(TXTSTYLE_NO, chosen);
     CBOSERL->Click = [this] { CBOSNAME->setListIndex(CBOSERL->ListIndex()); };
     CBOSNAME->Click = [this] {
         CBOSERL->setListIndex(CBOSNAME->ListIndex());

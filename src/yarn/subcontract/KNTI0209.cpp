@@ -190,6 +190,9 @@ void KNTI0209::sbWireLookups()
                          QStringLiteral("외주처코드"), QStringLiteral("외주처명"), 9};
     yarn::sbNameLookup(sub);
     TXTNAME_NAME->FindRequest = [this] { sbCombo_Find(); };
+    // A combination name typed over drops the combination chosen: the save reads its numbers and
+    // refuses a shipment without one, rather than writing the combination before.
+    for (cText* chosen : {TXTNAME_NO, txtWs_Serl}) sbNameEmptiesCode(TXTNAME_NAME, chosen);
     TXTNAME_NAME->KeyDown = [this](int& key, int) {
         if (key != vbKeyF9 && key != vbKeyReturn) return;
         key = 0;
