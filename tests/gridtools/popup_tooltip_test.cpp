@@ -24,6 +24,7 @@ struct Entry {
     bool enabled = false;
     bool checked = false;
     bool greyed = false; // drawn in the disabled text colour
+    bool bold = false;
 };
 
 // Picks the action at `index` of the next menu (nullptr past the end), noting the menu's entries.
@@ -41,7 +42,8 @@ struct Chooser {
                             != label->palette().color(QPalette::Active, QPalette::WindowText)
                     : !a->isEnabled();
                 entries.push_back({a->isSeparator() ? QStringLiteral("-") : label ? label->text() : a->text(),
-                                   a->isEnabled(), a->isChecked(), greyed});
+                                   a->isEnabled(), a->isChecked(), greyed,
+                                   label ? label->font().bold() : a->font().bold()});
             }
             return index >= 0 && index < actions.size() ? actions[index] : nullptr;
         });
@@ -65,6 +67,7 @@ TEST(PopupMenu, TitleSeparatorsAndChoices)
         EXPECT_EQ(pick.entries[0].text, "   [ 정렬 방법 지정 ]   ");
         EXPECT_FALSE(pick.entries[0].enabled); // not a choice
         EXPECT_FALSE(pick.entries[0].greyed);  // yet not greyed
+        EXPECT_FALSE(pick.entries[0].bold);    // and in the entries' own font
         EXPECT_EQ(pick.entries[1].text, "-");
         EXPECT_EQ(pick.entries[3].text, "-");
         EXPECT_TRUE(pick.entries[4].checked);
