@@ -116,6 +116,32 @@ TEST(ToolTip, SetAttachesABalloonToTheControl)
     EXPECT_EQ(tip.tipWindow()->text(), "새 내용");
 }
 
+// The navigator's balloons show while another window is the active one (the graph window or the
+// find box open beside the screen), as they do over the active one: the pointer's rest is enough.
+TEST(ToolTip, ABalloonShowsOverAWindowThatIsNotActive)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* control = new QWidget(&window);
+    control->setGeometry(10, 10, 40, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget beside; // the window the clerk works in meanwhile
+    beside.resize(100, 50);
+    beside.show();
+    beside.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beside));
+    ASSERT_FALSE(control->isActiveWindow());
+    ToolTip tip;
+    ASSERT_TRUE(sbToolTip_Set(&tip, control, 1, true, QStringLiteral("엑셀 형식으로 파일 저장"), QStringLiteral("내보내기"), 0));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(control, &enter);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip.tipWindow()->isVisible(); }, 3000));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(control, &leave);
+    EXPECT_FALSE(tip.tipWindow()->isVisible());
+}
+
 // A balloon on a grid (the totals grid's "조회정보") shows when the pointer rests on a cell whose
 // text the cell shows whole; over a cell that cuts its text the grid's whole-text tip stands there.
 TEST(ToolTip, ABalloonOnAGridShowsOverItsCells)
