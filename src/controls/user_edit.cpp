@@ -195,8 +195,8 @@ void sbDeliverTypedKey(QLineEdit& line, QKeyEvent* e, QWidget* toldBy, const std
     // A key the box took whose change a screen's handler then set back or bounded (the go-to box
     // puts a row past the last back to the last) leaves the text as it was, yet was no refusal.
     bool changed = false;
-    const QMetaObject::Connection watch =
-        QObject::connect(&line, &QLineEdit::textChanged, &line, [&changed] { changed = true; });
+    const QMetaObject::Connection watch = QObject::connect(
+        &line, &QLineEdit::textChanged, &line, [&changed, &before](const QString& now) { changed |= now != before; });
     deliver(e);
     QObject::disconnect(watch);
     if (!alive || !character || changed || line.text() != before || line.cursorPosition() != cursor
