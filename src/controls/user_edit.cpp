@@ -192,8 +192,15 @@ void sbDeliverTypedKey(QLineEdit& line, QKeyEvent* e, QWidget* toldBy, const std
     const bool selected = line.hasSelectedText();
     const QString after = character ? fnTextAfterTyping(line, key) : QString();
     const QPointer<QLineEdit> alive(&line); // a key's handler may close the editor
+    // A key the box took whose change a screen's handler then set back or bounded (the go-to box
+    // puts a row past the last back to the last) leaves the text as it was, yet was no refusal.
+    bool changed = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        &line, &QLineEdit::textChanged, &line, [&changed, &before](const QString& now) { changed |= now != before; });
     deliver(e);
-    if (!alive || !character || line.text() != before || line.cursorPosition() != cursor || line.hasSelectedText() != selected)
+    QObject::disconnect(watch);
+    if (!alive || !character || changed || line.text() != before || line.cursorPosition() != cursor
+        || line.hasSelectedText() != selected)
         return;
     if (const std::optional<RefusalReason> reason = why(after, key))
         sbRefuseKey(toldBy, reason->what, after, reason->detail);

@@ -14,14 +14,13 @@ PopupMenu::Chooser& chooser()
     return c;
 }
 
-// The title line reads like an entry but is not one: plain, bold, never highlighted.
+// The title line reads like an entry but is not one: in the entries' own font and colour, never
+// highlighted; its brackets tell it from the choices.
 QWidgetAction* titleAction(QMenu& menu, const QString& title)
 {
     auto* action = new QWidgetAction(&menu);
     auto* label = new QLabel(title);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(menu.font());
     label->setContentsMargins(8, 4, 8, 4);
     // not selectable, yet not greyed: the disabled label keeps the normal text colour
     QPalette palette = label->palette();

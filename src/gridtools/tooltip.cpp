@@ -134,7 +134,14 @@ void BalloonTip::paintEvent(QPaintEvent*)
     }
 }
 
-ToolTip::ToolTip() = default;
+ToolTip::ToolTip()
+{
+    restInactive_.setSingleShot(true);
+    connect(&restInactive_, &QTimer::timeout, this, [this] {
+        if (pointerOver_ && parent_ && parent_->isVisible() && !parent_->isActiveWindow())
+            show();
+    });
+}
 
 ToolTip::~ToolTip()
 {
@@ -233,10 +240,25 @@ bool ToolTip::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ToolTip:
             show();
             return true;
+        case QEvent::Enter:
+            // The tip shows whether or not the control's window is the active one (the graph
+            // window or the find box open beside it): the toolkit's own hover waits for an
+            // active window.
+            pointerOver_ = true;
+            if (!parent_->isActiveWindow())
+                restInactive_.start(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+            break;
         case QEvent::Leave:
+            pointerOver_ = false;
+            restInactive_.stop();
+            hide();
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::Hide:
-        case QEvent::FocusOut: hide(); break;
+        case QEvent::FocusOut:
+            restInactive_.stop();
+            hide();
+            break;
         default: break;
         }
     }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 // The tip window: a title line with its icon over the text, in a rounded balloon or a rectangle.
@@ -97,6 +98,10 @@ private:
     long sentIcon_ = kIconNone;
     QPointer<BalloonTip> tip_;
     QPointer<QWidget> filtered_; // the control whose hover shows the tip
+    // The pointer's rest over the control of a window that is not the active one, which hands out
+    // no hover of its own: the tip shows there too.
+    QTimer restInactive_;
+    bool pointerOver_ = false;
 };
 
 // Sets style, centring, the title and its icon (both only when the title is not blank), the text

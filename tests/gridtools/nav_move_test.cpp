@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "platform/scripted_dialogs.h"
+
 using controls::Tag;
 using controls::twipsLeft;
 using controls::twipsWidth;
@@ -248,6 +250,31 @@ TEST_F(NavMove, GoBoxSlidesOutClampsAndMoves)
 
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(go->isHidden());
+}
+
+// The clerk types the row key by key: a number past the last top row becomes the last as it is
+// typed, with no word of a key refused, and the one Enter that follows goes there, whether the
+// box was typed past the last by one digit or by several.
+TEST_F(NavMove, TypedPastTheLastRowOneEnterGoesToTheLast)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    for (const char* typed : {"9999", "99999", "321"}) {
+        screen->fill(500);
+        const int last = 500 - nav().PageRows + 1;
+        const int expected = std::min(QByteArray(typed).toInt(), last);
+        nav().SS->setTopRow(40);
+        nav().GoLeft.invalidate(); // the last case's Enter left the box a moment ago
+        nav().txtSS_MOVE_NOW->DblClick();
+        cFloat* box = nav().txtSS_MOVE_GO;
+        ASSERT_FALSE(nav().picSS_MOVE_GO->isHidden()) << typed;
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        EXPECT_EQ(box->Value(), expected) << typed;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(top(), expected) << typed;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << typed << ": " << dialogs.shown().value(0).text.toStdString();
+    }
 }
 
 TEST_F(NavMove, GoBoxOnlyInQueryModeAndASecondDoubleClickHidesIt)

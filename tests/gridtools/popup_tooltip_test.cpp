@@ -24,6 +24,7 @@ struct Entry {
     bool enabled = false;
     bool checked = false;
     bool greyed = false; // drawn in the disabled text colour
+    bool bold = false;
 };
 
 // Picks the action at `index` of the next menu (nullptr past the end), noting the menu's entries.
@@ -41,7 +42,8 @@ struct Chooser {
                             != label->palette().color(QPalette::Active, QPalette::WindowText)
                     : !a->isEnabled();
                 entries.push_back({a->isSeparator() ? QStringLiteral("-") : label ? label->text() : a->text(),
-                                   a->isEnabled(), a->isChecked(), greyed});
+                                   a->isEnabled(), a->isChecked(), greyed,
+                                   label ? label->font().bold() : a->font().bold()});
             }
             return index >= 0 && index < actions.size() ? actions[index] : nullptr;
         });
@@ -65,6 +67,7 @@ TEST(PopupMenu, TitleSeparatorsAndChoices)
         EXPECT_EQ(pick.entries[0].text, "   [ 정렬 방법 지정 ]   ");
         EXPECT_FALSE(pick.entries[0].enabled); // not a choice
         EXPECT_FALSE(pick.entries[0].greyed);  // yet not greyed
+        EXPECT_FALSE(pick.entries[0].bold);    // and in the entries' own font
         EXPECT_EQ(pick.entries[1].text, "-");
         EXPECT_EQ(pick.entries[3].text, "-");
         EXPECT_TRUE(pick.entries[4].checked);
@@ -111,6 +114,32 @@ TEST(ToolTip, SetAttachesABalloonToTheControl)
 
     tip.setTipText("새 내용"); // an update after the tip was made
     EXPECT_EQ(tip.tipWindow()->text(), "새 내용");
+}
+
+// The navigator's balloons show while another window is the active one (the graph window or the
+// find box open beside the screen), as they do over the active one: the pointer's rest is enough.
+TEST(ToolTip, ABalloonShowsOverAWindowThatIsNotActive)
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* control = new QWidget(&window);
+    control->setGeometry(10, 10, 40, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget beside; // the window the clerk works in meanwhile
+    beside.resize(100, 50);
+    beside.show();
+    beside.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beside));
+    ASSERT_FALSE(control->isActiveWindow());
+    ToolTip tip;
+    ASSERT_TRUE(sbToolTip_Set(&tip, control, 1, true, QStringLiteral("엑셀 형식으로 파일 저장"), QStringLiteral("내보내기"), 0));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), control->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(control, &enter);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip.tipWindow()->isVisible(); }, 3000));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(control, &leave);
+    EXPECT_FALSE(tip.tipWindow()->isVisible());
 }
 
 // A balloon on a grid (the totals grid's "조회정보") shows when the pointer rests on a cell whose
