@@ -90,3 +90,52 @@ TEST(TiedListOrder, EntriesSharingTheirOrderComeByCode)
 }
 
 } // namespace
+
+// Every list of machines takes them in number order, whatever order their codes go: the lists
+// shown at once and those a department fills.
+TEST(TiedListOrder, MachineListsTakeTheirNumberOrder)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    dialogs.setAnswerOkBoxes(true);
+    ShellHarness shell;
+    ASSERT_TRUE(shell.exec(QStringLiteral("INSERT INTO MK_FACTORY (FT_CODE, FT_NAME, FT_NAME2, INSIDE_BIT) "
+                                          "VALUES ('77', N'편직7과', N'편직7과', 'Y')")));
+    // Codes against the names' numbers, and a name of letters between them.
+    for (const char* m : {"('9971', '10')", "('9972', '2')", "('9973', 'K1')", "('9974', '1')"})
+        ASSERT_TRUE(shell.exec(
+            QStringLiteral("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES %1, '77', 'Y')").arg(QLatin1String(m).chopped(1))));
+    const QStringList numberOrder{QStringLiteral("9974"), QStringLiteral("9972"), QStringLiteral("9971"), QStringLiteral("9973")};
+    const struct {
+        const char* screen;
+        const char* departmentCodes; // the department's code and name boxes that fill the machines; none: filled at once
+        const char* departmentNames;
+    } cases[] = {
+        {"KNTI0221", nullptr, nullptr},           {"KNTI0221", "CBOTEAM_CODE", "CBOTEAM_NAME"},
+        {"KNTQ0211", "CBOTEAM_CODE", "CBOTEAM_NAME"}, {"KNTI0210", "CBOFT_CODE", "CBOFT_NAME"},
+        {"KNTQ0930", "cboFT_CODE", "cboFT_NAME"},
+    };
+    for (const auto& c : cases) {
+        const QString id = QLatin1String(c.screen);
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(id, QLatin1String(c.departmentNames ? c.departmentNames : "")).toStdString());
+        if (!fnScreenInstance(id)) {
+            ASSERT_TRUE(shell.grant(id));
+        }
+        Screen* screen = fnScreenInstance(id) ? fnScreenInstance(id) : fnScreenLoad(id);
+        ASSERT_TRUE(screen);
+        if (c.departmentCodes) {
+            auto* codes = screen->findChild<ComboBox*>(QLatin1String(c.departmentCodes));
+            auto* names = screen->findChild<ComboBox*>(QLatin1String(c.departmentNames));
+            ASSERT_TRUE(codes && names);
+            const int at = positions(*codes, {QStringLiteral("77")}).first();
+            ASSERT_GE(at, 0);
+            names->setListIndex(at);
+        }
+        auto* machines = screen->findChild<ComboBox*>(QStringLiteral("CBOMACH_CODE"));
+        ASSERT_TRUE(machines);
+        const QList<int> at = positions(*machines, numberOrder);
+        ASSERT_FALSE(at.contains(-1));
+        QList<int> ordered = at;
+        std::sort(ordered.begin(), ordered.end());
+        EXPECT_EQ(at, ordered);
+    }
+}

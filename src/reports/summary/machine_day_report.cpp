@@ -7,6 +7,7 @@
 #include "data/order_date.h"
 #include "db/connection.h"
 #include "gridtools/input_helpers.h"
+#include "masters/plant/machine_code.h"
 #include "production/status/load_plan.h"
 #include "db/registry.h"
 #include "db/result_set.h"
@@ -105,12 +106,12 @@ void machineDay(db::ProcedureContext& ctx)
     db::ResultSet out({"MACH_CODE", "MACH_NAME", "TG_CODE", "TG_NAME", "CHIM_SU", "INCH", "TF_CODE", "TF_NAME", "LINE_CODE", "LINE_NAME", "RUN_YN",
                        "STOP_REASON", "MACH_CNT", "RUN_CNT", "STOP_CNT", "RUN_RATE"});
     const auto text = [](const QString& t) { return db::Value(t.toStdString()); };
-    // by item class, the line, then the machine
-    std::map<std::tuple<QString, double, QString, QString>, std::pair<QString, const MachineDay*>> ordered;
+    // by item class, the line, then the machine in the one order of machines
+    std::map<std::tuple<QString, double, QString, MachineOrderKey>, std::pair<QString, const MachineDay*>> ordered;
     for (const auto& [code, m] : machines) {
         const bool runs = m.running;
         if ((state == "1" && !runs) || (state == "2" && runs)) continue;
-        ordered[{m.tg, grouping == "1" ? m.needle : 0.0, grouping == "2" ? m.tf : QString(), code}] = {code, &m};
+        ordered[{m.tg, grouping == "1" ? m.needle : 0.0, grouping == "2" ? m.tf : QString(), fnMachineOrderKey(m.name, code)}] = {code, &m};
     }
     for (const auto& [key, entry] : ordered) {
         const MachineDay& m = *entry.second;

@@ -18,6 +18,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/boxes/text_box.h"
+#include "data/database_clock.h"
 #include "data/feedback.h"
 #include "data/date_window.h"
 #include "db/db_session.h"
@@ -298,7 +299,8 @@ void ConvListScreen::Data_Insert()
     const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
     cFromDate->setText(today);
     cToDate->setText(today);
-    if (txtChg_Date) txtChg_Date->setText(today);
+    // the new conversion date a document takes: the database's today, as the date window reads it
+    if (txtChg_Date) txtChg_Date->setText(data::fnDatabaseTodayText());
     // The internal list's lot stays: a cart is often one lot, and the next listing narrows by it again.
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     target->sbClear();

@@ -27,6 +27,7 @@
 #include "db/db_session.h"
 #include "gridtools/grid_heads.h"
 #include "gridtools/navigator/record_nav.h"
+#include "masters/plant/machine_code.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "yarn/issues/issue_correction.h"
@@ -42,6 +43,15 @@ const gridtools::GridHead kColumnsI0221[] = {
     {"삭제", 2.87},   {"MACH_CODE", 0}, {"PASS_COM", 0}, {"PO_NO", 0},  {"WS_SERL", 0},   {"SMP_NO", 0},  {"BODY_GUBUN", 0},
 };
 
+// The blank choice first, then the machines (of the department, `ftLike` its LIKE pattern) in the
+// order every list of machines has.
+QString fnIssueMachineListSql(const QString& ftLike)
+{
+    return QStringLiteral("SELECT M.MACH_CODE, M.MACH_NAME FROM (SELECT '' AS MACH_CODE, '' AS MACH_NAME, 0 AS BLANK_ROW UNION ALL "
+                          "SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)), 1 FROM MK_MACHINE WHERE FT_CODE LIKE '%")
+        + fnSqlLikeText(ftLike) + QStringLiteral("%') M ORDER BY M.BLANK_ROW, ")
+        + fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("M.MACH_CODE"));
+}
 
 } // namespace
 
@@ -149,10 +159,7 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
 
     CBOTEAM_NAME->Click = [this] {
         CBOTEAM_CODE->setListIndex(CBOTEAM_NAME->ListIndex());
-        sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
-                         QStringLiteral("SELECT '' AS MACH_CODE, '' AS MACH_NAME UNION ALL SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) "
-                                        "FROM MK_MACHINE WHERE FT_CODE LIKE '%")
-                             + fnSqlLikeText(CBOTEAM_CODE->Text().trimmed()) + QStringLiteral("%' ORDER BY 1"));
+        sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME, fnIssueMachineListSql(CBOTEAM_CODE->Text().trimmed()));
     };
     CBOMACH_NAME->Click = [this] { CBOMACH_CODE->setListIndex(CBOMACH_NAME->ListIndex()); };
     CBOTG_NAME->Click = [this] { CBOTG_CODE->setListIndex(CBOTG_NAME->ListIndex()); };
@@ -247,9 +254,7 @@ void KNTI0221::Form_Load()
     sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME,
                      QStringLiteral("SELECT '' AS FT_CODE, '' AS FT_NAME2 UNION ALL SELECT FT_CODE, FT_NAME2 FROM MK_FACTORY "
                                     "WHERE INSIDE_BIT = 'Y' ORDER BY 1"));
-    sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
-                     QStringLiteral("SELECT '' AS MACH_CODE, '' AS MACH_NAME UNION ALL SELECT MACH_CODE, LTRIM(RTRIM(MACH_NAME)) "
-                                    "FROM MK_MACHINE ORDER BY 1"));
+    sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME, fnIssueMachineListSql({}));
     sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
                      QStringLiteral("SELECT TG_CODE, TG_NAME FROM (SELECT '' AS TG_CODE, '' AS TG_NAME, -1 AS SORT_SEQ UNION ALL "
                                     "SELECT TG_CODE, TG_NAME, SORT_SEQ FROM MK_TEXTILE_GROUP) T ORDER BY SORT_SEQ, TG_CODE"));

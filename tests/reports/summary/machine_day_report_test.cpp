@@ -77,6 +77,15 @@ TEST_F(MachineDay, RunningAndStopped)
     }
 }
 
+// The machines of a line come in number order, whatever order their codes go.
+TEST_F(MachineDay, TheMachinesOfALineInNumberOrder)
+{
+    exec("UPDATE MK_MACHINE SET MACH_NAME = CASE MACH_CODE WHEN '0001' THEN '10' WHEN '0002' THEN '9' WHEN '0003' THEN '100' ELSE MACH_NAME END");
+    QStringList order;
+    for (const QString& m : machines("T1", "", "1", "")) order << m.section('|', 0, 0);
+    EXPECT_EQ(order, QStringList({"0002", "0001", "0003"}));
+}
+
 TEST_F(MachineDay, RefusesWhatItCannotRead)
 {
     db::DbSession s(gobjConnHolder->Connection());

@@ -22,6 +22,7 @@
 #include "db/db_session.h"
 #include "gridtools/grid_heads.h"
 #include "gridtools/subtotals.h"
+#include "masters/plant/machine_code.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "app/globals.h"
@@ -246,7 +247,8 @@ void KNTQ0211::sbCombo_FillMachine()
 {
     sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
                      QStringLiteral(" SELECT RTRIM(MACH_CODE), LTRIM(RTRIM(MACH_NAME)) FROM MK_MACHINE \r\n WHERE FT_CODE LIKE '%")
-                         + fnSqlLikeText(CBOTEAM_CODE->Text().trimmed()) + QStringLiteral("%' \r\n ORDER BY MACH_CODE \r\n"));
+                         + fnSqlLikeText(CBOTEAM_CODE->Text().trimmed()) + QStringLiteral("%' \r\n ORDER BY ")
+                         + fnMachineOrderSql(QStringLiteral("MACH_NAME"), QStringLiteral("MACH_CODE")));
     for (ComboBox* c : {CBOMACH_CODE, CBOMACH_NAME}) c->setListIndex(-1);
 }
 
