@@ -62,6 +62,8 @@ bool fnSaveCalendarYear(db::DbSession& db, const CalendarYear& calendar, const Q
         if (!db.ExecuteSql(QStringLiteral("INSERT INTO TPD16 (JAKUP_DATE, HUIL_GU, INS_SCODE, INS_DATE) VALUES (?, ?, ?, GETDATE())"),
                            {date.toStdString(), std::string(1, calendar.holiday(d) ? '1' : '0'), who})) {
             if (error) *error = date + QStringLiteral(": ") + db.ErrorText();
+            // The progress frame, left standing after a failure, names the day the save stopped at.
+            if (progress) progress(date);
             return false;
         }
         if (progress) progress(date);

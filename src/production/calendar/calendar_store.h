@@ -34,7 +34,8 @@ bool fnReadCalendarYear(db::DbSession& db, int year, CalendarYear* calendar, QSt
 
 // Replaces the stored year by `calendar`, inside the caller's transaction on `db`: the year's rows
 // deleted, then one bound insert per day with the user and the server's time; `progress` (may be
-// empty) hears each date written. False with `error` on the first failure: the caller rolls back.
+// empty) hears each date written, and the date that failed. False with `error` on the first
+// failure: the caller rolls back.
 bool fnSaveCalendarYear(db::DbSession& db, const CalendarYear& calendar, const QString& user,
                         const std::function<void(const QString&)>& progress, QString* error);
 // Deletes the stored year, inside the caller's transaction.

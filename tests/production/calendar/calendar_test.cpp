@@ -187,6 +187,8 @@ TEST_F(Calendar, AFailingInsertKeepsTheYear)
     s->Data_Save();
     EXPECT_EQ(boxes().last(), "저장에러|자료에 에러가 발생하여 저장하지 못했습니다.");
     EXPECT_EQ(one("SELECT COUNT(*), SUM(CAST(HUIL_GU AS INT)) FROM TPD16"), "366|52") << "the stored year as it was";
+    EXPECT_FALSE(s->FCount->isHidden()) << "the progress frame stays with the day it stopped at";
+    EXPECT_EQ(s->lbldate->text(), "2024/06/15") << "the day that failed, not the last one written";
 }
 
 TEST_F(Calendar, TheDateWindowCountsTheStoredWorkingDays)
