@@ -153,8 +153,9 @@ void sbWsGrid_Totals(Spread& ss)
     for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
         double total = 0;
         for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, c, r), kRateScale).value_or(0);
-        // shown at the shares' decimals, so the total reads back as typed numbers do
-        ss.SetText(c, last, shown(std::round(total * 1000.0) / 1000.0));
+        // shown at the shares' decimals, so the total reads back as typed numbers do; a column
+        // without shares totals 0, shown as such (an empty total reads as one not worked out)
+        ss.SetText(c, last, QString::fromStdString(db::realToText(std::round(total * 1000.0) / 1000.0)));
     }
     sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
 }

@@ -100,6 +100,32 @@ TEST_F(WorksheetStore, SharesInsertedUpdatedAndDeletedOnEmpty)
     EXPECT_EQ(back.GetText(kFirstComboCol + 1, back.MaxRows()), "100") << "the totals row";
 }
 
+// Read back, every combination column's total is its sum, 0 where it holds no share: a column
+// showing nothing would read as a total never worked out.
+TEST_F(WorksheetStore, ReadTotalsShowEachCombinationsSum)
+{
+    const struct {
+        int combos, yarns;
+        const char* totals; // the totals row of the six combination columns laid out
+    } cases[] = {
+        {0, 2, "0|0|0|0|0|0"},
+        {2, 3, "100|100|0|0|0|0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.combos);
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_PATTERN_SUB") && exec("DELETE FROM MK_WS_PATTERN") && exec("DELETE FROM MK_YARN")
+                    && exec("DELETE FROM MK_WORKSHEET"));
+        key.serial.clear();
+        fill(c.combos, c.yarns);
+        ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
+        Spread back;
+        ASSERT_TRUE(fnLoadWorksheetGrid(db, key, back));
+        QStringList totals;
+        for (int col = kFirstComboCol; col <= back.MaxCols(); ++col) totals << back.GetText(col, back.MaxRows());
+        EXPECT_EQ(totals.join("|"), QString(c.totals));
+    }
+}
+
 TEST_F(WorksheetStore, ChangedStyleSavesANewWorksheet)
 {
     fill(1, 1);
