@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "data/code_references.h"
@@ -172,7 +173,7 @@ bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
                                       "LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = Y.YARN_CODE "
                                       "WHERE Y.PO_NO = ? AND Y.COM_CODE = ? AND Y.WS_SERL = ? ORDER BY Y.YARN_CODE"),
                        k)) {
-        failed(db);
+        sbErrorBox(db.ErrorText()); // a read: nothing was to be saved
         return false;
     }
     for (; !db.EOF(); db.MoveNext()) yarns.push_back({db.GData(0), db.GData(1), db.GData(2), db.GData(3)});
@@ -180,7 +181,7 @@ bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
     if (!db.OpenResult(QStringLiteral("SELECT NAME_NO, GUBUN_NAME FROM MK_WS_PATTERN "
                                       "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? ORDER BY NAME_NO"),
                        k)) {
-        failed(db);
+        sbErrorBox(db.ErrorText()); // a read: nothing was to be saved
         return false;
     }
     for (; !db.EOF(); db.MoveNext()) combos.emplace_back(db.GData(0), db.GData(1));
@@ -189,7 +190,7 @@ bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
     if (!db.OpenResult(QStringLiteral("SELECT NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB "
                                       "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
                        k)) {
-        failed(db);
+        sbErrorBox(db.ErrorText()); // a read: nothing was to be saved
         return false;
     }
     struct Share {

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include "app/messages.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "orders/worksheet_rules.h"
@@ -123,6 +124,24 @@ TEST_F(WorksheetStore, ReadTotalsShowEachCombinationsSum)
         QStringList totals;
         for (int col = kFirstComboCol; col <= back.MaxCols(); ++col) totals << back.GetText(col, back.MaxRows());
         EXPECT_EQ(totals.join("|"), QString(c.totals));
+    }
+}
+
+// The grid's reads that fail say why in the standard error box, not that something was not saved.
+// Each case over the database the one before left: the shares, the combinations, the yarns.
+TEST_F(WorksheetStore, GridThatCannotBeReadSaysWhy)
+{
+    fill(2, 2);
+    ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
+    for (const char* drop : {"DROP TABLE MK_WS_PATTERN_SUB", "DROP TABLE MK_WS_PATTERN", "DROP TABLE MK_YARN"}) {
+        SCOPED_TRACE(drop);
+        ASSERT_TRUE(exec(drop));
+        Spread back;
+        EXPECT_FALSE(fnLoadWorksheetGrid(db, key, back));
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join("; ").toStdString();
+        EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+        EXPECT_FALSE(shown[0].contains(gsMsgNotSaved())) << shown[0].toStdString();
     }
 }
 
