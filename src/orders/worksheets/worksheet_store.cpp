@@ -117,6 +117,20 @@ void shadeWsColumn(Spread& ss, int col)
     sbSSCellColor(ss, col, ss.MaxRows(), total.red(), total.green(), total.blue());
 }
 
+// A combination column's shares take numbers only, refused at the key (the rows added later follow
+// the column); its number and name rows above them take any text.
+void shareCellsTakeNumbers(Spread& ss, int col)
+{
+    ss.BlockMode = false;
+    ss.Col = col;
+    ss.Row = -1;
+    ss.setTypeEditCharSet(ss::CharSetNumeric);
+    for (int r : {1, 2}) {
+        ss.Row = r;
+        ss.setTypeEditCharSet(ss::CharSetAscii);
+    }
+}
+
 } // namespace
 
 void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
@@ -143,6 +157,7 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
     ss.setDisplayRowHeaders(false);
     labelRows(ss);
     for (int c = 1; c <= ss.MaxCols(); ++c) shadeWsColumn(ss, c);
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) shareCellsTakeNumbers(ss, c);
     // Shared out over the grid's width now, not at its next resize: the columns moved under the
     // user's typing when the window came back ("3.3" typed as a share went into 원사명).
     sbSSFitColWidth(ss);
@@ -709,6 +724,7 @@ void sbWsGrid_AddCombo(Spread& ss)
     ss.setColWidth(ss.MaxCols(), 10);
     headCombos(ss);
     shadeWsColumn(ss, ss.MaxCols());
+    shareCellsTakeNumbers(ss, ss.MaxCols());
 }
 
 void sbWsGrid_AddYarnRow(Spread& ss)

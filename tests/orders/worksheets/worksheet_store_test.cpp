@@ -145,6 +145,31 @@ TEST_F(WorksheetStore, GridThatCannotBeReadSaysWhy)
     }
 }
 
+// The shares take numbers only, refused at the key, also in a combination column or yarn row
+// added; the combination number and name rows above them take any text.
+TEST_F(WorksheetStore, ShareCellsTakeNumbersOnly)
+{
+    fill(2, 2);
+    sbWsGrid_AddCombo(ss);
+    sbWsGrid_AddYarnRow(ss);
+    const int added = ss.MaxCols(), addedRow = ss.MaxRows() - 1;
+    const struct {
+        int col, row;
+        int charSet;
+    } cases[] = {
+        {kFirstComboCol, kFirstYarnRow, ss::CharSetNumeric}, {added, kFirstYarnRow, ss::CharSetNumeric},
+        {kFirstComboCol, addedRow, ss::CharSetNumeric},      {added, addedRow, ss::CharSetNumeric},
+        {kFirstComboCol, 1, ss::CharSetAscii},               {kFirstComboCol, 2, ss::CharSetAscii},
+        {added, 2, ss::CharSetAscii},                        {kWsYarnNameCol, kFirstYarnRow, ss::CharSetAscii},
+    };
+    for (const auto& c : cases) {
+        ss.BlockMode = false;
+        ss.Col = c.col;
+        ss.Row = c.row;
+        EXPECT_EQ(ss.TypeEditCharSet(), c.charSet) << "column " << c.col << ", row " << c.row;
+    }
+}
+
 TEST_F(WorksheetStore, ChangedStyleSavesANewWorksheet)
 {
     fill(1, 1);
