@@ -938,6 +938,9 @@ bool WorksheetPage::fnDataQuery()
     if (db.EOF()) {
         db.MClose();
         loadedImage_->clear();
+        // No stored worksheet under the keys: none of a grid shown before is its (a save would
+        // write it as a new worksheet).
+        sbWsGrid_Reset(*SS);
         ctx_.mode = QStringLiteral("추가");
         return false;
     }

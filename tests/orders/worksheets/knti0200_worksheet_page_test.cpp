@@ -318,6 +318,20 @@ TEST_F(WorksheetPageTest, AWorksheetThatCannotBeReadSaysWhy)
     }
 }
 
+// A worksheet gone since the page showed it (deleted at another workstation) reads as none: its
+// grid is laid out empty, so that a save cannot write the grid shown as a new worksheet.
+TEST_F(WorksheetPageTest, AWorksheetGoneLeavesAnEmptyGrid)
+{
+    storedWorksheet();
+    for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN", "MK_WORKSHEET"})
+        ASSERT_TRUE(exec(QStringLiteral("DELETE FROM ") + QLatin1String(table)));
+    EXPECT_FALSE(p->fnDataQuery());
+    EXPECT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow) + "|" + p->SS->GetText(kFirstComboCol, 1) + "|" +
+                  p->SS->GetText(kFirstComboCol, kFirstYarnRow),
+              QString("||"));
+    EXPECT_EQ(s->context().mode, "추가");
+}
+
 TEST_F(WorksheetPageTest, GridButtonsAddColumnsAndRows)
 {
     const int cols = p->SS->MaxCols(), rows = p->SS->MaxRows();
