@@ -932,12 +932,15 @@ bool WorksheetPage::fnDataQuery()
         "WHERE M.COM_CODE = ? AND M.PO_NO = ? AND (? = 0 OR M.WS_SERL = ?) ORDER BY M.WS_SERL");
     if (!db.OpenResult(sql, {db::textValue(com), db::textValue(po), db::Value(std::int64_t(isNumber ? 1 : 0)),
                              db::Value(std::int64_t(isNumber ? serl : 0))})) {
-        notSaved(db);
+        sbErrorBox(db.ErrorText()); // a read: nothing was to be saved
         return false;
     }
     if (db.EOF()) {
         db.MClose();
         loadedImage_->clear();
+        // No stored worksheet under the keys: none of a grid shown before is its (a save would
+        // write it as a new worksheet).
+        sbWsGrid_Reset(*SS);
         ctx_.mode = QStringLiteral("추가");
         return false;
     }
@@ -945,7 +948,7 @@ bool WorksheetPage::fnDataQuery()
     // its grid is read), for the writers' comparison.
     if (!fnReadWorksheetImage(db, {com, po, db.GData(0).trimmed(), com, po, loadedImage_})) {
         db.MClose();
-        notSaved(db);
+        sbErrorBox(db.ErrorText()); // a read: nothing was to be saved
         return false;
     }
     cText* boxes[] = {TXTWS_SERL, TXTWS_NAME,   TXTTF_CODE,   TXTTF_NAME,   TXTTFS_CODE,  TXTTFS_NAME, TXTYARN_GUBUN,

@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "data/code_references.h"
@@ -116,6 +117,20 @@ void shadeWsColumn(Spread& ss, int col)
     sbSSCellColor(ss, col, ss.MaxRows(), total.red(), total.green(), total.blue());
 }
 
+// A combination column's shares take numbers only, refused at the key (the rows added later follow
+// the column); its number and name rows above them take any text.
+void shareCellsTakeNumbers(Spread& ss, int col)
+{
+    ss.BlockMode = false;
+    ss.Col = col;
+    ss.Row = -1;
+    ss.setTypeEditCharSet(ss::CharSetNumeric);
+    for (int r : {1, 2}) {
+        ss.Row = r;
+        ss.setTypeEditCharSet(ss::CharSetAscii);
+    }
+}
+
 } // namespace
 
 void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
@@ -142,6 +157,7 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
     ss.setDisplayRowHeaders(false);
     labelRows(ss);
     for (int c = 1; c <= ss.MaxCols(); ++c) shadeWsColumn(ss, c);
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) shareCellsTakeNumbers(ss, c);
     // Shared out over the grid's width now, not at its next resize: the columns moved under the
     // user's typing when the window came back ("3.3" typed as a share went into 원사명).
     sbSSFitColWidth(ss);
@@ -153,8 +169,9 @@ void sbWsGrid_Totals(Spread& ss)
     for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
         double total = 0;
         for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, c, r), kRateScale).value_or(0);
-        // shown at the shares' decimals, so the total reads back as typed numbers do
-        ss.SetText(c, last, shown(std::round(total * 1000.0) / 1000.0));
+        // shown at the shares' decimals, so the total reads back as typed numbers do; a column
+        // without shares totals 0, shown as such (an empty total reads as one not worked out)
+        ss.SetText(c, last, QString::fromStdString(db::realToText(std::round(total * 1000.0) / 1000.0)));
     }
     sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
 }
@@ -171,7 +188,7 @@ bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
                                       "LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = Y.YARN_CODE "
                                       "WHERE Y.PO_NO = ? AND Y.COM_CODE = ? AND Y.WS_SERL = ? ORDER BY Y.YARN_CODE"),
                        k)) {
-        failed(db);
+        sbErrorBox(db.ErrorText()); // a read: nothing was to be saved
         return false;
     }
     for (; !db.EOF(); db.MoveNext()) yarns.push_back({db.GData(0), db.GData(1), db.GData(2), db.GData(3)});
@@ -179,7 +196,7 @@ bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
     if (!db.OpenResult(QStringLiteral("SELECT NAME_NO, GUBUN_NAME FROM MK_WS_PATTERN "
                                       "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? ORDER BY NAME_NO"),
                        k)) {
-        failed(db);
+        sbErrorBox(db.ErrorText()); // a read: nothing was to be saved
         return false;
     }
     for (; !db.EOF(); db.MoveNext()) combos.emplace_back(db.GData(0), db.GData(1));
@@ -188,7 +205,7 @@ bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
     if (!db.OpenResult(QStringLiteral("SELECT NAME_NO, YARN_CODE, YARN_CODE_RATE FROM MK_WS_PATTERN_SUB "
                                       "WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
                        k)) {
-        failed(db);
+        sbErrorBox(db.ErrorText()); // a read: nothing was to be saved
         return false;
     }
     struct Share {
@@ -707,6 +724,7 @@ void sbWsGrid_AddCombo(Spread& ss)
     ss.setColWidth(ss.MaxCols(), 10);
     headCombos(ss);
     shadeWsColumn(ss, ss.MaxCols());
+    shareCellsTakeNumbers(ss, ss.MaxCols());
 }
 
 void sbWsGrid_AddYarnRow(Spread& ss)

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QTest>
 
+#include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -298,6 +299,37 @@ TEST_F(WorksheetPageTest, FabricFinderLoadsTheChosenWorksheet)
         << "the chosen worksheet is read with its class names";
     EXPECT_EQ(s->context().mode, "조회");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A worksheet that cannot be read says why in the standard error box, not that something was not
+// saved: the clerk only opened it. Each case over the database the one before left.
+TEST_F(WorksheetPageTest, AWorksheetThatCannotBeReadSaysWhy)
+{
+    storedWorksheet();
+    for (const char* drop : {"DROP TABLE MK_WS_PATTERN_SUB", "DROP TABLE MK_TEXTILE_FORMATION"}) {
+        SCOPED_TRACE(drop);
+        ASSERT_TRUE(exec(drop));
+        EXPECT_FALSE(p->fnDataQuery());
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join("; ").toStdString();
+        EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+        EXPECT_FALSE(shown[0].contains(gsMsgNotSaved())) << shown[0].toStdString();
+        EXPECT_NE(fnScreenInstance("KNTI0200"), nullptr) << "the screen stays open";
+    }
+}
+
+// A worksheet gone since the page showed it (deleted at another workstation) reads as none: its
+// grid is laid out empty, so that a save cannot write the grid shown as a new worksheet.
+TEST_F(WorksheetPageTest, AWorksheetGoneLeavesAnEmptyGrid)
+{
+    storedWorksheet();
+    for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN", "MK_WORKSHEET"})
+        ASSERT_TRUE(exec(QStringLiteral("DELETE FROM ") + QLatin1String(table)));
+    EXPECT_FALSE(p->fnDataQuery());
+    EXPECT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow) + "|" + p->SS->GetText(kFirstComboCol, 1) + "|" +
+                  p->SS->GetText(kFirstComboCol, kFirstYarnRow),
+              QString("||"));
+    EXPECT_EQ(s->context().mode, "추가");
 }
 
 TEST_F(WorksheetPageTest, GridButtonsAddColumnsAndRows)

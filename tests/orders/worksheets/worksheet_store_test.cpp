@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include "app/messages.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "orders/worksheet_rules.h"
@@ -98,6 +99,75 @@ TEST_F(WorksheetStore, SharesInsertedUpdatedAndDeletedOnEmpty)
     EXPECT_EQ(back.GetText(kFirstComboCol, kFirstYarnRow), "100");
     EXPECT_EQ(back.GetText(kFirstComboCol, kFirstYarnRow + 1), "") << "no share shows empty";
     EXPECT_EQ(back.GetText(kFirstComboCol + 1, back.MaxRows()), "100") << "the totals row";
+}
+
+// Read back, every combination column's total is its sum, 0 where it holds no share: a column
+// showing nothing would read as a total never worked out.
+TEST_F(WorksheetStore, ReadTotalsShowEachCombinationsSum)
+{
+    const struct {
+        int combos, yarns;
+        const char* totals; // the totals row of the six combination columns laid out
+    } cases[] = {
+        {0, 2, "0|0|0|0|0|0"},
+        {2, 3, "100|100|0|0|0|0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.combos);
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_PATTERN_SUB") && exec("DELETE FROM MK_WS_PATTERN") && exec("DELETE FROM MK_YARN")
+                    && exec("DELETE FROM MK_WORKSHEET"));
+        key.serial.clear();
+        fill(c.combos, c.yarns);
+        ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
+        Spread back;
+        ASSERT_TRUE(fnLoadWorksheetGrid(db, key, back));
+        QStringList totals;
+        for (int col = kFirstComboCol; col <= back.MaxCols(); ++col) totals << back.GetText(col, back.MaxRows());
+        EXPECT_EQ(totals.join("|"), QString(c.totals));
+    }
+}
+
+// The grid's reads that fail say why in the standard error box, not that something was not saved.
+// Each case over the database the one before left: the shares, the combinations, the yarns.
+TEST_F(WorksheetStore, GridThatCannotBeReadSaysWhy)
+{
+    fill(2, 2);
+    ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
+    for (const char* drop : {"DROP TABLE MK_WS_PATTERN_SUB", "DROP TABLE MK_WS_PATTERN", "DROP TABLE MK_YARN"}) {
+        SCOPED_TRACE(drop);
+        ASSERT_TRUE(exec(drop));
+        Spread back;
+        EXPECT_FALSE(fnLoadWorksheetGrid(db, key, back));
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join("; ").toStdString();
+        EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+        EXPECT_FALSE(shown[0].contains(gsMsgNotSaved())) << shown[0].toStdString();
+    }
+}
+
+// The shares take numbers only, refused at the key, also in a combination column or yarn row
+// added; the combination number and name rows above them take any text.
+TEST_F(WorksheetStore, ShareCellsTakeNumbersOnly)
+{
+    fill(2, 2);
+    sbWsGrid_AddCombo(ss);
+    sbWsGrid_AddYarnRow(ss);
+    const int added = ss.MaxCols(), addedRow = ss.MaxRows() - 1;
+    const struct {
+        int col, row;
+        int charSet;
+    } cases[] = {
+        {kFirstComboCol, kFirstYarnRow, ss::CharSetNumeric}, {added, kFirstYarnRow, ss::CharSetNumeric},
+        {kFirstComboCol, addedRow, ss::CharSetNumeric},      {added, addedRow, ss::CharSetNumeric},
+        {kFirstComboCol, 1, ss::CharSetAscii},               {kFirstComboCol, 2, ss::CharSetAscii},
+        {added, 2, ss::CharSetAscii},                        {kWsYarnNameCol, kFirstYarnRow, ss::CharSetAscii},
+    };
+    for (const auto& c : cases) {
+        ss.BlockMode = false;
+        ss.Col = c.col;
+        ss.Row = c.row;
+        EXPECT_EQ(ss.TypeEditCharSet(), c.charSet) << "column " << c.col << ", row " << c.row;
+    }
 }
 
 TEST_F(WorksheetStore, ChangedStyleSavesANewWorksheet)
