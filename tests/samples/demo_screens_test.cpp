@@ -316,6 +316,23 @@ TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
     EXPECT_EQ(a.GetText(0, 1), "I");
 }
 
+// Tab on the fabric page goes along its rows as they read: the price, the paid/free choice beside
+// it, then the amount.
+TEST_F(SampleDemo, TheFabricPageTabsAsItReads)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    s->TXTORDER_KG->setFocus();
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab(), s->TXTUNIT_PRICE);
+    QWidget* choice = tab();
+    EXPECT_TRUE(choice == s->OPTY || choice == s->OPTN) << (choice ? choice->objectName().toStdString() : "none");
+    EXPECT_EQ(tab(), s->TXTSMP_AMT);
+}
+
 TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");
