@@ -316,6 +316,23 @@ TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
     EXPECT_EQ(a.GetText(0, 1), "I");
 }
 
+// Tab on the fabric page goes along its rows as they read: the price, the paid/free choice beside
+// it, then the amount.
+TEST_F(SampleDemo, TheFabricPageTabsAsItReads)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    s->TXTORDER_KG->setFocus();
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab(), s->TXTUNIT_PRICE);
+    QWidget* choice = tab();
+    EXPECT_TRUE(choice == s->OPTY || choice == s->OPTN) << (choice ? choice->objectName().toStdString() : "none");
+    EXPECT_EQ(tab(), s->TXTSMP_AMT);
+}
+
 TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");
@@ -798,6 +815,55 @@ TEST_F(SampleDemo, TrackingResetAsksOneQuestion)
     EXPECT_EQ(s->mode, "추가");
     EXPECT_EQ(g.MaxRows(), 1);
     EXPECT_EQ(g.GetText(26, 1), "");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+}
+
+// A stage saved queries all five again: over rows typed on another page, which that query would
+// drop, the save asks first, naming the page; Cancel writes nothing and keeps both typings, OK saves
+// the page in front and lets the other go. A save with nothing to write, which queries nothing,
+// asks nothing.
+TEST_F(SampleDemo, TrackingSaveAsksBeforeItsQueryDropsAnotherPagesTyping)
+{
+    auto* s = open<KNTI0205_1>(11, "KNTI0205_1");
+    ASSERT_NE(s, nullptr);
+    s->cond.FromDate->setText(platform::Clock::today().addMonths(-1).toString("yyyy/MM/dd"));
+    gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+    ASSERT_EQ(s->mode, "조회");
+    Spread& finish = *s->SS[4];
+    Spread& analysis = *s->SS[0];
+    ASSERT_GT(finish.MaxRows(), 1);
+    boxes();
+    const auto type = [](Spread& g, int col, const QString& text) {
+        g.SetText(col, 1, text);
+        g.SetText(0, 1, "I");
+        g.noteUserEdit();
+    };
+    type(finish, 26, "FINISH TYPED");
+    s->SSTab1->setTab(0);
+    dialogs.setAnswerOkBoxes(true);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_EQ(boxes(), QStringList{"저장완료|저장할 내용이 없습니다.     "}) << "nothing to write: no query, no question";
+
+    type(analysis, 21, "MINE");
+    const QString where = "SMP_NO = '" + analysis.GetText(2, 1) + "' AND BODY_GUBUN = '" + analysis.GetText(12, 1)
+        + "' AND SERL = " + analysis.GetText(20, 1);
+    const QString stored = one("SELECT COALESCE(LL_STD, '') FROM SMP_REQ WHERE " + where);
+    dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    const QStringList asked = boxes();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("5. 정리")) << asked[0].toStdString();
+    EXPECT_EQ(one("SELECT COALESCE(LL_STD, '') FROM SMP_REQ WHERE " + where), stored);
+    EXPECT_EQ(finish.GetText(26, 1), "FINISH TYPED");
+    EXPECT_EQ(analysis.GetText(0, 1), "I");
+
+    dialogs.answerMessage(platform::ID_OK, "입력 내용 확인");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    const QStringList saved = boxes();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_TRUE(saved[1].contains("[수정] .......... 1 건")) << saved[1].toStdString();
+    EXPECT_EQ(one("SELECT LL_STD FROM SMP_REQ WHERE " + where), "MINE");
+    EXPECT_TRUE(finish.GetText(0, 1).isEmpty()) << "queried again";
     EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
 }
 

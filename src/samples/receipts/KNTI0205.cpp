@@ -330,7 +330,6 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     cap0(2, 3, "중량 G/YD", TXTGYD);
     TXTORDER_KG = number(p0, "TXTORDER_KG", 8, 2);
     TXTUNIT_PRICE = number(p0, "TXTUNIT_PRICE", 8, 2);
-    TXTSMP_AMT = number(p0, "TXTSMP_AMT", 10, 2);
     OPTY = option(p0, "OPTY", "유상");
     OPTN = option(p0, "OPTN", "무상");
     TXTASK_GUBN = text(p0, "TXTASK_GUBN", true);
@@ -339,6 +338,8 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     askLayout->setContentsMargins(0, 0, 0, 0);
     askLayout->addWidget(OPTY);
     askLayout->addWidget(OPTN);
+    // Made after the paid/free choice that stands before it, so that Tab meets them as they read.
+    TXTSMP_AMT = number(p0, "TXTSMP_AMT", 10, 2);
     cap0(3, 0, "편  직  량", TXTORDER_KG);
     cap0(3, 1, "단        가", TXTUNIT_PRICE);
     f->addWidget(askBox, 3, 4);

@@ -416,11 +416,37 @@ void KNTI0205_1::sbSS_WorkerFind(int stage, int row)
         g.SetText(0, row, QStringLiteral("I"));
 }
 
+bool KNTI0205_1::fnOtherPagesMayGo(int stage)
+{
+    // Only a save that writes rows queries again, and that query refills every page.
+    bool writes = false;
+    for (int row = 1; row <= SS[stage]->MaxRows() && !writes; ++row) {
+        const QString mark = SS[stage]->GetText(0, row).trimmed();
+        writes = mark == QLatin1String("I") || mark == QLatin1String("U");
+    }
+    if (!writes) return true;
+    QStringList typed;
+    for (int i = 0; i < kStageCount; ++i)
+        if (i != stage && SS[i]->HasUnsavedEdits()) typed << SSTab1->TabCaption(i);
+    if (typed.isEmpty()) return true;
+    const QString text =
+        fnWorkText({"다른 페이지(%1)에 저장하지 않은 입력 내용이 있습니다.\n이 페이지를 저장하고 다시 조회하면 그 내용은 "
+                    "지워집니다.\n\n%2: 이 페이지만 저장  /  %3: 화면으로 돌아감",
+                    "Trang khác (%1) có dữ liệu đã nhập nhưng chưa lưu.\nLưu trang này và tìm lại sẽ bỏ dữ liệu đó.\n\n"
+                    "%2: chỉ lưu trang này  /  %3: ở lại màn hình"})
+            .arg(typed.join(QStringLiteral(", ")), platform::msgBoxButtonCaption(platform::ID_OK),
+                 platform::msgBoxButtonCaption(platform::ID_CANCEL));
+    return platform::Dialogs::current().msgBox(text, platform::MB_OKCANCEL | platform::MB_QUESTION,
+                                               fnWorkText({"입력 내용 확인", "Dữ liệu chưa lưu"}))
+        == platform::ID_OK;
+}
+
 void KNTI0205_1::Data_Save()
 {
     const int stage = SSTab1->Tab();
     Spread& g = *SS[stage];
     g.commitEditors();
+    if (!fnOtherPagesMayGo(stage)) return;
     const samples::StageSaveResult r = [&] {
         const data::WaitCursor wait;
         return samples::fnSaveTrackingStage(*mDb, stage, g);

@@ -51,6 +51,9 @@ protected:
 private:
     void sbSS_ColumnInit();
     void sbSS_StageReset();
+    // Before a save of page `stage` that will query again: over rows typed on the other pages,
+    // which that query would drop, asks whether to go on; true when it may.
+    bool fnOtherPagesMayGo(int stage);
     db::DbSession* mDb = nullptr;
     bool leaveSkip_ = false;
 };
