@@ -40,6 +40,9 @@ KNTI0214::KNTI0214()
               .enterAmongClosedToo = true})
 {
     customerCodeWidth_ = 10;
+    internalLists_ = true;
+    // The block list is a narrow column of names beside the boxes: it shows no row numbers.
+    SS->setDisplayRowHeaders(false);
     // The block chosen and the boxes chosen stand in light yellow.
     for (sSpread* grid : {SS, SS1}) grid->setSelBackColor(controls::kChosenColor);
     controls::sbFormRow(targetForm, 0, 0, QStringLiteral("전환일자"), datNOW_DATE);
@@ -57,6 +60,12 @@ void KNTI0214::sbTargetClear()
 {
     target.sbClear();
     datNOW_DATE->setText(data::fnDatabaseTodayText());
+}
+
+void KNTI0214::sbBoxesListed()
+{
+    // The target was named for the boxes listed before; the lot typed stays.
+    target.sbClear();
 }
 
 void KNTI0214::BTNSAVE_Click()

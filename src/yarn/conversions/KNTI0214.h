@@ -21,4 +21,5 @@ public:
 
 protected:
     void sbTargetClear() override;
+    void sbBoxesListed() override;
 };

@@ -257,8 +257,14 @@ void BoxPickerScreen::sbCustomerEnter()
     if (fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME,
                           {QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
                            kConvCustomerCondition, fnConvCustomerLikeCondition(txtCust_NAME->Text()),
-                           QStringLiteral("거래처코드"), QStringLiteral("거래처명"), customerCodeWidth_}))
+                           QStringLiteral("거래처코드"), QStringLiteral("거래처명"), customerCodeWidth_})
+        && fnCustomerLists())
         sbBlockList_Query();
+}
+
+bool BoxPickerScreen::fnCustomerLists() const
+{
+    return !internalLists_ || !CBOCG_CODE->Text().trimmed().isEmpty();
 }
 
 void BoxPickerScreen::sbCustomerFind()
@@ -266,7 +272,7 @@ void BoxPickerScreen::sbCustomerFind()
     sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME,
                      {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"),
                       kConvCustomerCondition, {}, QStringLiteral("거래처코드"), QStringLiteral("거래처명"), customerCodeWidth_});
-    sbBlockList_Query();
+    if (fnCustomerLists()) sbBlockList_Query();
 }
 
 void BoxPickerScreen::sbTotalsNone()
@@ -325,6 +331,7 @@ void BoxPickerScreen::sbBlockList_Query()
             mode = rows > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
             if (rows > 0) {
                 SS->SetActiveCell(1, 1);
+                sbBoxesListed();
                 error = fnBoxQuery(false);
             }
         }
@@ -344,12 +351,17 @@ void BoxPickerScreen::SS_Click()
         const data::WaitCursor wait;
         sbBoxesClear(true);
         if (row >= 1 && !SS->GetText(1, row).trimmed().isEmpty()) {
+            sbBoxesListed();
             sbCombo_FillPair(*CBOPO_NO, *CBOSTYLE_NO,
                              fnStockStyleListSql(SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text()));
             error = fnBoxQuery(false);
         }
     }
-    if (!error.isEmpty()) sbErrorBox(error);
+    if (!error.isEmpty()) {
+        sbErrorBox(error);
+        return;
+    }
+    if (internalLists_ && row >= 1 && !SS->GetText(1, row).trimmed().isEmpty()) SS1->setFocus();
 }
 
 void BoxPickerScreen::CBOSTYLE_NO_Click()
@@ -366,6 +378,7 @@ void BoxPickerScreen::CBOSTYLE_NO_Click()
     {
         const data::WaitCursor wait;
         sbBoxesClear(false);
+        sbBoxesListed();
         error = fnBoxQuery(true);
     }
     if (!error.isEmpty()) {
@@ -380,10 +393,8 @@ QString BoxPickerScreen::fnBoxQuery(bool withStyle)
     const int row = SS->ActiveRow();
     if (row < 1 || SS->GetText(1, row).trimmed().isEmpty()) return {};
     BoxListConditions c{SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text(), {}, {}, cartOrder_};
-    if (withStyle) {
-        c.poNo = CBOPO_NO->Text();
-        c.lotNo = TXTLOT_NO->Text();
-    }
+    if (withStyle) c.poNo = CBOPO_NO->Text();
+    if (withStyle || internalLists_) c.lotNo = TXTLOT_NO->Text();
     const BoundSql q = fnBlockBoxListSql(c, wide_);
     if (!mQuery->OpenResult(q.sql, q.params)) return mQuery->ErrorText();
     mode = fnFillFromResult(*mQuery, *SS1) > 0 ? QStringLiteral("조회") : QStringLiteral("추가");

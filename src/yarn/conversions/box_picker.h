@@ -90,6 +90,12 @@ protected:
     int customerCodeWidth_ = 9; // the customer finder's code column
     bool cartOrder_ = false; // blocks by code, boxes by names (the cart move's lists)
     bool resetKeepsLot_ = false; // the customer conversion's lot filter outlasts a reset
+    // The internal conversion: a customer names the blocks of the warehouse chosen (none chosen,
+    // nothing is listed); a block's boxes are those of the lot typed too, each listing of boxes
+    // empties the target (sbBoxesListed) and a block clicked puts the clerk into its boxes.
+    bool internalLists_ = false;
+    // A new listing of boxes: what the screen drops with the boxes it replaces.
+    virtual void sbBoxesListed() {}
 
 private:
     // Empties the box grid, its totals and select-all (`styles`: the style lists too).
@@ -101,6 +107,8 @@ private:
     // Before a list drops the boxes ticked: the unsaved-input question; staying puts the
     // warehouse, customer, block row and style the boxes were listed under back (no list then).
     bool fnTicksMayGo();
+    // A customer confirmed lists the blocks (on the internal conversion only with a warehouse).
+    bool fnCustomerLists() const;
     int listedCg_ = -1, boxesRow_ = 0, boxesStyle_ = -1;
     QString listedCust_, listedCustName_;
     bool puttingBack_ = false;

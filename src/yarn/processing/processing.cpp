@@ -19,7 +19,6 @@ using Params = std::vector<db::Value>;
 
 const QString kNothingToSave = QStringLiteral("저장할 내용이 없습니다.     ");
 const QString kSaveFailed = QStringLiteral("저장중 에러가발생하여 저장되지 않았습니다. ");
-const QString kNotSaved = QStringLiteral("자료가 저장되지 않았습니다.");
 
 // Kilograms kept as hundredths, so that sums and products carry no binary fractions.
 qint64 cents(double kg) { return std::llround(kg * 100.0); }
@@ -228,7 +227,7 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
             return refused(fnWorkText({"처리 BOX는 0 이상의 정수여야 합니다: %1", "BOX xử lý phải là số nguyên từ 0 trở lên: %1"}).arg(c.newCount.trimmed()));
     if (changes.empty()) return refused(kNothingToSave);
 
-    if (!db.BeginTrans()) return refused(kNotSaved);
+    if (!db.BeginTrans()) return refused(gsMsgNotSaved());
     for (const LineChange& c : changes) {
         if (const QString closed = fnMonthsClosedRefusal(db, c.date, {c.group.comCode}); !closed.isEmpty())
             return rollBack(db, closed + gsMsgNotSaved());
@@ -240,13 +239,13 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
         asQueried.emplace_back(fromCents(boxCents * c.oldCount));
         const QString queried = kLineWhere + QStringLiteral(" AND BOX_CNT = ? AND ABS(YARN_KG - ?) < 0.005");
         if (count(db, QStringLiteral("SELECT COUNT(*) FROM MK_HS_YARN_SUB WHERE ") + queried, asQueried) != 1)
-            return rollBack(db, kNotSaved);
+            return rollBack(db, gsMsgNotSaved());
 
         if (c.cancel) {
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_HS_YARN_SUB WHERE ") + queried, asQueried) || db.RowsAffected() != 1)
-                return rollBack(db, kNotSaved);
+                return rollBack(db, gsMsgNotSaved());
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHULGO_LOG WHERE ") + kLineLogWhere, line))
-                return rollBack(db, kNotSaved);
+                return rollBack(db, gsMsgNotSaved());
             if (db.RowsAffected() != c.oldCount)
                 return rollBack(db, fnWorkText({"취소하려는 줄의 박스(%1)와 출고 기록(%2)이 맞지 않습니다. 저장되지 않았습니다. ", "Số thùng của dòng cần hủy (%1) không khớp với bản ghi xuất (%2). Chưa lưu. "})
                                         .arg(c.oldCount)
@@ -255,7 +254,7 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
             if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_HS_YARN"),
                     {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(c.paperNo.trimmed())},
                      {QStringLiteral("STD_DATE"), data::SqlValue::quoted(c.date.trimmed())}}, &error))
-                return rollBack(db, kNotSaved);
+                return rollBack(db, gsMsgNotSaved());
             ++counts->cancelled;
             continue;
         }
@@ -268,13 +267,13 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
             addGroup(stock, c.group);
             const long long held = count(db, QStringLiteral("SELECT COUNT(*) FROM MK_BLOCKSTATUS WHERE ")
                                                  + groupWhere({}, QStringLiteral("YARN_KG")), stock);
-            if (held < 0) return rollBack(db, kNotSaved);
+            if (held < 0) return rollBack(db, gsMsgNotSaved());
             if (held == 0) return rollBack(db, QStringLiteral("추가하려는 원사 재고가 없습니다. 저장되지 않았습니다. "));
             if (held < n) return rollBack(db, QStringLiteral("추가하려는 원사 재고가 부족합니다. 저장되지 않았습니다. "));
-            if (takeBoxes(db, c.paperNo, c.date, c.group, n, user) != n) return rollBack(db, kNotSaved);
+            if (takeBoxes(db, c.paperNo, c.date, c.group, n, user) != n) return rollBack(db, gsMsgNotSaved());
         } else {
             const long long logged = count(db, QStringLiteral("SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE ") + kLineLogWhere, line);
-            if (logged < 0) return rollBack(db, kNotSaved);
+            if (logged < 0) return rollBack(db, gsMsgNotSaved());
             if (logged == 0) return rollBack(db, QStringLiteral("삭제하려는 원사 재고가 없습니다. 저장되지 않았습니다. "));
             if (logged < -n) return rollBack(db, QStringLiteral("삭제하려는 원사 재고가 부족합니다. 저장되지 않았습니다. "));
             // The line's newest boxes go back first.
@@ -285,16 +284,16 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
                                    + kLineLogWhere + QStringLiteral(" ORDER BY BARCODE DESC)"),
                                p)
                 || db.RowsAffected() != -n)
-                return rollBack(db, kNotSaved);
+                return rollBack(db, gsMsgNotSaved());
         }
         Params set{qint64(newCount), fromCents(boxCents * newCount)};
         set.insert(set.end(), asQueried.begin(), asQueried.end());
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_HS_YARN_SUB SET BOX_CNT = ?, YARN_KG = ? WHERE ") + queried, set)
             || db.RowsAffected() != 1)
-            return rollBack(db, kNotSaved);
+            return rollBack(db, gsMsgNotSaved());
         ++counts->updated;
     }
-    if (!db.CommitTrans()) return rollBack(db, kNotSaved);
+    if (!db.CommitTrans()) return rollBack(db, gsMsgNotSaved());
     return {true, {}, {}};
 }
 
@@ -330,21 +329,21 @@ SaveOutcome fnSaveBoxSaleChanges(db::DbSession& db, const std::vector<BoxSaleCha
             if (const QString r = amountRefusal(value, caption); !r.isEmpty()) return refused(r);
     }
     if (changes.empty()) return refused(kNothingToSave);
-    if (!db.BeginTrans()) return refused(kNotSaved);
+    if (!db.BeginTrans()) return refused(gsMsgNotSaved());
     for (const BoxSaleChange& c : changes) {
         const Params key{db::trimmedValue(c.paperNo), db::trimmedValue(c.date)};
         if (!db.OpenResult(QStringLiteral("SELECT SALE_COM FROM MK_BOX_SALE WHERE PAPER_NO = ? AND STD_DATE = ?"), key))
-            return rollBack(db, kNotSaved);
+            return rollBack(db, gsMsgNotSaved());
         const bool found = !db.EOF();
         const QString saleCom = found ? db.GData(0).trimmed() : QString();
         db.MClose();
-        if (!found) return rollBack(db, kNotSaved);
+        if (!found) return rollBack(db, gsMsgNotSaved());
         if (const QString closed = fnMonthsClosedRefusal(db, c.date, {saleCom}); !closed.isEmpty())
             return rollBack(db, closed + gsMsgNotSaved());
         if (c.cancel) {
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_BOX_SALE WHERE PAPER_NO = ? AND STD_DATE = ?"), key)
                 || db.RowsAffected() != 1)
-                return rollBack(db, kNotSaved);
+                return rollBack(db, gsMsgNotSaved());
             ++counts->cancelled;
             continue;
         }
@@ -357,10 +356,10 @@ SaveOutcome fnSaveBoxSaleChanges(db::DbSession& db, const std::vector<BoxSaleCha
                                           "WHERE PAPER_NO = ? AND STD_DATE = ?"),
                            {kg, amount, vat, key[0], key[1]})
             || db.RowsAffected() != 1)
-            return rollBack(db, kNotSaved);
+            return rollBack(db, gsMsgNotSaved());
         ++counts->updated;
     }
-    if (!db.CommitTrans()) return rollBack(db, kNotSaved);
+    if (!db.CommitTrans()) return rollBack(db, gsMsgNotSaved());
     return {true, {}, {}};
 }
 

@@ -209,6 +209,7 @@ TEST_F(ConversionScreens, TotalsWithNothingTicked)
         ASSERT_NE(s, nullptr);
         s->Data_Insert();
         EXPECT_EQ(totals(s->TXTBOX_CNT, s->TXTYARN_KG), c.shown);
+        s->CBOCG_NAME->setListIndex(0);
         s->txtCust_NAME->setText("ALPHA");
         s->sbCustomerEnter();
         ASSERT_GT(s->SS1->MaxRows(), 1);
@@ -449,6 +450,72 @@ TEST_F(ConversionScreens, InternalEntryRefusalFocusesTheMissingBox)
         c.fill();
         s->SS1->setFocus();
         expectRefusedInto(c.title, c.box, [&] { s->BTNSAVE_Click(); });
+    }
+}
+
+// On the internal entry a customer without a warehouse lists nothing; a block clicked lists its
+// boxes of the lot typed, empties the target named for the boxes before and puts the clerk into
+// the boxes; the block list shows no row numbers.
+TEST_F(ConversionScreens, InternalEntryBlockListing)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+                     "VALUES ('3103000100', '2031/03/01', '10001', 1, 'L-2', '01', 'A-01', 20.5, 1)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
+                     "WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES ('" + marchBox(7)
+                     + "', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, '0201', '0301', 'L-2', 'B', "
+                       "20.5, '2031/03/01')"));
+    auto* s = open<KNTI0214>("KNTI0214");
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    EXPECT_FALSE(s->SS->DisplayRowHeaders());
+    const auto boxesShown = [&] {
+        QStringList out;
+        for (int r = 1; r <= s->SS1->MaxRows(); ++r) out << s->SS1->GetText(KNTI0214::kBarcode, r);
+        return out.join(',');
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::function<QString()> seen;
+        QString expected;
+    } cases[] = {
+        {"a customer without a warehouse",
+         [&] {
+             s->txtCust_NAME->setText("ALPHA");
+             s->sbCustomerEnter();
+         },
+         [&] { return QString::number(s->SS->MaxRows()) + "|" + s->SS->GetText(1, 1); }, "1|"},
+        {"a block clicked with a lot typed",
+         [&] {
+             s->CBOCG_NAME->setListIndex(0);
+             s->sbBlockList_Query();
+             s->TXTLOT_NO->setText("L-2");
+             s->SS->SetActiveCell(1, 1);
+             s->SS_Click();
+         },
+         boxesShown, marchBox(7)},
+        {"the target after a block clicked",
+         [&] {
+             s->target.TXTCOM_NAME->setText("BETA");
+             s->target.sbCustomerEnter();
+             ASSERT_EQ(s->target.TXTCOM_CODE->Text(), "0102");
+             s->SS->setFocus();
+             s->SS_Click();
+         },
+         [&] { return s->target.TXTCOM_CODE->Text() + "|" + s->target.TXTCOM_NAME->Text() + "|" + s->TXTLOT_NO->Text(); },
+         "||L-2"},
+        {"the focus after a block clicked",
+         [] {},
+         [&] {
+             const QWidget* f = QApplication::focusWidget();
+             return QString(f && (f == s->SS1 || s->SS1->isAncestorOf(f)) ? "boxes" : "elsewhere");
+         },
+         "boxes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_EQ(c.seen(), c.expected);
     }
 }
 

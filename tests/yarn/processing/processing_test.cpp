@@ -366,6 +366,36 @@ TEST_F(Corrections, CancelRefusesALineWhoseBoxesDoNotMatch)
     ASSERT_TRUE(exec("UPDATE MK_HS_YARN_SUB SET BOX_CNT = 2, YARN_KG = 45.36 WHERE BL_CODE = 'A-01'"));
 }
 
+// A correction that fails inside its transaction (a line or sale changed meanwhile) says the
+// standard "not saved" of the work language.
+TEST_F(Corrections, FailuresSpeakTheWorkLanguage)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) "
+                     "VALUES ('2026/12/10', '2026121001', 10, 9000, 90000, 9000)"));
+    const struct {
+        const char* what;
+        std::function<yarn::SaveOutcome()> save;
+    } cases[] = {
+        {"a slip line changed meanwhile",
+         [&] {
+             yarn::LineChangeCounts counts;
+             return yarn::fnSaveLineChanges(*session, {change("A-01", 2, "1")}, "TESTER", &counts);
+         }},
+        {"a box sale gone meanwhile",
+         [&] {
+             yarn::LineChangeCounts counts;
+             return yarn::fnSaveBoxSaleChanges(
+                 *session, {{"2026/12/10", "2026121009", "1", "1", "0", "1", "1", "0", false}}, &counts);
+         }},
+    };
+    for (const auto& c : cases)
+        numbertest::sbInEachWorkLanguage(c.what, QStringLiteral("자료가 저장되지 않았습니다."), QStringLiteral("Du lieu chua duoc luu."),
+                                          [&](const QString& text) {
+                                              EXPECT_EQ(c.save().message, text);
+                                          });
+    EXPECT_EQ(one("SELECT BOX_CNT FROM MK_HS_YARN_SUB WHERE BL_CODE = 'A-01'"), "3");
+}
+
 // Boxes and money of a closed month stay as they are: each writer refuses, naming the date and
 // the customer, and writes nothing.
 TEST_F(Corrections, AClosedMonthRefusesEveryWriter)
