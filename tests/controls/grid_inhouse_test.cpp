@@ -91,6 +91,42 @@ TEST_F(InHouseGrid, TheUsersChangesMarkRowsUAndTheProgramsMarkNothing)
     EXPECT_EQ(letters(), (QStringList{"U", "", "U", "I"}));
 }
 
+// Enter in a name cell looks the typed text up and writes the name found over it, the editor
+// still open: the row is the user's change whenever his typing and the name written differ from
+// what the cell held, as it would be had the typing been committed as it stood.
+TEST_F(InHouseGrid, AWriteOverTypingNotYetCommittedMarksTheRowAsTheUsers)
+{
+    struct Case {
+        const char* typed;  // nothing: Enter on the cell as it stands
+        const char* found;  // what the handler of Enter writes into the cell
+        const char* letter; // the row's letter afterwards
+    };
+    const Case cases[] = {
+        {"Thu", "Nguyen Thi Thu", "U"}, // another name found: the user's change
+        {"zz", "", "U"},                // nothing found: the text emptied
+        {"old", "old", ""},             // the name the cell held found again
+        {"", "new", ""},                // no typing: the program's write marks nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid.SetText(0, 1, QString());
+        grid.SetText(1, 1, "old");
+        grid.KeyDown = [&](int& code, int) {
+            if (code == vbKeyReturn) grid.SetText(1, 1, QString::fromLatin1(c.found));
+        };
+        grid.SetActiveCell(1, 1);
+        grid.setEditMode(true);
+        if (*c.typed) {
+            QTest::keySequence(keyTarget(grid), QKeySequence(QKeySequence::SelectAll));
+            type(grid, c.typed);
+        }
+        key(grid, Qt::Key_Return);
+        grid.KeyDown = nullptr;
+        EXPECT_EQ(grid.GetText(1, 1), QString::fromLatin1(c.found));
+        EXPECT_EQ(grid.GetText(0, 1), QString::fromLatin1(c.letter));
+    }
+}
+
 TEST_F(InHouseGrid, TheDeleteButtonMarksTheSelectedRowsD)
 {
     grid.setMaxRows(5);

@@ -224,6 +224,37 @@ TEST_F(Finders, GridCodeFinderWritesTheTargetRow)
     EXPECT_EQ(grid.GetText(6, 1), "");
 }
 
+// A finder's choice into a grid is the user's edit, as a text typed there is: closing or
+// resetting the screen asks before dropping it. Nothing chosen, or the cells' own texts chosen
+// again, is none.
+TEST_F(Finders, AChoiceIntoAGridIsTheUsersEdit)
+{
+    std::vector<GridLookupColumnDef> defs;
+    int n = 0;
+    sbDic_AddDef2(defs, "CODE", "C", "코드", 6, 0, n, 2, 1, "", true);
+    sbDic_AddDef2(defs, "SNAME", "C", "명", 20, 0, n, 5, 0, "", true);
+    const std::function<bool()> finders[] = {
+        [&] { return fnCodeFind_Dic(grid, "찾기", "TSL15", "CODE", "SNAME", "", "A", 2, 1, "코드", 8, "명", 20, 5, true); },
+        [&] { return fnCodeFindMulti_Dic(defs, grid, "자료찾기", "TSL15", " from TSL15 where 1 = 1", "A", 1, 0, true, "", 0); },
+    };
+    struct Case {
+        std::optional<QString> chosen; // the code chosen; none: closed without a choice
+        bool edited;
+    };
+    const Case cases[] = {{QStringLiteral("0004"), true}, {std::nullopt, false}, {QStringLiteral("0001"), false}};
+    for (std::size_t f = 0; f < std::size(finders); ++f)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "finder " << f << " " << c.chosen.value_or("none").toStdString());
+            grid.setMaxRows(0);
+            row("", "", "0001", "", "", "해솔섬유");
+            grid.markEditsSaved();
+            if (c.chosen) dialogs.answerFinderByCode(*c.chosen);
+            else dialogs.answerFinder(std::nullopt);
+            finders[f]();
+            EXPECT_EQ(grid.HasUserEdits(), c.edited);
+        }
+}
+
 TEST_F(Finders, MultiColumnFinder)
 {
     std::vector<LookupColumnDef> defs;

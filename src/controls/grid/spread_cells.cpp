@@ -66,11 +66,21 @@ void Spread::writeCell(int col, int row, const QString& text, bool raiseEvents)
     if (!stored)
         return;
     controls::SpreadDelegate* editing = editorOn(col, row);
-    const bool wasTicked = GridModel::text(gr, col) == QLatin1String("1");
-    if (GridModel::text(gr, col) == *stored && !editing)
+    const QString before = GridModel::text(gr, col);
+    const bool wasTicked = before == QLatin1String("1");
+    if (before == *stored && !editing)
         return;
+    // The user's typing, not yet committed, that this write replaces (a lookup run by Enter in the
+    // cell writes the name it found): the editor then holds what is stored, and its commit would
+    // see no change and leave a row the user changed unmarked, and unsaved.
+    const bool overTyping = editing && liveStored(col, row) != before && *stored != before;
     const bool ticked = *stored == QLatin1String("1");
     model_->setText(gr, col, editing ? *stored : std::move(*stored));
+    if (overTyping) {
+        rowChanged_ = true;
+        noteUserEdit();
+        userChangedRow(row);
+    }
     if (model_->column(col).merge != ss::MergeNone)
         model_->cellsChanged(col, row - 1, col, row + 1);
     else

@@ -17,6 +17,16 @@
 
 namespace {
 
+// A choice written into a grid cell is the user's edit of the grid, as a text typed there is:
+// closing or resetting the screen asks before it drops it, where a choice left alone went
+// without a word.
+void chooseInto(Spread& grid, int col, int row, const QString& text)
+{
+    const QString before = grid.GetText(col, row);
+    grid.SetText(col, row, text);
+    if (grid.GetText(col, row) != before) grid.noteUserEdit();
+}
+
 // The search box's input by the finder's letter: "E" the keys' letters, "N" digits, any other
 // ("H", "") the user's input method.
 platform::FinderInput fnFinderInput(const QString& mode)
@@ -182,9 +192,9 @@ void CodeFinderDialog::ApplyToGrid()
 {
     if (!TargetGrid)
         return;
-    TargetGrid->SetText(TargetCol, TargetRow, code_);
+    chooseInto(*TargetGrid, TargetCol, TargetRow, code_);
     if (TargetNameCol != 0)
-        TargetGrid->SetText(TargetNameCol, TargetRow, name_);
+        chooseInto(*TargetGrid, TargetNameCol, TargetRow, name_);
 }
 
 MultiCodeFinderDialog::Column& MultiCodeFinderDialog::columnAt(int& counter)
@@ -306,5 +316,5 @@ void MultiCodeFinderDialog::ApplyToGrid()
         return;
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].returnFlag && columns_[i].targetCol > 0)
-            TargetGrid->SetText(columns_[i].targetCol, TargetRow, chosen_.value(int(i)));
+            chooseInto(*TargetGrid, columns_[i].targetCol, TargetRow, chosen_.value(int(i)));
 }
