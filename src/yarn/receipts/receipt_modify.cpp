@@ -1,5 +1,6 @@
 #include "yarn/receipts/receipt_modify.h"
 #include "app/language.h"
+#include "app/messages.h"
 #include "data/code_references.h"
 
 #include <cmath>
@@ -253,7 +254,7 @@ ReceiptModifyOutcome fnReceiptModifyRowRefusal(const ReceiptModifyRow& r, int ro
     const QString where = fnReceiptRowWhere(rowNo);
     long long n = 0;
     if (!wholeNumber(r.newCnt, &n))
-        return {QStringLiteral("입력값 오류"), QStringLiteral("박스수가 0보다 작을 수 없습니다. 자료가 저장되지 않았습니다.") + where};
+        return {QStringLiteral("입력값 오류"), QStringLiteral("박스수가 0보다 작을 수 없습니다. ") + gsMsgNotSaved() + where};
     if (n > 9999) return {QStringLiteral("입력값 오류"), fnWorkText({"박스수는 9999를 넘을 수 없습니다.", "Số thùng không được vượt quá 9999."}) + where};
     double kg = 0;
     if (!weight(r.newKg, &kg) || kg <= 0)
@@ -286,7 +287,7 @@ ReceiptModifyOutcome fnReceiptModifySave(db::DbSession& db, const std::vector<Re
     const auto failed = [&db](const QString& why) {
         db.RollbackTrans();
         return ReceiptModifyOutcome{QStringLiteral("저장에러"),
-                                    QStringLiteral("자료가 저장되지 않았습니다.\n확인후 다시 저장하여주십시오.\n") + why};
+                                    gsMsgNotSaved() + QStringLiteral("\n확인후 다시 저장하여주십시오.\n") + why};
     };
     if (!db.BeginTrans()) return failed(db.ErrorText());
     for (const ReceiptModifyRow& r : rows)

@@ -1,5 +1,6 @@
 #include "yarn/receipts/receipt_save.h"
 #include "app/language.h"
+#include "app/messages.h"
 #include "db/value.h"
 #include "gridtools/number_text.h"
 
@@ -333,12 +334,12 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
     if (!error.isEmpty() || !fnIphaMain_Save(db, in, &error) || !fnIphaLines_Save(db, in, &error)
         || !fnIpgoLog_Insert(db, in, &error) || !readHeaderStamp(db, h, &stamp, &error)) {
         db.RollbackTrans();
-        return refuse(kSaveError, QStringLiteral("자료가 저장되지 않았습니다. ") + error);
+        return refuse(kSaveError, gsMsgNotSaved() + QStringLiteral(" ") + error);
     }
     if (!db.CommitTrans()) {
         const QString why = db.ErrorText();
         db.RollbackTrans();
-        return refuse(kSaveError, QStringLiteral("자료가 저장되지 않았습니다. ") + why);
+        return refuse(kSaveError, gsMsgNotSaved() + QStringLiteral(" ") + why);
     }
     ReceiptOutcome done;
     done.iphaNo = h.iphaNo;

@@ -1,5 +1,7 @@
 // The receipt correction: cancels, more or fewer boxes and new weights act on each row's own
 // boxes; the lines follow the in-log and an emptied receipt goes; bad values write nothing.
+#include <functional>
+
 #include "number_refusal.h"
 #include "yarn/conversions/cart_move_store.h"
 #include "yarn/conversions/conversion_store.h"
@@ -255,6 +257,33 @@ TEST_F(ReceiptModify, ItsOwnRefusalsSpeakTheWorkLanguage)
             EXPECT_EQ(out.text, QString::fromUtf8(text));
         }
     EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
+}
+
+// The standard "not saved" that ends a refused or failed correction is the work language's.
+TEST_F(ReceiptModify, ItsNotSavedSpeaksTheWorkLanguage)
+{
+    const struct {
+        const char* what;
+        const char* before; // the correction's own words ahead of the standard message
+        std::function<void(yarn::ReceiptModifyRow&)> change;
+        const char* afterwards; // what a failure adds after the standard message
+    } cases[] = {
+        {"a count below 0", "박스수가 0보다 작을 수 없습니다. ", [](yarn::ReceiptModifyRow& r) { r.newCnt = "-1"; }, ""},
+        {"a line gone since it was listed", "", [this](yarn::ReceiptModifyRow& r) {
+             ASSERT_TRUE(exec("DELETE FROM MK_YARN_IPHA WHERE BL_CODE = 'A-01'")) << lastError;
+             r.newKg = "21";
+         }, "\n"},
+    };
+    for (const auto& c : cases)
+        numbertest::sbInEachWorkLanguage(c.what, QStringLiteral("자료가 저장되지 않았습니다."), QStringLiteral("Du lieu chua duoc luu."),
+                                          [&](const QString& notSaved) {
+                                              yarn::ReceiptModifyRow r = row("A-01", "3", "20.5");
+                                              c.change(r);
+                                              const yarn::ReceiptModifyOutcome out = yarn::fnReceiptModifySave(*session, {r}, "TESTER");
+                                              const QString expected = QString::fromUtf8(c.before) + notSaved + QString::fromUtf8(c.afterwards);
+                                              EXPECT_TRUE(out.text.startsWith(expected)) << out.text;
+                                          });
+    EXPECT_EQ(boxes().size(), 5) << "nothing was written";
 }
 
 } // namespace

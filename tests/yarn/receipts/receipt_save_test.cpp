@@ -296,6 +296,9 @@ TEST_F(ReceiptSave, ATakenBarcodeRollsEverythingBack)
     EXPECT_EQ(out.title, "저장오류");
     EXPECT_TRUE(out.text.startsWith("자료가 저장되지 않았습니다. 박스 20261201001-0004을(를) 입고하지 못하였습니다: ")) << out.text;
     for (const char* table : {"MK_YARN_IPHA_MAIN", "MK_YARN_IPHA", "MK_IPGO_LOG", "MK_BLOCKSTATUS"}) EXPECT_EQ(count(table), "0") << table;
+    // The standard "not saved" ahead of the reason is the work language's.
+    numbertest::sbInEachWorkLanguage("a taken barcode", QStringLiteral("자료가 저장되지 않았습니다. "), QStringLiteral("Du lieu chua duoc luu. "),
+                                      [&](const QString& notSaved) { EXPECT_TRUE(yarn::fnIphaSave(*session, input()).text.startsWith(notSaved)); });
     ASSERT_TRUE(exec("DELETE FROM MK_BLOCKSTATUS_OUT"));
     expectStockClean();
 }
