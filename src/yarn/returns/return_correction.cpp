@@ -1,5 +1,6 @@
 #include "yarn/returns/return_correction.h"
 #include "app/language.h"
+#include "app/messages.h"
 #include "data/code_references.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ const char* kCancelChanged = "삭제하려는 정보가 이미 수정(또는 취
 
 SubconOutcome saveError(const QString& detail)
 {
-    return SubconOutcome::refuse(QStringLiteral("저장에러"), QStringLiteral("자료가 저장되지 않았습니다.\r\n확인후 다시 저장하여주십시오.")
+    return SubconOutcome::refuse(QStringLiteral("저장에러"), gsMsgNotSaved() + QStringLiteral("\r\n확인후 다시 저장하여주십시오.")
                                                                + (detail.isEmpty() ? QString() : QStringLiteral("\r\n") + detail));
 }
 

@@ -1,5 +1,6 @@
 #include "yarn/returns/return_save.h"
 #include "app/language.h"
+#include "app/messages.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ using Params = std::vector<db::Value>;
 
 SubconOutcome failed(const QString& detail = {})
 {
-    return SubconOutcome::refuse(QStringLiteral("저장실패"), QStringLiteral("자료가 저장되지 않았습니다.")
+    return SubconOutcome::refuse(QStringLiteral("저장실패"), gsMsgNotSaved()
                                                                + (detail.isEmpty() ? QString() : QStringLiteral("\r\n") + detail));
 }
 

@@ -206,6 +206,33 @@ TEST_F(ReturnDb, ItsOwnRefusalsSpeakTheWorkLanguage)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BANSONG"), "0");
 }
 
+// A return or a correction whose statement fails says the standard "not saved" of the work
+// language (the correction with its line to check again).
+TEST_F(ReturnDb, AFailedWriteSaysTheWorkLanguagesNotSaved)
+{
+    ASSERT_TRUE(save(header("7"), {row("1", "A-02", 22.68, 4, "2")}).ok);
+    auto change = listed();
+    ASSERT_EQ(change.size(), 1u);
+    change[0].newCnt = "-1";
+    ASSERT_TRUE(exec("DROP TABLE MK_BANSONG_SUB")) << lastError;
+    const struct {
+        const char* what;
+        std::function<yarn::SubconOutcome()> said;
+        const char* title;
+    } cases[] = {
+        {"a return", [&] { return save(header("8"), {row("1", "A-01", 22.68, 3, "1")}); }, "저장실패"},
+        {"a correction", [&] { return correct(change); }, "저장에러"},
+    };
+    for (const auto& c : cases)
+        numbertest::sbInEachWorkLanguage(c.what, QStringLiteral("자료가 저장되지 않았습니다.\r\n"), QStringLiteral("Du lieu chua duoc luu.\r\n"),
+                                          [&](const QString& notSaved) {
+                                              const yarn::SubconOutcome out = c.said();
+                                              EXPECT_EQ(out.title, QString::fromUtf8(c.title));
+                                              EXPECT_TRUE(out.message.startsWith(notSaved)) << out.message;
+                                          });
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BANSONG"), "1");
+}
+
 TEST_F(ReturnDb, SaveWritesHeaderLinesAndMinusRowsThatTakeTheBoxes)
 
 {
