@@ -1331,12 +1331,12 @@ void RepresentativePage::del()
         return;
     }
     // Cancel says so on the status line, as every delete question does.
-    if (data::fnAskBeforeWrite(QStringLiteral("자료를 삭제하시겠습니까?"), QStringLiteral("자료삭제"), gsMsg(4))
+    if (data::fnAskBeforeWrite(gsMsg(1), QStringLiteral("자료삭제"), gsMsg(4))
         != data::Asked::Go)
         return;
     if (!fnRepresentativeDelete(*ctx_.db1, TxtCUST_Code90->Text(), TXTMSTYLE_NO901->Text())) return;
     data::sbStatusLine(gsMsg(2));
-    box(QStringLiteral("자료가 삭제되었습니다."), platform::MB_OK, QStringLiteral("자료삭제"));
+    box(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     // Emptied whole, the customer too: nothing on the page names the group that is gone.
     reset();
     TxtCUST_Code90->setText({});

@@ -2,6 +2,7 @@
 // carried by a page switch, and the style save (numbering, duplicates, the managed flag, VAT,
 // refusals that leave the database as it was).
 #include "orders/orders_fixture.h"
+#include "number_refusal.h"
 #include "db/registry.h"
 
 #include <functional>
@@ -799,6 +800,28 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
         EXPECT_EQ(box->Text(), "") << "the page is emptied: " << box->objectName().toStdString();
     press(BTN_DELETE);
     EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The representative's delete asks and answers in the standard messages of the work language.
+TEST_F(Knti0200Test, RepresentativeDeleteSpeaksTheWorkLanguage)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
+                     "('0001', '2031030002', 'TS-2', 'N')"));
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    numbertest::sbInEachWorkLanguage(
+        "the delete", QStringList{"자료삭제|자료를 삭제하시겠습니까?", "자료삭제|자료가 삭제되었습니다."},
+        QStringList{"자료삭제|Ban chac chan muon xoa du lieu khong?", "자료삭제|Du lieu da duoc xoa."}, [&](const QStringList& expected) {
+            addRepresentativeMembers(rep);
+            boxes();
+            dialogs.answerMessage(platform::ID_OK);
+            press(BTN_DELETE);
+            EXPECT_EQ(boxes(), expected);
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
+        });
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
