@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/shell/error_box.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/keycodes.h"
@@ -416,8 +417,13 @@ void KNTI0206::sbWorksheet_TakeOver()
     sbWorksheetBoundEnabled(true);
 
     std::vector<QStringList> sheets;
-    if (!preorders::fnStyleWorksheets(*mDb, TxtCust_CODE->Text(), TXTPO_NO->Text(), sheets) || sheets.empty())
+    // A worksheet read that fails says why and leaves the boxes empty and open, as for a style
+    // without a worksheet: the clerk is not left to take the style for one that has none.
+    if (!preorders::fnStyleWorksheets(*mDb, TxtCust_CODE->Text(), TXTPO_NO->Text(), sheets)) {
+        sbErrorBox(mDb->ErrorText());
         return;
+    }
+    if (sheets.empty()) return;
     if (sheets.size() == 1) {
         const QStringList& v = sheets.front();
         QWidget* boxes[] = {TXTWS_NAME,   cboTG_Gubun,   cboTG_Gubun1, TXTTF_CODE,  TXTTF_NAME,   TXTTFS_CODE,

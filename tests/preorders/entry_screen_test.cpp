@@ -280,6 +280,25 @@ TEST_F(EntryTest, UnsavedInputIsNeverDroppedWithoutAsking)
     EXPECT_EQ(s->TXTCHARGE_MAN->Text(), "김과장");
 }
 
+// A worksheet read that fails says why in the standard error box; the boxes stay empty and open.
+TEST_F(EntryTest, AWorksheetReadThatFailsSaysSo)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    s->TxtCust_CODE->setText("0101");
+    s->TXTPO_NO->setText("P000000002");
+    ASSERT_TRUE(exec("DROP TABLE MK_WORKSHEET"));
+    {
+        platform::ScopedScriptedDialogs expected; // the one error box this test asks for
+        s->sbWorksheet_TakeOver();
+        ASSERT_EQ(expected.shown().size(), 1);
+        EXPECT_EQ(expected.shown().last().title, gsMsgTitle());
+        EXPECT_FALSE(expected.shown().last().text.isEmpty());
+    }
+    EXPECT_TRUE(s->TXTYARN_GUBUN->isEnabled());
+    EXPECT_TRUE(s->TXTBUY_CODE->Text().isEmpty());
+}
+
 TEST_F(EntryTest, WorksheetTakenOverFromTheStyle)
 {
     KNTI0206* s = screen();
