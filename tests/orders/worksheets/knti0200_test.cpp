@@ -50,6 +50,19 @@ public:
     void press(int button) { gfrmMain->MyToolBar1_ButtonClick(button); }
     // Customer "0001", its representative "TS-1" found by number, and the members TS-1 and TS-2
     // added one after the other.
+    // The screen on its representative page, over two styles of customer 0001.
+    RepresentativePage* openRepresentativePage(KNTI0200** screen)
+    {
+        KNTI0200* s = open();
+        EXPECT_NE(s, nullptr);
+        if (!s) return nullptr;
+        EXPECT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
+                         "('0001', '2031030002', 'TS-2', 'N')"));
+        s->setCurrentPage(kRepresentativePage);
+        *screen = s;
+        return &static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    }
+
     void addRepresentativeMembers(RepresentativePage& rep)
     {
         rep.TxtCUST_Code90->setText("0001");
@@ -806,12 +819,10 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
 // The representative's delete asks and answers in the standard messages of the work language.
 TEST_F(Knti0200Test, RepresentativeDeleteSpeaksTheWorkLanguage)
 {
-    KNTI0200* s = open();
-    ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
-                     "('0001', '2031030002', 'TS-2', 'N')"));
-    s->setCurrentPage(kRepresentativePage);
-    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    KNTI0200* s = nullptr;
+    RepresentativePage* page = openRepresentativePage(&s);
+    ASSERT_NE(page, nullptr);
+    RepresentativePage& rep = *page;
     numbertest::sbInEachWorkLanguage(
         "the delete", QStringList{"자료삭제|자료를 삭제하시겠습니까?", "자료삭제|자료가 삭제되었습니다."},
         QStringList{"자료삭제|Ban chac chan muon xoa du lieu khong?", "자료삭제|Du lieu da duoc xoa."}, [&](const QStringList& expected) {
@@ -829,12 +840,10 @@ TEST_F(Knti0200Test, RepresentativeDeleteSpeaksTheWorkLanguage)
 // question, Cancel keeping the mark.
 TEST_F(Knti0200Test, RepresentativeQueryAsksBeforeDroppingAMark)
 {
-    KNTI0200* s = open();
-    ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N'), "
-                     "('0001', '2031030002', 'TS-2', 'N')"));
-    s->setCurrentPage(kRepresentativePage);
-    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    KNTI0200* s = nullptr;
+    RepresentativePage* page = openRepresentativePage(&s);
+    ASSERT_NE(page, nullptr);
+    RepresentativePage& rep = *page;
     addRepresentativeMembers(rep);
     boxes();
     rep.SS90->SetText(0, 2, "D");
