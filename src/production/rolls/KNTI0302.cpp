@@ -714,6 +714,10 @@ void KNTI0302::sbRollGrid_AddRow()
 void KNTI0302::sbLotFind(int /*col*/, int row)
 {
     if (fnRefused(row, int(RollAction::Typed))) return;
+    // The lot typed is committed first (its Change marks the roll): the lot found for it is
+    // often the very text typed, which, written over the typing, would leave the roll unmarked
+    // and the save would pass it over.
+    SS->commitEditors();
     const QString old = text(*SS, cLot, row);
     if (text(*SS, cCom, row).isEmpty() || text(*SS, cStyle, row).isEmpty()) return;
     bool nameOk = false;

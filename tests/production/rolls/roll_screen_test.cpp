@@ -230,6 +230,41 @@ TEST_F(RollScreen, AFinderClosedWithoutAChoiceLeavesTheWorker)
     EXPECT_EQ(s->SS->GetText(0, row), "U");
 }
 
+// A lot typed into the cell and looked up by Enter: the lot found, written over the typing,
+// marks the roll as changed whenever it differs from the lot the roll held, even when it is the
+// text typed, so that the save writes it.
+TEST_F(RollScreen, ALotLookedUpByEnterIsSavedWhenItChangesTheRoll)
+{
+    exec("INSERT INTO MK_DAYMAKE_MAIN (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO) VALUES ('2026/12/14', '0001', 1, 'D', 'L-2')");
+    exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE) VALUES ('P0001', '0005', 1, 1, 'Y1')");
+    const struct {
+        const char* typed;
+        const char* letter; // the roll's letter after the look-up
+        const char* stored; // its lot after the save
+    } cases[] = {
+        {"L-1", "", "L-1"},  // the lot it held
+        {"L-2", "U", "L-2"}, // the whole lot typed, found as typed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s->sbRollGrid_Load(1, 1);
+        const int row = rowOf("01");
+        ASSERT_GT(row, 0);
+        gridtest::focusCell(*s, *s->SS, 14, row);
+        gridtest::type(*s->SS, c.typed);
+        gridtest::key(*s->SS, Qt::Key_Return);
+        gridtest::key(*s->SS, Qt::Key_Tab);
+        EXPECT_EQ(s->SS->GetText(14, row), c.typed);
+        EXPECT_EQ(s->SS->GetText(0, row), c.letter);
+        if (*c.letter) {
+            dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+            s->Data_Save();
+        }
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+        EXPECT_EQ(one("SELECT LOT_NO FROM MK_DAYMAKE WHERE ROLL_NUM = 'K001-26121401'"), c.stored);
+    }
+}
+
 TEST_F(RollScreen, TypedRollsAreAskedAboutBeforeTheyAreDropped)
 {
     s->sbRollGrid_Load(1, 1);
