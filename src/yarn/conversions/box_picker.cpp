@@ -361,7 +361,8 @@ void BoxPickerScreen::SS_Click()
         sbErrorBox(error);
         return;
     }
-    if (internalLists_ && row >= 1 && !SS->GetText(1, row).trimmed().isEmpty()) SS1->setFocus();
+    // The boxes listed are what the clerk ticks next (the internal conversion and the cart move).
+    if ((internalLists_ || cartOrder_) && row >= 1 && !SS->GetText(1, row).trimmed().isEmpty()) SS1->setFocus();
 }
 
 void BoxPickerScreen::CBOSTYLE_NO_Click()

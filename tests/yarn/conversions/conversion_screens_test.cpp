@@ -1442,6 +1442,26 @@ TEST_F(ConversionScreens, AnotherListAsksBeforeDroppingTheBoxesTicked)
     }
 }
 
+// A block clicked on the internal conversion and on the cart move puts the clerk into its boxes.
+TEST_F(ConversionScreens, BlockClickedFocusesTheBoxes)
+{
+    for (const char* id : {"KNTI0214", "KNTI0216"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<yarn::BoxPickerScreen>(id);
+        ASSERT_NE(s, nullptr);
+        s->show();
+        QApplication::setActiveWindow(s->window());
+        s->CBOCG_NAME->setListIndex(0);
+        ASSERT_EQ(s->SS->MaxRows(), 2);
+        s->SS->setFocus();
+        s->SS->SetActiveCell(1, 2);
+        s->SS_Click();
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && (f == s->SS1 || s->SS1->isAncestorOf(f)));
+        s->Data_Exit();
+    }
+}
+
 TEST_F(ConversionScreens, CartMoveAndCancel)
 {
     auto* s = open<KNTI0216>("KNTI0216");
