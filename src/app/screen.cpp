@@ -177,17 +177,18 @@ bool Screen::fnConfirmUnsavedBesides(const std::vector<QWidget*>& keyBoxes)
     return false;
 }
 
-void Screen::setDateMessage(const QString& text, const QString& title)
+void Screen::setDateMessage(const QString& text, const QString& title, int icon)
 {
     dateMessage_ = text;
     dateTitle_ = title;
+    dateIcon_ = icon;
 }
 
 void Screen::sbShowDateMessage() const
 {
     const QString text = !dateMessage_.isEmpty() ? dateMessage_ : controls::fnRefusalMessage(gsWorkGubn, controls::Refusal::Date, {});
     const QString title = !dateMessage_.isEmpty() ? dateTitle_ : controls::fnRefusalTitle(gsWorkGubn, controls::Refusal::Date);
-    platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
+    platform::Dialogs::current().msgBox(text, dateIcon_ >= 0 ? dateIcon_ : platform::MB_EXCLAMATION, title);
 }
 
 QWidget* Screen::fnNextFocusable(bool next) const

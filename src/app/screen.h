@@ -146,8 +146,9 @@ public:
     virtual bool fnCanSaveUnsaved() const;
 
     // The box that refuses a date that is not whole (a date box left or saved half-typed). By
-    // default "날자 입력이 잘못되었습니다." titled "날자 오류", in the work language.
-    void setDateMessage(const QString& text, const QString& title);
+    // default "날자 입력이 잘못되었습니다." titled "날자 오류", in the work language. `icon` is a
+    // platform::MB_* icon (-1: the warning icon), for a screen whose own check of the date tells so.
+    void setDateMessage(const QString& text, const QString& title, int icon = -1);
     void sbShowDateMessage() const;
 
 protected:
@@ -191,4 +192,5 @@ private:
     std::vector<QPointer<QWidget>> watched_;
     QString dateMessage_;
     QString dateTitle_;
+    int dateIcon_ = -1;
 };

@@ -549,6 +549,34 @@ TEST_F(SampleDemo, AGivenUpSaveAndAnUnnamedFabricSayWhyFirst)
 }
 
 // The related receipt number is typed like the other header boxes and saved with them.
+// The knitting bases of a model fabric are chosen only while the fabric is ticked as secured:
+// a new receipt starts with the box clear and both bases disabled.
+TEST_F(SampleDemo, TheKnittingBasesFollowTheModelFabricBox)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    const auto shown = [s] {
+        return QString::number(s->CHKORIGIN_YN->Value()) + "|" + (s->OPTORIGIN1->isEnabled() ? "on" : "off") + "|"
+            + (s->OPTORIGIN2->isEnabled() ? "on" : "off");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* expected;
+    } cases[] = {
+        {"a new receipt after loading", [] {}, "0|off|off"},
+        {"the box ticked", [s] { s->CHKORIGIN_YN->setValue(1); }, "1|on|on"},
+        {"the box cleared", [s] { s->CHKORIGIN_YN->setValue(0); }, "0|off|off"},
+        {"a reset of the empty receipt", [] { gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT); }, "0|off|off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_EQ(shown(), c.expected);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+}
+
 TEST_F(SampleDemo, TheRelatedReceiptNumberIsTypedAndSaved)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");

@@ -48,6 +48,12 @@ void sbForm_KeyDown(int KeyCode, int Shift)
     if (passesFilter(KeyCode, Shift)) sbFuncKey_Execute(KeyCode, Shift);
 }
 
+bool fnKeyRunsOperation(int KeyCode, int Shift)
+{
+    if (Shift == vbCtrlMask) return KeyCode == vbKeyP;
+    return passesFilter(KeyCode, Shift) && fnKeyToButtonIndex(KeyCode, Shift) != kNoButton;
+}
+
 void sbFuncKey_Execute(int KeyCode, int Shift)
 {
     const int index = fnKeyToButtonIndex(KeyCode, Shift);

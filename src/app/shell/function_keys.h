@@ -32,6 +32,8 @@ void sbFuncKey_Init();
 // The key filter of every screen: passes the keys that can run an operation on to
 // sbFuncKey_Execute (Ctrl+P as F10). It never consumes a key.
 void sbForm_KeyDown(int KeyCode, int Shift);
+// Whether sbForm_KeyDown runs an operation for the key (an enabled button's key, Ctrl+P).
+bool fnKeyRunsOperation(int KeyCode, int Shift);
 // Runs the operation the key resolves to, if any.
 void sbFuncKey_Execute(int KeyCode, int Shift);
 // The toolbar index of the first enabled entry the key fits, or kNoButton. Find, Top and Bottom

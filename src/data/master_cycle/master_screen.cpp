@@ -150,6 +150,7 @@ bool MasterScreen::fnDataQuery(const QString& kind)
     mbFoundNone = false;
     if (!navigationKey() || !fnConfirmLeave())
         return false;
+    sbQueryProceeds();
     if (!mDb->OpenResult(fnQueryText(kind), 1, 3)) {
         sbQueryFailed();
         return false;

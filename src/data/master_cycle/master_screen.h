@@ -155,6 +155,8 @@ protected:
     virtual void sbSetDefaults() {}
     // After the record query filled the controls (the mode is "조회").
     virtual void sbAfterQuery() {}
+    // The question over typed input let a query go on (its statement runs next).
+    virtual void sbQueryProceeds() {}
     // The save rule; false stops the save before any transaction.
     virtual bool fnBusinessRule() { return true; }
     // Checks before a delete; false stops it.

@@ -1,6 +1,7 @@
 #include "masters/plant/KNTI0112.h"
 
 #include <QGridLayout>
+#include <QScopedValueRollback>
 
 #include "app/language.h"
 #include "app/shell/error_box.h"
@@ -128,10 +129,17 @@ bool KNTI0112::fnCheckStdDate()
 void KNTI0112::Data_Query()
 {
     if (!fnCheckStdDate()) return;
-    TXTHAVE->setValue(0);
-    TXTHAVE_QV->setValue(0);
+    const QScopedValueRollback<bool> zero(zeroTotals_, true);
     fnDataQuery(QStringLiteral("V"));
     msMode = gsModeQuery;
+}
+
+void KNTI0112::sbQueryProceeds()
+{
+    // The totals go with the rows: kept beside the rows the clerk stays with after Cancel.
+    if (!zeroTotals_) return;
+    TXTHAVE->setValue(0);
+    TXTHAVE_QV->setValue(0);
 }
 
 bool KNTI0112::fnDataQuery(const QString& kind)

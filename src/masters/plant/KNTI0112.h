@@ -52,6 +52,7 @@ protected:
     void sbSS_ColumnInit() override;
     void sbListFill() override;
     void sbSetDefaults() override;
+    void sbQueryProceeds() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -62,6 +63,7 @@ private:
     // The stored rows of the base date `date`, as the grid's query reads them.
     static std::vector<data::ImageQuery> fnRowsImage(const QString& date);
     int miSort = 0;
+    bool zeroTotals_ = false; // a query from the date box empties the totals first
     QString mRowsDate; // the date whose rows the grid read
     data::KeptImage mRowsRead;
 };

@@ -626,8 +626,11 @@ void KNTI0302::SS_DblClick(int col, int row)
     if (refusal != production::RollRefusal::None) sbRefusalBox(production::fnRollRefusalText(refusal));
 }
 
-void KNTI0302::SS_KeyDown(int& keyCode, int)
+void KNTI0302::SS_KeyDown(int& keyCode, int shift)
 {
+    // A function key the shell ran as an operation (F5's save, F2's query) was not pressed in the
+    // cell: the grid it leaves behind is read again, and its active row is none the clerk touched.
+    if (fnKeyRunsOperation(keyCode, shift)) return;
     const int col = SS->ActiveCol(), row = SS->ActiveRow();
     if (row < 1) return;
     const QScopedValueRollback<bool> later(deferBoxes_, true);

@@ -481,10 +481,8 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
         OPTORIGIN2->setAutoExclusive(true);
     };
     CHKORIGIN_YN->Click = [this] {
-        const bool on = CHKORIGIN_YN->Value() != 0;
-        OPTORIGIN1->setEnabled(on);
-        OPTORIGIN2->setEnabled(on);
-        TXTORIGIN->setText(on ? QStringLiteral("1") : QString());
+        sbOriginEnable();
+        TXTORIGIN->setText(CHKORIGIN_YN->Value() != 0 ? QStringLiteral("1") : QString());
     };
     TXTYARN_GUBUN->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn || key == vbKeyF9) {
@@ -718,6 +716,8 @@ void KNTI0205::Data_Insert()
     rememberedStatus.clear();
     mode = kInsert;
     sbForm_Clear(mHeaderFields);
+    // The check box cleared while already clear says nothing: the bases follow it here.
+    sbOriginEnable();
     TXTSMP_FREQUENCY->setText(QStringLiteral("0"));
     TXTSMP_FREQUENCY->setEnabled(false);
     DATRECEIPT_DATE->setText(data::fnDatabaseTodayText());
@@ -927,10 +927,15 @@ void KNTI0205::sbFabric_Query()
     filling_ = false;
     mDb->MClose();
     (TXTASK_GUBN->Text().trimmed() == QLatin1String("Y") ? OPTY : OPTN)->setChecked(true);
+    sbOriginEnable();
+    if (found) mode = kQuery;
+}
+
+void KNTI0205::sbOriginEnable()
+{
     const bool origin = CHKORIGIN_YN->Value() != 0;
     OPTORIGIN1->setEnabled(origin);
     OPTORIGIN2->setEnabled(origin);
-    if (found) mode = kQuery;
 }
 
 void KNTI0205::sbAmount() { TXTSMP_AMT->setText(fnSampleAmount(TXTORDER_KG->Text(), TXTUNIT_PRICE->Text())); }

@@ -103,6 +103,8 @@ private:
     void sbFabric_Query();
     void sbBodyPart_LastSerial();
     void sbAmount();
+    // The two knitting bases are chosen only while the model fabric is ticked as secured.
+    void sbOriginEnable();
     void sbAskKind(bool paid);
     bool sbYarnKind(); // true when it opened the finder
     void sbYarnKind_Find();

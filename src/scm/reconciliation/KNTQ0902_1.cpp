@@ -67,8 +67,9 @@ KNTQ0902_1::KNTQ0902_1() : Screen(QStringLiteral("KNTQ0902_1"))
 {
     setCaption(QStringLiteral("SCM 전송 내역 조회"));
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_EXIT});
-    // A date left half-typed is refused with the query's own words.
-    setDateMessage(QStringLiteral("조회일자 입력이 잘못되었습니다.     "), QStringLiteral("조회일자 누락"));
+    // A date left half-typed is refused with the query's own words and icon.
+    setDateMessage(QStringLiteral("조회일자 입력이 잘못되었습니다.     "), QStringLiteral("조회일자 누락"),
+                   platform::MB_OK | platform::MB_INFORMATION);
 
     PanCond = new xPanel(this);
     PanCond->setObjectName(QStringLiteral("PanCond"));

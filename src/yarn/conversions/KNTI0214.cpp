@@ -62,7 +62,7 @@ void KNTI0214::sbTargetClear()
     datNOW_DATE->setText(data::fnDatabaseTodayText());
 }
 
-void KNTI0214::sbBoxesListed()
+void KNTI0214::sbBoxesListed(bool)
 {
     // The target was named for the boxes listed before; the lot typed stays.
     target.sbClear();

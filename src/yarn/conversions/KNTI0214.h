@@ -21,5 +21,5 @@ public:
 
 protected:
     void sbTargetClear() override;
-    void sbBoxesListed() override;
+    void sbBoxesListed(bool chosen) override;
 };

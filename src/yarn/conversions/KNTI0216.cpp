@@ -68,6 +68,13 @@ void KNTI0216::sbTargetClear()
     datNOW_DATE->setText(data::fnDatabaseTodayText());
 }
 
+void KNTI0216::sbBoxesListed(bool chosen)
+{
+    // The target block was chosen for the boxes the clerk listed before; a new block list keeps it.
+    if (chosen)
+        for (cText* b : {TXTCGBL_NAME, TXTCG_CODE, TXTBL_CODE}) b->setText({});
+}
+
 void KNTI0216::Data_Find()
 {
     TXTCG_CODE->setText({});

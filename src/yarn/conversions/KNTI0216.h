@@ -26,6 +26,7 @@ public:
 
 protected:
     void sbTargetClear() override;
+    void sbBoxesListed(bool chosen) override;
 
 private:
     std::vector<LookupColumnDef> blockDefs_;

@@ -331,7 +331,7 @@ void BoxPickerScreen::sbBlockList_Query()
             mode = rows > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
             if (rows > 0) {
                 SS->SetActiveCell(1, 1);
-                sbBoxesListed();
+                sbBoxesListed(false);
                 error = fnBoxQuery(false);
             }
         }
@@ -351,7 +351,7 @@ void BoxPickerScreen::SS_Click()
         const data::WaitCursor wait;
         sbBoxesClear(true);
         if (row >= 1 && !SS->GetText(1, row).trimmed().isEmpty()) {
-            sbBoxesListed();
+            sbBoxesListed(true);
             sbCombo_FillPair(*CBOPO_NO, *CBOSTYLE_NO,
                              fnStockStyleListSql(SS->GetText(1, row), SS->GetText(2, row), TxtCust_CODE->Text()));
             error = fnBoxQuery(false);
@@ -361,7 +361,8 @@ void BoxPickerScreen::SS_Click()
         sbErrorBox(error);
         return;
     }
-    if (internalLists_ && row >= 1 && !SS->GetText(1, row).trimmed().isEmpty()) SS1->setFocus();
+    // The boxes listed are what the clerk ticks next (the internal conversion and the cart move).
+    if ((internalLists_ || cartOrder_) && row >= 1 && !SS->GetText(1, row).trimmed().isEmpty()) SS1->setFocus();
 }
 
 void BoxPickerScreen::CBOSTYLE_NO_Click()
@@ -378,7 +379,7 @@ void BoxPickerScreen::CBOSTYLE_NO_Click()
     {
         const data::WaitCursor wait;
         sbBoxesClear(false);
-        sbBoxesListed();
+        sbBoxesListed(true);
         error = fnBoxQuery(true);
     }
     if (!error.isEmpty()) {

@@ -94,8 +94,9 @@ protected:
     // nothing is listed); a block's boxes are those of the lot typed too, each listing of boxes
     // empties the target (sbBoxesListed) and a block clicked puts the clerk into its boxes.
     bool internalLists_ = false;
-    // A new listing of boxes: what the screen drops with the boxes it replaces.
-    virtual void sbBoxesListed() {}
+    // A new listing of boxes: what the screen drops with the boxes it replaces; `chosen` when the
+    // clerk chose them (a block clicked, a style chosen), not a new block list's first block.
+    virtual void sbBoxesListed(bool chosen) { (void)chosen; }
 
 private:
     // Empties the box grid, its totals and select-all (`styles`: the style lists too).

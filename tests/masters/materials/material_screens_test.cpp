@@ -254,6 +254,36 @@ TEST_F(MachinesHeldTest, BadCountsAndDatesAreRefusedBeforeAnyStatement)
     EXPECT_EQ(stored().value(1), "HTX00|2640|30|10|4");
 }
 
+// The totals are the rows': a query over typed counts answered Cancel keeps both; a query that
+// goes on sums the rows it reads.
+TEST_F(MachinesHeldTest, TheTotalsStayWithTheRowsACancelKeeps)
+{
+    const int row = rowOf("2640");
+    s->SS->SetText(5, row, "12");
+    s->SS->SetText(0, row, "U");
+    s->SS->noteUserEdit();
+    s->sbSumHaveCnt();
+    const auto shown = [this] { return QString::number(s->TXTHAVE->Value()) + "|" + QString::number(s->TXTHAVE_QV->Value()); };
+    ASSERT_EQ(shown(), "26|6");
+    const struct {
+        const char* what;
+        int answer;
+        const char* totals;
+        const char* count;
+    } cases[] = {
+        {"Cancel", platform::ID_CANCEL, "26|6", "12"},
+        {"drop the typing", platform::ID_NO, "24|6", "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.answerMessage(c.answer, "저장하지 않은");
+        press(BTN_QUERY);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(shown(), c.totals);
+        EXPECT_EQ(s->SS->GetText(5, rowOf("2640")), c.count);
+    }
+}
+
 TEST_F(MachinesHeldTest, CopiedToANewDateTheOldSnapshotStays)
 {
     s->btnInsert_Click();

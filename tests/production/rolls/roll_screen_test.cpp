@@ -196,6 +196,35 @@ TEST_F(RollScreen, ARefusedDeleteMarkSaysSoOncePerClick)
     EXPECT_EQ(s->SS->GetText(20, rowOf("01")), "1");
 }
 
+// The delete cell of a roll that may not go refuses every key pressed in it, but not a function
+// key the shell runs as an operation: F5 saves and reads the grid again, and the row the cursor
+// stands on then is none the clerk marked.
+TEST_F(RollScreen, AKeyTheShellRunsIsNoKeyInTheDeleteCell)
+{
+    s->sbRollGrid_Load(1, 1);
+    boxes();
+    const struct {
+        const char* what;
+        int key, shift;
+        int refusals;
+    } cases[] = {
+        {"an arrow", vbKeyRight, 0, 1},
+        {"F9, no operation here", vbKeyF9, 0, 1},
+        {"Ctrl+F5, no operation", vbKeyF5, vbCtrlMask, 1},
+        {"F5, the save", vbKeyF5, 0, 0},
+        {"F2, the query", vbKeyF2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->SS->SetActiveCell(20, rowOf("04"));
+        int key = c.key;
+        s->SS_KeyDown(key, c.shift);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes().size(), c.refusals);
+        EXPECT_EQ(key, c.key) << "the key goes on";
+    }
+}
+
 // A delete whose audit copy cannot be written fails as a delete: "자료가 삭제되지 않았습니다."
 // under the failure title, the roll kept.
 TEST_F(RollScreen, AFailedDeleteSaysTheRollWasNotDeleted)

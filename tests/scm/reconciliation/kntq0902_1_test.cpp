@@ -7,6 +7,10 @@
 // reason with the grids as they were.
 #include "scm/scm_fixture.h"
 
+#include <QApplication>
+#include <QTest>
+#include <functional>
+
 #include "app/globals.h"
 #include "app/messages.h"
 #include "app/screen_registry.h"
@@ -181,6 +185,39 @@ TEST_F(ReconcileScreen, RefusalsAndABusyQueryLeaveTheGridsAsTheyWere)
     EXPECT_EQ(s->DATNOWDate->Text(), "2026/03/03");
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(s->txtREAL_KG[0]->Text(), "0.00");
+}
+
+// A date half-typed and queried is told in the box of the query's own date check, icon included.
+TEST_F(ReconcileScreen, AHalfTypedDateIsToldAsTheQueryTellsAWrongDate)
+{
+    KNTQ0902_1* s = open();
+    ASSERT_NE(s, nullptr);
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    const struct {
+        const char* how;
+        std::function<void()> query;
+    } cases[] = {
+        {"a date set short", [s] {
+             s->DATNOWDate->setText("2026/03/0");
+             s->Data_Query();
+         }},
+        {"a date typed short and F2", [s] {
+             s->DATNOWDate->setText({});
+             s->DATNOWDate->setFocus();
+             QTest::keyClicks(s->DATNOWDate, "2026/12");
+             QTest::keyClick(s->DATNOWDate, Qt::Key_F2);
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const qsizetype before = dialogs.shown().size();
+        c.query();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().last().title, "조회일자 누락");
+        EXPECT_EQ(dialogs.shown().last().flags & 0xF0, platform::MB_INFORMATION);
+    }
 }
 
 TEST_F(ReconcileScreen, AnyKeyInTheStyleBoxDropsItsKeyEnterAndF9FindIt)

@@ -1442,6 +1442,48 @@ TEST_F(ConversionScreens, AnotherListAsksBeforeDroppingTheBoxesTicked)
     }
 }
 
+// A block clicked on the internal conversion and on the cart move puts the clerk into its boxes.
+TEST_F(ConversionScreens, BlockClickedFocusesTheBoxes)
+{
+    {
+        // The cart move's target block was chosen for the boxes listed before: a block clicked or
+        // a style chosen drops it, a new block list keeps it.
+        auto* cart = open<KNTI0216>("KNTI0216");
+        cart->CBOCG_NAME->setListIndex(0);
+        const auto target = [cart] {
+            cart->TXTCGBL_NAME->setText("B2");
+            cart->TXTCG_CODE->setText("01");
+            cart->TXTBL_CODE->setText("B-02");
+        };
+        const auto shown = [cart] { return cart->TXTCGBL_NAME->Text() + "|" + cart->TXTCG_CODE->Text() + "|" + cart->TXTBL_CODE->Text(); };
+        target();
+        cart->sbBlockList_Query();
+        EXPECT_EQ(shown(), "B2|01|B-02") << "a new block list";
+        cart->SS->SetActiveCell(1, 2);
+        cart->SS_Click();
+        EXPECT_EQ(shown(), "||") << "a block clicked";
+        target();
+        cart->CBOSTYLE_NO->setListIndex(cart->CBOSTYLE_NO->ListCount() - 1);
+        EXPECT_EQ(shown(), "||") << "a style chosen";
+        cart->Data_Exit();
+    }
+    for (const char* id : {"KNTI0214", "KNTI0216"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<yarn::BoxPickerScreen>(id);
+        ASSERT_NE(s, nullptr);
+        s->show();
+        QApplication::setActiveWindow(s->window());
+        s->CBOCG_NAME->setListIndex(0);
+        ASSERT_EQ(s->SS->MaxRows(), 2);
+        s->SS->setFocus();
+        s->SS->SetActiveCell(1, 2);
+        s->SS_Click();
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && (f == s->SS1 || s->SS1->isAncestorOf(f)));
+        s->Data_Exit();
+    }
+}
+
 TEST_F(ConversionScreens, CartMoveAndCancel)
 {
     auto* s = open<KNTI0216>("KNTI0216");
