@@ -26,6 +26,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
 skip() { echo "SKIP: $*"; exit 77; }
+# Every process this script or its inner shell stops is signalled through kill_child: a drive's
+# program or bus that ended early has its number freed, and a plain kill of that number later can
+# reach another drive's virtual screen (its program then finds no display to connect to).
+. "$here/../kill_child.sh"
 command -v Xvfb >/dev/null || skip "Xvfb is missing (scripts/setup installs it)"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
 command -v xdotool >/dev/null || skip "xdotool is missing"
@@ -47,13 +51,13 @@ screen_start() {
       export DISPLAY
       return 0
     fi
-    kill -0 "$screen_pid" 2>/dev/null || return 1
+    kill_child -0 "$screen_pid" || return 1
     sleep 0.1
   done
-  kill "$screen_pid" 2>/dev/null
+  kill_child "$screen_pid"
   return 1
 }
-screen_stop() { kill "$screen_pid" 2>/dev/null; wait "$screen_pid" 2>/dev/null; }
+screen_stop() { kill_child "$screen_pid"; wait "$screen_pid" 2>/dev/null; }
 trial=$(mktemp -d)
 screen_start "$trial" 320x200x24 || { cat "$trial/xvfb.log"; rm -rf "$trial"; skip "Xvfb cannot start on this machine"; }
 screen_stop
@@ -139,6 +143,7 @@ export APP_CMD="${KNT_GUI_WRAP:-} \"$bin/knt-launch\" --user ${KNT_GUI_USER:-ADM
 guard=$(( ${GUI_TIMEOUT:-420} * ${KNT_GUI_TIMEOUT_FACTOR:-1} ))
 screen_start "$work" 1600x1000x24 || { echo "FAIL: the virtual screen did not start"; cat "$work/xvfb.log"; exit 1; }
 timeout -k 5 "$guard" dbus-run-session -- bash -c '
+    . "$KNT_GUI_LIB/../kill_child.sh"
     # The virtual screen, whatever the tests around set (they run offscreen).
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
@@ -163,13 +168,16 @@ timeout -k 5 "$guard" dbus-run-session -- bash -c '
     bash -c "$APP_CMD" >"'"$work"'/app.log" 2>&1 & app=$!
     PYTHONPATH="$KNT_GUI_LIB" /usr/bin/python3 "$0" "$@"; rc=$?
     [ "${KNT_GUI_IME:-}" = hangul ] && ibus exit >/dev/null 2>&1
-    kill $app $bus 2>/dev/null
+    kill_child $app $bus
     wait $app 2>/dev/null
     exit $rc' "$driver" "$@"
 rc=$?
 if [ $rc -ne 0 ]; then
   echo "--- program output"
   tail -n 40 "$work/app.log" 2>/dev/null
+  # A program that found no display: whether the screen was still there tells a screen that died
+  # (its own log) from one that never answered.
+  kill_child -0 "$screen_pid" || { echo "--- the virtual screen had ended"; tail -n 20 "$work/xvfb.log"; }
 fi
 [ $rc -eq 124 ] && echo "FAIL: the run took longer than $guard s"
 exit $rc

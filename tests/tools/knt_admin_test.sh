@@ -4,6 +4,7 @@
 # with status 1. With a second argument (the file holding the test cluster's URI) the database is
 # a new one on that PostgreSQL cluster, named by its URI.
 set -u
+. "$(dirname "$0")/../kill_child.sh"
 admin="$1"
 cluster_file="${2:-}"
 work=$(mktemp -d)
@@ -185,7 +186,7 @@ if [ -z "$cluster_file" ]; then
     [ "$(stat -c %s "$work/killed.db.part" 2>/dev/null || echo 0)" -gt 2000000 ] && break
     sleep 0.05
   done
-  kill -9 $pid 2>/dev/null; wait $pid 2>/dev/null
+  kill_child -KILL $pid; wait $pid 2>/dev/null
   [ -e "$work/killed.db" ] && fail "a demo killed halfway left a database under its name"
   err=$("$admin" check "$work/killed.db" 2>&1) && fail "check of the demo killed halfway"
   err=$( (trap '' XFSZ; ulimit -f 8000; "$admin" demo "$work/full.db") 2>&1) && fail "a demo on a full disk"
@@ -421,7 +422,7 @@ else
     sleep 0.05
   done
   sleep 1
-  kill -9 $pid 2>/dev/null; wait $pid 2>/dev/null
+  kill_child -KILL $pid; wait $pid 2>/dev/null
   err=$("$admin" check "$bv" 2>&1 >/dev/null) && fail "check of a year stopped halfway"
   echo "$err" | grep -q "the database is incomplete: bench-volume did not finish" || fail "check says the year is incomplete: $err"
 

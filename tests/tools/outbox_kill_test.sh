@@ -13,6 +13,7 @@
 # receiver lacks, or one its receiver holds still pending, or one booked on our side only), and
 # the findings after the deliveries that followed (must be 0). KNT_OUTBOX_KILLS kills (default 8).
 set -u
+. "$(dirname "$0")/../kill_child.sh"
 admin="$1"
 cluster_file="${2:-}"
 kills="${KNT_OUTBOX_KILLS:-8}"
@@ -113,7 +114,7 @@ while [ "$done_kills" -lt "$kills" ] && [ "$round" -lt $((3 * kills)) ]; do
   "$admin" deliver "$db" "${attach[@]}" >/dev/null 2>&1 &
   pid=$!
   sleep "$(awk -v idle="$idle" -v span="$span" -v r="$RANDOM" 'BEGIN { printf "%.6f", (idle + (span - idle) * r / 32768) / 1000000 }')"
-  kill -KILL "$pid" 2>/dev/null && done_kills=$((done_kills + 1))
+  kill_child -KILL "$pid" && done_kills=$((done_kills + 1))
   wait "$pid" 2>/dev/null
   left=$(state "$round")
   read -r lost held ours there <<<"$left"

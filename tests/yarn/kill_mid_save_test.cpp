@@ -3,7 +3,6 @@
 // moments. After each kill the database is whole (SQLite's own check), every save is there whole
 // or not at all (the saves it reported, or one more that committed before it could say so), and
 // the box stock agrees with its logs and documents. Bounded: a few kills, each within seconds.
-#include <csignal>
 #include <random>
 
 #include <QCoreApplication>
@@ -139,7 +138,9 @@ TEST_F(KillMidSave, AKilledSaveLeavesTheDatabaseAsItWas)
         }
         ASSERT_TRUE(said.contains("ready\n")) << said.toStdString() << child.readAllStandardError().toStdString();
         QThread::msleep(delay(random));
-        ::kill(pid_t(child.processId()), SIGKILL);
+        // Through QProcess, which signals only a child still running: a child that ended on its
+        // own has no number of its own any more, and 0 would be this program's own group.
+        child.kill();
         child.waitForFinished(10000);
         said += child.readAllStandardOutput();
         for (const QByteArray& line : said.split('\n')) {
