@@ -62,6 +62,15 @@ void sbLossRates(WorksheetPage& p, int row)
     db.MClose();
 }
 
+// A yarn brought into a row by the finder or by "원사 전체추가" is the clerk's input, as a typed
+// share is: nothing is written until the grid is saved, so the row carries its letter and the
+// unsaved-input question guards it.
+void sbYarnRowTyped(Spread& ss, int row)
+{
+    if (cell(ss, 0, row).isEmpty()) ss.SetText(0, row, QStringLiteral("U"));
+    ss.noteUserEdit();
+}
+
 void reload(WorksheetPage& p)
 {
     const WorksheetKey key = p.fnShownKey();
@@ -95,7 +104,9 @@ void sbYarnFind(WorksheetPage& p, int row)
                    fnStyleYarnCondition(p.TxtCust_CODE->Text(), p.TXTPO_NO->Text(), shownYarns(ss)), QStringLiteral("A"),
                    kWsYarnCodeCol, row, QStringLiteral("일련번호"), 10, QStringLiteral("원 사 명"), 20, kWsYarnNameCol,
                    true);
-    if (!cell(ss, kWsYarnCodeCol, row).isEmpty()) sbLossRates(p, row);
+    if (cell(ss, kWsYarnCodeCol, row).isEmpty()) return;
+    sbLossRates(p, row);
+    sbYarnRowTyped(ss, row);
 }
 
 void btnButton3_Click(WorksheetPage& p)
@@ -129,6 +140,7 @@ void btnButton3_Click(WorksheetPage& p)
         ss.SetText(kWsYarnCodeCol, at, code);
         ss.SetText(kWsYarnNameCol, at, name);
         sbLossRates(p, at);
+        sbYarnRowTyped(ss, at);
         ++at;
     }
 }

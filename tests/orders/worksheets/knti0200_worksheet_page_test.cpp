@@ -382,6 +382,40 @@ TEST_F(WorksheetPageTest, AddAllYarnsBringsTheStylesYarnsOnce)
     EXPECT_EQ(boxes(), QStringList{"전체원사등록|이미 모든 원사를 선택하였습니다."});
 }
 
+// A yarn the finder or "원사 전체추가" brings into the grid is written only with the grid: until
+// then it is input the unsaved-input question guards, as a share typed is.
+TEST_F(WorksheetPageTest, YarnsBroughtIntoTheGridAreUnsavedInput)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('2031030001', '0001', '10000'), "
+                     "('2031030001', '0001', '10001'), ('2031030001', '0001', '10002')"));
+    storedWorksheet();
+    struct Case {
+        const char* what;
+        std::function<void()> bring;
+    };
+    const Case cases[] = {
+        {"yarn finder",
+         [&] {
+             dialogs.answerFinderByCode("10002", "원사 검색");
+             p->SS->Click(kWsYarnNameCol, kFirstYarnRow + 2);
+         }},
+        {"원사 전체추가", [&] { p->btnButton3->Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p->SS->SetText(kWsYarnCodeCol, kFirstYarnRow + 2, "");
+        p->SS->SetText(kWsYarnNameCol, kFirstYarnRow + 2, "");
+        for (int r = 1; r <= p->SS->MaxRows(); ++r) p->SS->SetText(0, r, "");
+        p->SS->markEditsSaved();
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        c.bring();
+        ASSERT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow + 2), "10002");
+        EXPECT_TRUE(s->fnHasUnsavedInput()) << "nothing is written until the grid is saved";
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN"), "2");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(WorksheetPageTest, CombinationDeleteIsOneTransactionAfterItsQuestion)
 {
     storedWorksheet();
