@@ -176,8 +176,10 @@ void KNTI0234::SS_CountTyped(int row)
     const double kg = fnSSGetValue(*SS, kBoxKg, row) * count;
     SS->SetText(kNewKg, row, QString::number(kg, 'f', 2));
     if (count != 0) {
-        SS->SetText(0, row, std::abs(fnSSGetValue(*SS, kOutKg, row) - kg) > 0.004 ? QStringLiteral("U") : QString());
+        // The mark first: clearing a tick raises the click handler, which marks the line, and the
+        // row state must be the weight's alone.
         SS->SetText(kCancel, row, QStringLiteral("0"));
+        SS->SetText(0, row, std::abs(fnSSGetValue(*SS, kOutKg, row) - kg) > 0.004 ? QStringLiteral("U") : QString());
     } else {
         SS->SetText(kCancel, row, QStringLiteral("1"));
         SS->SetText(0, row, QString());

@@ -260,6 +260,8 @@ bool SubconCorrectionScreen::fnDataSSQuery()
     SS->setReDraw(true);
     sbSumTotal();
     sbNavRefresh();
+    // The clerk goes on with the counts.
+    SS->setFocus();
     return true;
 }
 

@@ -1048,6 +1048,33 @@ TEST_F(CorrectionScreens, CountsTypedKeyByKeyOnTheCorrectionScreens)
     }
 }
 
+// A floor return's count typed key by key back to the stored one through an empty cell: the
+// cancel mark the empty cell ticked is cleared again, and the line shows no change while typed
+// (its weight is the stored weight); leaving the cell marks it as every edit does.
+TEST_F(CorrectionScreens, FloorReturnCountTypedBackToTheStoredOneShowsNoChange)
+{
+    ASSERT_FALSE(saveReturn("3").isEmpty());
+    auto* s = open<KNTI0234>("KNTI0234");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->GetText(KNTI0234::kOutCnt, 1), "3");
+    s->SS->setFocus();
+    s->SS->SetActiveCell(KNTI0234::kNewCnt, 1);
+    const struct {
+        const char* typed; // nullptr: Backspace
+        const char *mark, *cancel, *kg;
+    } steps[] = {{"2", "U", "0", "11.00"}, {nullptr, "", "1", "0.00"}, {"3", "", "0", "16.50"}};
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.typed ? st.typed : "Backspace");
+        if (st.typed) gridtest::type(*s->SS, st.typed);
+        else gridtest::key(*s->SS, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->SS->GetText(0, 1), st.mark);
+        EXPECT_EQ(s->SS->GetText(KNTI0234::kCancel, 1), st.cancel);
+        EXPECT_EQ(s->TXTY_KG->Text(), st.kg);
+    }
+}
+
 // The yarn kind and count lists of the issue corrections are read again as each is entered.
 TEST_F(CorrectionScreens, IssueCorrectionYarnListsRenewedOnEntering)
 {

@@ -285,6 +285,33 @@ TEST_F(CorrectionScreen, TheListsFillTheirWidth)
     }
 }
 
+// A query hands the focus to the list, with rows or without, on both correction screens: the
+// clerk goes on with the counts, not in the period box he queried from.
+TEST_F(CorrectionScreen, QueryHandsTheFocusToTheList)
+{
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    const struct {
+        const char *id, *day;
+        int rows;
+    } cases[] = {{"KNTI0232", "2031/03/14", 1}, {"KNTI0232", "2031/03/13", 1}, {"KNTI0233", "2031/03/14", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.day);
+        auto* q = open<SubconCorrectionScreen>(c.id);
+        ASSERT_NE(q, nullptr);
+        QApplication::setActiveWindow(q->window());
+        q->cFromDate->setText(c.day);
+        q->cToDate->setText(c.day);
+        q->cToDate->setFocus();
+        press(BTN_QUERY);
+        QApplication::processEvents();
+        EXPECT_EQ(q->SS->MaxRows(), c.rows);
+        const QWidget* f = QApplication::focusWidget();
+        EXPECT_TRUE(f && (f == q->SS || q->SS->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+        q->Data_Exit();
+    }
+}
+
 TEST_F(CorrectionScreen, RaiseBeyondStockIsRefusedBeforeTheQuestion)
 {
     SubconCorrectionScreen* q = query("KNTI0232");
