@@ -322,6 +322,40 @@ TEST_F(IssueScreen, ARefusedSaveTakesTheClerkToTheBoxItNames)
     }
 }
 
+// With neither a date nor a department, the date is told first: the date window refuses an empty
+// date without a word, and only the superuser, whom it lets through, hears of the date; a number
+// typed stays as typed, since the save stopped before building it.
+TEST_F(IssueScreen, AnEmptyDateIsToldBeforeTheMissingDepartment)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    const struct {
+        const char* user;
+        QStringList told;
+    } cases[] = {
+        {"TESTER", {"투입일자 미입력|투입일자를 입력하십시오. " + gsMsgNotSaved()}},
+        {"CLERK", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("TESTER"));
+        gsUserCode = QString::fromUtf8(c.user);
+        s->CBOFT_CODE->setListIndex(-1);
+        s->DATOUT_DATE->setText("");
+        s->TXTPAPER_NO3->setText("12");
+        s->TXTNOTE->setFocus();
+        boxes();
+        s->BTNSAVE->Click();
+        EXPECT_EQ(boxes(), c.told);
+        if (!c.told.isEmpty()) {
+            QWidget* now = QApplication::focusWidget();
+            EXPECT_TRUE(now == s->DATOUT_DATE || (now && s->DATOUT_DATE->isAncestorOf(now)));
+        }
+        EXPECT_EQ(s->TXTPAPER_NO3->Text(), "12");
+    }
+    gsUserCode = QStringLiteral("TESTER");
+    EXPECT_EQ(count("MK_INPUT_PAPER"), 0);
+}
+
 // A paper number another style's issue carries on that date: the refusal with the exclamation
 // mark, then the failure box, and nothing written.
 TEST_F(IssueScreen, APaperNumberOfAnotherStyleIsRefusedThenTheSaveFails)
