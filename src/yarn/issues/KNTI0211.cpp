@@ -478,8 +478,10 @@ void KNTI0211::sbRecount()
             ++boxes;
             kg += fnSSGetValue(*SS4, 12, r);
         }
-    SS3->SetText(15, mShownRow, boxes ? QString::number(boxes) : QString());
-    SS3->SetText(16, mShownRow, boxes ? QString::number(kg, 'f', 2) : QString());
+    // Every tick writes the count, none left too: a group whose ticks were taken back shows 0,
+    // only a group not worked since it was shown stays empty.
+    SS3->SetText(15, mShownRow, QString::number(boxes));
+    SS3->SetText(16, mShownRow, QString::number(kg, 'f', 2));
 }
 
 void KNTI0211::sbTick(int row)

@@ -119,6 +119,28 @@ TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
 }
 
+// A tick writes the group's count whatever it comes to: ticked and taken back, the group shows
+// none chosen; shown afresh, its counts are empty again.
+TEST_F(IssueScreen, AGroupWhoseTicksWereTakenBackShowsNoneChosen)
+{
+    s->SS3->Click(1, 1);
+    EXPECT_EQ(chosen(1), "|");
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* chosen;
+    } steps[] = {
+        {"ticked", [&] { s->SS4->Click(15, boxRow("0001")); }, "1|20.50"},
+        {"taken back", [&] { s->SS4->Click(15, boxRow("0001")); }, "0|0.00"},
+        {"shown afresh", [&] { s->SS3->Click(1, 1); }, "|"},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.step);
+        st.act();
+        EXPECT_EQ(chosen(1), st.chosen);
+    }
+}
+
 // The boxes ticked are the issue being made: a click on a day order, or a list made again, asks
 // before it drops them; staying keeps the ticks and the order shown, letting them go loads the order.
 TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheBoxesTicked)
