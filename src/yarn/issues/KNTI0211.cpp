@@ -478,8 +478,10 @@ void KNTI0211::sbRecount()
             ++boxes;
             kg += fnSSGetValue(*SS4, 12, r);
         }
-    SS3->SetText(15, mShownRow, boxes ? QString::number(boxes) : QString());
-    SS3->SetText(16, mShownRow, boxes ? QString::number(kg, 'f', 2) : QString());
+    // Every tick writes the count, none left too: a group whose ticks were taken back shows 0,
+    // only a group not worked since it was shown stays empty.
+    SS3->SetText(15, mShownRow, QString::number(boxes));
+    SS3->SetText(16, mShownRow, QString::number(kg, 'f', 2));
 }
 
 void KNTI0211::sbTick(int row)
@@ -506,13 +508,9 @@ void KNTI0211::sbSave()
     auto& dialogs = platform::Dialogs::current();
     const QString date = DATOUT_DATE->Text().trimmed();
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return;
-    if (CBOFT_CODE->Text().trimmed().isEmpty()) {
-        dialogs.msgBox(QStringLiteral("생산과을 선택하지 않았습니다. ") + gsMsgNotSaved(), platform::MB_OK, QStringLiteral("생산과 미선택"));
-        CBOFT_NAME->setFocus();
-        return;
-    }
     yarn::IssueInput in;
     in.date = date;
+    in.department = CBOFT_CODE->Text(); // a missing date is told before a missing department
     in.paperTyped = TXTPAPER_NO3->Text();
     in.carryId = TXTCARRY_ID->Text();
     in.gotId = TXTGOT_ID->Text();
@@ -528,9 +526,10 @@ void KNTI0211::sbSave()
             if (SS4->GetText(15, r).trimmed() == QLatin1String("1") && sameGroup(s, r, false)) g.barcodes << SS4->GetText(1, r).trimmed();
         in.groups.push_back(g);
     }
-    // The number is built once the date, the day order and the typed part are there; a save
-    // refused before that leaves the number as typed.
-    if (!in.paperTyped.trimmed().isEmpty() && !date.isEmpty() && !in.order.machCode.isEmpty()) {
+    // The number is built once the date, the department, the day order and the typed part are
+    // there; a save refused before that leaves the number as typed.
+    if (!in.paperTyped.trimmed().isEmpty() && !date.isEmpty() && !in.department->trimmed().isEmpty()
+        && !in.order.machCode.isEmpty()) {
         TXTPAPER_NO1->setText(date.mid(5, 2));
         TXTPAPER_NO2->setText(date.right(2));
         TXTPAPER_NO3->setText(yarn::fnIssuePaperTail(in.paperTyped));
@@ -544,8 +543,10 @@ void KNTI0211::sbSave()
             dialogs.msgBox(o.text, duplicate ? platform::MB_OK | platform::MB_EXCLAMATION : platform::MB_OK, o.title);
         if (duplicate || o.title.isEmpty() || o.title == gsMsgSaveFailTitle())
             dialogs.msgBox(o.title == gsMsgSaveFailTitle() ? o.text : gsMsgNotSaved(), platform::MB_OK, gsMsgSaveFailTitle());
-        // A missing date or day order sends the clerk back to the date, a missing number to it.
-        if (o.title == QStringLiteral("투입일자 미입력") || o.title == QStringLiteral("자료선택")) DATOUT_DATE->setFocus();
+        // A missing date or day order sends the clerk back to the date, a missing department to
+        // its list, a missing number to it.
+        if (o.title == QString::fromUtf8(yarn::kIssueNoDepartmentTitle)) CBOFT_NAME->setFocus();
+        else if (o.title == QStringLiteral("투입일자 미입력") || o.title == QStringLiteral("자료선택")) DATOUT_DATE->setFocus();
         else if (o.title == QStringLiteral("송장번호 미입력")) TXTPAPER_NO3->setFocus();
         return;
     }

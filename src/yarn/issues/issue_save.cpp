@@ -160,6 +160,8 @@ Outcome fnIssueSave(db::DbSession& s, IssueInput& in)
     IssueOrder& o = in.order;
     for (QString* t : {&in.date, &o.machCode, &o.styleNo, &o.comCode, &o.poNo, &o.wsSerl, &o.nameNo}) *t = t->trimmed();
     if (in.date.isEmpty()) return refused(QStringLiteral("투입일자 미입력"), QStringLiteral("투입일자를 입력하십시오. ") + gsMsgNotSaved());
+    if (in.department && in.department->trimmed().isEmpty())
+        return refused(QString::fromUtf8(kIssueNoDepartmentTitle), QStringLiteral("생산과을 선택하지 않았습니다. ") + gsMsgNotSaved());
     if (o.machCode.isEmpty()) return refused(QStringLiteral("자료선택"), QStringLiteral("저장할 자료가 존재하지 않습니다. "));
     if (in.paperTyped.trimmed().isEmpty())
         return refused(QStringLiteral("송장번호 미입력"), QStringLiteral("송장번호를 입력하지 않았습니다. ") + gsMsgNotSaved());

@@ -3,6 +3,7 @@
 // the typed number, and the save of one issue in one transaction: the header (or the same style's
 // header of that number and date), one line per stock group with ticked boxes, then one out-log
 // row of kind '0' per ticked box, which takes the box out of stock.
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -42,6 +43,9 @@ struct IssueInput {
     QString paperTyped; // the typed part of the paper number
     QString carryId, gotId, note;
     QString user;
+    // The production department the screen lists its day orders under; when given, an empty one
+    // is refused right after the date.
+    std::optional<QString> department;
     IssueOrder order;
     std::vector<IssueGroup> groups; // groups without ticked boxes are passed over
     // The boxes the stock summary counts as chosen; -1: the boxes ticked in the groups.
@@ -52,8 +56,10 @@ struct IssueInput {
 // The titles of the refusals a screen follows with the failure box.
 inline const char* kIssueDuplicateTitle = "송장번호 중복";
 inline const char* kIssueNoStock = "창고재고가 존재하지 않습니다.";
+inline const char* kIssueNoDepartmentTitle = "생산과 미선택";
 
-// Checks the input (refused before any statement, in this order: no date, no machine, no paper
+// Checks the input (refused before any statement, in this order: no date, no department (when
+// the input names one), no machine, no paper
 // number, a worksheet serial or combination that is not a whole number, no box chosen, the boxes
 // chosen not those ticked), then writes. Each line holds
 // the count and the kilograms of its boxes as they lie in stock when saved. Refused with nothing

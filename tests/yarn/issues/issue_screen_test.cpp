@@ -119,6 +119,28 @@ TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
 }
 
+// A tick writes the group's count whatever it comes to: ticked and taken back, the group shows
+// none chosen; shown afresh, its counts are empty again.
+TEST_F(IssueScreen, AGroupWhoseTicksWereTakenBackShowsNoneChosen)
+{
+    s->SS3->Click(1, 1);
+    EXPECT_EQ(chosen(1), "|");
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* chosen;
+    } steps[] = {
+        {"ticked", [&] { s->SS4->Click(15, boxRow("0001")); }, "1|20.50"},
+        {"taken back", [&] { s->SS4->Click(15, boxRow("0001")); }, "0|0.00"},
+        {"shown afresh", [&] { s->SS3->Click(1, 1); }, "|"},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.step);
+        st.act();
+        EXPECT_EQ(chosen(1), st.chosen);
+    }
+}
+
 // The boxes ticked are the issue being made: a click on a day order, or a list made again, asks
 // before it drops them; staying keeps the ticks and the order shown, letting them go loads the order.
 TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheBoxesTicked)
@@ -320,6 +342,40 @@ TEST_F(IssueScreen, ARefusedSaveTakesTheClerkToTheBoxItNames)
         QWidget* now = QApplication::focusWidget();
         EXPECT_TRUE(now == c.focus || (now && c.focus->isAncestorOf(now))) << (now ? now->objectName().toStdString() : "none");
     }
+}
+
+// With neither a date nor a department, the date is told first: the date window refuses an empty
+// date without a word, and only the superuser, whom it lets through, hears of the date; a number
+// typed stays as typed, since the save stopped before building it.
+TEST_F(IssueScreen, AnEmptyDateIsToldBeforeTheMissingDepartment)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    const struct {
+        const char* user;
+        QStringList told;
+    } cases[] = {
+        {"TESTER", {"투입일자 미입력|투입일자를 입력하십시오. " + gsMsgNotSaved()}},
+        {"CLERK", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        platform::Settings::setOverride(QStringLiteral("system/superuser"), QStringLiteral("TESTER"));
+        gsUserCode = QString::fromUtf8(c.user);
+        s->CBOFT_CODE->setListIndex(-1);
+        s->DATOUT_DATE->setText("");
+        s->TXTPAPER_NO3->setText("12");
+        s->TXTNOTE->setFocus();
+        boxes();
+        s->BTNSAVE->Click();
+        EXPECT_EQ(boxes(), c.told);
+        if (!c.told.isEmpty()) {
+            QWidget* now = QApplication::focusWidget();
+            EXPECT_TRUE(now == s->DATOUT_DATE || (now && s->DATOUT_DATE->isAncestorOf(now)));
+        }
+        EXPECT_EQ(s->TXTPAPER_NO3->Text(), "12");
+    }
+    gsUserCode = QStringLiteral("TESTER");
+    EXPECT_EQ(count("MK_INPUT_PAPER"), 0);
 }
 
 // A paper number another style's issue carries on that date: the refusal with the exclamation
