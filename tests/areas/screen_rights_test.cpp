@@ -420,7 +420,11 @@ TEST_F(ScreenRightsTest, AScreensOwnButtonAsksTheRightWhenPressed)
     const std::pair<const char*, QStringList> cases[] = {
         {"KNTI0002", {"btnSAVE"}},
         {"KNTI0003", {"btnSAVE"}},
+        {"KNTI0200", {"BTNSAVE", "BTNCOPY", "BTNUPDATE1", "btnButton8", "btnButton9", "btnButton10", "BTNSAVE20",
+                      "BTNDELETEALL", "BTNADD90"}},
+        {"KNTI0205", {"btnButton8", "btnButton9"}},
         {"KNTI0207", {"BTNRWSAVE", "BTNTRUCK_SAVE"}},
+        {"KNTI0223", {"BTNRWSAVE"}},
         {"KNTI0208", {"BTNFEE_SAVE"}},
         {"KNTI0210", {"BTNDSAVE", "BTNNSAVE", "BTNDELETE_ALL"}},
         {"KNTI0229_1", {"btnSAVE_0", "btnSAVE_1", "btnSAVE_2", "btnSAVE_3"}},

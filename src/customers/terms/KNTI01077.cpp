@@ -328,6 +328,13 @@ void KNTI01077::ss1_KeyDown(int& key)
     ss1->setMaxRows(row + 1);
     ss1->SetText(1, row + 1, next);
     ss1->SetText(0, row + 1, QStringLiteral("I"));
+    mTeamCodesProposed.insert(fnTeamCodeKey(row + 1, next));
+}
+
+QString KNTI01077::fnTeamCodeKey(int row, const QString& code) const
+{
+    return fnDivisionWhere() + QLatin1Char('|') + txtpart_code->Text().trimmed() + QLatin1Char('|') + QString::number(row)
+        + QLatin1Char('|') + code.trimmed();
 }
 
 void KNTI01077::sbClearView() { sbForm_Clear(mFields); } // the lists stay
@@ -385,6 +392,9 @@ bool KNTI01077::fnSaveDetails()
     // New teams left without a code take the next ones of the division, read in this transaction
     // and past every code the grid already holds.
     QString next;
+    for (int r = 1; r <= ss1->MaxRows(); ++r)
+        if (ss1->GetText(0, r) == QLatin1String("I") && mTeamCodesProposed.contains(fnTeamCodeKey(r, ss1->GetText(1, r))))
+            ss1->SetText(1, r, {});
     for (int r = 1; r <= ss1->MaxRows(); ++r) {
         if (ss1->GetText(0, r) != QLatin1String("I") || !ss1->GetText(1, r).trimmed().isEmpty()) continue;
         if (ss1->GetText(2, r).trimmed().isEmpty()) {
@@ -410,6 +420,7 @@ bool KNTI01077::fnSaveDetails()
             return true;
         }
         ss1->SetText(1, r, next);
+        mTeamCodesProposed.insert(fnTeamCodeKey(r, next));
     }
     return fnGridSave(QStringLiteral("TSL157"), mFields, mColumns, *ss1, *mDb, 1, 0, 0);
 }

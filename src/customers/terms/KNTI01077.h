@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 // KNTI01077 "거래처 사업부 및 팀 등록": the divisions (TSL155) of a customer's headquarters and
 // their teams (TSL157). A single-record screen of the master screen cycle for the division, with
 // the division list SS of the customer (and headquarters) and the team grid ss1 of the division,
@@ -70,5 +71,10 @@ private:
     bool fnTeamsChanged();
     QString mTeamsOf; // the division whose teams mTeamsRead holds
     data::KeptImage mTeamsRead;
+    // The team codes the screen put into new rows (Enter's proposal, a save run again after its
+    // question), as "division|row|code": read outside the save that writes them, so that save takes
+    // them again in its own transaction. A code the clerk typed over is his.
+    QSet<QString> mTeamCodesProposed;
+    QString fnTeamCodeKey(int row, const QString& code) const;
     void sbCustomerChanged();
 };

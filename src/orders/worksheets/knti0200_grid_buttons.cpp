@@ -147,6 +147,7 @@ void btnButton3_Click(WorksheetPage& p)
 
 void btnButton8_Click(WorksheetPage& p)
 {
+    if (!p.screen().fnRightGate(ScreenRight::Delete)) return;
     Spread& ss = *p.SS;
     const int col = ss.ActiveCol();
     if (col < kFirstComboCol || cell(ss, col, 1).isEmpty()) return;
@@ -156,6 +157,7 @@ void btnButton8_Click(WorksheetPage& p)
 
 void btnButton9_Click(WorksheetPage& p)
 {
+    if (!p.screen().fnRightGate(ScreenRight::Delete)) return;
     Spread& ss = *p.SS;
     const int row = ss.ActiveRow();
     if (row < kFirstYarnRow || row >= ss.MaxRows() || cell(ss, kWsYarnCodeCol, row).isEmpty()) return;
@@ -165,6 +167,7 @@ void btnButton9_Click(WorksheetPage& p)
 
 void btnButton10_Click(WorksheetPage& p)
 {
+    if (!p.screen().fnRightGate(ScreenRight::Delete)) return;
     if (!yes(QStringLiteral("등록된 ") + p.TXTSTYLE_NO->Text().trimmed()
                  + QStringLiteral("원단의 모든 원사정보를\r\n삭제하시겠습니까?"),
              QStringLiteral("전체원사정보삭제")))
@@ -177,6 +180,7 @@ void btnButton10_Click(WorksheetPage& p)
 
 void BTNUPDATE1_Click(WorksheetPage& p)
 {
+    if (!p.screen().fnRightGate(ScreenRight::Save)) return;
     sbWsGrid_Totals(*p.SS);
     if (!fnCheckComboRatio(*p.SS, 0)) return;
     if (fnMsgBox(QStringLiteral("원사사용비율을 수정하시겠습니까?"), platform::MB_YESNO | platform::MB_QUESTION,

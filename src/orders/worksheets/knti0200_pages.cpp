@@ -853,6 +853,9 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     BTNCOPY = button("복     사");
     BTNUPDATE1 = button("원사정보수정");
     buttons->addStretch(1);
+    for (auto [b, name] : {std::pair{btnButton8, "btnButton8"}, {btnButton9, "btnButton9"}, {btnButton10, "btnButton10"},
+                           {BTNSAVE, "BTNSAVE"}, {BTNCOPY, "BTNCOPY"}, {BTNUPDATE1, "BTNUPDATE1"}})
+        b->setObjectName(QLatin1String(name));
     BTNSAVE->Click = [this] { BTNSAVE_Click(); };
     BTNCOPY->setEnabled(false);
     BTNCOPY->Click = [this] { BTNCOPY_Click(); };
@@ -1049,6 +1052,7 @@ bool WorksheetPage::fnCheckWorksheetHeader()
 
 void WorksheetPage::BTNCOPY_Click()
 {
+    if (!screen_.fnRightGate(ScreenRight::Save)) return;
     const WorksheetKey source{loadedCom_, loadedPo_, loadedSerial_, loadedCom_, loadedPo_};
     WorksheetKey target{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), QString(), {}, {}};
     if (!fnCheckWorksheetHeader()) return;
@@ -1063,6 +1067,8 @@ void WorksheetPage::BTNCOPY_Click()
 
 void WorksheetPage::BTNSAVE_Click()
 {
+    // The page's own buttons write past the toolbar: each asks the user's right when pressed.
+    if (!screen_.fnRightGate(ScreenRight::Save)) return;
     // The name always follows the header it describes.
     TXTWS_NAME->setText(fnWsNameCompose(TXTYARN_GUBUN->Text(), TXTTFS_NAME->Text(), TXTTF_NAME->Text(),
                                         txtNAME_ETC->Text(), CBOBODY_GUBUN1->Text(), CBOWS_PARTNAME->Text()));
@@ -1162,6 +1168,7 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     CHK90->setCaption(QStringLiteral("전체"));
     optionRow->addWidget(CHK90);
     BTNADD90 = new btnButton(header);
+    BTNADD90->setObjectName(QStringLiteral("BTNADD90"));
     BTNADD90->setCaption(QStringLiteral("스타일 추가"));
     BTNADD90->Click = [this] { BTNADD90_Click(); };
     auto* grid = new QGridLayout(header);
@@ -1280,6 +1287,7 @@ void RepresentativePage::fnDataSSQuery()
 
 void RepresentativePage::BTNADD90_Click()
 {
+    if (!screen_.fnRightGate(ScreenRight::Save)) return;
     if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
         box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
         return;

@@ -164,6 +164,8 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     BTNADDROW = button("행  추  가");
     BTNDELETEALL = button("전체 삭제");
     BTNSAVE20 = button("저       장");
+    BTNDELETEALL->setObjectName(QStringLiteral("BTNDELETEALL"));
+    BTNSAVE20->setObjectName(QStringLiteral("BTNSAVE20"));
     SS21 = new fpSpread(entry);
     SS21->setObjectName(QStringLiteral("SS21"));
     sbSSFitColWidthOnResize(*SS21);
@@ -858,6 +860,8 @@ void RoundPage::BTNADDROW_Click()
 
 void RoundPage::BTNDELETEALL_Click()
 {
+    // The page's own buttons write past the toolbar: each asks the user's right when pressed.
+    if (!screen_.fnRightGate(ScreenRight::Delete)) return;
     RoundEntry e = fnEntry();
     if (e.cell.nameNo <= 0 || e.cell.step <= 0) return;
     if (!fnAsk(e.cell, QStringLiteral("오더수량을 모두 삭제하시겠습니까?"), QStringLiteral("오더삭제"))) return;
@@ -877,7 +881,7 @@ void RoundPage::BTNDELETEALL_Click()
 
 void RoundPage::SS21_ButtonClicked(int col, int row)
 {
-    if (col != kAcButton) return;
+    if (col != kAcButton || !screen_.fnRightGate(ScreenRight::Delete)) return;
     // Asked also with no round picked: the check then finds nothing stored and says so.
     RoundEntry e = fnEntry();
     if (!fnAsk(e.cell, QStringLiteral("오더수량을 삭제하시겠습니까?"), QStringLiteral("오더삭제"))) return;
@@ -898,6 +902,7 @@ void RoundPage::SS21_ButtonClicked(int col, int row)
 
 void RoundPage::BTNSAVE20_Click()
 {
+    if (!screen_.fnRightGate(ScreenRight::Save)) return;
     SS21->commitEditors();
     const RoundEntry e = fnEntry();
     const QString refusal = fnRoundEntryRefusal(e);

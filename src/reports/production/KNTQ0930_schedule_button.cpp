@@ -45,8 +45,9 @@ std::optional<ReportRequest> KNTQ0930::fnScheduleRequest()
     if (reports::fnScheduleProcedure(in.kind) == reports::ScheduleProcedure::None) return std::nullopt;
     sbMousePointer_Wait();
     if (const auto refusal = reports::fnScheduleRefusal(in)) {
-        platform::Dialogs::current().msgBox(refusal->text, platform::MB_OK, refusal->title);
+        // The box waits for the clerk, not the clerk for the program: no hourglass over it.
         sbMousePointer_Default();
+        platform::Dialogs::current().msgBox(refusal->text, platform::MB_OK, refusal->title);
         return std::nullopt;
     }
     auto r = reports::fnScheduleReportRequest(in, gsUserName);

@@ -1322,6 +1322,8 @@ void KNTI0205::SS2_KeyDown(int& key)
 
 void KNTI0205::sbComboDelete()
 {
+    // The grid's own delete buttons write the stored rows at once: each asks the delete right.
+    if (!fnRightGate(ScreenRight::Delete)) return;
     const int col = SS2->ActiveCol();
     if (col < kComboFirstCol) return;
     const QString no = SS2->GetText(col, 1).trimmed();
@@ -1338,6 +1340,7 @@ void KNTI0205::sbComboDelete()
 
 void KNTI0205::sbYarnDelete()
 {
+    if (!fnRightGate(ScreenRight::Delete)) return;
     const int row = SS2->ActiveRow();
     const QString code = SS2->GetText(kComboYarnCodeCol, row).trimmed();
     if (code.isEmpty()) return;

@@ -164,6 +164,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     BTNADDLINE1 = new CommandButton(entry);
     BTNADDLINE1->setCaption(QStringLiteral("BLOCK 추가"));
     BTNRWSAVE = new CommandButton(entry);
+    BTNRWSAVE->setObjectName(QStringLiteral("BTNRWSAVE"));
     BTNRWSAVE->setCaption(QStringLiteral("저          장"));
     buttons->addWidget(BTNADDLINE1);
     buttons->addWidget(BTNRWSAVE);
@@ -446,6 +447,8 @@ void KNTI0223::sbBlockLookup(int row, bool finder)
 
 void KNTI0223::BTNRWSAVE_Click()
 {
+    // The save is the screen's own button, past the toolbar: it asks the save right when pressed.
+    if (!fnRightGate(ScreenRight::Save)) return;
     auto& dialogs = platform::Dialogs::current();
     if (!fnCheckDateWindow(NOWDATE->Text().trimmed(), 0, 0, QStringLiteral("저장"))) return;
     yarn::RereceiptInput in;

@@ -177,6 +177,45 @@ TEST_F(Divisions, EnterOnTheLastTeamProposesTheNextCode)
     EXPECT_EQ(s->ss1->GetText(1, 3), "005") << "below a new row: that row's code plus one";
 }
 
+// The code Enter proposed was read before the save: a team another workstation stored under it
+// meanwhile keeps its name, and the new team takes the next free code, read inside the save (the
+// grid save would otherwise write the new team over the stored one). A code typed over the
+// proposal is saved as typed.
+TEST_F(Divisions, AProposedTeamCodeTakenMeanwhileIsTakenAgainInTheSave)
+{
+    struct Case {
+        const char* what;
+        const char* typed; // over the proposal, or nullptr
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {"the proposal kept", nullptr, {"003|t", "004|other", "005|new"}},
+        {"a code typed over it", "009", {"003|t", "004|other", "009|new"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM TSL157"));
+        ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                         "('0101', '001', '002', '003', 't')"));
+        auto* s = openOnHeadquarters();
+        s->SS->Click(3, 2);
+        int key = vbKeyReturn;
+        s->ss1->SetActiveCell(2, 1);
+        s->ss1_KeyDown(key);
+        ASSERT_EQ(s->ss1->GetText(1, 2), "004");
+        if (c.typed) s->ss1->SetText(1, 2, c.typed);
+        s->ss1->SetText(2, 2, "new");
+        ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                         "('0101', '001', '002', '004', 'other')"));
+        dialogs.answerMessage(ID_OK).answerMessage(ID_OK);
+        answerReset(false);
+        s->Data_Save();
+        boxes();
+        EXPECT_EQ(rows("SELECT TEAM_CODE, TEAM_NAME FROM TSL157 ORDER BY TEAM_CODE"), c.stored);
+        s->sbMarkSaved();
+    }
+}
+
 TEST_F(Divisions, DeleteRemovesTickedTeamsThenTheEmptyDivision)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "

@@ -14,6 +14,7 @@
 #include "controls/buttons.h"
 #include "reports/panel_test.h"
 #include "platform/settings.h"
+#include "pointer_at_boxes.h"
 #include "reports/production/KNTQ0930.h"
 
 namespace schedulerequesttest {
@@ -235,7 +236,9 @@ TEST_F(ScheduleRequest, ChecksInTheirOrder)
         reset(c.kind);
         c.set(*this);
         const int before = boxes();
+        pointertest::PointerAtBoxes probe(platform::Dialogs::current());
         EXPECT_EQ(described(s->fnScheduleRequest()), "none") << c.what;
+        EXPECT_EQ(probe.boxes.join(' ').section(QLatin1Char('|'), -1), QStringLiteral("arrow")) << "no hourglass over the box: " << c.what;
         ASSERT_EQ(boxes(), before + 1) << c.what;
         EXPECT_EQ(lastBox(), u8(c.expected)) << c.what;
         EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK) << "OK, no icon: " << c.what;
