@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -128,14 +129,6 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
         chkSUM[i]->setFocusPolicy(Qt::ClickFocus);
         levelRow->addWidget(chkSUM[i]);
     }
-    const char* infos[] = {"조회기간 :", "조회일시 :", "조회레코드수 :"};
-    for (std::size_t i = 0; i < lblSUM.size(); ++i) {
-        lblSUM[i] = new Label(levels);
-        lblSUM[i]->setObjectName(QStringLiteral("lblSUM_%1").arg(i));
-        lblSUM[i]->setCaption(QString::fromUtf8(infos[i]));
-        levelRow->addSpacing(16);
-        levelRow->addWidget(lblSUM[i]);
-    }
     levelRow->addStretch(1);
     form->addWidget(levels, 4, 0, 1, 10);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, CBOTEAM_CODE, CBOMACH_CODE, CBOTG_CODE, CBOsTEAM_CODE, TXTPAPER_NO1,
@@ -176,6 +169,24 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
     SS_SUM->setBackColor(QColor(254, 240, 197));
     SS_SUM->setForeColor(QColor(0, 0, 100));
     SS_SUM->BlockMode = false;
+    // The period, the time and the count stand in the info frame over the totals, beside them.
+    fmeSUM->setAutoFillBackground(true);
+    fmeSUM->setStyleSheet(QStringLiteral("QFrame#fmeSUM { background-color: rgb(254, 240, 197); }"));
+    auto* info = new QHBoxLayout(fmeSUM);
+    info->setContentsMargins(6, 0, 6, 0);
+    const char* infos[] = {"조회기간 :", "조회일시 :", "조회레코드수 :"};
+    for (std::size_t i = 0; i < lblSUM.size(); ++i) {
+        lblSUM[i] = new Label(fmeSUM);
+        lblSUM[i]->setObjectName(QStringLiteral("lblSUM_%1").arg(i));
+        lblSUM[i]->setCaption(QString::fromUtf8(infos[i]));
+        info->addWidget(lblSUM[i], 1);
+    }
+    // A column widened to show its text moves "BOX수": the info frame follows.
+    const std::function<void(int, int)> widths = SS_SUM->ColWidthChange;
+    SS_SUM->ColWidthChange = [this, widths](int first, int last) {
+        if (widths) widths(first, last);
+        sbInfoFrame_Place();
+    };
 
     // Customer, buyer and division (the division following its buyer).
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
@@ -224,6 +235,25 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
         int enter = vbKeyReturn;
         sbStyle_KeyDown(enter);
     });
+}
+
+void KNTQ0211::resizeEvent(QResizeEvent* event)
+{
+    QueryFrame::resizeEvent(event);
+    sbInfoFrame_Place();
+}
+
+// The info frame lies over the totals' first column, which holds no total: from its left edge
+// (the row header "합계" stays seen) to where "BOX수" begins, and from the top the frame sets
+// (10 twips below the totals') to above their bottom edge.
+void KNTQ0211::sbInfoFrame_Place()
+{
+    const QRect first = SS_SUM->ColumnRect(1), boxes = SS_SUM->ColumnRect(2);
+    const int bottom = SS_SUM->y() + SS_SUM->height() - 1;
+    if (SS_SUM->MaxCols() < 2 || bottom <= fmeSUM->y()) return;
+    const int left = SS_SUM->x() + first.x(), right = SS_SUM->x() + boxes.x();
+    fmeSUM->setGeometry(left, fmeSUM->y(), std::max(0, right - left), bottom - fmeSUM->y());
+    fmeSUM->raise();
 }
 
 void KNTQ0211::sbCombo_Init()
