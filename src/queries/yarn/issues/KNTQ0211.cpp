@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QTableView>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -181,12 +182,9 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
         lblSUM[i]->setCaption(QString::fromUtf8(infos[i]));
         info->addWidget(lblSUM[i], 1);
     }
-    // A column widened to show its text moves "BOX수": the info frame follows.
-    const std::function<void(int, int)> widths = SS_SUM->ColWidthChange;
-    SS_SUM->ColWidthChange = [this, widths](int first, int last) {
-        if (widths) widths(first, last);
-        sbInfoFrame_Place();
-    };
+    // Whatever moves "BOX수" (the fit to the grid's width, a column widened to its text, the
+    // grid laid out once shown) moves the info frame with it.
+    QObject::connect(SS_SUM, &Spread::columnsMoved, this, [this] { sbInfoFrame_Place(); });
 
     // Customer, buyer and division (the division following its buyer).
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
@@ -248,10 +246,12 @@ void KNTQ0211::resizeEvent(QResizeEvent* event)
 // (10 twips below the totals') to above their bottom edge.
 void KNTQ0211::sbInfoFrame_Place()
 {
-    const QRect first = SS_SUM->ColumnRect(1), boxes = SS_SUM->ColumnRect(2);
+    // Where the columns begin, as the grid lays them out (not clipped to what its cells show).
+    const auto* view = qobject_cast<const QTableView*>(SS_SUM->cellView());
     const int bottom = SS_SUM->y() + SS_SUM->height() - 1;
-    if (SS_SUM->MaxCols() < 2 || bottom <= fmeSUM->y()) return;
-    const int left = SS_SUM->x() + first.x(), right = SS_SUM->x() + boxes.x();
+    if (!view || SS_SUM->MaxCols() < 2 || bottom <= fmeSUM->y()) return;
+    const auto at = [&](int column) { return view->viewport()->mapTo(SS_SUM, QPoint(view->columnViewportPosition(column), 0)).x() + SS_SUM->x(); };
+    const int left = at(1), right = at(2);
     fmeSUM->setGeometry(left, fmeSUM->y(), std::max(0, right - left), bottom - fmeSUM->y());
     fmeSUM->raise();
 }

@@ -240,7 +240,10 @@ TEST_F(KNTQ0211Screen, TheInfoFrameLiesOverTheTotalsLeftOfTheBoxCount)
         EXPECT_EQ(frame.right() + 1, boxes) << what;
         EXPECT_GE(frame.top(), s->SS_SUM->y()) << what;
         EXPECT_LE(frame.bottom(), s->SS_SUM->geometry().bottom()) << what;
-        for (Label* l : s->lblSUM) EXPECT_LE(l->geometry().right(), frame.width()) << what;
+        for (Label* l : s->lblSUM) {
+            EXPECT_LE(l->geometry().right(), frame.width()) << what;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << what << ": " << l->Caption().toStdString();
+        }
     };
     for (const QSize size : {QSize(1400, 800), QSize(1100, 700)}) {
         window->resize(size);
