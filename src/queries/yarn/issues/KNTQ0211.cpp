@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QTableView>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -128,14 +130,6 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
         chkSUM[i]->setFocusPolicy(Qt::ClickFocus);
         levelRow->addWidget(chkSUM[i]);
     }
-    const char* infos[] = {"조회기간 :", "조회일시 :", "조회레코드수 :"};
-    for (std::size_t i = 0; i < lblSUM.size(); ++i) {
-        lblSUM[i] = new Label(levels);
-        lblSUM[i]->setObjectName(QStringLiteral("lblSUM_%1").arg(i));
-        lblSUM[i]->setCaption(QString::fromUtf8(infos[i]));
-        levelRow->addSpacing(16);
-        levelRow->addWidget(lblSUM[i]);
-    }
     levelRow->addStretch(1);
     form->addWidget(levels, 4, 0, 1, 10);
     for (QWidget* w : std::initializer_list<QWidget*>{TxtCust_CODE, CBOTEAM_CODE, CBOMACH_CODE, CBOTG_CODE, CBOsTEAM_CODE, TXTPAPER_NO1,
@@ -176,6 +170,21 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
     SS_SUM->setBackColor(QColor(254, 240, 197));
     SS_SUM->setForeColor(QColor(0, 0, 100));
     SS_SUM->BlockMode = false;
+    // The period, the time and the count stand in the info frame over the totals, beside them.
+    fmeSUM->setAutoFillBackground(true);
+    fmeSUM->setStyleSheet(QStringLiteral("QFrame#fmeSUM { background-color: rgb(254, 240, 197); }"));
+    auto* info = new QHBoxLayout(fmeSUM);
+    info->setContentsMargins(6, 0, 6, 0);
+    const char* infos[] = {"조회기간 :", "조회일시 :", "조회레코드수 :"};
+    for (std::size_t i = 0; i < lblSUM.size(); ++i) {
+        lblSUM[i] = new Label(fmeSUM);
+        lblSUM[i]->setObjectName(QStringLiteral("lblSUM_%1").arg(i));
+        lblSUM[i]->setCaption(QString::fromUtf8(infos[i]));
+        info->addWidget(lblSUM[i], 1);
+    }
+    // Whatever moves "BOX수" (the fit to the grid's width, a column widened to its text, the
+    // grid laid out once shown) moves the info frame with it.
+    QObject::connect(SS_SUM, &Spread::columnsMoved, this, [this] { sbInfoFrame_Place(); });
 
     // Customer, buyer and division (the division following its buyer).
     sbNameLookup(queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME));
@@ -224,6 +233,27 @@ KNTQ0211::KNTQ0211() : QueryFrame(QStringLiteral("KNTQ0211"), QStringLiteral("�
         int enter = vbKeyReturn;
         sbStyle_KeyDown(enter);
     });
+}
+
+void KNTQ0211::resizeEvent(QResizeEvent* event)
+{
+    QueryFrame::resizeEvent(event);
+    sbInfoFrame_Place();
+}
+
+// The info frame lies over the totals' first column, which holds no total: from its left edge
+// (the row header "합계" stays seen) to where "BOX수" begins, and from the top the frame sets
+// (10 twips below the totals') to above their bottom edge.
+void KNTQ0211::sbInfoFrame_Place()
+{
+    // Where the columns begin, as the grid lays them out (not clipped to what its cells show).
+    const auto* view = qobject_cast<const QTableView*>(SS_SUM->cellView());
+    const int bottom = SS_SUM->y() + SS_SUM->height() - 1;
+    if (!view || SS_SUM->MaxCols() < 2 || bottom <= fmeSUM->y()) return;
+    const auto at = [&](int column) { return view->viewport()->mapTo(SS_SUM, QPoint(view->columnViewportPosition(column), 0)).x() + SS_SUM->x(); };
+    const int left = at(1), right = at(2);
+    fmeSUM->setGeometry(left, fmeSUM->y(), std::max(0, right - left), bottom - fmeSUM->y());
+    fmeSUM->raise();
 }
 
 void KNTQ0211::sbCombo_Init()

@@ -99,6 +99,10 @@ public:
     void sbPaper_KeyDown(int& key);
     void sbStyle_KeyDown(int& key);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void sbInfoFrame_Place();
     queries::ConditionBoxes conditions_;
 };

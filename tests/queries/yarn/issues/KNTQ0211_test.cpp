@@ -221,6 +221,40 @@ TEST_F(KNTQ0211Screen, TheTotalsStandUnderTheirColumns)
     }
 }
 
+// The period, time and count stand in the info frame over the totals' first column: the row
+// header "합계" left of it stays seen, the box count right of it is never covered, at every window
+// size and after a query has widened the columns to their texts.
+TEST_F(KNTQ0211Screen, TheInfoFrameLiesOverTheTotalsLeftOfTheBoxCount)
+{
+    gfrmMain->resize(1440, 900);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    QWidget* window = s->subWindow() ? static_cast<QWidget*>(s->subWindow()) : static_cast<QWidget*>(s);
+    const auto check = [&](const std::string& what) {
+        QApplication::processEvents();
+        for (Label* l : s->lblSUM) EXPECT_TRUE(s->fmeSUM->isAncestorOf(l)) << what;
+        EXPECT_TRUE(s->fmeSUM->isVisible()) << what;
+        const QRect frame = s->fmeSUM->geometry();
+        const int first = s->SS_SUM->x() + s->SS_SUM->ColumnRect(1).x(), boxes = s->SS_SUM->x() + s->SS_SUM->ColumnRect(2).x();
+        EXPECT_EQ(frame.left(), first) << what;
+        EXPECT_EQ(frame.right() + 1, boxes) << what;
+        EXPECT_GE(frame.top(), s->SS_SUM->y()) << what;
+        EXPECT_LE(frame.bottom(), s->SS_SUM->geometry().bottom()) << what;
+        for (Label* l : s->lblSUM) {
+            EXPECT_LE(l->geometry().right(), frame.width()) << what;
+            EXPECT_GE(l->width(), l->sizeHint().width()) << what << ": " << l->Caption().toStdString();
+        }
+    };
+    for (const QSize size : {QSize(1400, 800), QSize(1100, 700)}) {
+        window->resize(size);
+        check("window " + std::to_string(size.width()));
+    }
+    period("2031/03/02", "2031/03/05");
+    press(BTN_QUERY);
+    ASSERT_GT(s->SS->MaxRows(), 1);
+    check("after a query");
+}
+
 TEST_F(KNTQ0211Screen, StatementResetAndCustomer)
 {
     period("2031/03/01", "2031/03/31");
