@@ -322,6 +322,8 @@ void KNTQ0210_2::sbLookup_Bind(const Lookup& l)
     l.visible->LostFocus = [this, l] {
         if (l.active() && l.lostFocusRule && l.lostFocusRule()) sbLookup_Enter(l);
     };
+    // A name edited names another value or none: F2 from the box must not read the one found before.
+    sbNameEmptiesCode(l.visible, l.companion);
 }
 
 void KNTQ0210_2::sbLookup_Find(const Lookup& l)
