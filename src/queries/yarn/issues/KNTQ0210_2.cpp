@@ -277,6 +277,7 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
         }
     };
     TXTSMP_STYLE->LostFocus = [this] { sbSampleStyle_Enter(); };
+    sbNameEmptiesCode(TXTSMP_STYLE, txtSMP_STYLE1);
     for (auto [box, kind] : {std::pair{TXTMI, 3}, std::pair{TXTETC, 2}}) {
         const int k = kind;
         box->FindRequest = [this, k] { sbYarnAttrFind(k); };

@@ -248,6 +248,7 @@ TEST_F(KNTQ0210_2Screen, ANameEditedEmptiesTheCodeTheQueryReads)
         {"style", s->TXTSTYLE_NO, s->TXTPO_NO},
         {"yarn group", s->txtYARN_GROUP, s->txtYARN_GROUP1},
         {"count", s->txtthick, s->txtTHICK1},
+        {"sample style", s->TXTSMP_STYLE, s->txtSMP_STYLE1},
     };
     for (const auto& c : cases) {
         // the parents the guards ask for, as chosen before
@@ -255,6 +256,7 @@ TEST_F(KNTQ0210_2Screen, ANameEditedEmptiesTheCodeTheQueryReads)
         s->txtYARN_GROUP->setText("CTN");
         s->txtYARN_GROUP1->setText("CTN");
         c.code->setText("X1");
+        c.name->setEnabled(true);
         c.name->setText("ABC");
         c.name->setCursorPosition(3);
         QTest::keyClick(c.name, Qt::Key_Backspace);
