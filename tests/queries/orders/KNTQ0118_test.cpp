@@ -169,12 +169,7 @@ TEST_F(KNTQ0118Screen, ConditionsAndLookups)
 // otherwise list the one found before behind the text now shown.
 TEST_F(KNTQ0118Screen, ARepresentativeStyleEditedEmptiesItsPo)
 {
-    s->TXTSTYLE_NO901->setText("X1");
-    s->TXTMSTYLE_NO90->setEnabled(true);
-    s->TXTMSTYLE_NO90->setText("ABC");
-    s->TXTMSTYLE_NO90->setCursorPosition(3);
-    QTest::keyClick(s->TXTMSTYLE_NO90, Qt::Key_Backspace);
-    EXPECT_EQ(s->TXTSTYLE_NO901->Text() + "|" + s->TXTMSTYLE_NO90->Text(), "|AB");
+    EXPECT_EQ(queriestest::fnAfterALetterTakenOff(s->TXTMSTYLE_NO90, s->TXTSTYLE_NO901), "|AB");
 }
 
 TEST_F(KNTQ0118Screen, OrderList)

@@ -255,12 +255,7 @@ TEST_F(KNTQ0210_2Screen, ANameEditedEmptiesTheCodeTheQueryReads)
         s->TxtCom_Code->setText("0002");
         s->txtYARN_GROUP->setText("CTN");
         s->txtYARN_GROUP1->setText("CTN");
-        c.code->setText("X1");
-        c.name->setEnabled(true);
-        c.name->setText("ABC");
-        c.name->setCursorPosition(3);
-        QTest::keyClick(c.name, Qt::Key_Backspace);
-        EXPECT_EQ(c.code->Text() + "|" + c.name->Text(), "|AB") << c.what;
+        EXPECT_EQ(queriestest::fnAfterALetterTakenOff(c.name, c.code), "|AB") << c.what;
     }
 }
 

@@ -91,12 +91,7 @@ TEST_F(KNTQ0201_2Screen, DefaultsAndLists)
 // otherwise list the one found before behind the text now shown.
 TEST_F(KNTQ0201_2Screen, AStyleNumberEditedEmptiesItsPo)
 {
-    s->TXTPO_NO->setText("X1");
-    s->TXTSTYLE_NO->setEnabled(true);
-    s->TXTSTYLE_NO->setText("ABC");
-    s->TXTSTYLE_NO->setCursorPosition(3);
-    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_Backspace);
-    EXPECT_EQ(s->TXTPO_NO->Text() + "|" + s->TXTSTYLE_NO->Text(), "|AB");
+    EXPECT_EQ(queriestest::fnAfterALetterTakenOff(s->TXTSTYLE_NO, s->TXTPO_NO), "|AB");
 }
 
 TEST_F(KNTQ0201_2Screen, InfoFrameEndsWhereTheFirstTotalBegins)
