@@ -29,8 +29,10 @@ struct ServerAnswer {
 std::optional<ServerAnswer> askServer()
 {
     db::DbSession s(data::fnSharedConnection());
-    if (!s.OpenResult(QStringLiteral(" EXEC GET_SERVER_DATE '1', ") + fnSqlStr(gsUserCode)) || s.EOF()) {
-        warn(QStringLiteral("서버의 날자를 획득하지 못하였습니다.     "));
+    const bool ran = s.OpenResult(QStringLiteral(" EXEC GET_SERVER_DATE '1', ") + fnSqlStr(gsUserCode));
+    if (!ran || s.EOF()) {
+        // The reason under the words: a busy database or a server gone is no fault of the date.
+        warn(QStringLiteral("서버의 날자를 획득하지 못하였습니다.     ") + (ran ? QString() : QStringLiteral("\n") + s.ErrorText()));
         return std::nullopt;
     }
     return ServerAnswer{data::fnReadDate(s.GData(0).trimmed()), s.GData(1) == QLatin1String("1")};

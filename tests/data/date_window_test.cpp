@@ -94,7 +94,9 @@ TEST_F(DateWindow, UsersListedAsExemptPassAndAFailedListHoldsEveryone)
     const int shown = boxes().size();
     EXPECT_FALSE(fnCheckDateWindow("2024/05/17", 0, 0, "저장")) << "even today's date: the check could not run";
     EXPECT_EQ(boxes().size(), shown + 1);
-    EXPECT_EQ(lastBox(), "날자 오류|서버의 날자를 획득하지 못하였습니다.     ");
+    // the window's words, and the reason under them: a busy database is no fault of the date
+    EXPECT_TRUE(lastBox().startsWith("날자 오류|서버의 날자를 획득하지 못하였습니다.     \n")) << lastBox();
+    EXPECT_FALSE(lastBox().section('\n', 1).trimmed().isEmpty()) << lastBox();
 }
 
 TEST_F(DateWindow, BadArgumentsAreRefused)
