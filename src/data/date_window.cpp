@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/language.h"
+#include "app/shell/error_box.h"
 #include "data/dates.h"
 #include "data/feedback.h"
 #include "data/sql_text.h"
@@ -28,8 +29,10 @@ struct ServerAnswer {
 std::optional<ServerAnswer> askServer()
 {
     db::DbSession s(data::fnSharedConnection());
-    if (!s.OpenResult(QStringLiteral(" EXEC GET_SERVER_DATE '1', ") + fnSqlStr(gsUserCode)) || s.EOF()) {
-        warn(QStringLiteral("서버의 날자를 획득하지 못하였습니다.     "));
+    const bool ran = s.OpenResult(QStringLiteral(" EXEC GET_SERVER_DATE '1', ") + fnSqlStr(gsUserCode));
+    if (!ran || s.EOF()) {
+        // The reason under the words: a busy database or a server gone is no fault of the date.
+        warn(QStringLiteral("서버의 날자를 획득하지 못하였습니다.     ") + (ran ? QString() : QStringLiteral("\n") + s.ErrorText()));
         return std::nullopt;
     }
     return ServerAnswer{data::fnReadDate(s.GData(0).trimmed()), s.GData(1) == QLatin1String("1")};
@@ -77,7 +80,11 @@ bool fnCheckDateWindow(const QString& date, int daysAhead, int daysBack, const Q
     }
 
     const int ahead = sideLimit(daysAhead, 1, server->date);
+    if (ahead == kWorkDaysUnread)
+        return false;
     const int back = sideLimit(daysBack, 2, server->date);
+    if (back == kWorkDaysUnread)
+        return false;
     if (ahead < 0 || back < 0) {
         warn(QStringLiteral("해당 자료의 날자를 기준으로 날자계산을 할 수 없습니다.     "));
         return false;
@@ -112,7 +119,12 @@ int fnWorkDaySpan(int mode, const QString& serverDate, QString& limit)
         + (forward ? QStringLiteral(" WHERE JAKUP_DATE >= ") : QStringLiteral(" WHERE JAKUP_DATE <= "))
         + fnSqlStr(limit) + QStringLiteral(" \r\n AND HUIL_GU = '0' \r\n");
     db::DbSession s(data::fnSharedConnection());
-    if (!s.OpenResult(sql, 1, 3) || s.EOF())
+    // The reason of a read that cannot run is told; the window's own word would blame the date.
+    if (!s.OpenResult(sql, 1, 3)) {
+        sbErrorBox(s.ErrorText());
+        return kWorkDaysUnread;
+    }
+    if (s.EOF())
         return -1;
     // No working day on that side: the window there shrinks to the server's date itself.
     const QDate found = data::fnReadDate(s.GData(0).trimmed());
@@ -131,8 +143,9 @@ bool fnIsMonthClosed(const QString& customer, const QString& date)
     // The flag is compared blind to case and blanks, as the server's own collation compares it: a
     // lock typed " y " by hand closes the month for every screen alike.
     db::DbSession s(data::fnSharedConnection());
+    // Nor can a count that cannot be read at all say the month is open.
     if (!s.OpenResult(sql, 1, 3))
-        return false;
+        return true;
     bool ok = false;
     const int count = s.GData(0).toInt(&ok);
     // A count that cannot be read counts as closed: better refused than written into a closed month.

@@ -16,9 +16,10 @@ enum class DateWindowAction { Save, Delete };
 QString fnDateWindowRefusal(DateWindowAction action);
 
 // Days from `serverDate` to the first working day on or after `limit` (mode 1) or to the last one
-// on or before it (other modes); 0 when the calendar holds no such day, -1 when it cannot be read.
-// Rewrites the caller's `limit` as "YYYY/MM/DD".
+// on or before it (other modes); 0 when the calendar holds no such day, kWorkDaysUnread after the
+// error box when it cannot be read. Rewrites the caller's `limit` as "YYYY/MM/DD".
+constexpr int kWorkDaysUnread = -2;
 int fnWorkDaySpan(int mode, const QString& serverDate, QString& limit);
 
-// True when the settlement month of `date` is closed for the customer.
+// True when the settlement month of `date` is closed for the customer, and when that cannot be read.
 bool fnIsMonthClosed(const QString& customer, const QString& date);

@@ -93,8 +93,11 @@ QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& cu
     if (styleNo.trimmed().isEmpty() || customer.isEmpty())
         return {};
     db::DbSession s(data::fnSharedConnection());
-    if (!s.OpenResult(QStringLiteral("select convert(varchar(6), getdate(), 112 ) "), 1, 3))
+    // A read that cannot run is told: an empty number alone reads as a style that has none.
+    if (!s.OpenResult(QStringLiteral("select convert(varchar(6), getdate(), 112 ) "), 1, 3)) {
+        sbErrorBox(s.ErrorText());
         return {};
+    }
     const QString yearMonth = s.GData(0).trimmed();
     s.MClose();
     if (mode == QLatin1String("M"))
@@ -102,8 +105,10 @@ QString fnGetPoNo(const QString& mode, const QString& styleNo, const QString& cu
 
     const QString sql = QStringLiteral("select PO_NO from mk_jstyle\n where com_code = ") + fnSqlStr(customer.trimmed())
         + QStringLiteral(" and ltrim(rtrim(style_no)) = ") + fnSqlStr(styleNo.trimmed());
-    if (!s.OpenResult(sql, 1, 3))
+    if (!s.OpenResult(sql, 1, 3)) {
+        sbErrorBox(s.ErrorText());
         return {};
+    }
     const QString poNo = s.GData(0);
     s.MClose();
     return poNo;

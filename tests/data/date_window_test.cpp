@@ -94,7 +94,9 @@ TEST_F(DateWindow, UsersListedAsExemptPassAndAFailedListHoldsEveryone)
     const int shown = boxes().size();
     EXPECT_FALSE(fnCheckDateWindow("2024/05/17", 0, 0, "저장")) << "even today's date: the check could not run";
     EXPECT_EQ(boxes().size(), shown + 1);
-    EXPECT_EQ(lastBox(), "날자 오류|서버의 날자를 획득하지 못하였습니다.     ");
+    // the window's words, and the reason under them: a busy database is no fault of the date
+    EXPECT_TRUE(lastBox().startsWith("날자 오류|서버의 날자를 획득하지 못하였습니다.     \n")) << lastBox();
+    EXPECT_FALSE(lastBox().section('\n', 1).trimmed().isEmpty()) << lastBox();
 }
 
 TEST_F(DateWindow, BadArgumentsAreRefused)
@@ -130,6 +132,21 @@ TEST_F(DateWindow, MonthClosingPerCustomer)
     EXPECT_FALSE(fnIsMonthClosed("0003", "2024/04/15")) << "no row is open";
     EXPECT_TRUE(fnIsMonthClosed("0004", "2024/04/15")) << "a lock typed in lower case, padded with a blank, closes too";
     EXPECT_FALSE(fnIsMonthClosed("0'1", "2024/04/15")) << "a quote reaches SQL as a literal";
+    ASSERT_TRUE(exec("DROP TABLE MK_MAGAM_JUNG"));
+    EXPECT_TRUE(fnIsMonthClosed("0003", "2024/04/15")) << "a month whose closing cannot be read is not taken as open";
+}
+
+// The working days that cannot be read: their reason is told, not the window's word blaming the date.
+TEST_F(DateWindow, WorkDaysThatCannotBeReadAreToldByTheirReason)
+{
+    ASSERT_TRUE(exec("DROP TABLE TPD16"));
+    QString limit = "2024/05/18";
+    const int shown = boxes().size();
+    EXPECT_EQ(fnWorkDaySpan(1, "2024/05/17", limit), kWorkDaysUnread);
+    ASSERT_EQ(boxes().size(), shown + 1);
+    EXPECT_FALSE(fnCheckDateWindow("2024/05/16", 3, 3, "저장"));
+    ASSERT_EQ(boxes().size(), shown + 2) << "one box, the reason's";
+    EXPECT_NE(lastBox(), "날자 오류|해당 자료의 날자를 기준으로 날자계산을 할 수 없습니다.     ");
 }
 
 } // namespace

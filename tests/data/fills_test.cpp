@@ -92,6 +92,40 @@ TEST_F(Fills, GridComboLists)
     EXPECT_EQ(g.TypeComboBoxList(), "가\t나\t");
 }
 
+// A list whose statement cannot run is told in the error box: an empty list alone reads as the
+// database having nothing to offer.
+TEST_F(Fills, AListThatCannotBeReadIsTold)
+{
+    db::DbSession s(conn());
+    fpSpread g;
+    g.setMaxCols(3);
+    g.setMaxRows(1);
+    ComboBox box, codes, names;
+    const struct {
+        const char* fill;
+        std::function<void()> run;
+    } cases[] = {
+        {"combo", [&] { sbCombo_Fill(box, "SELECT NOPE FROM NOWHERE", ""); }},
+        {"combo with values", [&] { sbCombo_Fill(box, "SELECT NOPE FROM NOWHERE WHERE CODE = ?", {db::textValue("1")}, ""); }},
+        {"code and name combos", [&] { sbCombo_FillPair(codes, names, "SELECT broken"); }},
+        {"grid column list",
+         [&] {
+             QString sql = "SELECT NOPE FROM NOWHERE";
+             sbSSComboList(g, 1, sql, &s);
+         }},
+        {"grid column pair lists",
+         [&] {
+             QString sql = "SELECT NOPE FROM NOWHERE", second;
+             sbSSComboList2(g, 1, sql, second, &s);
+         }},
+    };
+    for (const auto& c : cases) {
+        const int before = boxes().size();
+        c.run();
+        EXPECT_EQ(boxes().size(), before + 1) << c.fill;
+    }
+}
+
 TEST_F(Fills, SpreadsheetGridFill)
 {
     fpSpread g;

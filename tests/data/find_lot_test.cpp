@@ -104,7 +104,8 @@ TEST_F(FindLot, ClosedWithoutAChoiceHandsBackNothing)
 
     const int shown = dialogs.shown().size();
     EXPECT_EQ(fnFindLot("EXEC NO_SUCH_PROCEDURE"), std::nullopt);
-    EXPECT_EQ(dialogs.shown().size(), shown) << "a statement that cannot run closes the pop-up at once";
+    ASSERT_EQ(dialogs.shown().size(), shown + 1) << "a statement that cannot run is told, and the pop-up not shown";
+    EXPECT_EQ(dialogs.shown().back().kind, platform::DialogKind::MessageBox);
 }
 
 } // namespace

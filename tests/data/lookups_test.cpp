@@ -41,7 +41,9 @@ TEST_F(Lookups, CodeToNameBothWays)
         codeBox.setText(c.code);
         nameBox.setText(c.name);
         const QString table = c.result == -1 ? "NO_TABLE" : "TSL15";
+        const int told = boxes().size();
         EXPECT_EQ(fnCodeToName(codeBox, nameBox, table, "CODE", "SNAME", c.mode, c.condition), c.result) << c.what;
+        EXPECT_EQ(boxes().size() - told, c.result == -1 ? 1 : 0) << c.what << ": a look that cannot run is told";
         EXPECT_EQ(codeBox.Text(), c.codeAfter) << c.what;
         EXPECT_EQ(nameBox.Text(), c.nameAfter) << c.what;
     }
@@ -110,6 +112,43 @@ TEST_F(Lookups, GridCodeToName)
     grid.SetText(6, 1, "");
     EXPECT_EQ(fnSSCodeToName(grid, 6, 5, 1, "TSL15", "CODE", "SNAME", 1), 0);
     EXPECT_EQ(grid.GetText(5, 1), "") << "an empty code empties the name";
+
+    grid.SetText(6, 1, "0001");
+    grid.SetText(5, 1, "kept");
+    EXPECT_EQ(fnSSCodeToName(grid, 6, 5, 1, "NO_TABLE", "CODE", "SNAME", 1), -1);
+    EXPECT_EQ(grid.GetText(5, 1), "kept");
+    EXPECT_EQ(boxes().size(), 1) << "a look that cannot run is told";
+}
+
+// A parent changed: a child that cannot be looked up again is emptied, and that is told once.
+TEST_F(Lookups, ChildPairsRecheckedUnderANewParent)
+{
+    cText styleCode, styleName, teamCode, teamName;
+    int emptied = 0;
+    const struct {
+        const char* what;
+        QString table;
+        QString condition;
+        QString codeAfter;
+        int told;
+    } cases[] = {
+        {"still found under the condition", "TSL15", "SELL_COM = 'Y'", "0001", 0},
+        {"no longer found", "TSL15", "SELL_COM = 'N'", "", 0},
+        {"a look that cannot run", "NO_TABLE", "", "", 1},
+    };
+    for (const auto& c : cases) {
+        styleCode.setText("0001");
+        styleName.setText("해솔섬유");
+        teamCode.setText("0004");
+        teamName.setText("해솔섬유");
+        const int before = boxes().size();
+        const QString condition = c.condition;
+        sbChildPairsRecheck({{&styleCode, &styleName, c.table, "CODE", "SNAME", [condition] { return condition; }, [&] { ++emptied; }},
+                             {&teamCode, &teamName, c.table, "CODE", "SNAME", [condition] { return condition; }}});
+        EXPECT_EQ(styleCode.Text(), c.codeAfter) << c.what;
+        EXPECT_EQ(boxes().size() - before, c.told) << c.what;
+    }
+    EXPECT_EQ(emptied, 2);
 }
 
 } // namespace

@@ -70,6 +70,9 @@ TEST_F(Numbering, PoNumberRefusals)
 
     ASSERT_TRUE(exec("DROP TABLE MK_JSTYLE"));
     EXPECT_EQ(newStyle("ST-1"), "") << "a read error never falls back to the month's first number";
+    const int told = boxes().size();
+    EXPECT_EQ(fnGetPoNo("F", "ST-1", "0001"), "");
+    EXPECT_EQ(boxes().size(), told + 1) << "a style's number that cannot be read is told, not shown as none";
 }
 
 TEST_F(Numbering, SerialsFromTheServer)

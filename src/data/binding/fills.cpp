@@ -140,12 +140,20 @@ void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridC
 
 namespace {
 
+// A list whose statement failed is told, not shown as a list with nothing to choose: the clerk
+// would take the empty list for the database's answer.
+bool fillStatementRan(db::DbSession& s, bool ran)
+{
+    if (!ran) sbErrorBox(s.ErrorText());
+    return ran;
+}
+
 // `first`, then field 0 of every row of the session's result when it opened; nothing chosen.
-void comboFromResult(ComboBox& box, db::DbSession& s, bool opened, const QString& first)
+void comboFromResult(ComboBox& box, db::DbSession& s, bool ran, const QString& first)
 {
     box.Clear();
     box.AddItem(first);
-    if (opened)
+    if (fillStatementRan(s, ran))
         for (; !s.EOF(); s.MoveNext())
             box.AddItem(s.GData(0));
     box.setListIndex(-1);
@@ -156,24 +164,22 @@ void comboFromResult(ComboBox& box, db::DbSession& s, bool opened, const QString
 void sbCombo_Fill(ComboBox& box, const QString& sql, const QString& first)
 {
     db::DbSession s(data::fnSharedConnection());
-    const bool opened = s.OpenResult(sql, 1, 3);
-    comboFromResult(box, s, opened, first);
+    comboFromResult(box, s, s.OpenResult(sql, 1, 3), first);
 }
 
 void sbCombo_Fill(ComboBox& box, const QString& sql, const std::vector<db::Value>& params, const QString& first)
 {
     db::DbSession s(data::fnSharedConnection());
-    const bool opened = s.OpenResult(sql, params);
-    comboFromResult(box, s, opened, first);
+    comboFromResult(box, s, s.OpenResult(sql, params), first);
 }
 
 void sbCombo_FillPair(ComboBox& codeBox, ComboBox& nameBox, const QString& sql)
 {
     db::DbSession s(data::fnSharedConnection());
-    const bool opened = s.OpenResult(sql, 1, 3);
+    const bool ran = s.OpenResult(sql, 1, 3);
     codeBox.Clear();
     nameBox.Clear();
-    if (opened)
+    if (fillStatementRan(s, ran))
         for (; !s.EOF(); s.MoveNext()) {
             nameBox.AddItem(s.GData(1));
             codeBox.AddItem(s.GData(0));
@@ -202,7 +208,7 @@ void sbCombo_SelectText(ComboBox& box, const QString& text)
 void sbSSComboList(Spread& grid, int col, QString& listOrSql, db::DbSession* db)
 {
     if (db) {
-        db->OpenResult(listOrSql, 1, 3);
+        fillStatementRan(*db, db->OpenResult(listOrSql, 1, 3));
         listOrSql.clear();
         for (; !db->EOF(); db->MoveNext())
             listOrSql += db->GData(0).trimmed() + QLatin1Char('\t');
@@ -214,7 +220,7 @@ void sbSSComboList(Spread& grid, int col, QString& listOrSql, db::DbSession* db)
 void sbSSComboList2(Spread& grid, int col, QString& list1OrSql, QString& list2, db::DbSession* db)
 {
     if (db) {
-        db->OpenResult(list1OrSql, 1, 3);
+        fillStatementRan(*db, db->OpenResult(list1OrSql, 1, 3));
         list1OrSql.clear();
         list2.clear();
         for (; !db->EOF(); db->MoveNext()) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/language.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
@@ -47,8 +48,12 @@ FIND_LOT::~FIND_LOT() = default;
 bool FIND_LOT::fnDataSSQuery()
 {
     queried_ = true;
-    if (!db_->OpenResult(tag_, 1, 3))
+    // A search that cannot run is told: closed without a word, the pop-up reads as no lot found.
+    if (!db_->OpenResult(tag_, 1, 3)) {
+        sbMousePointer_Default();
+        sbErrorBox(db_->ErrorText());
         return false;
+    }
     if (db_->EOF())
         sbSSClear(*SS, 1, 1);
     else

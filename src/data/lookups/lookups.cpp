@@ -44,8 +44,11 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
     }
     const QString where = (byCode ? codeCol : nameCol) + QStringLiteral(" = ") + fnSqlStr(looked.Text().trimmed());
     db::DbSession s(data::fnSharedConnection());
-    if (!s.OpenResult(pairQuery(table, codeCol, nameCol, where, condition), 1, 3))
+    // A look that cannot run is told: the other box kept as it was would read as the answer.
+    if (!s.OpenResult(pairQuery(table, codeCol, nameCol, where, condition), 1, 3)) {
+        sbErrorBox(s.ErrorText());
         return -1;
+    }
     if (s.RecordCount() == 0) {
         other.setText(QString());
         return 0;
@@ -114,6 +117,7 @@ int fnCodeAtSave(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
 
 void sbChildPairsRecheck(const std::vector<ChildPair>& children)
 {
+    bool told = false;
     for (const ChildPair& c : children) {
         const QString code = c.code->Text().trimmed();
         if (code.isEmpty()) continue;
@@ -124,6 +128,10 @@ void sbChildPairsRecheck(const std::vector<ChildPair>& children)
                          1, 3)) {
             found = !s.EOF();
             s.MClose();
+        } else if (!told) {
+            // Told once, or the emptied child would read as one the new parent does not own.
+            told = true;
+            sbErrorBox(s.ErrorText());
         }
         // A look that could not run keeps nothing it cannot vouch for.
         if (found) continue;
@@ -161,8 +169,10 @@ int fnSSCodeToName(Spread& grid, int codeCol, int nameCol, int row, const QStrin
     const QString where = byCode ? codeColName + QStringLiteral(" = ") + fnSqlStr(text)
                                  : nameColName + QStringLiteral(" like '%") + fnSqlLikeText(text) + QStringLiteral("%'");
     db::DbSession s(data::fnSharedConnection());
-    if (!s.OpenResult(pairQuery(table, codeColName, nameColName, where, condition), 1, 3))
+    if (!s.OpenResult(pairQuery(table, codeColName, nameColName, where, condition), 1, 3)) {
+        sbErrorBox(s.ErrorText());
         return -1;
+    }
     if (s.RecordCount() == 0) {
         sbSSSetText(grid, otherCol, row, QString());
         paintCell(grid, otherCol, row, QColor(255, 255, 0));

@@ -15,8 +15,8 @@ class LineBox;
 // writes the code. The text is trimmed and compared as a quoted literal; a non-empty `condition`
 // narrows the table. The number of distinct (code, name) pairs found, whose first is written into
 // both boxes; 0 when the looked-up box is empty (nothing runs) or nothing matched (the other box
-// is emptied, the typed text stays); -1 when the query could not run. The focus never moves, so
-// `noFocus` is only accepted.
+// is emptied, the typed text stays); -1 when the query could not run, told in the error box. The
+// focus never moves, so `noFocus` is only accepted.
 int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
                  const QString& nameCol, int mode, const QString& condition = {},
                  std::optional<bool> noFocus = std::nullopt);
@@ -57,7 +57,8 @@ struct ChildPair {
 };
 // A parent changed: each child whose code is no longer found under its condition is emptied, in
 // order (a child emptied first empties the pairs listed after it whose condition reads it).
-// Children with an empty code are left alone.
+// Children with an empty code are left alone. A look that cannot run empties its child as well,
+// told once in the error box.
 void sbChildPairsRecheck(const std::vector<ChildPair>& children);
 // At save, every child with a code is looked up again under its parent (fnCodeAtSave): the first
 // that is not (or whose look-up failed) is returned, a pointer into `children` (keep the list while

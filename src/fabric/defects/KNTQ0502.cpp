@@ -69,6 +69,8 @@ struct PairDef {
     bool movesOn; // F9 and typed search move the focus on after a choice
 };
 
+PairDef pairDef(KNTQ0502& s, KNTQ0502::Pair pair);
+
 } // namespace
 
 KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
@@ -204,6 +206,8 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
             if (key == vbKeyReturn) fnTrapped([&] { if (sbPair_Enter(pair)) key = 0; });
         };
         if (lostFocusAsEnter) name->LostFocus = [this, pair] { fnTrapped([&] { sbPair_Enter(pair); }); };
+        // A name edited names another party or none: F2 from the box must not read the code found before.
+        sbNameEmptiesCode(name, pairDef(*this, pair).code);
     };
     wire(TXTBUY_NAME, Pair::Buyer, true);
     wire(txtCust_NAME, Pair::Customer, true);

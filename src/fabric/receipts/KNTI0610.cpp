@@ -169,6 +169,21 @@ KNTI0610::KNTI0610() : Screen(QStringLiteral("KNTI0610"))
         for (cText* b : {TXTWS_NAME, TXTWS_SERL, TXTNAME_NO, TXTGubun_Name}) b->setText(QString());
     };
 
+    // The knitter holds allocations of the customer and the style is the knitter's allocation of
+    // the customer's: another customer or knitter (or none, a name edited) keeps them only where
+    // they still are, or the receipt would name a style of another customer or knitter.
+    const auto knitter = [this] {
+        const QString source = fnSubconLookup_Def(1);
+        return ChildPair{TxtSub_Com, TxtSub_Name, source,
+                         source.contains(QStringLiteral("SUBCON_COM")) ? QStringLiteral("A.SUBCON_COM") : QStringLiteral("A.SUB_COM"),
+                         QStringLiteral("B.SNAME"), [this] { return fnSubconLookup_Def(2); }};
+    };
+    const auto style = [this] {
+        return ChildPair{TXTPO_NO, TXTSTYLE_NO, fnStyleLookup_Def(1), QStringLiteral("A.PO_NO"), QStringLiteral("A.STYLE_NO"),
+                         [this] { return fnStyleLookup_Def(2); }};
+    };
+    TxtCom_Code->Change = [knitter, style] { fnTrapped([&] { sbChildPairsRecheck({knitter(), style()}); }); };
+    TxtSub_Com->Change = [style] { fnTrapped([&] { sbChildPairsRecheck({style()}); }); };
     txtCust_NAME->FindRequest = [this] { fnTrapped([&] { sbCust_Find(); }); };
     sbNameEmptiesCode(txtCust_NAME, TxtCom_Code);
     txtCust_NAME->KeyDown = [this](int& key, int) {

@@ -2,6 +2,7 @@
 #include "controls/boxes/box_text.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include <QGridLayout>
@@ -179,6 +180,22 @@ KNTI0227::KNTI0227() : Screen(QStringLiteral("KNTI0227"))
         sbBrand_Enter();
         return false;
     });
+    // The style is the customer's and the combination the style's: another customer (or none, its
+    // name edited) keeps the style only where it is still the customer's open style, and another
+    // style drops the combination, or the row would be stored under a style or combination of
+    // another customer.
+    TxtCust_CODE->Change = [this] {
+        fnTrapped([&] {
+            sbChildPairsRecheck({{TXTPO_NO, TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                                  [this] { return QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(trimmedText(TxtCust_CODE))); }}});
+        });
+    };
+    TXTPO_NO->Change = [this, shown = std::make_shared<QString>()] {
+        // Only a real change: the combination finder writes the style it already shows.
+        if (trimmedText(TXTPO_NO) == *shown) return;
+        *shown = trimmedText(TXTPO_NO);
+        for (cText* b : {TXTWS_NAME, TXTWS_SERL, TXTNAME_NO, TXTNAME_NAME}) b->setText(QString());
+    };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     sbNameEmptiesCode(TxtSub_Name, TxtSub_Com);

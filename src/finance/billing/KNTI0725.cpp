@@ -261,6 +261,7 @@ void KNTI0725::Data_Insert()
     TxtCust_CODE->setText({});
     txtCust_NAME->setText({});
     txtCust_NAME->setEnabled(true);
+    mListedAskMonth.clear();
     sbMarkSaved();
 }
 
@@ -357,6 +358,7 @@ void KNTI0725::fnDataSSQuery()
     SS->setReDraw(true);
     SS->setTopRow(1);
     txtCust_NAME->setEnabled(false);
+    mListedAskMonth = month;
     sbMarkSaved();
     sbSS_MoveStatus();
 }
@@ -447,6 +449,9 @@ std::vector<finance::SampleBillingLine> KNTI0725::fnLines() const
 void KNTI0725::Data_Save()
 {
     auto& dialogs = platform::Dialogs::current();
+    // The lines listed are billed, at the VAT rate of their month, under the month they were
+    // listed for: billed under another, they would be another month's billing.
+    if (!fnListedUnder(mListedAskMonth, datASK_MON->Text(), datTO_MON, QStringLiteral("출고기간"))) return;
     if (!fnAskMonthOpen()) {
         dialogs.msgBox(QStringLiteral("정산 확정 처리가 된 청구년월을 입력하였습니다.     "), platform::MB_EXCLAMATION,
                        QStringLiteral("저장 오류"));

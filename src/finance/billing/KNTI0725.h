@@ -74,6 +74,7 @@ protected:
 
 private:
     platform::OnceAfterKey mRateBox; // the VAT rate missing while 청구량 is typed
+    QString mListedAskMonth;         // the billing month the lines were listed under ("" before a query)
     void fnDataSSQuery();
     void sbSS_ColumnInit();
     void sbSS_MoveStatus();

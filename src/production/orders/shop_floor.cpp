@@ -44,6 +44,14 @@ bool refuse(OrderMessage* message, const ShopFloorLine& l, const QString& column
     return false;
 }
 
+// A look-up that could not run is no name found nowhere: its reason is told, not a refusal of the
+// name the clerk typed.
+bool shopFloorLookupUnread(OrderMessage* message, const db::DbSession& db)
+{
+    if (message) *message = {QStringLiteral("오류발생"), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText(), true};
+    return false;
+}
+
 } // namespace
 
 namespace {
@@ -77,6 +85,7 @@ bool checkLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, std::vecto
             l.workId.clear();
         } else if (l.workId.trimmed().isEmpty()) {
             const auto worker = fnWorkerByName(db, l.workerName);
+            if (!worker && !db.ErrorText().isEmpty()) return shopFloorLookupUnread(message, db);
             if (!worker) return refuse(message, l, QStringLiteral("작업자"), fnWorkText({"%1 작업자가 없습니다.", "Không có công nhân %1."}).arg(l.workerName.trimmed()));
             l.workId = worker->first;
         }
@@ -85,8 +94,9 @@ bool checkLines(db::DbSession& db, std::vector<ShopFloorLine>& lines, std::vecto
         } else if (l.machStatus.trimmed().isEmpty()) {
             if (!db.OpenResult(QStringLiteral("SELECT CLASS_CODE FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '23' "
                                               "AND CLASS_NAME = ? ORDER BY CLASS_CODE"),
-                               {l.machStatusName.trimmed().toStdString()})
-                || db.EOF())
+                               {l.machStatusName.trimmed().toStdString()}))
+                return shopFloorLookupUnread(message, db);
+            if (db.EOF())
                 return refuse(message, l, QStringLiteral("정비/정지"), fnWorkText({"%1는 없는 상태입니다.", "Không có trạng thái %1."}).arg(l.machStatusName.trimmed()));
             l.machStatus = db.GData(0).trimmed();
             db.MClose();

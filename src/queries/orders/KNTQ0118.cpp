@@ -257,6 +257,8 @@ KNTQ0118::KNTQ0118()
         if (!trimmed(TxtCust_CODE).isEmpty()) sbRepresentativePo();
     };
     TXTSTYLE_NO901->Change = [this] { TXTMSTYLE_NO901->setText(TXTSTYLE_NO901->Text()); };
+    // A representative style edited names another or none: F2 from the box must not read the one found before.
+    sbNameEmptiesCode(TXTMSTYLE_NO90, TXTSTYLE_NO901);
     CHK_UNION->Click = [this] { CHK_UNION_Click(); };
     queries::sbComboPairFollows(cboTG_Gubun1, cboTG_Gubun, true);
 }

@@ -158,8 +158,10 @@ void registerIssueFunctions(db::Registry& registry)
 
 bool fnIssueTableExists(db::DbSession& db, const QString& table)
 {
+    // A check that cannot run takes the table as there: the statement then reads it and its own
+    // failure is told, where taking it as absent left the production out of the grid unseen.
     if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ?"), {db::textValue(table)}))
-        return false;
+        return true;
     const bool found = !db.EOF() && db.GData(0).toLongLong() > 0;
     db.MClose();
     return found;

@@ -54,7 +54,8 @@ QString fnIssuedByComboSql(const QString& narrow = {});
 // yarn lines under each combination.
 QString fnIssuedByYarnSql(const QString& narrow = {});
 
-// True when the database holds the table (so that a statement can leave out what is not there).
+// True when the database holds the table (so that a statement can leave out what is not there),
+// and when that cannot be read: the statement reading it then fails, and is told.
 bool fnIssueTableExists(db::DbSession& db, const QString& table);
 
 } // namespace yarn

@@ -2,6 +2,8 @@
 // call the screen builds, the subtotal and total rows, the guards of the structure lookups.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -178,6 +180,29 @@ TEST_F(Kntq0502, StructureLookupsNeedTheirParent)
     s->TXTBUY_CODE->setText("X");
     s->sbPair_Enter(KNTQ0502::Pair::Buyer);
     EXPECT_EQ(s->TXTBUY_CODE->Text(), "");
+}
+
+// A name edited by one letter empties its code at once: F2 from the box would otherwise query the
+// party found before behind the name now shown.
+TEST_F(Kntq0502, ANameEditedEmptiesItsCodeAtOnce)
+{
+    const struct {
+        const char* what;
+        cText* code;
+        cText* name;
+    } cases[] = {
+        {"buyer", s->TXTBUY_CODE, s->TXTBUY_NAME},
+        {"customer", s->TxtCust_CODE, s->txtCust_NAME},
+        {"buyer's team", s->txtDIV_CODE, s->txtDIV_NAME},
+        {"style", s->TXTPO_NO, s->TXTSTYLE_NO},
+    };
+    for (const auto& c : cases) {
+        c.code->setText("0001");
+        c.name->setText("가나상사");
+        c.name->setCursorPosition(4);
+        QTest::keyClick(c.name, Qt::Key_Backspace);
+        EXPECT_EQ(c.code->Text() + "|" + c.name->Text(), "|가나상") << c.what;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGridLayout>
+#include <QTest>
 
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
@@ -168,6 +169,49 @@ TEST_F(Knti0610Test, HeaderLookupsFollowTheAllocations)
     s->sbSubName_Enter();
     EXPECT_EQ(s->TxtSub_Com->Text(), "");
     EXPECT_EQ(s->TxtSub_Name->Text(), "");
+}
+
+// The knitter and the style hang on the customer, the style on the knitter: another parent, or a
+// name edited that empties its code, keeps a child only where it still stands under it.
+TEST_F(Knti0610Test, AnotherCustomerOrKnitterKeepsOnlyTheChildrenItHolds)
+{
+    ASSERT_TRUE(shell->exec(QString::fromUtf8("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, SUB_COM) VALUES "
+                                              "('0102', N'다라상사', 'Y', 'Y', 'N')")));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QString knitter, style;
+    } cases[] = {
+        {"the same customer chosen again", [&] { s->TxtCom_Code->setText("0101"); }, "0201", "P000000001"},
+        {"a customer the knitter holds nothing of",
+         [&] {
+             s->txtCust_NAME->setText(QString::fromUtf8("다라상사"));
+             s->sbCustName_Enter();
+         },
+         "", ""},
+        {"a letter taken off the customer's name",
+         [&] {
+             s->txtCust_NAME->setCursorPosition(4);
+             QTest::keyClick(s->txtCust_NAME, Qt::Key_Backspace);
+         },
+         "", ""},
+        {"a knitter that holds no allocation of the style",
+         [&] {
+             s->TxtSub_Com->setText("0202");
+             s->TxtSub_Name->setText(QString::fromUtf8("편직둘"));
+         },
+         "0202", ""},
+    };
+    for (const auto& c : cases) {
+        header();
+        ASSERT_EQ(s->TXTPO_NO->Text(), "P000000001") << c.what;
+        c.change();
+        EXPECT_EQ(s->TxtSub_Com->Text(), c.knitter) << c.what;
+        EXPECT_EQ(s->TXTPO_NO->Text(), c.style) << c.what;
+        if (c.style.isEmpty()) {
+            EXPECT_EQ(s->TXTWS_SERL->Text(), "") << c.what << ": the order line follows the style";
+        }
+    }
 }
 
 TEST_F(Knti0610Test, LotLookupOffersTheYarnShippedToTheKnitter)

@@ -206,12 +206,13 @@ TEST_F(Knti0227Test, RowsSavedByTheirTenKeys)
     EXPECT_EQ(one(count), "7");
     EXPECT_EQ(one("SELECT IPGO_ROLLS, IPGO_KG FROM MK_REAL_FAB WHERE STD_DATE = '2026/07/01'"), "4|80.25");
 
-    // The checks, in order, and the maker left to the form save's key check.
+    // The checks, in order, and the maker left to the form save's key check (an emptied customer
+    // takes its style with it, whose check comes first).
     const struct {
         const char* box;
         const char* message;
     } cases[] = {
-        {"DATNOWDATE", "년월을 입력하십시오."}, {"TXTPO_NO", "STYLE을 입력하십시오."},       {"TxtCust_CODE", "거래처를 입력하십시오."},
+        {"DATNOWDATE", "년월을 입력하십시오."}, {"TXTPO_NO", "STYLE을 입력하십시오."},       {"TxtCust_CODE", "STYLE을 입력하십시오."},
         {"TXTWS_SERL", "원단명을 입력하십시오."}, {"TXTNAME_NO", "콤보를 입력하십시오."},    {"TXTLOT_NO", "LOT NO를 입력하십시오."},
         {"TxtSub_Com", "편직처를 선택하십시오."}, {"txtMAKE_COM", "기본 항목이 입력되지 않았습니다."},
     };
@@ -344,6 +345,44 @@ TEST_F(Knti0227Test, Lookups)
     EXPECT_EQ(s->TXTNAME_NO->Text(), "2");
     EXPECT_EQ(s->TXTNAME_NAME->Text(), "2)WHITE");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// The style hangs on the customer and the combination on the style: another parent keeps a child
+// only where it still stands under it, or the row would be stored under another customer's style.
+TEST_F(Knti0227Test, AnotherCustomerOrStyleKeepsOnlyWhatStandsUnderIt)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QString po, wsSerl;
+    } cases[] = {
+        {"the same customer chosen again", [&] { s->TxtCust_CODE->setText("0101"); }, "P000000001", "1"},
+        {"a customer without the style",
+         [&] {
+             s->txtCust_NAME->setText(QString::fromUtf8("가나다"));
+             s->sbCust_Enter();
+         },
+         "", ""},
+        {"a letter taken off the customer's name",
+         [&] {
+             s->txtCust_NAME->setCursorPosition(4);
+             QTest::keyClick(s->txtCust_NAME, Qt::Key_Backspace);
+         },
+         "", ""},
+        {"another style of the customer", [&] { s->TXTPO_NO->setText("P000000002"); }, "P000000002", ""},
+    };
+    for (const auto& c : cases) {
+        s->txtCust_NAME->setText(QString::fromUtf8("가나상사"));
+        s->sbCust_Enter();
+        s->TXTPO_NO->setText("P000000001");
+        dialogs.answerFinder(1, QString::fromUtf8("자료찾기"));
+        s->sbPattern_Find();
+        ASSERT_EQ(s->TXTWS_SERL->Text(), "1") << c.what;
+        c.change();
+        EXPECT_EQ(s->TXTPO_NO->Text(), c.po) << c.what;
+        EXPECT_EQ(s->TXTWS_SERL->Text(), c.wsSerl) << c.what;
+        EXPECT_EQ(s->TXTNAME_NO->Text().isEmpty(), c.wsSerl.isEmpty()) << c.what;
+    }
 }
 
 // A list that cannot be read: the database's words with the normal pointer, and the normal

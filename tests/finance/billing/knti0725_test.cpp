@@ -172,6 +172,37 @@ TEST_F(Knti0725, TickBillsTheShippedQuantityAndTheSaveMarksTheLine)
     EXPECT_EQ(g.GetText(0, 1), "");
 }
 
+// The lines are billed under the month they were listed for: a last shipment month changed since
+// (which the billing month follows) refuses the save, naming the box, and writes nothing.
+TEST_F(Knti0725, ABillingMonthChangedSinceTheListingRefusesTheSave)
+{
+    ship("2008/02", "000001", "12.50");
+    ASSERT_TRUE(exec("UPDATE SMP_REQ SET UNIT_PRICE = 3"));
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s, "2008/02", "2008/02");
+    s->SS->SetText(KNTI0725::kCalc, 1, "1");
+    const struct {
+        const char* what;
+        QString to;
+        bool saved;
+    } cases[] = {{"another month", "2008/03", false}, {"the month listed again", "2008/02", true}};
+    for (const auto& c : cases) {
+        s->datTO_MON->setText(c.to);
+        ASSERT_EQ(s->datASK_MON->Text(), c.to) << c.what;
+        messages();
+        s->Data_Save();
+        const QStringList told = messages();
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_TRAN_ASK_AFT"), c.saved ? "1" : "0") << c.what;
+        if (!c.saved) {
+            ASSERT_EQ(told.size(), 1) << c.what;
+            EXPECT_TRUE(told[0].startsWith("출고기간 확인|조회한 뒤 출고기간이(가) 바뀌었습니다.")) << told[0];
+            QWidget* focused = s->window()->focusWidget();
+            EXPECT_TRUE(focused && (focused == s->datTO_MON || s->datTO_MON->isAncestorOf(focused))) << c.what;
+        }
+    }
+}
+
 TEST_F(Knti0725, AClosedBillingMonthListsIntoADisabledGrid)
 {
     ship("2008/03", "000001", "2.00");

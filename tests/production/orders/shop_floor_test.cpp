@@ -145,6 +145,32 @@ TEST_F(ShopFloor, RefusalsNameRowAndColumnAndWriteNothing)
     }
 }
 
+// A worker's or a state's name that cannot be looked up is told by its reason, not refused as a
+// name found nowhere.
+TEST_F(ShopFloor, ANameThatCannotBeLookedUpIsNoNameFoundNowhere)
+{
+    const struct {
+        const char* what;
+        const char* drop;
+        std::function<void(production::ShopFloorLine&)> change;
+    } cases[] = {
+        {"worker", "DROP TABLE TCFUSER", [](auto& l) { l.workId.clear(), l.workerName = "없는사람"; }},
+        {"state", "DROP TABLE TCF011", [](auto& l) { l.machStatus.clear(), l.machStatusName = "없음"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec(c.drop));
+        std::vector<production::ShopFloorLine> lines{changed("0002", "N", "1")};
+        lines[0].row = 1;
+        c.change(lines[0]);
+        production::OrderMessage m;
+        EXPECT_FALSE(production::fnSaveShopFloorLines(db(), lines, &m));
+        EXPECT_TRUE(m.failed) << m.text;
+        EXPECT_FALSE(m.text.contains("없습니다") || m.text.contains("없는 상태")) << m.text;
+        EXPECT_TRUE(m.text.contains("자료가 저장되지 않았습니다.")) << m.text;
+    }
+}
+
 // The save's own refusals, whole, in each work language, before the standard message of that
 // language; the column's caption is the grid's.
 TEST_F(ShopFloor, ItsOwnRefusalsSpeakTheWorkLanguage)

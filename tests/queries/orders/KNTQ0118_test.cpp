@@ -3,6 +3,7 @@
 // statements they send, the layout and the column fit, and a statement that cannot be opened.
 #include <QCoreApplication>
 #include <QResizeEvent>
+#include <QTest>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -162,6 +163,13 @@ TEST_F(KNTQ0118Screen, ConditionsAndLookups)
     EXPECT_EQ(s->TxtTeam_CODE->Text(), "T2");
     EXPECT_EQ(s->cboTG_Gubun->Text(), "G2");
     EXPECT_EQ(s->txtCust_NAME->Text() + s->TxtCust_CODE->Text(), "");
+}
+
+// A representative style edited by one letter empties the PO the query reads at once: F2 from the box would
+// otherwise list the one found before behind the text now shown.
+TEST_F(KNTQ0118Screen, ARepresentativeStyleEditedEmptiesItsPo)
+{
+    EXPECT_EQ(queriestest::fnAfterALetterTakenOff(s->TXTMSTYLE_NO90, s->TXTSTYLE_NO901), "|AB");
 }
 
 TEST_F(KNTQ0118Screen, OrderList)

@@ -4,6 +4,8 @@
 // `procedureRows`; a screen's test opens its screen over a data fixture with `QueryScreen`.
 #include <initializer_list>
 
+#include <QTest>
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "db/db_session.h"
@@ -62,6 +64,18 @@ private:
         return out;
     }
 };
+
+// A lookup's name box holding "ABC" over the code "X1", its last letter taken off by the clerk:
+// what the code and the name then hold, as "code|name".
+inline QString fnAfterALetterTakenOff(cText* name, cText* code)
+{
+    code->setText("X1");
+    name->setEnabled(true);
+    name->setText("ABC");
+    name->setCursorPosition(3);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    return code->Text() + "|" + name->Text();
+}
 
 // The values quoted as the screens send them, an empty one open.
 inline QStringList quoted(const QStringList& values)

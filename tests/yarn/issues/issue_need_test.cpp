@@ -133,6 +133,25 @@ TEST_F(IssueNeedTest, YarnGridColumns)
     EXPECT_EQ(grid(yarn::fnIssueYarnSql(*session, order(), "2026/12/05"), 1).value(1), "B SPAN|40.00|0.00|20.00|20.00|0.80|20.00|20.00");
 }
 
+// The production's table is left out of the yarn grid only where it is known to be absent: a check
+// that cannot run reads it, so that a failure is told rather than the production shown as none.
+TEST_F(IssueNeedTest, ProductionLeftOutOnlyWhereItsTableIsKnownAbsent)
+{
+    db::DbSession unconnected;
+    const struct {
+        const char* what;
+        db::DbSession* db;
+        QString table;
+        bool exists;
+    } cases[] = {
+        {"a table of the schema", session.get(), "MK_DAYMAKE", true},
+        {"a table the database lacks", session.get(), "MK_NO_SUCH_TABLE", false},
+        {"a check that cannot run", &unconnected, "MK_DAYMAKE", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(yarn::fnIssueTableExists(*c.db, c.table), c.exists) << c.what;
+    EXPECT_TRUE(yarn::fnIssueYarnSql(unconnected, order(), "2026/12/05").contains("MK_DAYMAKE"));
+}
+
 TEST_F(IssueNeedTest, RoundStatusAsOfADate)
 {
     struct Case {

@@ -277,6 +277,7 @@ KNTQ0210_2::KNTQ0210_2() : QueryFrame(QStringLiteral("KNTQ0210_2"), QStringLiter
         }
     };
     TXTSMP_STYLE->LostFocus = [this] { sbSampleStyle_Enter(); };
+    sbNameEmptiesCode(TXTSMP_STYLE, txtSMP_STYLE1);
     for (auto [box, kind] : {std::pair{TXTMI, 3}, std::pair{TXTETC, 2}}) {
         const int k = kind;
         box->FindRequest = [this, k] { sbYarnAttrFind(k); };
@@ -322,6 +323,8 @@ void KNTQ0210_2::sbLookup_Bind(const Lookup& l)
     l.visible->LostFocus = [this, l] {
         if (l.active() && l.lostFocusRule && l.lostFocusRule()) sbLookup_Enter(l);
     };
+    // A name edited names another value or none: F2 from the box must not read the one found before.
+    sbNameEmptiesCode(l.visible, l.companion);
 }
 
 void KNTQ0210_2::sbLookup_Find(const Lookup& l)

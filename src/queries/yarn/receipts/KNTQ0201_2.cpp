@@ -255,6 +255,8 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
         }
     };
     TXTSTYLE_NO->LostFocus = [this] { sbStyle_Resolve(); };
+    // A number edited names another style or none: F2 from the box must not read the one found before.
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTCOLOR->FindRequest = [this] { TXTCOLOR_FindRequest(); };
     TXTCOLOR->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || key == vbKeyReturn) TXTCOLOR_FindRequest();

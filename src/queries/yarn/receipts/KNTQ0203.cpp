@@ -219,6 +219,8 @@ KNTQ0203::KNTQ0203() : QueryFrame(QStringLiteral("KNTQ0203"), QStringLiteral("ì›
                                [this](YarnAttr a) { sbYarnFind(a); });
     TXTSTYLE_NO->FindRequest = [this] { Data_Find(); };
     TXTSTYLE_NO->KeyDown = [this](int& key, int) { sbStyle_KeyDown(key); };
+    // A number edited names another style or none: F2 from the box must not read the one found before.
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TxtSmp_Style->FindRequest = [this] { Data_Find_SMP(); };
     TxtSmp_Style->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9 || key == vbKeyReturn) {

@@ -235,6 +235,30 @@ TEST_F(KNTQ0210_2Screen, TheMastersFindersTakeTypedCharactersLiterally)
     }
 }
 
+// A name edited by one letter empties the code the query reads at once: F2 from the box would
+// otherwise list the customer, style, group or count found before behind the name now shown.
+TEST_F(KNTQ0210_2Screen, ANameEditedEmptiesTheCodeTheQueryReads)
+{
+    const struct {
+        const char* what;
+        cText* name;
+        cText* code;
+    } cases[] = {
+        {"customer", s->txtCOM_NAME, s->TxtCom_Code},
+        {"style", s->TXTSTYLE_NO, s->TXTPO_NO},
+        {"yarn group", s->txtYARN_GROUP, s->txtYARN_GROUP1},
+        {"count", s->txtthick, s->txtTHICK1},
+        {"sample style", s->TXTSMP_STYLE, s->txtSMP_STYLE1},
+    };
+    for (const auto& c : cases) {
+        // the parents the guards ask for, as chosen before
+        s->TxtCom_Code->setText("0002");
+        s->txtYARN_GROUP->setText("CTN");
+        s->txtYARN_GROUP1->setText("CTN");
+        EXPECT_EQ(queriestest::fnAfterALetterTakenOff(c.name, c.code), "|AB") << c.what;
+    }
+}
+
 TEST_F(KNTQ0210_2Screen, StyleNeedsACustomerWhileTheSwitchIsOff)
 {
     const QString message = "입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     ";

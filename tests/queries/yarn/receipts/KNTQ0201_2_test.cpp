@@ -87,6 +87,13 @@ TEST_F(KNTQ0201_2Screen, DefaultsAndLists)
 
 // The info frame over the totals ends where "BOX 수" begins, at every window size and after a
 // query has widened the columns to their texts: the first total is never covered.
+// A style number edited by one letter empties the PO the query reads at once: F2 from the box would
+// otherwise list the one found before behind the text now shown.
+TEST_F(KNTQ0201_2Screen, AStyleNumberEditedEmptiesItsPo)
+{
+    EXPECT_EQ(queriestest::fnAfterALetterTakenOff(s->TXTSTYLE_NO, s->TXTPO_NO), "|AB");
+}
+
 TEST_F(KNTQ0201_2Screen, InfoFrameEndsWhereTheFirstTotalBegins)
 {
     gfrmMain->resize(1440, 900);

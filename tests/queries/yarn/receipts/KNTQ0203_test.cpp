@@ -5,6 +5,7 @@
 // attributes).
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -145,6 +146,13 @@ TEST_F(KNTQ0203Screen, FreshScreenAndTheSelectiveReset)
     EXPECT_TRUE(s->OPTR[1]->Value());
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(blocks(), shownBlocks);
+}
+
+// A style number edited by one letter empties the PO the query reads at once: F2 from the box would
+// otherwise list the one found before behind the text now shown.
+TEST_F(KNTQ0203Screen, AStyleNumberEditedEmptiesItsPo)
+{
+    EXPECT_EQ(queriestest::fnAfterALetterTakenOff(s->TXTSTYLE_NO, s->TXTPO_NO), "|AB");
 }
 
 TEST_F(KNTQ0203Screen, TotalRowsOfARun)
