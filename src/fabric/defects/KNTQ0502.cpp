@@ -212,10 +212,6 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
     wire(TXTBUY_NAME, Pair::Buyer, true);
     wire(txtCust_NAME, Pair::Customer, true);
     wire(txtDIV_NAME, Pair::Division, true);
-    // A changed name leaves no code behind it: F2 from the box reads what it shows, or nothing.
-    sbNameEmptiesCode(TXTBUY_NAME, TXTBUY_CODE);
-    sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
-    sbNameEmptiesCode(txtDIV_NAME, txtDIV_CODE);
     wire(TXTSTYLE_NO, Pair::Style, true);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         TXTPO_NO->setText({});
