@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "gridtools/grid_heads.h"
+#include "gridtools/input_helpers.h"
 
 namespace {
 
@@ -160,7 +161,9 @@ QString KNTQ0210::fnProcedureText() const
 
 void KNTQ0210::fnDataSSQuery()
 {
-    if (cFromDate->Text().trimmed().isEmpty() || cToDate->Text().trimmed().isEmpty()) {
+    // Both days whole dates, as the sister queries ask: the procedure compares the days as text,
+    // so a half-typed day ("2031/3") would choose another span than the boxes seem to say.
+    if (!fnIsValidDate(cFromDate->Text()) || !fnIsValidDate(cToDate->Text())) {
         platform::Dialogs::current().msgBox(QStringLiteral("기간을 입력후 조회하여 주십시오"), platform::MB_OK,
                                             QStringLiteral("기간누락"));
         return;

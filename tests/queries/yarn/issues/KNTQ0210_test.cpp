@@ -62,6 +62,29 @@ TEST_F(KNTQ0210Screen, DefaultsQueryAndReset)
     EXPECT_EQ(s->txtCust_NAME->Text(), "AAA");
 }
 
+TEST_F(KNTQ0210Screen, PeriodOfNoWholeDatesRefused)
+{
+    // The procedure compares the days as text: a date that is none would choose another span.
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"2031/03/01", "2031/13/01"},
+        {"2031/3", "2031/03/31"},
+        {"2031/02/30", "2031/03/31"},
+    };
+    period("2031/03/01", "2031/03/31");
+    press(BTN_QUERY);
+    const int rows = s->SS->MaxRows();
+    ASSERT_GT(rows, 1);
+    for (const auto& c : cases) {
+        period(c.from, c.to);
+        press(BTN_QUERY);
+        EXPECT_EQ(boxes(), QStringList({"기간누락|기간을 입력후 조회하여 주십시오"})) << c.from << " " << c.to;
+        EXPECT_EQ(s->SS->MaxRows(), rows) << c.from << " " << c.to;
+    }
+}
+
 TEST_F(KNTQ0210Screen, StatementCarriesTheConditionsAsShown)
 {
     period("2031/03/01", "2031/03/31");
