@@ -139,7 +139,8 @@ QString checkInput(const InvoiceInput& in, Checked* c)
     for (int i = 0; i < 4; ++i)
         if (!loops[i]->trimmed().isEmpty() && !decimalIn(*loops[i], 1, kLoopMax, &c->loops[i])) {
             if (const QString over = pastLimit(*loops[i], 1, kLoopMax, {"Loop 장이", "Chiều dài Loop"}); !over.isEmpty()) return over;
-            return fnWorkText({"Loop 장은 소수 한 자리까지의 숫자입니다: ", "Chiều dài Loop phải là số có tối đa một chữ số thập phân: "})
+            return fnWorkText({"Loop 장은 0 이상의 숫자로 소수 한 자리까지입니다: ",
+                               "Chiều dài Loop phải là số từ 0 trở lên, tối đa một chữ số thập phân: "})
                 + loops[i]->trimmed();
         }
 

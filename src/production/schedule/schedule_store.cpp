@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include <QLocale>
+
 #include "app/language.h"
 #include "app/messages.h"
 #include "data/dates.h"
@@ -58,8 +60,15 @@ public:
             return;
         }
         const std::optional<double> n = fnStrictNumber(v, scale);
-        if (!n || *n < 0 || *n > max) {
+        if (!n) {
             fail(fnWorkText({"%1: 숫자가 아닙니다. (%2)", "%1: không phải là số. (%2)"}).arg(QLatin1String(column), v));
+            return;
+        }
+        // A needle count, a loop length or a stoppage's minutes is never below 0; a number the
+        // cell takes with a minus is a number all the same, and is told by its bounds.
+        if (*n < 0 || *n > max) {
+            fail(fnWorkText({"%1: 0부터 %3까지의 값입니다. (%2)", "%1: giá trị từ 0 đến %3. (%2)"})
+                     .arg(QLatin1String(column), v, QLocale(QLocale::English).toString(max, 'f', scale)));
             return;
         }
         add(column, scale == 0 ? db::Value(static_cast<std::int64_t>(std::llround(*n))) : db::Value(*n));

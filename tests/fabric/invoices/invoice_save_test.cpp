@@ -212,6 +212,8 @@ TEST_F(InvoiceSave, BadInputIsRefusedBeforeAnythingIsWritten)
         {"truck fee past its limit", [](auto& in) { in.header.truckFee = "1000000000000"; },
          "운송료가 한도(9,999,999,999.99)를 넘습니다: 1000000000000"},
         {"loop length past its limit", [](auto& in) { in.line.llB = "10000"; }, "Loop 장이 한도(9,999.9)를 넘습니다: 10000"},
+        // the loop boxes take a minus: a loop length below 0 is told as one
+        {"loop length below 0", [](auto& in) { in.line.llB = "-5"; }, "Loop 장은 0 이상의 숫자로 소수 한 자리까지입니다: -5"},
         {"sample yarn past its limit", [](auto& in) {
              in.line.styleNo = "샘플";
              in.sampleYarn = {{"P000000009", "12345", "1000000000000", "1"}};
