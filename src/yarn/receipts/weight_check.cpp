@@ -162,8 +162,11 @@ ShortOutcome fnShortRefusal(const std::vector<ShortBox>& boxes, std::vector<std:
     if (boxes.empty()) return {QStringLiteral("에러"), fnWorkText({"저장할 박스가 없습니다. ", "Không có thùng nào để lưu. "})};
     for (size_t i = 0; i < boxes.size(); ++i) {
         double box = 0, real = 0;
-        if (!typedWeight(boxes[i].boxKg, &box) || !typedWeight(boxes[i].realKg, &real) || box < 0 || real < 0)
+        if (!typedWeight(boxes[i].boxKg, &box) || !typedWeight(boxes[i].realKg, &real))
             return {QStringLiteral("에러"), fnWorkText({"중량을 숫자로 입력하십시오. (%1번째 행)", "Hãy nhập trọng lượng bằng số. (dòng %1)"}).arg(i + 1)};
+        // A weight below 0 is a number the clerk typed, told as what it is.
+        if (box < 0 || real < 0)
+            return {QStringLiteral("에러"), fnWorkText({"중량은 0 이상의 숫자로 입력하십시오. (%1번째 행)", "Hãy nhập trọng lượng là số từ 0 trở lên. (dòng %1)"}).arg(i + 1)};
         if (kg2(real - box) > 0) return {QStringLiteral("에러"), QStringLiteral("미달량은 0보다 작아야 합니다. ")};
         if (weights) weights->emplace_back(kg2(box), kg2(real));
     }

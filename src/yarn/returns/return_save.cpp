@@ -139,7 +139,11 @@ struct Numbers {
 SubconOutcome readNumbers(const ReturnHeader& h, Numbers* n)
 {
     const auto fee = fnTypedAmount(h.truckFee, 2);
-    if (!fee || *fee < 0) return SubconOutcome::inform(QStringLiteral("입력값 확인"), fnWorkText({"운반비가 숫자가 아닙니다: ", "Phí vận chuyển không phải là số: "}) + h.truckFee);
+    if (!fee) return SubconOutcome::inform(QStringLiteral("입력값 확인"), fnWorkText({"운반비가 숫자가 아닙니다: ", "Phí vận chuyển không phải là số: "}) + h.truckFee);
+    // A freight below 0 is a number, only not one a return is charged.
+    if (*fee < 0)
+        return SubconOutcome::inform(QStringLiteral("입력값 확인"),
+                                     fnWorkText({"운반비는 0 이상의 숫자로 입력하십시오: ", "Hãy nhập phí vận chuyển là số từ 0 trở lên: "}) + h.truckFee);
     const auto receipts = fnTypedBoxCount(h.rcpCnt);
     if (!receipts)
         return SubconOutcome::inform(QStringLiteral("입력값 확인"), fnWorkText({"영수증개수는 0 이상의 정수로 입력하십시오: ", "Hãy nhập số biên nhận là số nguyên từ 0 trở lên: "}) + h.rcpCnt);

@@ -220,8 +220,11 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
         const auto oldKg = fnTypedAmount(c.oldKg, 2);
         if (!boxes || !oldBoxes)
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"BOX 수는 0 이상의 정수로 입력하십시오: ", "Hãy nhập số BOX là số nguyên từ 0 trở lên: "}) + c.boxes.trimmed());
-        if (!kg || !oldKg || *kg < 0)
+        if (!kg || !oldKg)
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"중량이 숫자가 아닙니다: ", "Trọng lượng không phải là số: "}) + c.boxKg.trimmed());
+        if (*kg < 0)
+            return SubconOutcome::refuse(QStringLiteral("입력값 확인"),
+                                         fnWorkText({"중량은 0 이상의 숫자로 입력하십시오: ", "Hãy nhập trọng lượng là số từ 0 trở lên: "}) + c.boxKg.trimmed());
         if (*boxes > 0 && *kg <= 0)
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"BOX 중량을 입력하십시오.", "Hãy nhập trọng lượng BOX."}));
         rows.push_back({&c, *boxes, *oldBoxes, *kg, *oldKg, !c.oldBoxes.trimmed().isEmpty()});

@@ -100,6 +100,8 @@ TEST_F(WeightCheck, RefusesBadWeightsAndWritesNothing)
         {"21", "", "중량을 숫자로 입력하십시오. (2번째 행)"},
         {"21", "20,9kg", "중량을 숫자로 입력하십시오. (2번째 행)"},
         {"x", "20", "중량을 숫자로 입력하십시오. (2번째 행)"},
+        {"21", "-20.5", "중량은 0 이상의 숫자로 입력하십시오. (2번째 행)"},
+        {"-21", "-21.5", "중량은 0 이상의 숫자로 입력하십시오. (2번째 행)"},
     };
     for (const auto& c : cases) {
         const yarn::ShortOutcome out = yarn::fnShortSave(*session, line(), {{0, "21", "21"}, {0, c.box, c.real}}, false, "TESTER");

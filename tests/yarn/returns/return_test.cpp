@@ -188,6 +188,8 @@ TEST_F(ReturnDb, ItsOwnRefusalsSpeakTheWorkLanguage)
          "WS_SERL이 정수가 아닙니다: 1a", "WS_SERL không phải là số nguyên: 1a"},
         {"freight no number", [&] { return saved([](auto& h, auto&) { h.truckFee = "5만"; }); }, "입력값 확인",
          "운반비가 숫자가 아닙니다: 5만", "Phí vận chuyển không phải là số: 5만"},
+        {"freight below 0", [&] { return saved([](auto& h, auto&) { h.truckFee = "-5000"; }); }, "입력값 확인",
+         "운반비는 0 이상의 숫자로 입력하십시오: -5000", "Hãy nhập phí vận chuyển là số từ 0 trở lên: -5000"},
         {"a receipt count not whole", [&] { return saved([](auto& h, auto&) { h.rcpCnt = "1.5"; }); }, "입력값 확인",
          "영수증개수는 0 이상의 정수로 입력하십시오: 1.5", "Hãy nhập số biên nhận là số nguyên từ 0 trở lên: 1.5"},
         {"a correction's count above 0", [&] { return corrected([](auto& c) { c.newCnt = "1.5"; }); }, "입력값 확인",

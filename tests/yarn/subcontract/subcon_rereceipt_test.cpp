@@ -159,6 +159,8 @@ TEST_F(RereceiptSave, ItsOwnRefusalsSpeakTheWorkLanguage)
          "Hãy nhập số BOX là số nguyên từ 0 trở lên: 1.5"},
         {"a weight no number", {{"I", "01", "B-01", "1", "kg", "", ""}}, "입력값 확인", "중량이 숫자가 아닙니다: kg",
          "Trọng lượng không phải là số: kg"},
+        {"a weight below 0", {{"I", "01", "B-01", "1", "-24.5", "", ""}}, "입력값 확인", "중량은 0 이상의 숫자로 입력하십시오: -24.5",
+         "Hãy nhập trọng lượng là số từ 0 trở lên: -24.5"},
     };
     for (const auto& c : cases)
         numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& text) {
