@@ -353,10 +353,10 @@ bool KNTI0201::fnDataQuery(const QString& stype)
     const bool found = !mDb->EOF();
     sbForm_FillFromResult(*mDb, mDetail);
     mDb->MClose();
-    if (found)
-        msMode = gsModeQuery;
-    else
-        data::sbStatusLine(gsMsg(18));
+    // A standard gone since the list was read is a new one, whatever was loaded before it: its save
+    // inserts it rather than update a row that is not there.
+    msMode = found ? gsModeQuery : gsModeInsert;
+    if (!found) data::sbStatusLine(gsMsg(18));
     return found;
 }
 

@@ -54,15 +54,16 @@ QString fnConvCustomerLikeCondition(const QString& typed)
 
 QString fnWarehouseListSql()
 {
-    // The warehouse master keeps no sort order of its own: the codes give it.
+    // In the warehouses' display order, the one the store keeps its lists in; the code parts a tie.
     return QStringLiteral("SELECT RTRIM(CG_CODE) AS CG_CODE, RTRIM(CG_NAME) AS CG_NAME FROM MK_CHANGGO WHERE USE_YN = 'Y' "
-                          "ORDER BY CG_CODE");
+                          "ORDER BY SORT_SEQ, CG_CODE");
 }
 
 QString fnWarehouseAllListSql()
 {
-    return QStringLiteral("SELECT CG_CODE, CG_NAME FROM (SELECT '' AS CG_CODE, N'전체' AS CG_NAME, 1 AS K UNION ALL "
-                          "SELECT RTRIM(CG_CODE), RTRIM(CG_NAME), 0 FROM MK_CHANGGO WHERE USE_YN = 'Y') W ORDER BY K, CG_CODE");
+    return QStringLiteral("SELECT CG_CODE, CG_NAME FROM (SELECT '' AS CG_CODE, N'전체' AS CG_NAME, 1 AS K, 0 AS SORT_SEQ "
+                          "UNION ALL SELECT RTRIM(CG_CODE), RTRIM(CG_NAME), 0, SORT_SEQ FROM MK_CHANGGO WHERE USE_YN = 'Y') W "
+                          "ORDER BY K, SORT_SEQ, CG_CODE");
 }
 
 BoundSql fnStockBlockListSql(const QString& cgCode, const QString& comCode, bool byCode)

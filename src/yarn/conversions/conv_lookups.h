@@ -27,7 +27,7 @@ QString fnConvStyleLikeCondition(const QString& comCode, const QString& typed, b
 QString fnConvCustomerLikeCondition(const QString& typed);
 
 // ---- Source side ----
-// The warehouses in use (CG_CODE, CG_NAME), by code.
+// The warehouses in use (CG_CODE, CG_NAME), in their display order (SORT_SEQ), then by code.
 QString fnWarehouseListSql();
 // The same and, last, an entry "전체" of an empty code, for a condition that may leave the warehouse open.
 QString fnWarehouseAllListSql();

@@ -183,6 +183,27 @@ TEST_F(TargetsTest, AStandardNoLongerStoredIsNotHeldByTheForm)
     EXPECT_EQ(boxes(), (QStringList{"자료삭제|삭제할 자료가 없습니다."}));
 }
 
+// A standard gone since the list was read is a new one also when another standard was loaded
+// just before: its save inserts it again rather than update a row that is not there.
+TEST_F(TargetsTest, AStandardGoneAfterAnotherWasLoadedIsNew)
+{
+    addStandard("01", "A", "2640, 20, 1000, 25, 85");
+    addStandard("01", "B", "2640, 20, 1000, 25, 85");
+    auto* s = openScreen();
+    chooseGroup(s, "싱글저지");
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->GetText(5, 2), "B");
+    s->SS_Click(5, 1);
+    ASSERT_EQ(s->ModeText(), "조회");
+    ASSERT_TRUE(exec("DELETE FROM MK_TEXTILE_INFO WHERE YARN_GUBUN = 'B'"));
+    s->SS_Click(5, 2);
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(status(), "조건에 해당하는 자료가 없습니다.");
+    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(rows("SELECT YARN_GUBUN FROM MK_TEXTILE_INFO ORDER BY YARN_GUBUN"), (QStringList{"A", "B"}));
+}
+
 TEST_F(TargetsTest, ANewStandardAndACopyByTheButton)
 {
     auto* s = openScreen();

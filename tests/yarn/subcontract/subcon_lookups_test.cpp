@@ -231,6 +231,32 @@ TEST_F(SubconLookups, WarehousePairs)
     EXPECT_TRUE(q->fnProcedureText().contains("'', '', '', ''")) << q->fnProcedureText().toStdString();
 }
 
+// The warehouse lists follow the warehouses' display order, warehouses of one order (or none) by
+// code, on the re-receipt, the shipment query and the box-picking entries alike.
+TEST_F(SubconLookups, WarehouseListsInDisplayOrder)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN, SORT_SEQ) VALUES ('01', N'A창고', 'Y', 3), "
+                     "('02', N'B창고', 'Y', 1), ('03', N'C창고', 'Y', 2), ('04', N'D창고', 'Y', 2)"));
+    const struct {
+        const char* id;
+        const char* names;
+    } cases[] = {{"KNTI0223", "B창고,C창고,D창고,A창고"},
+                 {"KNTQ0218", "B창고,C창고,D창고,A창고,전체"},
+                 {"KNTI0214", "B창고,C창고,D창고,A창고"},
+                 {"KNTI0215", "B창고,C창고,D창고,A창고"},
+                 {"KNTI0216", "B창고,C창고,D창고,A창고"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<Screen>(c.id);
+        ASSERT_NE(s, nullptr);
+        auto* names = s->findChild<ComboBox*>("CBOCG_NAME");
+        ASSERT_NE(names, nullptr);
+        QStringList out;
+        for (int i = 0; i < names->ListCount(); ++i) out << names->List(i);
+        EXPECT_EQ(out.join(","), QString::fromUtf8(c.names));
+    }
+}
+
 TEST_F(SubconLookups, YarnGroupAndThicknessLists)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
