@@ -166,6 +166,7 @@ std::vector<app::CodeReference> fnOrderReferences()
     const QStringList style{"COM_CODE", "PO_NO"};
     const QStringList worksheet{"COM_CODE", "PO_NO", "WS_SERL"};
     const QStringList round{"COM_CODE", "PO_NO", "WS_SERL", "STEP"};
+    const QStringList yarn{"YARN_CODE"};
     return {
         {"MK_WORKSHEET", style, "MK_JSTYLE", style, "작업지시서"},
         {"MK_SYARN", style, "MK_JSTYLE", style, "스타일 원사"},
@@ -175,5 +176,11 @@ std::vector<app::CodeReference> fnOrderReferences()
         {"MK_WS_STYLE_SUB", round, "MK_WS_STYLE", round, "오더차수 배정"},
         {"MK_WS_STYLE_STAT", round, "MK_WS_STYLE", round, "오더차수 상태"},
         {"MK_WS_CHANGE", round, "MK_WS_STYLE", round, "오더 변경 기록"},
+        // The customer of a style and the yarns of its styles and worksheets: deleted under them,
+        // the order would name a customer or yarn no list shows.
+        {"MK_JSTYLE", {"COM_CODE"}, "TSL15", {"CODE"}, "스타일"},
+        {"MK_SYARN", yarn, "MK_YARN_CODE", yarn, "스타일 원사"},
+        {"MK_YARN", yarn, "MK_YARN_CODE", yarn, "작업지시서 원사"},
+        {"MK_WS_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "작업지시서 조합 원사"},
     };
 }

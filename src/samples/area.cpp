@@ -19,6 +19,18 @@ std::vector<app::KeyedRecord> fnSamplesKeyedRecords()
     };
 }
 
+// The codes a sample names: its customer and the yarns of its parts and combinations. A customer or
+// yarn code deleted under a sample would leave it naming what no list shows.
+std::vector<app::CodeReference> fnSamplesReferences()
+{
+    const QStringList yarn{"YARN_CODE"};
+    return {
+        {"SMP_MAIN", {"COM_CODE"}, "TSL15", {"CODE"}, "샘플 접수"},
+        {"SMP_YARN", yarn, "MK_YARN_CODE", yarn, "샘플의 원사"},
+        {"SMP_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "샘플 조합의 원사"},
+    };
+}
+
 } // namespace
 
 const app::Area& fnSamplesArea()
@@ -32,6 +44,7 @@ const app::Area& fnSamplesArea()
         .schema = fnSamplesSchema,
         .procedures = fnRegisterSampleProcedures,
         .demoData = fnDemoSampleStatements,
+        .references = fnSamplesReferences,
         .documents = [] { return std::vector<app::DocumentKind>{{"SMP_MAIN", {"SMP_NO"}, "샘플 접수"}}; },
         .keyedRecords = fnSamplesKeyedRecords,
     };
