@@ -176,9 +176,20 @@ std::vector<app::CodeReference> fnOrderReferences()
         {"MK_WS_STYLE_SUB", round, "MK_WS_STYLE", round, "오더차수 배정"},
         {"MK_WS_STYLE_STAT", round, "MK_WS_STYLE", round, "오더차수 상태"},
         {"MK_WS_CHANGE", round, "MK_WS_STYLE", round, "오더 변경 기록"},
-        // The customer of a style and the yarns of its styles and worksheets: deleted under them,
-        // the order would name a customer or yarn no list shows.
+        // A style's customer, buyer and the customer's organisation, a worksheet's fabric class and
+        // the yarns of styles and worksheets: deleted under them, the order would name what no
+        // list shows.
         {"MK_JSTYLE", {"COM_CODE"}, "TSL15", {"CODE"}, "스타일"},
+        {"MK_JSTYLE", {"BUY_CODE"}, "MK_BUYER", {"BUY_CODE"}, "스타일"},
+        {"MK_JSTYLE", {"BUY_CODE", "DIV_CODE"}, "MK_DIVISION", {"BUY_CODE", "DIV_CODE"}, "스타일"},
+        {"MK_JSTYLE", {"COM_CODE", "DEPT_CODE"}, "TSL154", {"CUST_CODE", "DEPT_CODE"}, "스타일"},
+        {"MK_JSTYLE", {"COM_CODE", "DEPT_CODE", "PART_CODE"}, "TSL155", {"CUST_CODE", "DEPT_CODE", "PART_CODE"}, "스타일"},
+        {"MK_JSTYLE", {"COM_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE"}, "TSL157",
+         {"CUST_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE"}, "스타일"},
+        {"MK_WORKSHEET", {"TG_CODE"}, "MK_TEXTILE_GROUP", {"TG_CODE"}, "작업지시서"},
+        {"MK_WORKSHEET", {"TG_CODE", "TF_CODE"}, "MK_FORMATION", {"TG_CODE", "TF_CODE"}, "작업지시서"},
+        {"MK_WORKSHEET", {"TG_CODE", "TF_CODE", "TFS_CODE"}, "MK_TEXTILE_FORMATION", {"TG_CODE", "TF_CODE", "TFS_CODE"},
+         "작업지시서"},
         {"MK_SYARN", yarn, "MK_YARN_CODE", yarn, "스타일 원사"},
         {"MK_YARN", yarn, "MK_YARN_CODE", yarn, "작업지시서 원사"},
         {"MK_WS_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "작업지시서 조합 원사"},

@@ -19,13 +19,24 @@ std::vector<app::KeyedRecord> fnSamplesKeyedRecords()
     };
 }
 
-// The codes a sample names: its customer and the yarns of its parts and combinations. A customer or
-// yarn code deleted under a sample would leave it naming what no list shows.
+// The codes a sample names: its customer, buyer and the customer's organisation, its parts' fabric
+// class and the yarns of its parts and combinations. A code deleted under a sample would leave it
+// naming what no list shows.
 std::vector<app::CodeReference> fnSamplesReferences()
 {
     const QStringList yarn{"YARN_CODE"};
     return {
         {"SMP_MAIN", {"COM_CODE"}, "TSL15", {"CODE"}, "샘플 접수"},
+        {"SMP_MAIN", {"BUY_CODE"}, "MK_BUYER", {"BUY_CODE"}, "샘플 접수"},
+        {"SMP_MAIN", {"BUY_CODE", "DIV_CODE"}, "MK_DIVISION", {"BUY_CODE", "DIV_CODE"}, "샘플 접수"},
+        {"SMP_MAIN", {"COM_CODE", "DEPT_CODE"}, "TSL154", {"CUST_CODE", "DEPT_CODE"}, "샘플 접수"},
+        {"SMP_MAIN", {"COM_CODE", "DEPT_CODE", "PART_CODE"}, "TSL155", {"CUST_CODE", "DEPT_CODE", "PART_CODE"}, "샘플 접수"},
+        {"SMP_MAIN", {"COM_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE"}, "TSL157",
+         {"CUST_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE"}, "샘플 접수"},
+        {"SMP_REQ", {"TG_CODE"}, "MK_TEXTILE_GROUP", {"TG_CODE"}, "샘플의 부위별 의뢰"},
+        {"SMP_REQ", {"TG_CODE", "TF_CODE"}, "MK_FORMATION", {"TG_CODE", "TF_CODE"}, "샘플의 부위별 의뢰"},
+        {"SMP_REQ", {"TG_CODE", "TF_CODE", "TFS_CODE"}, "MK_TEXTILE_FORMATION", {"TG_CODE", "TF_CODE", "TFS_CODE"},
+         "샘플의 부위별 의뢰"},
         {"SMP_YARN", yarn, "MK_YARN_CODE", yarn, "샘플의 원사"},
         {"SMP_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "샘플 조합의 원사"},
     };

@@ -1,7 +1,7 @@
-// A master code (a customer, a yarn, a warehouse, a block, a brand) is held by every document
-// line that names it, whichever area keeps the line: the one check every delete of a code runs
-// must find them all, or a customer with orders, or a yarn on a worksheet, goes and leaves the
-// documents naming what no list shows.
+// A master code (a customer and its organisation, a buyer and its team, a fabric class, a yarn, a
+// warehouse, a block, a brand) is held by every document that names it, whichever area keeps it:
+// the one check every delete of a code runs must find them all, or a customer with orders, or a
+// yarn on a worksheet, goes and leaves the documents naming what no list shows.
 #include <gtest/gtest.h>
 
 #include "app/shell_harness.h"
@@ -33,6 +33,22 @@ TEST(CodesInUse, EveryDocumentLineNamingAMasterCodeHoldsIt)
          "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO) VALUES ('C001', 'P1')", "스타일 (MK_JSTYLE): 1건"},
         {"a customer, by a sample", "TSL15", {"CODE", "C001"},
          "INSERT INTO SMP_MAIN (SMP_NO, COM_CODE) VALUES ('S1', 'C001')", "샘플 접수 (SMP_MAIN): 1건"},
+        {"a buyer, by a style", "MK_BUYER", {"BUY_CODE", "B01"},
+         "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, BUY_CODE) VALUES ('C001', 'P1', 'B01')", "스타일 (MK_JSTYLE): 1건"},
+        {"a buyer's team, by a sample", "MK_DIVISION", {"BUY_CODE", "B01", "DIV_CODE", "D1"},
+         "INSERT INTO SMP_MAIN (SMP_NO, BUY_CODE, DIV_CODE) VALUES ('S1', 'B01', 'D1')", "샘플 접수 (SMP_MAIN): 1건"},
+        {"a customer's headquarters, by a style", "TSL154", {"CUST_CODE", "C001", "DEPT_CODE", "H1"},
+         "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, DEPT_CODE) VALUES ('C001', 'P1', 'H1')", "스타일 (MK_JSTYLE): 1건"},
+        {"a customer's team, by a sample", "TSL157",
+         {"CUST_CODE", "C001", "DEPT_CODE", "H1", "PART_CODE", "P1", "TEAM_CODE", "T1"},
+         "INSERT INTO SMP_MAIN (SMP_NO, COM_CODE, DEPT_CODE, PART_CODE, TEAM_CODE) VALUES ('S1', 'C001', 'H1', 'P1', 'T1')",
+         "샘플 접수 (SMP_MAIN): 1건"},
+        {"a fabric structure, by a worksheet", "MK_FORMATION", {"TG_CODE", "HTX01", "TF_CODE", "01"},
+         "INSERT INTO MK_WORKSHEET (COM_CODE, PO_NO, WS_SERL, TG_CODE, TF_CODE) VALUES ('C001', 'P1', 1, 'HTX01', '01')",
+         "작업지시서 (MK_WORKSHEET): 1건"},
+        {"a fabric group, by a sample's part", "MK_TEXTILE_GROUP", {"TG_CODE", "HTX01"},
+         "INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, TG_CODE) VALUES ('S1', '01', 1, 'HTX01')",
+         "샘플의 부위별 의뢰 (SMP_REQ): 1건"},
         {"a yarn, by a style's yarns", "MK_YARN_CODE", yarn,
          "INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('P1', 'C001', 'Y0001')", "스타일 원사 (MK_SYARN): 1건"},
         {"a yarn, by a worksheet's yarns", "MK_YARN_CODE", yarn,
