@@ -167,7 +167,7 @@ std::vector<app::CodeReference> fnOrderReferences()
     const QStringList worksheet{"COM_CODE", "PO_NO", "WS_SERL"};
     const QStringList round{"COM_CODE", "PO_NO", "WS_SERL", "STEP"};
     const QStringList yarn{"YARN_CODE"};
-    return {
+    std::vector<app::CodeReference> out{
         {"MK_WORKSHEET", style, "MK_JSTYLE", style, "작업지시서"},
         {"MK_SYARN", style, "MK_JSTYLE", style, "스타일 원사"},
         {"MK_MSTYLE_SUB", style, "MK_JSTYLE", style, "대표스타일 구성"},
@@ -180,18 +180,35 @@ std::vector<app::CodeReference> fnOrderReferences()
         // the yarns of styles and worksheets: deleted under them, the order would name what no
         // list shows.
         {"MK_JSTYLE", {"COM_CODE"}, "TSL15", {"CODE"}, "스타일"},
-        {"MK_JSTYLE", {"BUY_CODE"}, "MK_BUYER", {"BUY_CODE"}, "스타일"},
-        {"MK_JSTYLE", {"BUY_CODE", "DIV_CODE"}, "MK_DIVISION", {"BUY_CODE", "DIV_CODE"}, "스타일"},
-        {"MK_JSTYLE", {"COM_CODE", "DEPT_CODE"}, "TSL154", {"CUST_CODE", "DEPT_CODE"}, "스타일"},
-        {"MK_JSTYLE", {"COM_CODE", "DEPT_CODE", "PART_CODE"}, "TSL155", {"CUST_CODE", "DEPT_CODE", "PART_CODE"}, "스타일"},
-        {"MK_JSTYLE", {"COM_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE"}, "TSL157",
-         {"CUST_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE"}, "스타일"},
-        {"MK_WORKSHEET", {"TG_CODE"}, "MK_TEXTILE_GROUP", {"TG_CODE"}, "작업지시서"},
-        {"MK_WORKSHEET", {"TG_CODE", "TF_CODE"}, "MK_FORMATION", {"TG_CODE", "TF_CODE"}, "작업지시서"},
-        {"MK_WORKSHEET", {"TG_CODE", "TF_CODE", "TFS_CODE"}, "MK_TEXTILE_FORMATION", {"TG_CODE", "TF_CODE", "TFS_CODE"},
-         "작업지시서"},
         {"MK_SYARN", yarn, "MK_YARN_CODE", yarn, "스타일 원사"},
         {"MK_YARN", yarn, "MK_YARN_CODE", yarn, "작업지시서 원사"},
         {"MK_WS_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "작업지시서 조합 원사"},
     };
+    for (app::CodeReference& r : fnOrganisationReferences("MK_JSTYLE", "스타일")) out.push_back(std::move(r));
+    for (app::CodeReference& r : fnFabricClassReferences("MK_WORKSHEET", "작업지시서")) out.push_back(std::move(r));
+    return out;
+}
+
+std::vector<app::CodeReference> fnOrganisationReferences(const QString& table, const QString& caption)
+{
+    const QStringList team{"BUY_CODE", "DIV_CODE"}, unit{"DEPT_CODE", "PART_CODE", "TEAM_CODE"};
+    std::vector<app::CodeReference> out{{table, {"BUY_CODE"}, "MK_BUYER", {"BUY_CODE"}, caption},
+                                        {table, team, "MK_DIVISION", team, caption}};
+    // The headquarters, its division and the division's team: the partner's code and one, two or
+    // three of the unit's codes.
+    const char* const tables[] = {"TSL154", "TSL155", "TSL157"};
+    for (int depth = 1; depth <= 3; ++depth)
+        out.push_back({table, QStringList{"COM_CODE"} + unit.mid(0, depth), tables[depth - 1],
+                       QStringList{"CUST_CODE"} + unit.mid(0, depth), caption});
+    return out;
+}
+
+std::vector<app::CodeReference> fnFabricClassReferences(const QString& table, const QString& caption)
+{
+    const QStringList levels{"TG_CODE", "TF_CODE", "TFS_CODE"};
+    const char* const tables[] = {"MK_TEXTILE_GROUP", "MK_FORMATION", "MK_TEXTILE_FORMATION"};
+    std::vector<app::CodeReference> out;
+    for (int depth = 1; depth <= 3; ++depth)
+        out.push_back({table, levels.mid(0, depth), tables[depth - 1], levels.mid(0, depth), caption});
+    return out;
 }

@@ -1,4 +1,5 @@
 #include "app/area.h"
+#include "orders/orders.h"
 #include "samples/receipts/KNTI0205.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "samples/tracking/KNTQ0112.h"
@@ -25,21 +26,14 @@ std::vector<app::KeyedRecord> fnSamplesKeyedRecords()
 std::vector<app::CodeReference> fnSamplesReferences()
 {
     const QStringList yarn{"YARN_CODE"};
-    return {
+    std::vector<app::CodeReference> out{
         {"SMP_MAIN", {"COM_CODE"}, "TSL15", {"CODE"}, "샘플 접수"},
-        {"SMP_MAIN", {"BUY_CODE"}, "MK_BUYER", {"BUY_CODE"}, "샘플 접수"},
-        {"SMP_MAIN", {"BUY_CODE", "DIV_CODE"}, "MK_DIVISION", {"BUY_CODE", "DIV_CODE"}, "샘플 접수"},
-        {"SMP_MAIN", {"COM_CODE", "DEPT_CODE"}, "TSL154", {"CUST_CODE", "DEPT_CODE"}, "샘플 접수"},
-        {"SMP_MAIN", {"COM_CODE", "DEPT_CODE", "PART_CODE"}, "TSL155", {"CUST_CODE", "DEPT_CODE", "PART_CODE"}, "샘플 접수"},
-        {"SMP_MAIN", {"COM_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE"}, "TSL157",
-         {"CUST_CODE", "DEPT_CODE", "PART_CODE", "TEAM_CODE"}, "샘플 접수"},
-        {"SMP_REQ", {"TG_CODE"}, "MK_TEXTILE_GROUP", {"TG_CODE"}, "샘플의 부위별 의뢰"},
-        {"SMP_REQ", {"TG_CODE", "TF_CODE"}, "MK_FORMATION", {"TG_CODE", "TF_CODE"}, "샘플의 부위별 의뢰"},
-        {"SMP_REQ", {"TG_CODE", "TF_CODE", "TFS_CODE"}, "MK_TEXTILE_FORMATION", {"TG_CODE", "TF_CODE", "TFS_CODE"},
-         "샘플의 부위별 의뢰"},
         {"SMP_YARN", yarn, "MK_YARN_CODE", yarn, "샘플의 원사"},
         {"SMP_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "샘플 조합의 원사"},
     };
+    for (app::CodeReference& r : fnOrganisationReferences("SMP_MAIN", "샘플 접수")) out.push_back(std::move(r));
+    for (app::CodeReference& r : fnFabricClassReferences("SMP_REQ", "샘플의 부위별 의뢰")) out.push_back(std::move(r));
+    return out;
 }
 
 } // namespace
