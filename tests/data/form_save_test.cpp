@@ -178,6 +178,16 @@ TEST_F(FormSave, ATextRefusedNamesItsBoxByTheCaptionBeforeAnyQuestion)
              grid->addWidget(controls::fnPairBox(&form, new cText(&form), box, 80), 0, 1);
              return box;
          }, "주소"},
+        {"a box continuing the row above, under that row's caption", [&](QWidget& form) {
+             auto* grid = new QGridLayout(&form);
+             auto* box = new cText(&form);
+             grid->addWidget(titled(&form, "코드"), 0, 0);
+             grid->addWidget(new cText(&form), 0, 1);
+             grid->addWidget(titled(&form, "주       소"), 1, 0);
+             grid->addWidget(new cText(&form), 1, 1);
+             grid->addWidget(box, 2, 1);
+             return box;
+         }, "주소"},
         {"a box placed by hand, the label nearest on its left on its line", [&](QWidget& form) {
              auto* box = new cText(&form);
              box->setGeometry(300, 40, 200, 20);

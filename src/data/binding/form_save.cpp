@@ -45,9 +45,14 @@ QString boxCaption(const QWidget* box)
             if (index >= 0) {
                 int row = 0, column = 0, rows = 0, columns = 0;
                 grid->getItemPosition(index, &row, &column, &rows, &columns);
-                QLayoutItem* before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
-                if (auto* label = before ? qobject_cast<QLabel*>(before->widget()) : nullptr)
-                    return readCaption(label);
+                // A box with nothing before it continues the row above (an address's second
+                // line): the caption of that row names it.
+                for (int r = row; column > 0 && r >= 0; --r) {
+                    QLayoutItem* before = grid->itemAtPosition(r, column - 1);
+                    if (!before) continue;
+                    auto* label = qobject_cast<QLabel*>(before->widget());
+                    return label ? readCaption(label) : QString();
+                }
                 return {};
             }
         }
