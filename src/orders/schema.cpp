@@ -166,7 +166,8 @@ std::vector<app::CodeReference> fnOrderReferences()
     const QStringList style{"COM_CODE", "PO_NO"};
     const QStringList worksheet{"COM_CODE", "PO_NO", "WS_SERL"};
     const QStringList round{"COM_CODE", "PO_NO", "WS_SERL", "STEP"};
-    return {
+    const QStringList yarn{"YARN_CODE"};
+    std::vector<app::CodeReference> out{
         {"MK_WORKSHEET", style, "MK_JSTYLE", style, "작업지시서"},
         {"MK_SYARN", style, "MK_JSTYLE", style, "스타일 원사"},
         {"MK_MSTYLE_SUB", style, "MK_JSTYLE", style, "대표스타일 구성"},
@@ -175,5 +176,39 @@ std::vector<app::CodeReference> fnOrderReferences()
         {"MK_WS_STYLE_SUB", round, "MK_WS_STYLE", round, "오더차수 배정"},
         {"MK_WS_STYLE_STAT", round, "MK_WS_STYLE", round, "오더차수 상태"},
         {"MK_WS_CHANGE", round, "MK_WS_STYLE", round, "오더 변경 기록"},
+        // A style's customer, buyer and the customer's organisation, a worksheet's fabric class and
+        // the yarns of styles and worksheets: deleted under them, the order would name what no
+        // list shows.
+        {"MK_JSTYLE", {"COM_CODE"}, "TSL15", {"CODE"}, "스타일"},
+        {"MK_SYARN", yarn, "MK_YARN_CODE", yarn, "스타일 원사"},
+        {"MK_YARN", yarn, "MK_YARN_CODE", yarn, "작업지시서 원사"},
+        {"MK_WS_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "작업지시서 조합 원사"},
     };
+    for (app::CodeReference& r : fnOrganisationReferences("MK_JSTYLE", "스타일")) out.push_back(std::move(r));
+    for (app::CodeReference& r : fnFabricClassReferences("MK_WORKSHEET", "작업지시서")) out.push_back(std::move(r));
+    return out;
+}
+
+std::vector<app::CodeReference> fnOrganisationReferences(const QString& table, const QString& caption)
+{
+    const QStringList team{"BUY_CODE", "DIV_CODE"}, unit{"DEPT_CODE", "PART_CODE", "TEAM_CODE"};
+    std::vector<app::CodeReference> out{{table, {"BUY_CODE"}, "MK_BUYER", {"BUY_CODE"}, caption},
+                                        {table, team, "MK_DIVISION", team, caption}};
+    // The headquarters, its division and the division's team: the partner's code and one, two or
+    // three of the unit's codes.
+    const char* const tables[] = {"TSL154", "TSL155", "TSL157"};
+    for (int depth = 1; depth <= 3; ++depth)
+        out.push_back({table, QStringList{"COM_CODE"} + unit.mid(0, depth), tables[depth - 1],
+                       QStringList{"CUST_CODE"} + unit.mid(0, depth), caption});
+    return out;
+}
+
+std::vector<app::CodeReference> fnFabricClassReferences(const QString& table, const QString& caption)
+{
+    const QStringList levels{"TG_CODE", "TF_CODE", "TFS_CODE"};
+    const char* const tables[] = {"MK_TEXTILE_GROUP", "MK_FORMATION", "MK_TEXTILE_FORMATION"};
+    std::vector<app::CodeReference> out;
+    for (int depth = 1; depth <= 3; ++depth)
+        out.push_back({table, levels.mid(0, depth), tables[depth - 1], levels.mid(0, depth), caption});
+    return out;
 }

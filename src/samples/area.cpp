@@ -1,4 +1,5 @@
 #include "app/area.h"
+#include "orders/orders.h"
 #include "samples/receipts/KNTI0205.h"
 #include "samples/tracking/KNTI0205_1.h"
 #include "samples/tracking/KNTQ0112.h"
@@ -19,6 +20,22 @@ std::vector<app::KeyedRecord> fnSamplesKeyedRecords()
     };
 }
 
+// The codes a sample names: its customer, buyer and the customer's organisation, its parts' fabric
+// class and the yarns of its parts and combinations. A code deleted under a sample would leave it
+// naming what no list shows.
+std::vector<app::CodeReference> fnSamplesReferences()
+{
+    const QStringList yarn{"YARN_CODE"};
+    std::vector<app::CodeReference> out{
+        {"SMP_MAIN", {"COM_CODE"}, "TSL15", {"CODE"}, "샘플 접수"},
+        {"SMP_YARN", yarn, "MK_YARN_CODE", yarn, "샘플의 원사"},
+        {"SMP_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "샘플 조합의 원사"},
+    };
+    for (app::CodeReference& r : fnOrganisationReferences("SMP_MAIN", "샘플 접수")) out.push_back(std::move(r));
+    for (app::CodeReference& r : fnFabricClassReferences("SMP_REQ", "샘플의 부위별 의뢰")) out.push_back(std::move(r));
+    return out;
+}
+
 } // namespace
 
 const app::Area& fnSamplesArea()
@@ -32,6 +49,7 @@ const app::Area& fnSamplesArea()
         .schema = fnSamplesSchema,
         .procedures = fnRegisterSampleProcedures,
         .demoData = fnDemoSampleStatements,
+        .references = fnSamplesReferences,
         .documents = [] { return std::vector<app::DocumentKind>{{"SMP_MAIN", {"SMP_NO"}, "샘플 접수"}}; },
         .keyedRecords = fnSamplesKeyedRecords,
     };

@@ -248,7 +248,7 @@ std::vector<app::CodeReference> fnYarnDocumentReferences()
     const QStringList worksheet{"COM_CODE", "PO_NO", "WS_SERL"};
     // A sample's boxes carry the sample style and a serial of no worksheet: they name the sample.
     const QString notSample = QStringLiteral("ISNULL(SMP_YN, '') <> 'S'");
-    return {
+    std::vector<app::CodeReference> out{
         {"MK_BLOCKSTATUS", worksheet, "MK_WORKSHEET", worksheet, "재고 박스", notSample},
         {"MK_BLOCKSTATUS_OUT", worksheet, "MK_WORKSHEET", worksheet, "출고된 박스", notSample},
         {"MK_IPGO_LOG", worksheet, "MK_WORKSHEET", worksheet, "박스 입고 기록", notSample},
@@ -279,6 +279,22 @@ std::vector<app::CodeReference> fnYarnDocumentReferences()
         {"MK_BANSONG_SUB", {"PAPER_NO", "BANSONG_DATE"}, "MK_BANSONG", {"PAPER_NO", "BANSONG_DATE"}, "원사 반품 내역"},
         {"MK_F2MOVE_SUB", {"PAPER_NO", "MOVE_DATE"}, "MK_F2MOVE", {"PAPER_NO", "MOVE_DATE"}, "외주 출고 내역"},
     };
+    // The masters' codes the store's lines, logs and boxes gone out name (the boxes in stock are
+    // declared with the masters, but for their brand): a yarn, warehouse, block or brand deleted
+    // under them would leave a receipt or a box's history naming what no list shows.
+    const QStringList block{"CG_CODE", "BL_CODE"};
+    const std::pair<const char*, const char*> holders[] = {{"MK_YARN_IPHA", "원사 입고 내역"},
+                                                           {"MK_IPGO_LOG", "박스 입고 기록"},
+                                                           {"MK_CHULGO_LOG", "박스 출고 기록"},
+                                                           {"MK_BLOCKSTATUS_OUT", "출고된 박스"}};
+    for (const auto& [table, caption] : holders) {
+        out.push_back({table, {"YARN_CODE"}, "MK_YARN_CODE", {"YARN_CODE"}, caption});
+        out.push_back({table, {"CG_CODE"}, "MK_CHANGGO", {"CG_CODE"}, caption});
+        out.push_back({table, block, "MK_BLOCK", block, caption});
+        out.push_back({table, {"BRAND"}, "MK_BRAND", {"BRAND"}, caption});
+    }
+    out.push_back({"MK_BLOCKSTATUS", {"BRAND"}, "MK_BRAND", {"BRAND"}, "재고 박스"});
+    return out;
 }
 
 std::vector<app::DocumentKind> fnYarnDocuments()

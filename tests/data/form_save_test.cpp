@@ -4,7 +4,11 @@
 
 #include "app/globals.h"
 #include "app/messages.h"
+#include <QGridLayout>
+
 #include "controls/buttons.h"
+#include "controls/form_boxes.h"
+#include "controls/labels.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
@@ -114,11 +118,11 @@ TEST_F(FormSave, RefusalsCancelsAndFailuresWriteNothing)
          "저장실패|자료: 이미 저장되어 있는 자료입니다. 다시 조회하여 확인하거나 다른 값을 선택하여 주십시오."},
         {"an update of a record that is not there", gsModeQuery, false, {}, ID_OK, 16, {}},
         {"a delete of a record that is not there", gsModeDelete, false, {}, ID_OK, 3, {}},
-        {"a value holding a NUL, refused before any statement", gsModeQuery, true,
-         [](FormSave& t) { t.memo.setText(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")); }, ID_OK, 16,
+        {"a value holding a NUL, refused before any statement and the question", gsModeQuery, true,
+         [](FormSave& t) { t.memo.setText(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")); }, {}, 16,
          "자료에러|MEMO: " + controls::fnControlCharMessage(gsWorkGubn)},
-        {"a value longer than its column", gsModeQuery, true,
-         [](FormSave& t) { t.memo.setText("가나다라마바사아자차카"); }, ID_OK, 16, "자료에러|" + tooLong},
+        {"a value longer than its column, refused before the question", gsModeQuery, true,
+         [](FormSave& t) { t.memo.setText("가나다라마바사아자차카"); }, {}, 16, "자료에러|" + tooLong},
     };
     for (const Case& c : cases) {
         fillForm();
@@ -141,6 +145,77 @@ TEST_F(FormSave, RefusalsCancelsAndFailuresWriteNothing)
         }
         ASSERT_TRUE(exec("DELETE FROM TST151"));
     }
+}
+
+// A text the record cannot take is refused under the caption the clerk reads in front of its box,
+// however the screen placed it, and before the save asks anything.
+TEST_F(FormSave, ATextRefusedNamesItsBoxByTheCaptionBeforeAnyQuestion)
+{
+    struct Case {
+        const char* what;
+        std::function<QWidget*(QWidget& form)> place; // puts a box on the form, returns it
+        QString caption;
+    };
+    const auto titled = [](QWidget* parent, const QString& caption) {
+        auto* title = new lTitle(parent);
+        title->setCaption(caption);
+        return title;
+    };
+    const Case cases[] = {
+        {"a captioned form row", [&](QWidget& form) {
+             auto* grid = new QGridLayout(&form);
+             auto* box = new cText(&form);
+             grid->addWidget(titled(&form, "코드"), 0, 0);
+             grid->addWidget(new cText(&form), 0, 1);
+             grid->addWidget(titled(&form, "비       고"), 1, 0);
+             grid->addWidget(box, 1, 1);
+             return box;
+         }, "비고"},
+        {"the second box of a pair in a form row", [&](QWidget& form) {
+             auto* grid = new QGridLayout(&form);
+             auto* box = new cText(&form);
+             grid->addWidget(titled(&form, "주       소"), 0, 0);
+             grid->addWidget(controls::fnPairBox(&form, new cText(&form), box, 80), 0, 1);
+             return box;
+         }, "주소"},
+        {"a box continuing the row above, under that row's caption", [&](QWidget& form) {
+             auto* grid = new QGridLayout(&form);
+             auto* box = new cText(&form);
+             grid->addWidget(titled(&form, "코드"), 0, 0);
+             grid->addWidget(new cText(&form), 0, 1);
+             grid->addWidget(titled(&form, "주       소"), 1, 0);
+             grid->addWidget(new cText(&form), 1, 1);
+             grid->addWidget(box, 2, 1);
+             return box;
+         }, "주소"},
+        {"a box placed by hand, the label nearest on its left on its line", [&](QWidget& form) {
+             auto* box = new cText(&form);
+             box->setGeometry(300, 40, 200, 20);
+             titled(&form, "LOT NO")->setGeometry(10, 40, 80, 20);
+             titled(&form, "메모 내용")->setGeometry(200, 42, 90, 18);
+             titled(&form, "다른 줄")->setGeometry(200, 10, 90, 18);
+             titled(&form, "오른쪽")->setGeometry(520, 40, 90, 20);
+             return box;
+         }, "메모 내용"},
+        {"a box without a caption keeps the column's name", [&](QWidget& form) { return new cText(&form); }, "MEMO"},
+    };
+    for (const Case& c : cases)
+        for (const QString& text : {QStringLiteral("가나다라마바사아자차카"), QStringLiteral("a") + QChar(u'\x01')}) {
+            QWidget form;
+            auto* box = static_cast<cText*>(c.place(form));
+            fields[3].Ctrl = box;
+            box->setText(text);
+            addRow();
+            const int before = dialogs.shown().size();
+            EXPECT_TRUE(save(gsModeQuery)) << c.what;
+            EXPECT_EQ(status(), gsMsg(16)) << c.what << ": refused, not cancelled at a question";
+            ASSERT_EQ(dialogs.shown().size(), before + 1) << c.what << ": the refusal alone";
+            EXPECT_TRUE(boxes().last().startsWith("자료에러|" + c.caption + (text.size() == 2 ? ": " : " 항목의 길이가")))
+                << c.what << ": " << boxes().last().toStdString();
+            EXPECT_EQ(one("SELECT MEMO FROM TST151"), "old") << c.what;
+            ASSERT_TRUE(exec("DELETE FROM TST151"));
+            fields[3].Ctrl = &memo;
+        }
 }
 
 TEST_F(FormSave, ACodePageLengthFitsExactly)

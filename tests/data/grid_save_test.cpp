@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "app/messages.h"
+#include "controls/user_edit.h"
 #include "data/binding/form_save.h"
 #include "data/binding/grid_save.h"
 
@@ -181,18 +182,24 @@ TEST_F(GridSave, TheRefusalBoxesAreInTheWorkLanguage)
 // the refusal.
 TEST_F(GridSave, RowsThatCannotBeSavedAreRefusedBeforeTheQuestion)
 {
-    for (bool gridOnly : {false, true}) {
-        grid.setMaxRows(0);
-        row("U", "1", "ok");
-        row("U", "2", "열글자넘는지급조건");
-        const int before = boxes().size();
-        EXPECT_TRUE(save(gridOnly, 1)) << gridOnly;
-        EXPECT_EQ(boxes().mid(before), (QStringList{"자료에러|조건 항목의 길이가 너무 깁니다. (최대 10바이트, 입력 18바이트) (2라인)"
-                                        "\n열글자넘는지급조건"}))
-            << gridOnly;
-        EXPECT_EQ(status(), failedOn(2));
-        EXPECT_EQ(table(), "1:old 2:old 3:old");
-    }
+    struct Case {
+        QString typed, box; // the second row's text, and the refusal naming its column's header
+    };
+    const Case cases[] = {
+        {"열글자넘는지급조건", "자료에러|조건 항목의 길이가 너무 깁니다. (최대 10바이트, 입력 18바이트) (2라인)\n열글자넘는지급조건"},
+        {QStringLiteral("a") + QChar(u'\x01'), "자료에러|조건 (2라인): " + controls::fnControlCharMessage(gsWorkGubn)},
+    };
+    for (const Case& c : cases)
+        for (bool gridOnly : {false, true}) {
+            grid.setMaxRows(0);
+            row("U", "1", "ok");
+            row("U", "2", c.typed);
+            const int before = boxes().size();
+            EXPECT_TRUE(save(gridOnly, 1)) << gridOnly;
+            EXPECT_EQ(boxes().mid(before), QStringList{c.box}) << gridOnly;
+            EXPECT_EQ(status(), failedOn(2));
+            EXPECT_EQ(table(), "1:old 2:old 3:old");
+        }
 }
 
 // A row added and deleted again before the save is marked "D" but never reached the table: its

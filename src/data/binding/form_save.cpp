@@ -15,11 +15,62 @@
 #include "db/db_session.h"
 #include "platform/dialogs.h"
 
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpression>
+
 namespace data {
 
 namespace {
 
 QString withoutThousands(const QString& number) { return fnWithoutThousands(number).value_or(number); }
+
+// A caption as the clerk reads it: the blanks that spread a short caption over its label's
+// width ("주       소") closed up, a single blank between words kept.
+QString readCaption(const QLabel* label)
+{
+    static const QRegularExpression spread(QStringLiteral("\\s{2,}"));
+    return label->text().remove(spread).simplified();
+}
+
+// The caption in front of a form's box: the label before it in its row of a captioned form (the
+// box or the pair holding it), else the nearest label on its left on the same line of its panel;
+// "" when there is none.
+QString boxCaption(const QWidget* box)
+{
+    for (const QWidget* w = box; w && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (auto* grid = qobject_cast<QGridLayout*>(parent->layout())) {
+            const int index = grid->indexOf(w);
+            if (index >= 0) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(index, &row, &column, &rows, &columns);
+                // A box with nothing before it continues the row above (an address's second
+                // line): the caption of that row names it.
+                for (int r = row; column > 0 && r >= 0; --r) {
+                    QLayoutItem* before = grid->itemAtPosition(r, column - 1);
+                    if (!before) continue;
+                    auto* label = qobject_cast<QLabel*>(before->widget());
+                    return label ? readCaption(label) : QString();
+                }
+                return {};
+            }
+        }
+        if (parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(w)) >= 0)
+            continue; // a pair's box: the caption stands before the pair
+        const QRect place = w->geometry();
+        const QLabel* nearest = nullptr;
+        for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QRect at = label->geometry();
+            if (label->isHidden() || at.center().y() < place.top() || at.center().y() > place.bottom()
+                || at.right() > place.left() + 2)
+                continue;
+            if (!nearest || at.right() > nearest->geometry().right()) nearest = label;
+        }
+        return nearest ? readCaption(nearest) : QString();
+    }
+    return {};
+}
 
 } // namespace
 
@@ -257,6 +308,18 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
         data::sbStatusLine(gsMsg(steps.failed));
         return true;
     }
+    // A text too long for its column, or holding a control character, is refused before the
+    // question, under the caption the clerk reads beside its box: he is refused first and asked
+    // only when the save can go ahead.
+    const auto caption = [&fields](const QString& column) {
+        for (const FieldControlInfo& f : fields)
+            if (f.FieldName.compare(column, Qt::CaseInsensitive) == 0) return data::boxCaption(f.Ctrl);
+        return QString();
+    };
+    if (data::fnRefuseTooLong(data::ColumnLimits(table, db.connection()), statement.written, caption)) {
+        data::sbStatusLine(gsMsg(steps.failed));
+        return true;
+    }
     // Asked once the refusals above found nothing, and never while the transaction is open: the
     // save then stops here and runs again after the answer (see fnSaveInTrans).
     if (confirm == 1
@@ -265,10 +328,6 @@ bool fnFormSave(const QString& mode, const QString& table, std::vector<FieldCont
         return true;
 
     data::WaitCursor wait;
-    if (data::fnRefuseTooLong(data::ColumnLimits(table, db.connection()), statement.written)) {
-        data::sbStatusLine(gsMsg(steps.failed));
-        return true;
-    }
     // A record another workstation saved or deleted since this screen read it is not written over.
     QStringList before;
     if (mode != gsModeInsert && !storedAsRead(db, table, fields, before)) {

@@ -137,7 +137,9 @@ bool fnRefuseTooLong(const ColumnLimits& limits, const std::vector<WrittenColumn
         if (c.value.kind != SqlValue::Text)
             continue;
         if (controls::fnFindControlChar(c.value.text) >= 0) {
-            platform::Dialogs::current().msgBox(c.name + QStringLiteral(": ") + controls::fnControlCharMessage(gsWorkGubn),
+            const QString named = caption ? caption(c.name) : QString();
+            platform::Dialogs::current().msgBox((named.isEmpty() ? c.name : named) + where + QStringLiteral(": ")
+                                                    + controls::fnControlCharMessage(gsWorkGubn),
                                                 platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
             return true;
         }

@@ -194,12 +194,13 @@ TEST_F(CustomersTest, BadInputIsRefusedBeforeAnyStatement)
         EXPECT_TRUE(shown.last().startsWith(QString::fromUtf8(c.box))) << shown.last().toStdString();
         EXPECT_EQ(count("TSL15"), 0);
     }
-    // Longer than the column: the save's own check, nothing written, the input kept.
+    // Longer than the column: the save's own check, before its question and under the box's
+    // caption, nothing written, the input kept.
     s->TxtCode->setText("");
     s->TxtSaup_No->setText("");
     s->TxtSName->setText(QString(21, QChar(u'가')));
-    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
     press(BTN_SAVE);
+    EXPECT_TRUE(boxes().last().startsWith("자료에러|약어 항목의 길이가 너무 깁니다.")) << boxes().last().toStdString();
     EXPECT_EQ(count("TSL15"), 0);
     EXPECT_EQ(s->TxtSName->Text().size(), 21);
     // A trade ended without its date.

@@ -156,11 +156,10 @@ TEST_F(WarehousesTest, ABlockSaveNeedsAKnownWarehouse)
 TEST_F(WarehousesTest, CodesThatDoNotFitOrCarryQuotesAreRefusedBeforeAnyStatement)
 {
     typeBlock("03", "ABCDEFGHIJ", "너무 긴 코드", 0); // typed by the program, past the box's eight
-    dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
-    press(BTN_SAVE);
+    press(BTN_SAVE); // refused before the question: nothing to agree to
     const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[1].startsWith("자료에러|")) << shown[1].toStdString();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("자료에러|")) << shown[0].toStdString();
     EXPECT_EQ(status(), "자료가 입력되지 않았습니다.");
 
     typeBlock("03", "Z'1", "따옴표", 0);
