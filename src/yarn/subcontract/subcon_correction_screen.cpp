@@ -133,7 +133,7 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     gridBox->addLayout(totals);
 
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 3);
+    whole->setContentsMargins(3, 3, 3, 6); // the grid panel ends 90 twips above the foot
     whole->setSpacing(controls::twipsToPixels(45));
     whole->addWidget(conditions);
     whole->addWidget(gridPanel, 1);

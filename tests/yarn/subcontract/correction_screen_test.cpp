@@ -260,8 +260,8 @@ TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
     EXPECT_EQ(q->SS->GetText(SubconCorrectionScreen::kNewKg, 1), "60.00");
 }
 
-// Both lists stand at their designed places: the grid panel 45 under the condition panel, the grid
-// 90 in and 270 down in it, the two totals at their own lefts and widths.
+// Both lists stand at their designed places: the grid panel 45 under the condition panel and 90
+// above the foot, the grid 90 in and 270 down in it, the two totals at their own lefts and widths.
 TEST_F(CorrectionScreen, TheGridAndTheTotalsStandAtTheirDesignedPlaces)
 {
     gfrmMain->resize(1600, 950);
@@ -275,6 +275,7 @@ TEST_F(CorrectionScreen, TheGridAndTheTotalsStandAtTheirDesignedPlaces)
         auto* gridPanel = q->findChild<QWidget*>(QStringLiteral("xPanel2"));
         ASSERT_NE(gridPanel, nullptr);
         EXPECT_EQ(controls::twipsTop(gridPanel), 840);
+        EXPECT_EQ(controls::twipsHeight(q) - controls::twipsTop(gridPanel) - controls::twipsHeight(gridPanel), 90);
         const QPoint grid = q->SS->mapTo(gridPanel, QPoint(0, 0));
         EXPECT_NEAR(controls::pixelsToTwips(grid.x()), 90, 15);
         EXPECT_NEAR(controls::pixelsToTwips(grid.y()), 270, 15);
