@@ -37,7 +37,7 @@ CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function
     // stretches, the left one empty when the frame stands at the left.
     delete panel->layout();
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(4, 2, 4, 4);
+    column->setContentsMargins(4, 3, 4, 9);
     column->setSpacing(0);
     auto* top = new QHBoxLayout;
     top->addStretch(1);

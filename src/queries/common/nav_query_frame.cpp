@@ -150,15 +150,17 @@ cText* NavQueryFrame::fnHidden(const char* name)
     return t;
 }
 
-void NavQueryFrame::sbFrameTailToPanel(int firstChild, int top)
+void NavQueryFrame::sbFrameTailToPanel(int firstChild, std::optional<int> top)
 {
     const QObjectList made = fmeTOP_BACK->children();
     for (int i = firstChild; i < made.size(); ++i)
         if (auto* w = qobject_cast<QWidget*>(made[i])) {
             const int left = controls::twipsLeft(w) + kFrameLeft;
+            const int at = top ? *top : controls::twipsTop(w) + kFrameTop;
+            const bool hidden = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
             w->setParent(xPanel1);
-            controls::moveTwips(w, left, top);
-            w->show();
+            controls::moveTwips(w, left, at);
+            w->setVisible(!hidden);
         }
 }
 

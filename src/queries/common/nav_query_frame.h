@@ -15,6 +15,7 @@
 // - Rows are counted as 32-bit numbers everywhere (records, grid lines, group rows).
 // - A size too small for the panels is skipped step by step; the later steps still run.
 #include <functional>
+#include <optional>
 
 #include <QList>
 #include <QString>
@@ -163,8 +164,9 @@ protected:
     std::pair<dDate*, dDate*> fnPeriodBoxes(const char* from, const char* to, int left, int top, int width, int gap = 0);
     // The controls made in the condition frame since it held `firstChild` children, moved under it
     // into the panel at `top` twips, each at its place from the frame's left edge: a line of
-    // conditions that stays at the left while the frame is centred.
-    void sbFrameTailToPanel(int firstChild, int top);
+    // conditions that stays at the left while the frame is centred. Without `top` each keeps its
+    // own top, counted from the frame's; a box hidden stays hidden.
+    void sbFrameTailToPanel(int firstChild, std::optional<int> top = std::nullopt);
     ComboBox* fnCombo(const char* name, int left, int top, int width);
     ComboBox* fnHiddenCombo(const char* name);
     // A number box of the condition frame at its twips, 300 high.

@@ -71,7 +71,7 @@ queries::NavQuerySettings styleLogSettings()
 {
     queries::NavQuerySettings s;
     s.panelHeight = 1905;
-    s.frameHeight = 1500;
+    s.frameHeight = 705; // rows 1 and 2
     s.columns = kColumns;
     s.fillColumn = 4;
     s.pageRows = 11;
@@ -130,7 +130,9 @@ KNTQ0107::KNTQ0107()
     sbCaption("lTitle9", "STYLE NO", 10080, 405);
     TXTSTYLE_NO = fnText("TXTSTYLE_NO", 11340, 405, 3510, true);
     TXTPO_NO = fnHidden("TXTPO_NO");
-    // rows 3 and 4 (the panel's 1125 and 1500, the frame standing at 135 and 330)
+    // rows 3 and 4 (the panel's 1125 and 1500, the frame standing at 135 and 330), made in the frame
+    // and then moved under it into the panel: they stay at the panel's left when the frame is centred
+    const int row3 = int(fmeTOP_BACK->children().size());
     sbCaption("lTitle10", "조직분류", 0, 795);
     TXTTF_NAME = fnText("TXTTF_NAME", 1260, 795, 1555, true);
     TXTTF_CODE = fnHidden("TXTTF_CODE");
@@ -160,6 +162,7 @@ KNTQ0107::KNTQ0107()
     sbCaption("lTitle15", "출 고 처", 6525, 1170);
     TxtOut_Name = fnText("TxtOut_Name", 7785, 1170, 2130, true);
     TxtOut_Com = fnHidden("TxtOut_Com");
+    sbFrameTailToPanel(row3);
 }
 
 void KNTQ0107::sbForm_ListInit()

@@ -103,13 +103,19 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     auto* gridPanel = new xPanel(this);
     gridPanel->setObjectName(QStringLiteral("xPanel2"));
     auto* gridBox = new QVBoxLayout(gridPanel);
+    // The grid 90 twips in and 270 down, the totals 45 under it and 105 above the panel's foot.
+    gridBox->setContentsMargins(controls::twipsToPixels(90), controls::twipsToPixels(270), controls::twipsToPixels(90),
+                                controls::twipsToPixels(105));
+    gridBox->setSpacing(controls::twipsToPixels(45));
     // The grid and its navigator strip share a host of their own, placed in twips on each resize.
     navHost_ = new QWidget(gridPanel);
     sbSSNav_CreateControls(navHost_, false);
     SS = navHost_->findChild<fpSpread*>(QStringLiteral("SS"));
     gridBox->addWidget(navHost_, 1);
     auto* totals = new QHBoxLayout;
-    totals->addStretch(1);
+    totals->setSpacing(0);
+    // the two totals at their designed lefts (12195 and 13020 in the panel), whatever its width
+    totals->addSpacing(controls::twipsToPixels(12195 - 90) - gridPanel->frameWidth());
     TXTY_BOX = new cFloat(gridPanel);
     TXTY_BOX->setObjectName(QStringLiteral("TXTY_BOX"));
     TXTY_KG = new cFloat(gridPanel);
@@ -117,12 +123,18 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     TXTY_KG->setMaskDecimalPlaces(2);
     TXTY_KG->setMaskDecimalFixed(true);
     for (cFloat* box : {TXTY_BOX, TXTY_KG}) box->setMinValue(-1e12);
-    totals->addWidget(TXTY_BOX);
-    totals->addWidget(TXTY_KG);
+    controls::resizeTwips(TXTY_BOX, 840, 300);
+    controls::resizeTwips(TXTY_KG, 1110, 300);
+    for (cFloat* box : {TXTY_BOX, TXTY_KG}) {
+        box->setFixedSize(box->size());
+        totals->addWidget(box);
+    }
+    totals->addStretch(1);
     gridBox->addLayout(totals);
 
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 3);
+    whole->setContentsMargins(3, 3, 3, 6); // the grid panel ends 90 twips above the foot
+    whole->setSpacing(controls::twipsToPixels(45));
     whole->addWidget(conditions);
     whole->addWidget(gridPanel, 1);
     resize(1100, 600);

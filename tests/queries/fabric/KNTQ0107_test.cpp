@@ -10,6 +10,8 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
+#include "controls/twips.h"
+#include <QToolButton>
 #include "gridtools/grid_test_support.h"
 #include "queries/fabric/KNTQ0107.h"
 #include "queries/fabric/style_requirement_procedures.h"
@@ -201,6 +203,37 @@ TEST_F(StyleLogGrid, ARoundsRowsShareTheHeightItsLastRowNeeded)
             EXPECT_EQ(g.GetText(22, r), "M2");
         }
     }
+}
+
+// Rows 3 and 4 and the amount/quantity pair stand in the panel itself at their places, the hidden
+// code boxes still hidden; the centred frame takes rows 1 and 2 along and leaves them at the left.
+TEST_F(StyleLogGrid, RowsThreeAndFourStayAtThePanelsLeftWhenTheFrameIsCentred)
+{
+    auto* s = open<KNTQ0107>("KNTQ0107");
+    ASSERT_NE(s, nullptr);
+    auto* options = s->findChild<QWidget*>(QStringLiteral("SSPanel1"));
+    ASSERT_NE(options, nullptr);
+    const struct {
+        QWidget* box;
+        int left, top;
+    } cases[] = {{s->TXTTF_NAME, 1395, 1125}, {s->TXTTFS_NAME, 4365, 1125}, {s->TXTYARN_GUBUN, 7920, 1125},
+                 {s->TxtCombo, 11490, 1125},  {s->TXTCHARGE_MAN, 1395, 1500}, {s->TxtOut_Name, 7920, 1500},
+                 {options, 13500, 1020}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        EXPECT_EQ(c.box->parentWidget(), s->xPanel1);
+        EXPECT_EQ(controls::twipsLeft(c.box), c.left);
+        EXPECT_EQ(controls::twipsTop(c.box), c.top);
+    }
+    for (QWidget* hidden : std::initializer_list<QWidget*>{s->TXTTF_CODE, s->TXTTFS_CODE, s->TXTCHARGE_CODE, s->TxtOut_Com})
+        EXPECT_FALSE(hidden->isVisibleTo(s)) << hidden->objectName().toStdString();
+    EXPECT_EQ(s->txtCust_NAME->parentWidget(), s->fmeTOP_BACK);
+    s->resize(s->width() + 300, s->height());
+    s->optTOP_UpDown1[0]->click(); // centred
+    EXPECT_GT(controls::twipsLeft(s->fmeTOP_BACK), 135);
+    EXPECT_EQ(controls::twipsLeft(s->TXTTF_NAME), 1395);
+    s->optTOP_UpDown1[1]->click();
+    EXPECT_EQ(controls::twipsLeft(s->fmeTOP_BACK), 135);
 }
 
 TEST_F(StyleLogGrid, TheStatementCarriesTheFifteenValues)

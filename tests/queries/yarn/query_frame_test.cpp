@@ -138,6 +138,36 @@ private:
 // The yarn screens whose query shows the hourglass and the wait panel: the panel by its name,
 // hidden until a query sends its statement, shown and painted when it does, hidden again after
 // it; at the place of the design, or centred in the screen on every resize (KNTQ0211).
+// Each yarn query screen opened at its designed inner size stands its condition panel and its grid
+// where its design puts them.
+TEST_F(QueryFrameRuns, TheConditionPanelAndTheGridStandAtTheDesignedPlaces)
+{
+    const struct {
+        const char* screen;
+        int innerWidth, panelHeight, gridLeft;
+    } cases[] = {
+        {"KNTQ0210", 15240, 1530, 120},
+        {"KNTQ0211", 15270, 2235, 90},
+        {"KNTQ0201_2", 15240, 2040, 90},
+        {"KNTQ0210_2", 15240, 1995, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto* s = open<queries::QueryFrame>(c.screen);
+        ASSERT_NE(s, nullptr);
+        QWidget* window = s->subWindow() ? qobject_cast<QWidget*>(s->subWindow()) : static_cast<QWidget*>(s);
+        window->resize(window->size() - s->size() + QSize(controls::twipsToPixels(c.innerWidth), controls::twipsToPixels(9300)));
+        QApplication::processEvents();
+        auto* panel = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+        auto* grid = s->findChild<QWidget*>(QStringLiteral("SS"));
+        ASSERT_TRUE(panel && grid);
+        EXPECT_EQ(controls::twipsHeight(panel), c.panelHeight);
+        EXPECT_EQ(controls::twipsTop(grid), 270);
+        EXPECT_EQ(controls::twipsLeft(grid), c.gridLeft);
+        s->Data_Exit();
+    }
+}
+
 TEST_F(QueryFrameRuns, TheWaitPanelShowsWhileTheStatementRuns)
 {
     const struct {

@@ -260,6 +260,37 @@ TEST_F(CorrectionScreen, EachScreenItsOwnHeadersAndNumberCells)
     EXPECT_EQ(q->SS->GetText(SubconCorrectionScreen::kNewKg, 1), "60.00");
 }
 
+// Both lists stand at their designed places: the grid panel 45 under the condition panel and 90
+// above the foot, the grid 90 in and 270 down in it, the two totals at their own lefts and widths.
+TEST_F(CorrectionScreen, TheGridAndTheTotalsStandAtTheirDesignedPlaces)
+{
+    gfrmMain->resize(1600, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    for (const char* id : {"KNTI0232", "KNTI0233"}) {
+        SCOPED_TRACE(id);
+        auto* q = open<SubconCorrectionScreen>(id);
+        ASSERT_NE(q, nullptr);
+        QApplication::processEvents();
+        auto* gridPanel = q->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(gridPanel, nullptr);
+        EXPECT_EQ(controls::twipsTop(gridPanel), 840);
+        EXPECT_EQ(controls::twipsHeight(q) - controls::twipsTop(gridPanel) - controls::twipsHeight(gridPanel), 90);
+        const QPoint grid = q->SS->mapTo(gridPanel, QPoint(0, 0));
+        EXPECT_NEAR(controls::pixelsToTwips(grid.x()), 90, 15);
+        EXPECT_NEAR(controls::pixelsToTwips(grid.y()), 270, 15);
+        const struct {
+            QWidget* box;
+            int left, width;
+        } totals[] = {{q->TXTY_BOX, 12195, 840}, {q->TXTY_KG, 13020, 1110}};
+        for (const auto& t : totals) {
+            EXPECT_NEAR(controls::twipsLeft(t.box), t.left, 15) << t.box->objectName().toStdString();
+            EXPECT_EQ(controls::twipsWidth(t.box), t.width) << t.box->objectName().toStdString();
+        }
+        q->Data_Exit();
+    }
+}
+
 // The correction lists share the grid's width out among the shown columns at every size of the
 // window, as the entry screen's grid does (they kept their design widths, a blank band at the right).
 TEST_F(CorrectionScreen, TheListsFillTheirWidth)

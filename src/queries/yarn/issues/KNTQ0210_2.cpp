@@ -49,7 +49,7 @@ static_assert(std::size(kColumnsQ0210_2) == KNTQ0210_2::kCols);
 queries::QueryFrameShape frameShapeQ02102()
 {
     queries::QueryFrameShape s;
-    s.panelHeight = 1530;
+    s.panelHeight = 1995;
     s.gridWidthMargin = 225;
     s.navigator = false;
     s.waitPanel = QStringLiteral("xPanel4");

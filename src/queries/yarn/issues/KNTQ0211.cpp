@@ -45,8 +45,8 @@ constexpr int kBoxField = 9, kKgField = 10;
 queries::QueryFrameShape frameShapeQ0211()
 {
     queries::QueryFrameShape s;
-    s.panelHeight = 2130;
-    s.gridLeft = 120;
+    s.panelHeight = 2235;
+    s.gridLeft = 90;
     s.navFootHeight = 1500;
     s.totals = true;
     s.exportName = QStringLiteral(" 원사투입내역");

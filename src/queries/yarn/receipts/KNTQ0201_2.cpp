@@ -77,7 +77,7 @@ static_assert(kBoxesQ02012 >= 0 && kBoxKgQ02012 >= 0 && kKgQ02012 >= 0);
 queries::QueryFrameShape frameShapeQ02012()
 {
     queries::QueryFrameShape s;
-    s.panelHeight = 2100;
+    s.panelHeight = 2040;
     s.gridLeft = 90;
     s.navFootHeight = 1500;
     s.totals = true;
