@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/rights.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -194,7 +195,13 @@ void KNTI0301::Form_Load()
     GridDate = NOWDate->Text().trimmed();
 }
 
-void KNTI0301::Form_Activate() { sbForm_Activate(); }
+void KNTI0301::Form_Activate()
+{
+    if (!sbForm_Activate()) return;
+    // Machines, style numbers and lots are codes: typed past the input method, the Hangul key
+    // giving it back for a note or a name.
+    sbIME_English(this);
+}
 
 void KNTI0301::resizeEvent(QResizeEvent* event)
 {

@@ -3,7 +3,10 @@
 // delete, the stoppage minutes, and the maintenance history's views, total and date check, its
 // worker and machine erased as the user erases them.
 #include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -81,6 +84,27 @@ TEST_F(ScheduleScreen, OpensForTodayInEitherLanguage)
     v->SS2->Col = 7;
     v->SS2->Row = 1;
     EXPECT_TRUE(v->SS2->TypeComboBoxList().startsWith("Bao tri")) << v->SS2->TypeComboBoxList();
+}
+
+// Machines, style numbers and lots are typed as the keys' own letters and digits: once the screen
+// is let in, each of its grids taking the focus is kept out of the input method.
+TEST_F(ScheduleScreen, TheGridsAreTypedPastTheInputMethod)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    ASSERT_NE(s, nullptr);
+    // The style and lot after the change, the machines of the sample runs and of the stoppages.
+    const std::pair<fpSpread*, int> cells[] = {{s->SS, 18}, {s->SS, 28}, {s->SS1, 3}, {s->SS2, 3}};
+    for (const auto& [g, col] : cells) {
+        SCOPED_TRACE(g->objectName().toStdString() + " " + std::to_string(col));
+        g->SetActiveCell(col, 1);
+        auto* view = g->findChild<QTableView*>(); // the grid's own widget takes the focus
+        ASSERT_NE(view, nullptr);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(view, &in);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(view, &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
+    }
 }
 
 // Once the rights check has let the screen in, the first status panel says what the title
