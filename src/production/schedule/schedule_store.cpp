@@ -37,6 +37,28 @@ bool refuse(ScheduleMessage* message, const QString& title, const QString& text)
     return false;
 }
 
+// The grid column a clerk types each checked value into, by the caption the schedule's grids show
+// (the stoppage grid's in either work language); a column the program fills itself keeps its name.
+QString columnCaption(const char* column)
+{
+    static const struct {
+        const char* column;
+        const char* korean;
+        const char* vietnamese;
+    } captions[] = {
+        {"CHIM_SU1", "교체전 침수", "교체전 침수"},   {"CHIM_SU2", "교체후 침수", "교체후 침수"},
+        {"LOT_NO1", "교체전 LOT", "교체전 LOT"},     {"LOT_NO2", "교체후 LOT", "교체후 LOT"},
+        {"NOTE2", "교체내용", "교체내용"},           {"WEIGHT_BY_THICK", "중량", "중량"},
+        {"LL_F", "루프장F", "루프장F"},              {"LL_T", "루프장T", "루프장T"},
+        {"LL_B", "루프장B", "루프장B"},              {"LL_SP", "루프장SP", "루프장SP"},
+        {"STOP_TIME", "정지시간(분)", "Thoi gian dung may (phut)"},
+        {"NOTE3", "내용", "Noi dung"},
+    };
+    for (const auto& c : captions)
+        if (qstrcmp(c.column, column) == 0) return fnWorkText({c.korean, c.vietnamese});
+    return QLatin1String(column);
+}
+
 // The values one row writes, checked against the column's kind and size before anything is written.
 class RowValues {
 public:
@@ -46,7 +68,7 @@ public:
     {
         const QString v = value.trimmed();
         if (v.size() > size) {
-            fail(fnWorkText({"%1: %2자까지 입력할 수 있습니다. (%3)", "%1: chỉ nhập được tối đa %2 ký tự. (%3)"}).arg(QLatin1String(column)).arg(size).arg(v));
+            fail(fnWorkText({"%1: %2자까지 입력할 수 있습니다. (%3)", "%1: chỉ nhập được tối đa %2 ký tự. (%3)"}).arg(columnCaption(column)).arg(size).arg(v));
             return;
         }
         add(column, db::Value(v.toStdString()));
@@ -61,14 +83,14 @@ public:
         }
         const std::optional<double> n = fnStrictNumber(v, scale);
         if (!n) {
-            fail(fnWorkText({"%1: 숫자가 아닙니다. (%2)", "%1: không phải là số. (%2)"}).arg(QLatin1String(column), v));
+            fail(fnWorkText({"%1: 숫자가 아닙니다. (%2)", "%1: không phải là số. (%2)"}).arg(columnCaption(column), v));
             return;
         }
         // A needle count, a loop length or a stoppage's minutes is never below 0; a number the
         // cell takes with a minus is a number all the same, and is told by its bounds.
         if (*n < 0 || *n > max) {
             fail(fnWorkText({"%1: 0부터 %3까지의 값입니다. (%2)", "%1: giá trị từ 0 đến %3. (%2)"})
-                     .arg(QLatin1String(column), v, QLocale(QLocale::English).toString(max, 'f', scale)));
+                     .arg(columnCaption(column), v, QLocale(QLocale::English).toString(max, 'f', scale)));
             return;
         }
         add(column, scale == 0 ? db::Value(static_cast<std::int64_t>(std::llround(*n))) : db::Value(*n));

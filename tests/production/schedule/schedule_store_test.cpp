@@ -126,11 +126,11 @@ TEST_F(Schedule, ChangeoverRefusals)
          "교체후 스케줄의 거래처가 입력되지 않았습니다.     "},
         {"no style after", [](ScheduleRow& r) { r.styleNo2.clear(); }, "2026/12/15",
          "교체후 스케줄의 스타일이 입력되지 않았습니다.     "},
-        {"needles no number", [](ScheduleRow& r) { r.chimSu2 = "2x"; }, "2026/12/15", "1번째 줄 CHIM_SU2: 숫자가 아닙니다. (2x)"},
+        {"needles no number", [](ScheduleRow& r) { r.chimSu2 = "2x"; }, "2026/12/15", "1번째 줄 교체후 침수: 숫자가 아닙니다. (2x)"},
         // The cell takes a minus and five digits: a number out of bounds is told by them.
-        {"needles below 0", [](ScheduleRow& r) { r.chimSu2 = "-5"; }, "2026/12/15", "1번째 줄 CHIM_SU2: 0부터 99,999까지의 값입니다. (-5)"},
+        {"needles below 0", [](ScheduleRow& r) { r.chimSu2 = "-5"; }, "2026/12/15", "1번째 줄 교체후 침수: 0부터 99,999까지의 값입니다. (-5)"},
         {"needles past the column", [](ScheduleRow& r) { r.chimSu1 = "100000"; }, "2026/12/15",
-         "1번째 줄 CHIM_SU1: 0부터 99,999까지의 값입니다. (100000)"},
+         "1번째 줄 교체전 침수: 0부터 99,999까지의 값입니다. (100000)"},
         {"yesterday", [](ScheduleRow&) {}, "2026/12/12", ""},
         {"no date", [](ScheduleRow&) {}, "2026/12/32", "일자가 날짜가 아닙니다."},
     };
@@ -146,7 +146,7 @@ TEST_F(Schedule, ChangeoverRefusals)
     EXPECT_EQ(boxes(), QStringList{"날자 오류|과거 데이터는 저장할 수 없습니다.     "});
 }
 
-// The save's own refusals, whole, in each work language; the column is named as stored.
+// The save's own refusals, whole, in each work language; a typed column is named by its caption.
 TEST_F(Schedule, ItsOwnRefusalsSpeakTheWorkLanguage)
 {
     const struct {
@@ -157,10 +157,10 @@ TEST_F(Schedule, ItsOwnRefusalsSpeakTheWorkLanguage)
         const char* korean;
         const char* vietnamese;
     } cases[] = {
-        {"needles no number", [](ScheduleRow& r) { r.chimSu2 = "2x"; }, "2026/12/15", "R", "1번째 줄 CHIM_SU2: 숫자가 아닙니다. (2x)",
-         "Dòng 1 CHIM_SU2: không phải là số. (2x)"},
-        {"needles below 0", [](ScheduleRow& r) { r.chimSu2 = "-5"; }, "2026/12/15", "R", "1번째 줄 CHIM_SU2: 0부터 99,999까지의 값입니다. (-5)",
-         "Dòng 1 CHIM_SU2: giá trị từ 0 đến 99,999. (-5)"},
+        {"needles no number", [](ScheduleRow& r) { r.chimSu2 = "2x"; }, "2026/12/15", "R", "1번째 줄 교체후 침수: 숫자가 아닙니다. (2x)",
+         "Dòng 1 교체후 침수: không phải là số. (2x)"},
+        {"needles below 0", [](ScheduleRow& r) { r.chimSu2 = "-5"; }, "2026/12/15", "R", "1번째 줄 교체후 침수: 0부터 99,999까지의 값입니다. (-5)",
+         "Dòng 1 교체후 침수: giá trị từ 0 đến 99,999. (-5)"},
         {"no date", [](ScheduleRow&) {}, "2026/12/32", "R", "일자가 날짜가 아닙니다.", "Ngày không phải là ngày hợp lệ."},
         {"no kind", [](ScheduleRow&) {}, "2026/12/15", "X", "작업구분이 잘못되었습니다.", "Loại công việc không đúng."},
     };
