@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/language.h"
 #include "data/numbering.h"
 #include "data/order_date.h"
 #include "db/connection.h"
@@ -210,7 +211,7 @@ bool fnSaveOrderLines(db::DbSession& db, std::vector<OrderLine>& lines, const QS
         }
     }
     for (const auto& [date, machine, shift] : shifts)
-        if (!fnCalcWorkTime(db, date, machine, shift, &why)) return fail(QStringLiteral("work times: ") + why);
+        if (!fnCalcWorkTime(db, date, machine, shift, &why)) return fail(fnWorkText({"작업시간 계산: ", "Tính thời gian làm việc: "}) + why);
     return true;
 }
 

@@ -434,7 +434,7 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
         }
         if (!stop && current) {
             if (!db.ExecuteSql(QStringLiteral(" EXEC KNTI0301_2 ") + fnSqlStr(date) + QStringLiteral(", ") + fnSqlStr(user.trimmed()))) {
-                failure = QStringLiteral("KNTI0301_2: ") + db.ErrorText();
+                failure = fnWorkText({"작업지시 반영: ", "Áp dụng lệnh sản xuất: "}) + db.ErrorText();
                 return false;
             }
         }
