@@ -217,6 +217,39 @@ TEST_F(GridSave, ARowDeletedBeforeItWasEverSavedIsNoFailure)
     }
 }
 
+// A line typed with the key of a stored line (refused at the save as stored already) and removed
+// again leaves the stored record the grid still shows, deleted or cleared, on either driver and
+// backend; a stored line removed itself still goes.
+TEST_F(GridSave, ALineTakenBackLeavesTheStoredLineOfItsKey)
+{
+    struct Case {
+        bool gridOnly;
+        int clearOption;
+        const char* stored; // the letter of the stored line 2
+        const char* after;
+    };
+    const Case cases[] = {
+        {false, 0, "", "1:old 2:old 3:old"}, {true, 0, "", "1:old 2:old 3:old"},
+        {true, 1, "", "1:old 2:old 3:old"},  {false, 0, "D", "1:old 3:old"},
+        {true, 0, "D", "1:old 3:old"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(exec("DELETE FROM TST151") && exec("DELETE FROM TERMS"));
+        for (int seq : {1, 2, 3}) {
+            ASSERT_TRUE(exec(QString("INSERT INTO TST151 (CUST_CODE, SEQ, PAY_TERM) VALUES ('0001', %1, 'old')").arg(seq)));
+            ASSERT_TRUE(exec(QString("INSERT INTO TERMS (SEQ, PAY_TERM) VALUES (%1, 'old')").arg(seq)));
+        }
+        grid.setMaxRows(0);
+        row("", "1", "old");
+        row(c.stored, "2", "old");
+        row("", "3", "old");
+        row("D", "2", "old");
+        EXPECT_FALSE(save(c.gridOnly, 0, c.clearOption)) << c.gridOnly << c.clearOption << c.stored;
+        EXPECT_EQ(status(), gsMsg(11)) << c.gridOnly << c.clearOption << c.stored;
+        EXPECT_EQ(table(), c.after) << c.gridOnly << c.clearOption << c.stored;
+    }
+}
+
 // A line without its key that the clerk deleted again (one an Enter appended, with what the
 // screen filled in) names no stored row: it goes with nothing to run, on either driver.
 TEST_F(GridSave, ADeletedLineWithoutItsKeyIsPassedOver)

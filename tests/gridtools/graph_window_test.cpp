@@ -1,6 +1,7 @@
 // The graph window built from grid selections: the points it collects, each chart kind, paging,
 // the crosshair readout, colours, printing and saving.
 #include <QPrinter>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtCharts>
@@ -327,6 +328,26 @@ TEST_F(Graph, AllPointsAreAtMostAThousand)
     g().cmdScroll_Click(8);
     EXPECT_EQ(g().pageSize(), 1000);
     EXPECT_EQ(g().sclScroll->maximum(), 1000);
+}
+
+// "All points" and "draw again" act on the click of the mouse, after the release has given the
+// chart the focus: the release may not take the press away from the button.
+TEST_F(Graph, AllAndAgainTakeAMouseClick)
+{
+    openPoints(40);
+    g().show();
+    g().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g()));
+    const struct {
+        int button;
+        int pageSize;
+    } clicks[] = {{8, 40}, {9, 15}};
+    for (const auto& c : clicks) {
+        QTest::mouseClick(g().cmdScroll[std::size_t(c.button)], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g().pageSize(), c.pageSize) << c.button;
+        EXPECT_TRUE(g().chtGraph->hasFocus()) << c.button;
+    }
 }
 
 TEST_F(Graph, HeldButtonsRepeat)

@@ -73,6 +73,28 @@ bool passedOver(const Run& run, const QString& letter, int state)
     return state == 2 && ((run.fields == nullptr && !isFlagged(letter)) || letter == QLatin1String("D"));
 }
 
+// A line to remove whose keys an untouched line of the grid shows too: that line is the stored
+// row, and the one removed is a copy the clerk typed (refused as a key already stored) and took
+// back. Its delete would remove the record the grid goes on showing.
+bool keptOnAnotherLine(const Run& run, int row)
+{
+    if (fnSSGetText(run.grid, 0, row) != QLatin1String("D"))
+        return false;
+    for (int other = 1; other <= run.grid.MaxRows(); ++other) {
+        if (other == row || isFlagged(fnSSGetText(run.grid, 0, other))
+            || fnGridRowState(run.grid, run.columns, other) != 0)
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < run.columns.size() && same; ++i)
+            if (fnHasFlag(run.columns[i].Flags, FLD_KEY))
+                same = fnSSGetText(run.grid, int(i) + 1, row).trimmed()
+                           .compare(fnSSGetText(run.grid, int(i) + 1, other).trimmed(), Qt::CaseInsensitive) == 0;
+        if (same)
+            return true;
+    }
+    return false;
+}
+
 // Runs one row; false when it could not be saved.
 bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
 {
@@ -82,6 +104,8 @@ bool saveRow(const Run& run, const data::ColumnLimits& limits, int row)
     const QString letter = fnSSGetText(run.grid, 0, row);
     if (state == 2)
         return passedOver(run, letter, state);
+    if (keptOnAnotherLine(run, row))
+        return true;
     const std::optional<std::optional<StatementKind>> planned = statementFor(run, letter, row);
     if (!planned)
         return true;
@@ -142,7 +166,7 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
             continue;
         // A code another row still names stays: its delete would leave that row pointing at
         // nothing. The caller's transaction is open, so nothing can name it before the delete runs.
-        if (letter == QLatin1String("D") && run.clearOption != 1
+        if (letter == QLatin1String("D") && run.clearOption != 1 && !keptOnAnotherLine(run, row)
             && data::fnRefuseCodeInUse(run.db, run.table, data::fnGridRowKeys(run.fields, run.columns, run.grid, row))) {
             data::sbStatusLine(rowNotSaved(row));
             return true;
@@ -296,7 +320,7 @@ bool saveRowsTogether(const Run& run, const data::ColumnLimits& limits)
             if ((letter == QLatin1String("D")) != deletes)
                 continue;
             const int state = fnGridRowState(run.grid, run.columns, row);
-            if (state == 1 || passedOver(run, letter, state))
+            if (state == 1 || passedOver(run, letter, state) || (state == 0 && keptOnAnotherLine(run, row)))
                 continue;
             if (state != 2 && !isFlagged(letter))
                 continue;

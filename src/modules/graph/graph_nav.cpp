@@ -209,7 +209,9 @@ void FrmSSGraph::cmdScroll_MouseUp()
     tmeScroll->stop();
     tmeScroll->setInterval(kRepeatFirst);
     setTag(sclScroll, QString());
-    chtGraph->setFocus();
+    // Once the release is over: the button losing the focus while its press is still down drops
+    // the press, and "all points" and "draw again", which act on the click, did nothing.
+    QTimer::singleShot(0, chtGraph, [this] { chtGraph->setFocus(); });
 }
 
 void FrmSSGraph::cmdScroll_Click(int index)
