@@ -115,6 +115,11 @@ void CommonCodeScreen::sbSS_ColumnInit()
     sbSS_AddColumn(mColumns, *SS, QStringLiteral("CLASS_NAME"), QStringLiteral("코 드 명"), QStringLiteral("C"), {}, 38,
                    28, 0, 0, count);
     SS->setMaxCols(count);
+    // A code is typed past the input method, as the keys give it, on every line; the name beside
+    // it takes the clerk's own input method (Hangul).
+    SS->Col = kCodeCol;
+    SS->Row = -1;
+    SS->setTypeEditCharSet(ss::CharSetCode);
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     sbSSBlockAlign(*SS, 1, 2, 0, 0);
     SS->setEnabled(false); // no group chosen yet

@@ -32,8 +32,9 @@ const QString kMachines = QStringLiteral("MK_machine");
 const QString kFactories = QStringLiteral("MK_factory");
 const QString kInService = QStringLiteral(" USE_OX = '0' ");
 
-// The department panel is 5700 twips wide, the machine form 3600 high.
-const CodeDetailShape kShape{kFactories, QStringLiteral("FT_CODE"), kMachines, QStringLiteral("생산과 코드 저장"), 5700, 3600, 135, 855};
+// The department panel is 5700 twips wide, the machine form 3600 high; the form and the list end
+// 90 short of the right edge.
+const CodeDetailShape kShape{kFactories, QStringLiteral("FT_CODE"), kMachines, QStringLiteral("생산과 코드 저장"), 5700, 3600, 135, 855, 90};
 
 } // namespace
 

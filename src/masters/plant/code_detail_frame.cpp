@@ -182,7 +182,7 @@ void CodeDetailFrame::resizeEvent(QResizeEvent* event)
         const int innerW = controls::fnInnerWidth(this);
         const int innerH = controls::fnInnerHeight(this);
         const int left = mShape.panelWidth + 90;
-        const int w = innerW - 45 - left;
+        const int w = innerW - mShape.rightMargin - left;
         const int panelH = innerH - mShape.panelShortfall;
         controls::setTwips(xPanel2, 45, 45, mShape.panelWidth, panelH);
         controls::setTwips(SS, 90, 765, mShape.panelWidth - 180, panelH - mShape.gridShortfall);

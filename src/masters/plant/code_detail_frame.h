@@ -34,6 +34,7 @@ struct CodeDetailShape {
     int formHeight;
     int panelShortfall;
     int gridShortfall;
+    int rightMargin = 45; // between the form and list panels and the screen's right edge
 };
 
 class CodeDetailFrame : public Screen {

@@ -82,6 +82,30 @@ TEST_F(CommonCodesTest, ChoosingAGroupReadsItsCodesWithLockedCodeCells)
     EXPECT_FALSE(locked(*s->SS, 1, 1)) << "the first code of an empty group can be typed";
 }
 
+// A code is typed past the input method on every line, stored or added, on both screens; the
+// name beside it is typed with the clerk's own (Hangul).
+TEST_F(CommonCodesTest, TheCodeIsTypedPastTheInputMethod)
+{
+    const auto check = [this](CommonCodeScreen* s, const char* id) {
+        ASSERT_NE(s, nullptr) << id;
+        choose(s, "B04");
+        s->SS->AddRow();
+        const struct {
+            int col, row;
+            int charSet;
+        } cases[] = {{1, 1, ss::CharSetCode}, {1, 4, ss::CharSetCode}, {2, 1, ss::CharSetAscii}, {2, 4, ss::CharSetAscii}};
+        for (const auto& c : cases) {
+            s->SS->BlockMode = false;
+            s->SS->Col = c.col;
+            s->SS->Row = c.row;
+            EXPECT_EQ(s->SS->TypeEditCharSet(), c.charSet) << id << " column " << c.col << ", line " << c.row;
+        }
+        s->Unload();
+    };
+    check(open<KNTI0101>("KNTI0101"), "KNTI0101");
+    check(open<KNTI0001>("KNTI0001"), "KNTI0001");
+}
+
 TEST_F(CommonCodesTest, SaveInsertsUpdatesAndDeletesByTheRowLetters)
 {
     auto* s = open<KNTI0101>("KNTI0101");

@@ -342,6 +342,22 @@ TEST_F(MachinesTest, TabGoesThroughTheFormThenTheDepartmentGrid)
 
 // The refusals the machine form composes of its own, whole, in each work language: Korean, and
 // Vietnamese when the work language is "1". The code notice itself keeps its own words.
+// The panels follow the window: the departments down the left at margins of 45 twips (3 pixels),
+// the form and the machine list beside them ending 90 twips (6 pixels) short of the right edge.
+TEST_F(MachinesTest, ThePanelsFollowTheWindow)
+{
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->xPanel2->geometry().topLeft(), QPoint(3, 3));
+    EXPECT_EQ(s->xPanel2->height(), s->height() - 9);
+    EXPECT_EQ(s->xPanel3->x(), s->xPanel2->width() + 6);
+    for (QWidget* panel : {static_cast<QWidget*>(s->xPanel3), static_cast<QWidget*>(s->xPanel1)})
+        EXPECT_EQ(panel->x() + panel->width(), s->width() - 6) << panel->objectName().toStdString();
+    EXPECT_EQ(s->xPanel1->y() + s->xPanel1->height(), s->height() - 3);
+}
+
 TEST_F(MachinesTest, ItsOwnRefusalsSpeakTheWorkLanguage)
 {
     const auto typed = [this](const QString& person, const QString& group) {
