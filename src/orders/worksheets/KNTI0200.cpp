@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -83,6 +84,9 @@ void KNTI0200::Form_Load()
 void KNTI0200::Form_Activate()
 {
     if (!sbForm_Activate()) return;
+    // Style numbers, codes and yarn grades are typed past the input method; the Hangul key gives
+    // it back for a customer's or a yarn's name.
+    sbIME_English(this);
     if (Tag == QLatin1String("KNTQ0111")) {
         // The worksheet query handed over a worksheet: the order rounds and that worksheet.
         Tag.clear();

@@ -8,6 +8,9 @@
 #include <functional>
 
 #include <QRegularExpression>
+#include <QFocusEvent>
+#include <QInputMethodQueryEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "app/messages.h"
@@ -185,6 +188,24 @@ TEST_F(Knti0200Test, OpensAndClosesWithoutAQuestion)
     EXPECT_EQ(fnScreenInstance("KNTI0200"), nullptr);
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
+// Opened, the screen takes its boxes past the input method: a style number or a code typed under
+// a Hangul input method arrives as its letters, not as jamo.
+TEST_F(Knti0200Test, BoxesAreTypedPastTheInputMethodOnceOpened)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    for (const char* name : {"TXTSTYLE_NO20", "TXTSTYLE_NO10", "TXTSTYLE_NO"}) {
+        SCOPED_TRACE(name);
+        auto* box = s->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &in);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(box, &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
+    }
+}
+
 TEST_F(Knti0200Test, TheOperatingRatesAreTheStandardsOrTheFixedSteps)
 {
     // Each case over the database the one before left.
