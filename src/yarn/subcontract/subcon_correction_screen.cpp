@@ -193,6 +193,15 @@ void SubconCorrectionScreen::sbForm_Default()
     TXTY_KG->setText(QStringLiteral("0.00"));
 }
 
+bool SubconCorrectionScreen::fnHasUnsavedInput() const
+{
+    if (Screen::fnHasUnsavedInput()) return true;
+    // The query lists every row unticked.
+    for (int r = 1; r <= SS->MaxRows(); ++r)
+        if (SS->GetText(kCancel, r) == QLatin1String("1")) return true;
+    return false;
+}
+
 void SubconCorrectionScreen::Data_Insert()
 {
     // The reset drops the lines: corrections typed and not saved are saved or let go first.

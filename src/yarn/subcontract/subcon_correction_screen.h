@@ -61,6 +61,9 @@ public:
     }
     void Data_Insert() override;
     void Data_Save() override;
+    // A count typed to 0 cancels its row with no letter of its own: a row ticked for cancelling is
+    // input the query, the reset and closing ask about as they do about a count changed.
+    bool fnHasUnsavedInput() const override;
     void fnDataQuery(const QString& kind);
     bool fnDataSSQuery();
     void sbForm_Default();

@@ -103,6 +103,25 @@ TEST_F(CorrectionScreen, LowerThenCancelAShipment)
     EXPECT_EQ(count("MK_BLOCKSTATUS"), 4);
 }
 
+// A count typed to 0 ticks its row for cancelling and leaves it no letter: the tick is still input
+// that closing, the reset and a new query ask about, on either screen of the two.
+TEST_F(CorrectionScreen, ACountTypedToNoneIsUnsavedInput)
+{
+    SubconCorrectionScreen* q = query("KNTI0232");
+    fpSpread& ss = *q->SS;
+    ASSERT_EQ(ss.MaxRows(), 1);
+    EXPECT_FALSE(q->fnHasUnsavedInput());
+    ss.SetText(SubconCorrectionScreen::kNewCnt, 1, "0");
+    q->SS_EditChange(SubconCorrectionScreen::kNewCnt, 1);
+    ASSERT_EQ(ss.GetText(SubconCorrectionScreen::kCancel, 1), "1");
+    EXPECT_TRUE(q->fnHasUnsavedInput());
+    // Let go at the question, the reset lists nothing and asks no more.
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    press(BTN_INSERT);
+    EXPECT_FALSE(q->fnHasUnsavedInput());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // A second document "77" of the same day and style: one box of lot L-7 and two of lot L-8.
 void addSecondShipment(masterstest::MastersTest& t)
 {
