@@ -444,6 +444,11 @@ void KNTI0206::sbSetDefaults()
 {
     TXTRECEIPT_NO->setEnabled(false);
     sbWorksheetBoundEnabled(true);
+    // The buyer team of a new pre-order comes with its buyer: the buyer lookup fills both team
+    // boxes, shut as the screen opens them, until a pre-order without a style is shown or a style
+    // without a worksheet is chosen.
+    TXTDIV_CODE->setEnabled(false);
+    TXTDIV_NAME->setEnabled(false);
     // A new pre-order is still a pre-order until the user says otherwise: without a status the
     // queries would count it as decided.
     sbCombo_SelectText(*CBOSTATUS, QLatin1String(preorders::kOpenStatus));

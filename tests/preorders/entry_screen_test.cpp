@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using namespace preorderstest;
@@ -358,6 +360,55 @@ TEST_F(EntryTest, WorksheetTakenOverFromTheStyle)
     EXPECT_TRUE(s->TXTBUY_NAME->isEnabled());
 }
 
+// The buyer team of a new pre-order comes with its buyer: both team boxes are shut on opening and
+// after the reset, and open where a pre-order without a style is shown or a style without a
+// worksheet is chosen; the buyer box stays open throughout.
+TEST_F(EntryTest, TheBuyerTeamOfANewPreOrderComesWithItsBuyer)
+{
+    ASSERT_TRUE(preOrder("203103001", {{"COM_CODE", "'0101'"}}));
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool teamOpen;
+    } steps[] = {
+        {"opened", [] {}, false},
+        {"a pre-order without a style shown",
+         [&] {
+             s->TXTRECEIPT_NO->setText("203103001");
+             s->Data_Query();
+         },
+         true},
+        {"reset",
+         [&] {
+             answerReset();
+             s->Data_Insert();
+         },
+         false},
+        {"a style without a worksheet",
+         [&] {
+             s->TxtCust_CODE->setText("0101");
+             s->TXTPO_NO->setText("P000000001");
+             s->sbWorksheet_TakeOver();
+         },
+         true},
+    };
+    for (const auto& st : steps) {
+        st.act();
+        EXPECT_EQ(s->TXTDIV_CODE->isEnabled(), st.teamOpen) << st.step;
+        EXPECT_EQ(s->TXTDIV_NAME->isEnabled(), st.teamOpen) << st.step;
+        EXPECT_TRUE(s->TXTBUY_NAME->isEnabled()) << st.step;
+    }
+    // On a new pre-order the buyer lookup fills the shut team boxes.
+    s->sbMarkSaved();
+    s->Data_Insert();
+    s->TXTBUY_NAME->setText("NIKE");
+    s->sbBuyerLookup(false);
+    EXPECT_EQ(s->TXTBUY_CODE->Text() + "|" + s->TXTDIV_CODE->Text(), "NK01|001");
+    EXPECT_FALSE(s->TXTDIV_CODE->isEnabled());
+}
+
 // Another customer chosen after a style: the style of the one before goes, with what its worksheet
 // gave; a style left standing for another customer is refused at the save.
 TEST_F(EntryTest, AnotherCustomerDropsTheStyleOfTheOneBefore)
@@ -510,7 +561,8 @@ TEST_F(EntryTest, PeopleBuyerAndTeamBoxesAnswerTheirKeys)
     QTest::keyClick(s->TXTBUY_NAME, Qt::Key_Return);
     EXPECT_EQ(listed("자료찾기", "바이어/팀 명"), (QStringList{"ADIDAS(ORIGINALS)", "ADIDAS(RUNNING)"}));
     EXPECT_EQ(s->TXTBUY_CODE->Text(), "AD01");
-    EXPECT_EQ(QApplication::focusWidget(), s->TXTDIV_CODE) << "one Tab, from the finder";
+    // One Tab, from the finder: past the team boxes, shut on a new pre-order, to the fabric group.
+    EXPECT_EQ(QApplication::focusWidget(), s->cboTG_Gubun1) << "one Tab, from the finder";
     // Leaving with a name and no code: the name is emptied first, the finder lists every team;
     // cancelled, both boxes stay empty.
     into(s->TXTBUY_NAME, "NIK");
@@ -562,7 +614,12 @@ TEST_F(EntryTest, PeopleBuyerAndTeamBoxesAnswerTheirKeys)
     EXPECT_EQ(listed("상담자 찾기 ", "상담자명"), QStringList{"Kim Lee"});
 
     // Buyer team: a key in the code box drops the name; the name box has no finder button of its
-    // own, F9 opens its own finder, Enter looks the name up with no finder after a miss.
+    // own, F9 opens its own finder, Enter looks the name up with no finder after a miss. The team
+    // boxes open as a style without a worksheet leaves them.
+    s->TxtCust_CODE->setText("0101");
+    s->TXTPO_NO->setText("P000000001");
+    s->sbWorksheet_TakeOver();
+    ASSERT_TRUE(s->TXTDIV_CODE->isEnabled());
     s->TXTBUY_CODE->setText("AD01");
     s->TXTDIV_NAME->setText("RUNNING");
     s->TXTDIV_CODE->setFocus();
