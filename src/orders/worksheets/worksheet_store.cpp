@@ -152,7 +152,10 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
         else
             sbSSColHidden(ss, c);
     }
-    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) ss.setColWidth(c, 12);
+    // The six designed combination columns are 12 wide; those past them 10, as the add button
+    // makes them, so a worksheet read shows the same grid as one whose columns were added.
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c)
+        ss.setColWidth(c, c < kFirstComboCol + kMinComboCols ? 12 : 10);
     headCombos(ss);
     ss.setDisplayRowHeaders(false);
     labelRows(ss);

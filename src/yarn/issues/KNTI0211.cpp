@@ -364,7 +364,13 @@ void KNTI0211::sbFill(fpSpread* g, const QString& sql, const QHash<int, int>& de
         g->setReDraw(true);
         if (!sql.isEmpty()) {
             sbMousePointer_Default(); // the error is told with the normal pointer
-            sbErrorBox(s->ErrorText());
+            // The stock summary tells its own "조회 오류", as the clerk knows it from the old
+            // screen; the other grids the standard error box.
+            if (g == SS3)
+                platform::Dialogs::current().msgBox(s->ErrorText() + QStringLiteral("     "), platform::MB_EXCLAMATION,
+                                                    QStringLiteral("조회 오류"));
+            else
+                sbErrorBox(s->ErrorText());
         }
         return;
     }

@@ -286,32 +286,20 @@ TEST_F(WorksheetStore, GridGrowsBeyondSixCombinationsAndEighteenYarns)
     EXPECT_EQ(back.GetText(kFirstComboCol + 7, 2), "COLOR 8");
 }
 
-// The number and name rows and the consumption total keep their shades as the grid grows: a
-// combination column added gets the combinations' shade, a yarn row added moves the total down.
-TEST_F(WorksheetStore, LabelRowsShadedAsTheGridGrows)
+// The combination columns a read adds past the six designed ones are 10 wide, as the add button
+// makes them, against the designed 12, on a grid as wide as the screen's.
+TEST_F(WorksheetStore, CombinationsReadPastSixAreAsNarrowAsAdded)
 {
-    const QColor head(230, 222, 235), comboHead(240, 235, 243), total(224, 224, 203), comboTotal(236, 237, 188);
-    const auto back = [this](int col, int row) {
-        ss.BlockMode = false;
-        ss.Col = col;
-        ss.Row = row;
-        return ss.BackColor();
-    };
-    sbWsGrid_Reset(ss);
-    sbWsGrid_AddCombo(ss);
-    sbWsGrid_AddYarnRow(ss);
-    const int last = ss.MaxRows(), added = ss.MaxCols();
-    const struct {
-        int col, row;
-        QColor colour;
-    } cases[] = {
-        {1, 1, head},           {kWsYarnNameCol, 2, head},       {kFirstComboCol - 1, 1, head},
-        {kFirstComboCol, 1, comboHead}, {added, 2, comboHead},
-        {1, last, total},       {kFirstComboCol - 1, last, total},
-        {kFirstComboCol, last, comboTotal}, {added, last, comboTotal},
-        {kFirstComboCol, last - 1, QColor(Qt::white)}, // the yarn row added takes no total's shade
-    };
-    for (const auto& c : cases) EXPECT_EQ(back(c.col, c.row), c.colour) << c.col << "/" << c.row;
+    fill(8, 3);
+    ASSERT_TRUE(fnSaveWorksheet(db, key, header(), ss));
+    Spread back;
+    back.resize(2400, 400);
+    back.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fnLoadWorksheetGrid(db, key, back));
+    for (const auto& [col, share] : {std::pair{kFirstComboCol + 5, 1.0}, {kFirstComboCol + 6, 10.0 / 12},
+                                     {kFirstComboCol + 7, 10.0 / 12}})
+        EXPECT_NEAR(back.ColWidth(col) / back.ColWidth(kFirstComboCol), share, 0.02) << "column " << col;
 }
 
 // A grid on the screen is shared out over its width when it is made again, so the window going

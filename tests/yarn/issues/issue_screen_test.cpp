@@ -119,6 +119,24 @@ TEST_F(IssueScreen, TicksFollowTheShownGroupAndTheSaveWritesOnce)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
 }
 
+// The stock summary that cannot be read says so under its own title, "조회 오류", with the
+// database's words and the exclamation mark; the summary stays empty and the boxes still come.
+TEST_F(IssueScreen, AStockSummaryThatCannotBeReadIsToldAsAQueryError)
+{
+    ASSERT_TRUE(exec("DROP TABLE MK_BLOCK")); // the summary names each block
+    boxes();
+    s->sbOrderClick(1);
+    ASSERT_FALSE(dialogs.shown().empty());
+    const platform::ShownDialog& told = dialogs.shown().back();
+    EXPECT_EQ(told.title, "조회 오류");
+    EXPECT_EQ(told.flags, platform::MB_EXCLAMATION);
+    EXPECT_TRUE(told.text.endsWith("     ") && told.text.trimmed().size() > 0) << told.text.toStdString();
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->SS3->MaxRows(), 1);
+    EXPECT_EQ(s->SS3->GetText(1, 1), "");
+    EXPECT_EQ(s->SS4->MaxRows(), 5) << "the box grid is filled after the summary";
+}
+
 // A tick writes the group's count whatever it comes to: ticked and taken back, the group shows
 // none chosen; shown afresh, its counts are empty again.
 TEST_F(IssueScreen, AGroupWhoseTicksWereTakenBackShowsNoneChosen)
