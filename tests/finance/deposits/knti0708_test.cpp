@@ -1,6 +1,8 @@
 // The deposit screens as the accounting office uses them: the conditions, a query per kind with
 // its outstanding amounts and totals, marks by click and select-all with their state letters,
 // the save and its re-query, a box changed after the query, the kind switch.
+#include <map>
+
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -353,6 +355,47 @@ TEST_F(DepositScreens, EachScreenLaysOutEachKindWithItsOwnValues)
         }
         s->close();
     }
+}
+
+// A kind chosen leaves one blank row painted as its layout is: the deposits a clerk keys white
+// and open to typing, the columns read light yellow, whichever kind was shown before it.
+TEST_F(DepositScreens, AKindChosenPaintsItsBlankRowAsItsLayout)
+{
+    struct Case {
+        const char* screen;
+        int option;
+        std::vector<int> white, yellow;
+    };
+    const Case cases[] = {
+        {"KNTI0708", 2, {7, 8}, {6, 9}},       {"KNTI0708", 3, {11, 12}, {10, 13}},
+        {"KNTI0708", 1, {14, 15, 30}, {13, 16}}, {"KNTI0708", 0, {14, 15, 30}, {13, 16}},
+        {"KNTI0705", 1, {8, 9}, {7, 10}},      {"KNTI0705", 2, {12, 13}, {11, 14}},
+        {"KNTI0705", 0, {15, 16, 25, 31}, {14, 17}},
+    };
+    const QColor yellow(255, 255, 200), white(Qt::white);
+    std::map<std::string, DepositEntry*> shown;
+    for (const Case& t : cases) {
+        SCOPED_TRACE(std::string(t.screen) + " option " + std::to_string(t.option));
+        DepositEntry*& s = shown[t.screen];
+        if (!s) s = open(t.screen);
+        ASSERT_NE(s, nullptr);
+        s->OPTKNIT[std::size_t(t.option)]->setValue(true);
+        fpSpread& g = *s->SSNav.SS;
+        ASSERT_EQ(g.MaxRows(), 1);
+        for (int c : t.white) {
+            g.Col = c;
+            g.Row = 1;
+            EXPECT_FALSE(g.Lock()) << "column " << c;
+            EXPECT_EQ(g.BackColor(), white) << "column " << c;
+        }
+        for (int c : t.yellow) {
+            g.Col = c;
+            g.Row = 1;
+            EXPECT_TRUE(g.Lock()) << "column " << c;
+            EXPECT_EQ(g.BackColor(), yellow) << "column " << c;
+        }
+    }
+    for (auto& [id, s] : shown) s->close();
 }
 
 } // namespace
