@@ -243,7 +243,7 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
         bool emptied = false;
         if (name.isEmpty()) return emptied;
         fnTrapped([&] {
-            TxtCust_CODE->setText({});
+            // a read that cannot run is told and leaves the customer chosen as it was
             fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustomers);
             if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomerFind(name);
             if (TxtCust_CODE->Text().trimmed().isEmpty()) {

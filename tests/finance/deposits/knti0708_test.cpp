@@ -8,6 +8,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "finance/deposits/KNTI0705.h"
 #include "finance/deposits/KNTI0708.h"
 #include "finance/deposits/deposit_fixture.h"
@@ -83,6 +84,33 @@ TEST_F(DepositScreens, ACustomerNameTypedAndLeftIsLookedUp)
         EXPECT_EQ(dialogs.shown().size(), before + (c.finderOpens ? 1 : 0));
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// Enter on a customer already looked up, while the customers cannot be read: the read's failure
+// is told and the customer chosen stays; no finder opens over a read that fails.
+TEST_F(DepositScreens, AFailedNameLookupKeepsTheCustomerChosen)
+{
+    for (const char* id : {"KNTI0708", "KNTI0705"}) {
+        SCOPED_TRACE(id);
+        DepositEntry* s = open(id);
+        ASSERT_NE(s, nullptr);
+        s->TxtCust_CODE->setText("0001");
+        s->txtCust_NAME->setText("Alpha");
+        const auto rename = [&](const char* from, const char* to) {
+            session().connection()->execNative(std::string("ALTER TABLE ") + from + " RENAME TO " + to);
+        };
+        rename("TSL15", "TSL15_AWAY");
+        const auto before = dialogs.shown().size();
+        int key = vbKeyReturn;
+        ASSERT_TRUE(s->txtCust_NAME->KeyDown);
+        s->txtCust_NAME->KeyDown(key, 0);
+        rename("TSL15_AWAY", "TSL15");
+        EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), "0001|Alpha");
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        ASSERT_EQ(shown.size(), before + 1) << "the failure told once";
+        EXPECT_EQ(shown.last().kind, platform::DialogKind::MessageBox);
+        s->close();
+    }
 }
 
 TEST_F(DepositScreens, KnittingFeesMarkedAndSaved)
