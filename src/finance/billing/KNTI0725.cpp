@@ -273,14 +273,14 @@ void KNTI0725::Data_Query()
 
 void KNTI0725::fnDataQuery(const QString&) { fnDataSSQuery(); }
 
-bool KNTI0725::fnAskMonthOpen()
+std::optional<bool> KNTI0725::fnAskMonthOpen()
 {
     db::DbSession s(gobjConnHolder->Connection());
     QString why;
     const std::optional<bool> closed = settlement::fnIsMonthClosedFor(s, datASK_MON->Text().trimmed(), TxtCust_CODE->Text().trimmed(), &why);
     if (!closed) {
         platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle());
-        return false;
+        return std::nullopt;
     }
     return !*closed;
 }
@@ -298,7 +298,11 @@ void KNTI0725::fnDataSSQuery()
         return;
     }
     const QString month = datASK_MON->Text().trimmed();
-    if (fnAskMonthOpen()) {
+    // a closing that cannot be read is told as such: the month is then neither open nor closed, and
+    // the lines listed stay as they were
+    const std::optional<bool> open = fnAskMonthOpen();
+    if (!open) return;
+    if (*open) {
         SS->setEnabled(true);
     } else {
         SS->setEnabled(false);
@@ -452,7 +456,9 @@ void KNTI0725::Data_Save()
     // The lines listed are billed, at the VAT rate of their month, under the month they were
     // listed for: billed under another, they would be another month's billing.
     if (!fnListedUnder(mListedAskMonth, datASK_MON->Text(), datTO_MON, QStringLiteral("출고기간"))) return;
-    if (!fnAskMonthOpen()) {
+    const std::optional<bool> open = fnAskMonthOpen();
+    if (!open) return;
+    if (!*open) {
         dialogs.msgBox(QStringLiteral("정산 확정 처리가 된 청구년월을 입력하였습니다.     "), platform::MB_EXCLAMATION,
                        QStringLiteral("저장 오류"));
         return;

@@ -12,6 +12,7 @@
 // - A closing or VAT rate read that fails shows the error and counts as closed / leaves the line
 //   as it was, instead of closing the screen over the user's input.
 #include <array>
+#include <optional>
 
 #include "app/screen.h"
 #include "platform/after_key.h"
@@ -58,7 +59,9 @@ public:
     void Data_Save() override;
     void fnDataQuery(const QString& kind);
     void sbForm_Default();
-    bool fnAskMonthOpen();
+    // True while the billing month is open for the customer; none when its closing cannot be read
+    // (the reason shown then): neither a closed month nor an open one.
+    std::optional<bool> fnAskMonthOpen();
 
     // The lines of the grid as the save takes them (the totals row left out).
     std::vector<finance::SampleBillingLine> fnLines() const;

@@ -243,7 +243,7 @@ DepositEntry::DepositEntry(const QString& name, const QString& caption, bool rec
         bool emptied = false;
         if (name.isEmpty()) return emptied;
         fnTrapped([&] {
-            TxtCust_CODE->setText({});
+            // a read that cannot run is told and leaves the customer chosen as it was
             fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustomers);
             if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomerFind(name);
             if (TxtCust_CODE->Text().trimmed().isEmpty()) {
@@ -372,10 +372,18 @@ void DepositEntry::sbSS_ColumnInit(const QString& options)
     if ((options.size() > 1 && options.at(1) == QLatin1Char('1'))) sbSSNav_ApplyHeaders(n);
     if ((options.size() > 2 && options.at(2) == QLatin1Char('1')))
         sbSSNav_ApplyWidths(n, mReceivables ? l.spare705 : l.spare, controls::twipsHeight(xPanel2));
+    sbSS_ColumnLock();
+    const int frozen = mReceivables ? l.frozen705 : l.frozen;
+    if (frozen > 0) n.SS->setColsFrozen(frozen);
+}
+
+void DepositEntry::sbSS_ColumnLock()
+{
     // every column is locked but the deposits a clerk keys (and KNTI0705's knitting-fee mark); the
     // columns a clerk reads are light yellow, the others white, whatever the kind shown before
-    fpSpread& ss = *n.SS;
-    for (int c = 1; c <= n.ColCount; ++c) {
+    const Layout& l = layoutOf(fnKind());
+    fpSpread& ss = *SSNav.SS;
+    for (int c = 1; c <= SSNav.ColCount; ++c) {
         const Lock lock = mReceivables && c == 1 ? kYellowLock : columnOf(l, c - (mReceivables ? 1 : 0), mReceivables).lock;
         if (lock == kWhite) {
             sbSSColUnlock2(ss, c);
@@ -384,8 +392,6 @@ void DepositEntry::sbSS_ColumnInit(const QString& options)
         if (lock == kYellowLock) sbSSColLock(ss, c);
         else sbSSColLockShade(ss, c, QColor(Qt::white));
     }
-    const int frozen = mReceivables ? l.frozen705 : l.frozen;
-    if (frozen > 0) ss.setColsFrozen(frozen);
 }
 
 bool DepositEntry::fnSelectEditable() const
@@ -453,6 +459,8 @@ void DepositEntry::Data_Insert()
 void DepositEntry::sbKindSwitch()
 {
     sbSSNav_Init();
+    // the blank row the set-up left is painted as the kind's layout: its deposits white and open
+    sbSS_ColumnLock();
     BTNSELECT_ALL->setCaption(QStringLiteral("전체선택"));
     BTNSELECT_ALL->setEnabled(false);
     mode.clear();

@@ -85,6 +85,8 @@ protected:
 private:
     void sbSSNav_Init();
     void sbSS_ColumnInit(const QString& options);
+    // the lock and colour of every column of the kind shown, over the rows the grid has now
+    void sbSS_ColumnLock();
     void sbPlace();
     // The panels placed and the navigator laid out to the grid panel (a resize, the panel's fold).
     void sbRelayout();

@@ -228,6 +228,33 @@ TEST_F(Knti0725, AClosedBillingMonthListsIntoADisabledGrid)
     EXPECT_EQ(messages(), QStringList({"거래처 누락|거래처를 입력하여 주십시오."}));
 }
 
+// The month's closing that cannot be read is told as such and stops the query and the save: the
+// clerk is not told that the month is closed, the lines listed stay as they were and can take input.
+TEST_F(Knti0725, AClosingThatCannotBeReadIsToldAndNotTakenForAClosedMonth)
+{
+    ship("2008/03", "000001", "2.00");
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    query(s, "2008/03", "2008/03");
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    ASSERT_TRUE(exec("DROP TABLE MK_MAGAM_JUNG"));
+    messages();
+    struct Step {
+        const char* what;
+        void (KNTI0725::*run)();
+    };
+    const Step steps[] = {{"query", &KNTI0725::Data_Query}, {"save", &KNTI0725::Data_Save}};
+    for (const Step& t : steps) {
+        SCOPED_TRACE(t.what);
+        (s->*t.run)();
+        const QStringList shown = messages();
+        ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+        EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+        EXPECT_TRUE(s->SS->isEnabled());
+        EXPECT_EQ(s->SS->MaxRows(), 2) << "the lines listed stay";
+    }
+}
+
 class Knti0725TwoWorkstations : public Knti0725 {
 public:
     Knti0725TwoWorkstations() : Knti0725(true) {}

@@ -1,11 +1,14 @@
 // The deposit screens as the accounting office uses them: the conditions, a query per kind with
 // its outstanding amounts and totals, marks by click and select-all with their state letters,
 // the save and its re-query, a box changed after the query, the kind switch.
+#include <map>
+
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
+#include "controls/keycodes.h"
 #include "finance/deposits/KNTI0705.h"
 #include "finance/deposits/KNTI0708.h"
 #include "finance/deposits/deposit_fixture.h"
@@ -81,6 +84,33 @@ TEST_F(DepositScreens, ACustomerNameTypedAndLeftIsLookedUp)
         EXPECT_EQ(dialogs.shown().size(), before + (c.finderOpens ? 1 : 0));
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// Enter on a customer already looked up, while the customers cannot be read: the read's failure
+// is told and the customer chosen stays; no finder opens over a read that fails.
+TEST_F(DepositScreens, AFailedNameLookupKeepsTheCustomerChosen)
+{
+    for (const char* id : {"KNTI0708", "KNTI0705"}) {
+        SCOPED_TRACE(id);
+        DepositEntry* s = open(id);
+        ASSERT_NE(s, nullptr);
+        s->TxtCust_CODE->setText("0001");
+        s->txtCust_NAME->setText("Alpha");
+        const auto rename = [&](const char* from, const char* to) {
+            session().connection()->execNative(std::string("ALTER TABLE ") + from + " RENAME TO " + to);
+        };
+        rename("TSL15", "TSL15_AWAY");
+        const auto before = dialogs.shown().size();
+        int key = vbKeyReturn;
+        ASSERT_TRUE(s->txtCust_NAME->KeyDown);
+        s->txtCust_NAME->KeyDown(key, 0);
+        rename("TSL15_AWAY", "TSL15");
+        EXPECT_EQ(s->TxtCust_CODE->Text() + "|" + s->txtCust_NAME->Text(), "0001|Alpha");
+        const QList<platform::ShownDialog>& shown = dialogs.shown();
+        ASSERT_EQ(shown.size(), before + 1) << "the failure told once";
+        EXPECT_EQ(shown.last().kind, platform::DialogKind::MessageBox);
+        s->close();
+    }
 }
 
 TEST_F(DepositScreens, KnittingFeesMarkedAndSaved)
@@ -353,6 +383,47 @@ TEST_F(DepositScreens, EachScreenLaysOutEachKindWithItsOwnValues)
         }
         s->close();
     }
+}
+
+// A kind chosen leaves one blank row painted as its layout is: the deposits a clerk keys white
+// and open to typing, the columns read light yellow, whichever kind was shown before it.
+TEST_F(DepositScreens, AKindChosenPaintsItsBlankRowAsItsLayout)
+{
+    struct Case {
+        const char* screen;
+        int option;
+        std::vector<int> white, yellow;
+    };
+    const Case cases[] = {
+        {"KNTI0708", 2, {7, 8}, {6, 9}},       {"KNTI0708", 3, {11, 12}, {10, 13}},
+        {"KNTI0708", 1, {14, 15, 30}, {13, 16}}, {"KNTI0708", 0, {14, 15, 30}, {13, 16}},
+        {"KNTI0705", 1, {8, 9}, {7, 10}},      {"KNTI0705", 2, {12, 13}, {11, 14}},
+        {"KNTI0705", 0, {15, 16, 25, 31}, {14, 17}},
+    };
+    const QColor yellow(255, 255, 200), white(Qt::white);
+    std::map<std::string, DepositEntry*> shown;
+    for (const Case& t : cases) {
+        SCOPED_TRACE(std::string(t.screen) + " option " + std::to_string(t.option));
+        DepositEntry*& s = shown[t.screen];
+        if (!s) s = open(t.screen);
+        ASSERT_NE(s, nullptr);
+        s->OPTKNIT[std::size_t(t.option)]->setValue(true);
+        fpSpread& g = *s->SSNav.SS;
+        ASSERT_EQ(g.MaxRows(), 1);
+        for (int c : t.white) {
+            g.Col = c;
+            g.Row = 1;
+            EXPECT_FALSE(g.Lock()) << "column " << c;
+            EXPECT_EQ(g.BackColor(), white) << "column " << c;
+        }
+        for (int c : t.yellow) {
+            g.Col = c;
+            g.Row = 1;
+            EXPECT_TRUE(g.Lock()) << "column " << c;
+            EXPECT_EQ(g.BackColor(), yellow) << "column " << c;
+        }
+    }
+    for (auto& [id, s] : shown) s->close();
 }
 
 } // namespace
