@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/printing/report_call.h"
+#include "app/printing/report_run.h"
 #include "app/printing/report_view.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
@@ -323,6 +324,41 @@ TEST_F(StyleLogPrints, TheDoubleClickByColumnAndTheDrillDown)
                                t->NOWDate->Text()}),
                   QStringList({"0002", "AAA", "ST-1", "P1", "B1", "NIKE ", "01", "M", kDay}));
         s->SetFocus();
+    }
+}
+
+// The log's heading names who printed it when the print gives a user (the report panels do); the
+// screen's own print gives none, and its heading then leaves the label out rather than print it
+// empty on every page.
+TEST_F(StyleLogPrints, TheLogsHeadingNamesThePrinterOnlyWhenGivenOne)
+{
+    auto* s = queried();
+    ASSERT_NE(s, nullptr);
+    const auto screens = s->fnLogPrintRequest();
+    ASSERT_TRUE(screens.has_value());
+    ReportRequest panels = *screens;
+    panels.formula("USER", QString::fromUtf8("김영업"));
+    const struct {
+        const char* what;
+        const ReportRequest* request;
+        const char* heading; // how the heading's right side begins
+    } cases[] = {
+        {"a user given", &panels, "출력자 : 김영업    출력일시 : "},
+        {"the screen's own print", &*screens, "출력일시 : "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/KNTR0107_1.RPT"));
+        ASSERT_TRUE(r);
+        fnReport_Fill(*r, *c.request);
+        r->refresh(gobjConnHolder->Connection());
+        QString heading;
+        for (const QString& line : report::describePages(*r, r->layout()).split('\n'))
+            if (line.contains(QString::fromUtf8("출력일시"))) {
+                heading = line.mid(line.indexOf('"') + 1);
+                break;
+            }
+        EXPECT_TRUE(heading.startsWith(QString::fromUtf8(c.heading))) << heading.toStdString();
     }
 }
 
