@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/printing/report_call.h"
+#include "app/printing/report_run.h"
 #include "app/printing/report_view.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
@@ -323,6 +324,52 @@ TEST_F(StyleLogPrints, TheDoubleClickByColumnAndTheDrillDown)
                                t->NOWDate->Text()}),
                   QStringList({"0002", "AAA", "ST-1", "P1", "B1", "NIKE ", "01", "M", kDay}));
         s->SetFocus();
+    }
+}
+
+// A heading whose value the print leaves empty leaves its label out rather than print it bare on
+// every page: the log's printer (the report panels name one, the log screen's own print none) and
+// the notice's style (the condition box, empty when the clerk queried every style).
+TEST_F(StyleLogPrints, AHeadingLeftEmptyLeavesItsLabelOut)
+{
+    auto* s = queried();
+    ASSERT_NE(s, nullptr);
+    fpSpread& g = *s->SSNav.SS;
+    const int row = rowOf(g, 11, "F2");
+    ASSERT_GT(row, 0);
+    g.SetActiveCell(12, row);
+    const auto screens = s->fnLogPrintRequest();
+    ASSERT_TRUE(screens.has_value());
+    ReportRequest panels = *screens;
+    panels.formula("USER", QString::fromUtf8("김영업"));
+    s->TXTSTYLE_NO->setText("");
+    const ReportRequest allStyles = s->fnRoundReportRequest();
+    s->TXTSTYLE_NO->setText("ST-1");
+    const ReportRequest oneStyle = s->fnRoundReportRequest();
+    const struct {
+        const char* what;
+        const ReportRequest* request;
+        const char* label; // the label looked for
+        const char* shown; // what the page shows from it on; "" the label left out
+    } cases[] = {
+        {"the log, a user given", &panels, "출력자", "출력자 : 김영업    출력일시 : "},
+        {"the log screen's own print", &*screens, "출력자", ""},
+        {"the notice, a style in the box", &oneStyle, "STYLE NO :", "STYLE NO : ST-1\""},
+        {"the notice, the style box empty", &allStyles, "STYLE NO :", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = report::Report::open(QStringLiteral(KNT_SOURCE_DIR "/reports/") + c.request->reportId + QStringLiteral(".RPT"));
+        ASSERT_TRUE(r);
+        fnReport_Fill(*r, *c.request);
+        r->refresh(gobjConnHolder->Connection());
+        const QString pages = report::describePages(*r, r->layout());
+        const QString shown = QString::fromUtf8(c.shown);
+        const qsizetype at = pages.indexOf(QString::fromUtf8(c.label));
+        if (shown.isEmpty())
+            EXPECT_LT(at, 0) << pages.mid(at, 40).toStdString();
+        else
+            EXPECT_EQ(pages.mid(at, shown.size()), shown);
     }
 }
 
