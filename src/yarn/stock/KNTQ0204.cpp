@@ -232,6 +232,20 @@ bool KNTQ0204::fnDataQuery(const QString& step)
         rows.push_back(std::move(r));
     }
     s.MClose();
+    sbSS_Fill(rows);
+    lblSUM[0]->setText(QStringLiteral("조회일자 : ") + asked);
+    lblSUM[1]->setText(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    lblSUM[2]->setText(QStringLiteral("조회레코드수 : ") + QString::number(rows.size()) + QStringLiteral(" 건"));
+    TXTTRANS_TIME->setText(transTime);
+    if (!transTime.isEmpty() && printRight_) sbToolBar_SetEnabled(9, 9, true);
+    if (!transTime.isEmpty())
+        cFromDate->setText(transTime.left(4) + QLatin1Char('/') + transTime.mid(4, 2) + QLatin1Char('/') + transTime.mid(6, 2));
+    SS->setFocus();
+    return true;
+}
+
+void KNTQ0204::sbSS_Fill(const std::vector<QStringList>& rows)
+{
     double grand = 0;
     const auto out = gridtools::fnGradeSubtotalRows(rows, &grand);
     SS->setReDraw(false);
@@ -250,20 +264,15 @@ bool KNTQ0204::fnDataQuery(const QString& step)
         SS->BlockMode = true;
         SS->setBackColor(back[level - 1]);
         SS->setForeColor(QColor(0, 0, 250));
+        // The cells up to the label stand centred (a grade total's kind and grade with it).
+        SS->Col2 = SS->Col;
+        SS->Col = 1;
+        SS->setTypeHAlign(ss::HAlignCenter);
         SS->BlockMode = false;
     }
     SS->setReDraw(true);
     sbSS_MOVE_Init();
     SS_SUM->SetText(9, 1, rows.empty() ? QString() : QString::number(grand, 'f', 2));
-    lblSUM[0]->setText(QStringLiteral("조회일자 : ") + asked);
-    lblSUM[1]->setText(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    lblSUM[2]->setText(QStringLiteral("조회레코드수 : ") + QString::number(rows.size()) + QStringLiteral(" 건"));
-    TXTTRANS_TIME->setText(transTime);
-    if (!transTime.isEmpty() && printRight_) sbToolBar_SetEnabled(9, 9, true);
-    if (!transTime.isEmpty())
-        cFromDate->setText(transTime.left(4) + QLatin1Char('/') + transTime.mid(4, 2) + QLatin1Char('/') + transTime.mid(6, 2));
-    SS->setFocus();
-    return true;
 }
 
 bool KNTQ0204::sbExportExcel()
