@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/language.h"
@@ -131,7 +132,12 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     SS_SUM->setDisplayColHeaders(false);
     SS_SUM->setMaxRows(1);
     SS_SUM->SetText(0, 1, QStringLiteral("합계"));
-    CBOYARN_GROUP_NAME->GotFocus = [this] { sbKinds_Fill(); };
+    // The kinds, brands and lots of the partner are Latin text: the screen's boxes take it so
+    // from here (the Hangul key still gives Hangul back).
+    CBOYARN_GROUP_NAME->GotFocus = [this] {
+        sbKinds_Fill();
+        sbIME_English(this);
+    };
     cmdSS_EXCEL->Click = [this] { sbExportExcel(); };
 }
 

@@ -29,6 +29,8 @@
 #include "yarn/stock/stock_queries.h"
 #include "gridtools/xlsx_reader.h"
 #include <QTemporaryDir>
+#include <QFocusEvent>
+#include <QInputMethodQueryEvent>
 
 namespace {
 
@@ -424,6 +426,27 @@ TEST_F(StockScreens, PartnerScreenTotalRowsCentreTheirLabels)
     }
     EXPECT_EQ(s->SS->GetText(9, 6), "12.00");
     EXPECT_EQ(s->SS_SUM->GetText(9, 1), "12.00");
+}
+
+// The yarn-kind list taking the focus switches the screen's boxes to alphanumeric, as the kinds,
+// brands and lots of the partner are typed: the lot box then takes Latin letters, not Hangul.
+TEST_F(StockScreens, PartnerScreenKindListSwitchesToAlphanumeric)
+{
+    if (!db::testsOnServer()) GTEST_SKIP() << "the shell's in-memory SQLite database has no partner file to list the kinds of";
+    yarn::fnCreatePartnerTable(*gobjConnHolder->Connection());
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    const auto composes = [](QWidget* w) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &in);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(w, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    ASSERT_TRUE(composes(s->TXTLOT_NO));
+    s->CBOYARN_GROUP_NAME->GotFocus();
+    EXPECT_FALSE(composes(s->TXTLOT_NO));
+    EXPECT_EQ(s->CBOYARN_GROUP_NAME->ListIndex(), -1);
 }
 
 TEST(RecordBar, StepsWithinItsRange)
