@@ -698,10 +698,11 @@ void KNTI0302::sbRollGrid_AddRow()
         const int n = text(*SS, cSeq, r).toInt(&ok);
         if (ok) highest = std::max(highest, n);
     }
-    // A proposal: the save numbers the roll over every stored roll of the machine and day.
+    // A proposal: the save numbers the roll over every stored roll of the machine and day. Two
+    // digits, as the roll numbers end: after 99 comes 00.
     const int row = last + 1;
     SS->setMaxRows(row);
-    SS->SetText(cSeq, row, QStringLiteral("%1").arg(std::min(highest + 1, 99), 2, 10, QLatin1Char('0')));
+    SS->SetText(cSeq, row, QStringLiteral("%1").arg((highest + 1) % 100, 2, 10, QLatin1Char('0')));
     SS->SetText(0, row, QStringLiteral("I"));
     sbProposeShift(row, line);
     const std::pair<int, int> from[] = {{cFt, lFt},         {cMach, lMach},   {cStyle, lStyle}, {cCom, lCom},

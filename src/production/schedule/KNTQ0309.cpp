@@ -261,7 +261,8 @@ void KNTQ0309::fnDataSSQuery()
 {
     const QString from = cFromDate->Text().trimmed(), to = cToDate->Text().trimmed();
     if (!fnIsValidDate(from) || !fnIsValidDate(to)) {
-        fnProgressBox(0, 0, 1, QStringLiteral("조회일자 확인"),
+        // A box with its OK button: a wait box would stay over the screen, closed by nothing.
+        fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회일자 확인"),
                       fnBadDayText(QString()));
         return;
     }

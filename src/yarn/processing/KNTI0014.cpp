@@ -139,9 +139,14 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
         if (SS->commitTyped()) SS->SetActiveCell(kVat, SS->ActiveRow());
         key = 0;
     };
+    // A key in the weight works the amount out again; one in the VAT only marks the row: the amount
+    // stays as stored, which the entry may have typed otherwise than weight times price.
     SS->KeyUp = [this](int&, int) {
         const int row = SS->ActiveRow(), col = SS->ActiveCol();
-        if (row >= 1 && (col == kKg || col == kVat) && yarn::fnTypedCellReads(*SS, col, row)) SS_WeightTyped(row);
+        if (row < 1 || (col != kKg && col != kVat) || !yarn::fnTypedCellReads(*SS, col, row)) return;
+        if (col == kKg) return SS_WeightTyped(row);
+        sbRowMark(row);
+        sbTotals();
     };
     btnButton1->Click = [this] { sbDeselect(); };
     yarn::NameLookup saleTo{TXTSALE_COM, txtSALE_NAME, QStringLiteral("TSL15 A"), QStringLiteral("A.CODE"),

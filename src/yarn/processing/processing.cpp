@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/numbering.h"
+#include "data/row_image.h"
 #include "app/messages.h"
 #include "db/db_session.h"
 #include "yarn/receipts/receipt_save.h"
@@ -332,12 +333,23 @@ SaveOutcome fnSaveBoxSaleChanges(db::DbSession& db, const std::vector<BoxSaleCha
     if (!db.BeginTrans()) return refused(gsMsgNotSaved());
     for (const BoxSaleChange& c : changes) {
         const Params key{db::trimmedValue(c.paperNo), db::trimmedValue(c.date)};
-        if (!db.OpenResult(QStringLiteral("SELECT SALE_COM FROM MK_BOX_SALE WHERE PAPER_NO = ? AND STD_DATE = ?"), key))
+        // Read locked on a server: a sale another workstation is saving is waited for and compared
+        // as it committed it.
+        if (!db.OpenLocked(QStringLiteral("SELECT SALE_COM, BOX_KG, SALE_AMT, SALE_VAT FROM MK_BOX_SALE "
+                                          "WHERE PAPER_NO = ? AND STD_DATE = ?"),
+                           key))
             return rollBack(db, gsMsgNotSaved());
         const bool found = !db.EOF();
         const QString saleCom = found ? db.GData(0).trimmed() : QString();
+        // The sale must still hold the weight, amount and VAT the grid read: one another workstation
+        // corrected since would otherwise lose that correction to the values of this grid (or be
+        // deleted by a tick given to the sale as it was).
+        const bool asRead = found && cents(db.GData(1).toDouble()) == cents(fnAmountOf(c.storedKg).value_or(0))
+                            && std::round(db.GData(2).toDouble()) == std::round(fnAmountOf(c.storedAmount).value_or(0))
+                            && std::round(db.GData(3).toDouble()) == std::round(fnAmountOf(c.storedVat).value_or(0));
         db.MClose();
         if (!found) return rollBack(db, gsMsgNotSaved());
+        if (!asRead) return rollBack(db, data::fnChangedElsewhereText());
         if (const QString closed = fnMonthsClosedRefusal(db, c.date, {saleCom}); !closed.isEmpty())
             return rollBack(db, closed + gsMsgNotSaved());
         if (c.cancel) {

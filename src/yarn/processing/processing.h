@@ -116,7 +116,8 @@ struct BoxSaleChange {
 };
 
 // Updates weight, amount and VAT of the rows whose shown values differ from the stored ones and
-// deletes the ticked rows, in one transaction; a sale gone since the query rolls everything back.
+// deletes the ticked rows, in one transaction; a sale gone since the query, or whose weight, amount
+// or VAT another workstation changed since, rolls everything back.
 SaveOutcome fnSaveBoxSaleChanges(db::DbSession& db, const std::vector<BoxSaleChange>& changes, LineChangeCounts* counts);
 
 } // namespace yarn

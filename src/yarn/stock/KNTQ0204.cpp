@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/language.h"
@@ -131,7 +132,12 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     SS_SUM->setDisplayColHeaders(false);
     SS_SUM->setMaxRows(1);
     SS_SUM->SetText(0, 1, QStringLiteral("합계"));
-    CBOYARN_GROUP_NAME->GotFocus = [this] { sbKinds_Fill(); };
+    // The kinds, brands and lots of the partner are Latin text: the screen's boxes take it so
+    // from here (the Hangul key still gives Hangul back).
+    CBOYARN_GROUP_NAME->GotFocus = [this] {
+        sbKinds_Fill();
+        sbIME_English(this);
+    };
     cmdSS_EXCEL->Click = [this] { sbExportExcel(); };
 }
 
@@ -232,6 +238,20 @@ bool KNTQ0204::fnDataQuery(const QString& step)
         rows.push_back(std::move(r));
     }
     s.MClose();
+    sbSS_Fill(rows);
+    lblSUM[0]->setText(QStringLiteral("조회일자 : ") + asked);
+    lblSUM[1]->setText(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+    lblSUM[2]->setText(QStringLiteral("조회레코드수 : ") + QString::number(rows.size()) + QStringLiteral(" 건"));
+    TXTTRANS_TIME->setText(transTime);
+    if (!transTime.isEmpty() && printRight_) sbToolBar_SetEnabled(9, 9, true);
+    if (!transTime.isEmpty())
+        cFromDate->setText(transTime.left(4) + QLatin1Char('/') + transTime.mid(4, 2) + QLatin1Char('/') + transTime.mid(6, 2));
+    SS->setFocus();
+    return true;
+}
+
+void KNTQ0204::sbSS_Fill(const std::vector<QStringList>& rows)
+{
     double grand = 0;
     const auto out = gridtools::fnGradeSubtotalRows(rows, &grand);
     SS->setReDraw(false);
@@ -250,20 +270,15 @@ bool KNTQ0204::fnDataQuery(const QString& step)
         SS->BlockMode = true;
         SS->setBackColor(back[level - 1]);
         SS->setForeColor(QColor(0, 0, 250));
+        // The cells up to the label stand centred (a grade total's kind and grade with it).
+        SS->Col2 = SS->Col;
+        SS->Col = 1;
+        SS->setTypeHAlign(ss::HAlignCenter);
         SS->BlockMode = false;
     }
     SS->setReDraw(true);
     sbSS_MOVE_Init();
     SS_SUM->SetText(9, 1, rows.empty() ? QString() : QString::number(grand, 'f', 2));
-    lblSUM[0]->setText(QStringLiteral("조회일자 : ") + asked);
-    lblSUM[1]->setText(QStringLiteral("조회일시 : ") + platform::Clock::now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
-    lblSUM[2]->setText(QStringLiteral("조회레코드수 : ") + QString::number(rows.size()) + QStringLiteral(" 건"));
-    TXTTRANS_TIME->setText(transTime);
-    if (!transTime.isEmpty() && printRight_) sbToolBar_SetEnabled(9, 9, true);
-    if (!transTime.isEmpty())
-        cFromDate->setText(transTime.left(4) + QLatin1Char('/') + transTime.mid(4, 2) + QLatin1Char('/') + transTime.mid(6, 2));
-    SS->setFocus();
-    return true;
 }
 
 bool KNTQ0204::sbExportExcel()

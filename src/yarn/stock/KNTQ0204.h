@@ -70,6 +70,9 @@ public:
     // False when the query was refused or could not run.
     bool fnDataQuery(const QString& step);
     void sbForm_Default();
+    // Fills the grid with the rows of a snapshot (the ten shown fields each) and their grade, kind
+    // and grand totals, and the total line with the grand sum.
+    void sbSS_Fill(const std::vector<QStringList>& rows);
     // Writes the grid into a workbook the user names; false when nothing was written.
     bool sbExportExcel();
     // Sets the record scroll bar up for the grid's rows, at the top.

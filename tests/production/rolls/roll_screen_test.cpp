@@ -358,6 +358,36 @@ TEST_F(RollScreen, AddedRowsAndTheShiftWorkerAreSaved)
     EXPECT_EQ(s->SS->GetText(0, 6), "");
 }
 
+// Enter in the room cell of the last row proposes the number one above the highest shown, as two
+// digits: after "99" the proposal is "00" (the save numbers the roll over the stored ones anyway);
+// a number that is no whole number counts for none.
+TEST_F(RollScreen, AnAddedRowTakesTheNextTwoDigits)
+{
+    const struct {
+        QStringList shown; // column 1 of the loaded rows, replaced
+        QString proposed;
+    } cases[] = {
+        {{"01", "02", "03", "04", "05", "06"}, "07"},
+        {{"01", "12", "03", "04", "05", "06"}, "13"},
+        {{"01", "02", "03", "04", "05", "99"}, "00"},
+        {{"01", "02", "03", "04", "05", "A9"}, "06"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.join(' ').toStdString());
+        s->sbRollGrid_Load(1, 1, false);
+        ASSERT_EQ(s->SS->MaxRows(), c.shown.size());
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) s->SS->SetText(1, r, c.shown[r - 1]);
+        s->SS->SetActiveCell(30, s->SS->MaxRows());
+        int enter = vbKeyReturn;
+        s->SS_KeyDown(enter, 0);
+        ASSERT_EQ(s->SS->MaxRows(), c.shown.size() + 1);
+        EXPECT_EQ(s->SS->GetText(1, s->SS->MaxRows()), c.proposed);
+        EXPECT_EQ(s->SS->GetText(0, s->SS->MaxRows()), "I");
+        s->SS->setMaxRows(c.shown.size()); // the added row taken off again: nothing typed to ask about
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) s->SS->SetText(0, r, {});
+    }
+}
+
 // K002's night line of serial 1 is another customer's order than its day line of serial 1: a roll
 // proposed on the night line is a night roll, stored on that line; a shift that names the other
 // customer's line is refused before the question, and nothing is written.

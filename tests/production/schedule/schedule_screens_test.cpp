@@ -20,6 +20,7 @@
 #include "controls/grid/spread.h"
 #include "controls/tab_control.h"
 #include "data/sql_text.h"
+#include "gridtools/grid_test_support.h"
 #include "production/production_fixture.h"
 #include "production/schedule/KNTI0301.h"
 #include "production/schedule/KNTQ0309.h"
@@ -341,9 +342,25 @@ TEST_F(ScheduleScreen, MaintenanceHistory)
     EXPECT_EQ(q->SS->GetText(2, 3), "K002");
     EXPECT_EQ(q->SS->GetText(7, 3), "0");
     EXPECT_EQ(q->SS->GetText(7, 5), "145");
-    q->cFromDate->setText("2026/13/01");
-    q->Data_Query();
-    EXPECT_EQ(q->SS->MaxRows(), 5) << "a bad date leaves the grid";
+    // A period not typed, or no day, is refused in a box the clerk answers with its one button
+    // (OK), in every view; the grid stays as it was.
+    const struct {
+        const char *from, *to;
+    } bad[] = {{"2026/13/01", "2026/12/14"}, {"", "2026/12/14"}, {"2026/12/01", ""}};
+    for (const auto& b : bad) {
+        SCOPED_TRACE(std::string(b.from) + " ~ " + b.to);
+        q->cFromDate->setText(b.from);
+        q->cToDate->setText(b.to);
+        std::vector<BoxSeen> seen;
+        answerBox(dialogs, 1, &seen);
+        q->Data_Query();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].title, "조회일자 확인");
+        EXPECT_EQ(seen[0].buttons, QList<int>({0})) << "OK alone";
+        EXPECT_TRUE(seen[0].lines.join('|').startsWith("일자가 입력되지 않았거나, 잘못 입력되었습니다.")) << seen[0].lines.join('|').toStdString();
+        EXPECT_EQ(q->SS->MaxRows(), 5) << "a bad date leaves the grid";
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+    }
 }
 
 // The period reads as one: the "~" and the To date follow the From date at the width of the

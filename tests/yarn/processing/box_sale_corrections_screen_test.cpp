@@ -80,6 +80,25 @@ TEST_F(BoxSaleCorrectionsScreen, WeightThenTabThenVat)
               "12.50|100,000|9,000");
 }
 
+// The VAT typed anew marks the row and leaves the amount as stored, also where the entry stored an
+// amount of its own (not the weight times the price): only the weight works the amount out.
+TEST_F(BoxSaleCorrectionsScreen, VatTypedLeavesTheAmount)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) VALUES "
+                     "('2031/03/10', '2031031001', 10, 8000, 75000, 7500)"));
+    auto* s = open<KNTI0014>("KNTI0014");
+    s->cFromDate->setText("2031/03/01");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    gridtest::focusCell(*s, *s->SS, KNTI0014::kVat, 1);
+    gridtest::type(*s->SS, "7000");
+    gridtest::key(*s->SS, Qt::Key_Return);
+    EXPECT_EQ(s->SS->GetText(KNTI0014::kAmount, 1) + "|" + s->SS->GetText(KNTI0014::kVat, 1) + "|" + s->SS->GetText(0, 1),
+              "75,000|7,000|U");
+    EXPECT_EQ(s->lblSALE_AMT->text(), "75,000");
+    EXPECT_EQ(s->LBLSALE_VAT->text(), "7,000");
+}
+
 // The cancel box is ticked with the mouse, as a clerk does: each click on it turns the mark, and
 // the row reads "D" while it is ticked.
 TEST_F(BoxSaleCorrectionsScreen, MouseClicksOnTheCancelBox)

@@ -505,6 +505,14 @@ TEST_F(Processing, BoxSaleChanges)
         {"a sale gone meanwhile", {edit("2026121001", "11", "99000", "0"), edit("2026121009", "1", "1", "0")},
          "자료가 저장되지 않았습니다.", before},
         {"a negative weight", {edit("2026121001", "-1", "0", "0")}, "박스중량은(는) 0 이상의 숫자여야 합니다: -1", before},
+        // Another workstation corrected the sale after this grid read it (10 kg, 90,000 then): its
+        // correction stands, and nothing of this save is written, the rows before it included.
+        {"a weight corrected elsewhere meanwhile",
+         {edit("2026121002", "21", "189000", "0"), {"2026/12/10", "2026121001", "12", "108000", "9000", "11", "99000", "9000"}},
+         "다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.", before},
+        {"a VAT corrected elsewhere, then the sale ticked",
+         {{"2026/12/10", "2026121001", "10", "90000", "9000", "10", "90000", "0", true}},
+         "다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오.", before},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,6 +29,8 @@
 #include "yarn/stock/stock_queries.h"
 #include "gridtools/xlsx_reader.h"
 #include <QTemporaryDir>
+#include <QFocusEvent>
+#include <QInputMethodQueryEvent>
 
 namespace {
 
@@ -386,6 +388,65 @@ TEST_F(StockScreens, PartnerScreenSpeaksTheWorkLanguage)
         ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
         EXPECT_TRUE(shown[0].startsWith(l.unread)) << shown[0].toStdString();
     }
+}
+
+// A snapshot of one yarn kind in two grades: each total row takes its colours from its label's
+// column on, and its cells from column 1 to that label stand centred; the data rows keep theirs.
+TEST_F(StockScreens, PartnerScreenTotalRowsCentreTheirLabels)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    const auto row = [](const char* grade, const char* qty) {
+        return QStringList{"CM 30/1", grade, "2031/03/01", "VIETNAM", "B", "L-1", "10", "0", qty, ""};
+    };
+    s->sbSS_Fill({row("A", "5"), row("B", "7")});
+    ASSERT_EQ(s->SS->MaxRows(), 6);
+    const auto cell = [s](int col, int r) {
+        s->SS->Col = col;
+        s->SS->Row = r;
+        return std::tuple{s->SS->BackColor(), s->SS->TypeHAlign() == ss::HAlignCenter};
+    };
+    const QColor grade(240, 240, 240), kind(210, 210, 210), grand(200, 200, 200);
+    const QColor plain = std::get<0>(cell(3, 1));
+    const struct {
+        int row;
+        const char* label; // column 1 or 3, or the row header
+        int col;
+        std::tuple<QColor, bool> expected;
+    } cases[] = {
+        {1, "", 1, {std::get<0>(cell(1, 1)), false}}, {1, "", 3, {plain, false}},
+        {2, "S.TOTAL", 1, {std::get<0>(cell(1, 2)), true}}, {2, "S.TOTAL", 3, {grade, true}}, {2, "S.TOTAL", 4, {grade, false}},
+        {5, "G.TOTAL", 1, {kind, true}}, {5, "G.TOTAL", 2, {kind, false}},
+        {6, "합계", 1, {grand, true}}, {6, "합계", 2, {grand, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.col));
+        if (*c.label) EXPECT_EQ(s->SS->GetText(QString(c.label) == "S.TOTAL" ? 3 : QString(c.label) == "합계" ? 0 : 1, c.row), c.label);
+        EXPECT_EQ(cell(c.col, c.row), c.expected);
+    }
+    EXPECT_EQ(s->SS->GetText(9, 6), "12.00");
+    EXPECT_EQ(s->SS_SUM->GetText(9, 1), "12.00");
+}
+
+// The yarn-kind list taking the focus switches the screen's boxes to alphanumeric, as the kinds,
+// brands and lots of the partner are typed: the lot box then takes Latin letters, not Hangul.
+TEST_F(StockScreens, PartnerScreenKindListSwitchesToAlphanumeric)
+{
+    if (!db::testsOnServer()) GTEST_SKIP() << "the shell's in-memory SQLite database has no partner file to list the kinds of";
+    yarn::fnCreatePartnerTable(*gobjConnHolder->Connection());
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    const auto composes = [](QWidget* w) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &in);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(w, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    ASSERT_TRUE(composes(s->TXTLOT_NO));
+    s->CBOYARN_GROUP_NAME->GotFocus();
+    EXPECT_FALSE(composes(s->TXTLOT_NO));
+    EXPECT_EQ(s->CBOYARN_GROUP_NAME->ListIndex(), -1);
 }
 
 TEST(RecordBar, StepsWithinItsRange)
