@@ -66,6 +66,7 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         ListedCase c;
         std::function<void(Screen*)> list;  // conditions set, rows listed (and one taken up)
         QString value;                      // what the box gets after the query
+        std::function<void(Screen*)> save = [](Screen* s) { s->Data_Save(); };
     };
     const auto residual = [&](Screen* s) {
         child(s, "DATMONTH")->setText(today);
@@ -83,11 +84,16 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         s->Data_Query();
         child<fpSpread>(s, "SS1")->Click(1, 1);
     };
+    const auto inspections = [&](Screen* s) {
+        child(s, "DATCheck_Date")->setText(yesterday);
+        s->Data_Query();
+    };
     const Case cases[] = {
         {{"KNTI0720", "DATMONTH", "DATMONTH", "처리일자", "MK_JANSA_OFF"}, residual, lastMonth},
         {{"KNTI0720", "TxtCust_CODE", "txtCust_NAME", "업체명", "MK_JANSA_OFF"}, residual, otherCustomer},
         {{"KNTI0303", "NOWDate", "NOWDate", "일자", ""}, orders, yesterday},
         {{"KNTI0302", "NOWDate", "NOWDate", "생산일자", "MK_DAYMAKE"}, rolls, yesterday},
+        {{"KNTI0510", "DATCheck_Date", "DATCheck_Date", "검단일자", "MK_CHECK"}, inspections, today},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(k.c.screen), QLatin1String(k.c.changed)).toStdString());
@@ -97,6 +103,8 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         settle();
         k.list(screen);
         settle();
+        // The query's progress box handed the window back (a window manager does it on its own).
+        QApplication::setActiveWindow(gfrmMain);
         auto* grid = child<fpSpread>(screen, "SS");
         ASSERT_NE(grid, nullptr);
         bool listed = false;
@@ -107,7 +115,7 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         child(screen, k.c.changed)->setText(k.value);
         settle();
         const qsizetype shown = dialogs.shown().size();
-        screen->Data_Save();
+        k.save(screen);
         settle();
         ASSERT_GT(dialogs.shown().size(), shown) << "the save said nothing";
         const platform::ShownDialog& first = dialogs.shown()[shown];
