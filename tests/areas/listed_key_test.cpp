@@ -9,6 +9,8 @@
 #include "app/screen.h"
 #include "app/screen_registry.h"
 #include "areas/demo_screens_fixture.h"
+#include "controls/boxes/combo_box.h"
+#include "controls/buttons.h"
 #include "controls/boxes/line_box.h"
 #include "controls/grid/spread.h"
 #include "data/database_clock.h"
@@ -88,12 +90,27 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         child(s, "DATCheck_Date")->setText(yesterday);
         s->Data_Query();
     };
+    // The day orders of the first knitting department on its last day of orders before today, the
+    // first of them taken up.
+    const QString orderDay = one(QStringLiteral("SELECT MAX(O.ORDER_DATE) FROM MK_DAY_ORDER O JOIN MK_MACHINE M ON M.MACH_CODE = "
+                                                "O.MACH_CODE WHERE M.FT_CODE = '10' AND O.ORDER_DATE < '%1'")
+                                     .arg(today));
+    ASSERT_FALSE(orderDay.isEmpty());
+    const auto dayOrders = [&](Screen* s) {
+        child(s, "DATOUT_DATE")->setText(orderDay);
+        child(s, "TxtCust_CODE")->setText({}); // every customer's orders
+        auto* department = child<ComboBox>(s, "CBOFT_CODE");
+        department->setListIndex(0);
+        department->Click();
+    };
+    const auto issue = [](Screen* s) { child<CommandButton>(s, "BTNSAVE")->Click(); };
     const Case cases[] = {
         {{"KNTI0720", "DATMONTH", "DATMONTH", "처리일자", "MK_JANSA_OFF"}, residual, lastMonth},
         {{"KNTI0720", "TxtCust_CODE", "txtCust_NAME", "업체명", "MK_JANSA_OFF"}, residual, otherCustomer},
         {{"KNTI0303", "NOWDate", "NOWDate", "일자", ""}, orders, yesterday},
         {{"KNTI0302", "NOWDate", "NOWDate", "생산일자", "MK_DAYMAKE"}, rolls, yesterday},
         {{"KNTI0510", "DATCheck_Date", "DATCheck_Date", "검단일자", "MK_CHECK"}, inspections, today},
+        {{"KNTI0211", "DATOUT_DATE", "DATOUT_DATE", "일자", "MK_INPUT_PAPER"}, dayOrders, today, issue},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(k.c.screen), QLatin1String(k.c.changed)).toStdString());

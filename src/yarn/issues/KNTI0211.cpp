@@ -10,6 +10,7 @@
 
 #include "app/shell/error_box.h"
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -333,6 +334,7 @@ void KNTI0211::Data_Insert()
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     mOrderRow = 0;
+    mListedDate.clear();
     TxtCust_CODE->setText(QStringLiteral("0002"));
     TXTSTYLE_NO->setText({});
     TXTPO_NO->setText({});
@@ -394,6 +396,7 @@ void KNTI0211::fnDataSSQuery()
            {});
     const bool found = !SS->GetText(1, 1).trimmed().isEmpty();
     msMode = found ? QStringLiteral("조회") : QStringLiteral("추가");
+    mListedDate = found ? DATOUT_DATE->Text().trimmed() : QString();
     if (SS->MaxRows() >= 1) SS->SetActiveCell(1, 1);
     // The lower grids and the save follow the highlighted order of the new list, whichever box
     // listed it: an order of the list before must not stay shown under another row's highlight.
@@ -507,6 +510,9 @@ void KNTI0211::sbSave()
 {
     auto& dialogs = platform::Dialogs::current();
     const QString date = DATOUT_DATE->Text().trimmed();
+    // The day order shown, its combinations, yarn and boxes were listed for one day: the issue is
+    // not written under another day typed since, whose orders the list does not show.
+    if (mOrderRow > 0 && !fnListedUnder(mListedDate, date, DATOUT_DATE, fnWorkText({"일자", "Ngày"}))) return;
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return;
     yarn::IssueInput in;
     in.date = date;
