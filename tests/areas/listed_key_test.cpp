@@ -104,6 +104,22 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         department->Click();
     };
     const auto issue = [](Screen* s) { child<CommandButton>(s, "BTNSAVE")->Click(); };
+    // A style's worksheet changes.
+    const QString changedCustomer = one(QStringLiteral("SELECT MIN(COM_CODE) FROM MK_WS_CHANGE"));
+    const QString changedPo = one(QStringLiteral("SELECT MIN(PO_NO) FROM MK_WS_CHANGE WHERE COM_CODE = '%1'").arg(changedCustomer));
+    const QString changedStyle = one(QStringLiteral("SELECT MIN(STYLE_NO) FROM MK_JSTYLE WHERE COM_CODE = '%1' AND PO_NO = '%2'")
+                                         .arg(changedCustomer, changedPo));
+    const QString otherPo =
+        one(QStringLiteral("SELECT MIN(PO_NO) FROM MK_JSTYLE WHERE COM_CODE = '%1' AND PO_NO <> '%2'").arg(changedCustomer, changedPo));
+    const QString otherWsCustomer = one(QStringLiteral("SELECT MIN(CODE) FROM TSL15 WHERE SELL_COM = 'Y' AND CODE <> '%1'").arg(changedCustomer));
+    ASSERT_FALSE(changedPo.isEmpty());
+    const auto wsChanges = [&](Screen* s) {
+        child(s, "TxtCust_CODE")->setText(changedCustomer);
+        child(s, "TXTSTYLE_NO")->setText(changedStyle);
+        child(s, "TXTSTYLE_NO1")->setText(changedStyle);
+        child(s, "TXTPO_NO")->setText(changedPo);
+        s->Data_Query();
+    };
     const Case cases[] = {
         {{"KNTI0720", "DATMONTH", "DATMONTH", "처리일자", "MK_JANSA_OFF"}, residual, lastMonth},
         {{"KNTI0720", "TxtCust_CODE", "txtCust_NAME", "업체명", "MK_JANSA_OFF"}, residual, otherCustomer},
@@ -111,6 +127,8 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         {{"KNTI0302", "NOWDate", "NOWDate", "생산일자", "MK_DAYMAKE"}, rolls, yesterday},
         {{"KNTI0510", "DATCheck_Date", "DATCheck_Date", "검단일자", "MK_CHECK"}, inspections, today},
         {{"KNTI0211", "DATOUT_DATE", "DATOUT_DATE", "일자", "MK_INPUT_PAPER"}, dayOrders, today, issue},
+        {{"KNTI02041", "TXTPO_NO", "TXTSTYLE_NO", "STYLE NO", "MK_WS_CHANGE"}, wsChanges, otherPo},
+        {{"KNTI02041", "TxtCust_CODE", "txtCust_NAME", "거래처명", "MK_WS_CHANGE"}, wsChanges, otherWsCustomer},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(k.c.screen), QLatin1String(k.c.changed)).toStdString());
@@ -122,7 +140,7 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         settle();
         // The query's progress box handed the window back (a window manager does it on its own).
         QApplication::setActiveWindow(gfrmMain);
-        auto* grid = child<fpSpread>(screen, "SS");
+        auto* grid = child<Spread>(screen, "SS");
         ASSERT_NE(grid, nullptr);
         bool listed = false;
         for (int c = 1; c <= 10; ++c) listed = listed || !grid->GetText(c, 1).trimmed().isEmpty();
