@@ -120,6 +120,34 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         child(s, "TXTPO_NO")->setText(changedPo);
         s->Data_Query();
     };
+    // A produced roll's source (customer, style, worksheet, combination) on its day, listed.
+    const QString rollDay = one(QStringLiteral("SELECT MAX(JOB_DATE) FROM MK_DAYMAKE WHERE JOB_DATE < '%1'").arg(today));
+    const QString roll = one(QStringLiteral("SELECT MIN(ROLL_NUM) FROM MK_DAYMAKE WHERE JOB_DATE = '%1'").arg(rollDay));
+    const auto ofRoll = [&](const char* column) {
+        return one(QStringLiteral("SELECT O.%1 FROM MK_DAYMAKE R JOIN MK_DAY_ORDER O ON O.ORDER_DATE = R.JOB_DATE AND O.MACH_CODE = "
+                                  "R.MACH_CODE AND O.DAY_GUBUN = R.DAY_GUBUN AND O.ORD_SERL = R.ORD_SERL WHERE R.ROLL_NUM = '%2'")
+                       .arg(QLatin1String(column), roll));
+    };
+    const QString rollCustomer = ofRoll("COM_CODE"), rollPo = ofRoll("PO_NO"), rollWs = ofRoll("WS_SERL"), rollName = ofRoll("NAME_NO");
+    ASSERT_FALSE(rollPo.isEmpty()) << roll.toStdString();
+    const QString rollOtherPo =
+        one(QStringLiteral("SELECT MIN(PO_NO) FROM MK_JSTYLE WHERE COM_CODE = '%1' AND PO_NO <> '%2'").arg(rollCustomer, rollPo));
+    const auto pick = [](ComboBox* codes, const QString& code) {
+        for (int i = 0; i < codes->ListCount(); ++i)
+            if (codes->List(i).trimmed() == code) codes->setListIndex(i);
+    };
+    const auto rollSource = [&](Screen* s) {
+        child(s, "DATNOWDate")->setText(rollDay);
+        child(s, "DATNOWDate2")->setText(rollDay);
+        child(s, "TxtCust_CODE")->setText(rollCustomer);
+        child(s, "TXTPO_NO")->setText(rollPo);
+        child<ComboBox>(s, "CBOWS_NAME")->GotFocus();
+        pick(child<ComboBox>(s, "CBOWS_SERL"), rollWs);
+        child<ComboBox>(s, "CBOGUBUN_NAME")->GotFocus();
+        pick(child<ComboBox>(s, "CBONAME_NO"), rollName);
+        s->Data_Query();
+    };
+    const auto correct = [](Screen* s) { child<controls::CaptionButton>(s, "BTNSAVE")->Click(); };
     const Case cases[] = {
         {{"KNTI0720", "DATMONTH", "DATMONTH", "처리일자", "MK_JANSA_OFF"}, residual, lastMonth},
         {{"KNTI0720", "TxtCust_CODE", "txtCust_NAME", "업체명", "MK_JANSA_OFF"}, residual, otherCustomer},
@@ -129,6 +157,8 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         {{"KNTI0211", "DATOUT_DATE", "DATOUT_DATE", "일자", "MK_INPUT_PAPER"}, dayOrders, today, issue},
         {{"KNTI02041", "TXTPO_NO", "TXTSTYLE_NO", "STYLE NO", "MK_WS_CHANGE"}, wsChanges, otherPo},
         {{"KNTI02041", "TxtCust_CODE", "txtCust_NAME", "거래처명", "MK_WS_CHANGE"}, wsChanges, otherWsCustomer},
+        {{"KNTI0241", "TXTPO_NO", "TXTSTYLE_NO", "STYLE NO", "MK_SMAKE_CONV"}, rollSource, rollOtherPo, correct},
+        {{"KNTI0241", "DATNOWDate", "DATNOWDate", "조회기간", "MK_SMAKE_CONV"}, rollSource, today, correct},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(k.c.screen), QLatin1String(k.c.changed)).toStdString());
