@@ -10,7 +10,6 @@
 
 #include "app/shell/error_box.h"
 #include "app/globals.h"
-#include "app/language.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -512,7 +511,7 @@ void KNTI0211::sbSave()
     const QString date = DATOUT_DATE->Text().trimmed();
     // The day order shown, its combinations, yarn and boxes were listed for one day: the issue is
     // not written under another day typed since, whose orders the list does not show.
-    if (mOrderRow > 0 && !fnListedUnder(mListedDate, date, DATOUT_DATE, fnWorkText({"일자", "Ngày"}))) return;
+    if (mOrderRow > 0 && !fnListedUnder(mListedDate, date, DATOUT_DATE, QStringLiteral("일자"))) return;
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return;
     yarn::IssueInput in;
     in.date = date;
