@@ -90,20 +90,6 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         child(s, "DATCheck_Date")->setText(yesterday);
         s->Data_Query();
     };
-    // The day orders of the first knitting department on its last day of orders before today, the
-    // first of them taken up.
-    const QString orderDay = one(QStringLiteral("SELECT MAX(O.ORDER_DATE) FROM MK_DAY_ORDER O JOIN MK_MACHINE M ON M.MACH_CODE = "
-                                                "O.MACH_CODE WHERE M.FT_CODE = '10' AND O.ORDER_DATE < '%1'")
-                                     .arg(today));
-    ASSERT_FALSE(orderDay.isEmpty());
-    const auto dayOrders = [&](Screen* s) {
-        child(s, "DATOUT_DATE")->setText(orderDay);
-        child(s, "TxtCust_CODE")->setText({}); // every customer's orders
-        auto* department = child<ComboBox>(s, "CBOFT_CODE");
-        department->setListIndex(0);
-        department->Click();
-    };
-    const auto issue = [](Screen* s) { child<CommandButton>(s, "BTNSAVE")->Click(); };
     // A style's worksheet changes.
     const QString changedCustomer = one(QStringLiteral("SELECT MIN(COM_CODE) FROM MK_WS_CHANGE"));
     const QString changedPo = one(QStringLiteral("SELECT MIN(PO_NO) FROM MK_WS_CHANGE WHERE COM_CODE = '%1'").arg(changedCustomer));
@@ -154,7 +140,6 @@ TEST_F(ListedKey, ASaveOverRowsListedUnderAnotherValueOfTheBoxIsRefused)
         {{"KNTI0303", "NOWDate", "NOWDate", "일자", ""}, orders, yesterday},
         {{"KNTI0302", "NOWDate", "NOWDate", "생산일자", "MK_DAYMAKE"}, rolls, yesterday},
         {{"KNTI0510", "DATCheck_Date", "DATCheck_Date", "검단일자", "MK_CHECK"}, inspections, today},
-        {{"KNTI0211", "DATOUT_DATE", "DATOUT_DATE", "일자", "MK_INPUT_PAPER"}, dayOrders, today, issue},
         {{"KNTI02041", "TXTPO_NO", "TXTSTYLE_NO", "STYLE NO", "MK_WS_CHANGE"}, wsChanges, otherPo},
         {{"KNTI02041", "TxtCust_CODE", "txtCust_NAME", "거래처명", "MK_WS_CHANGE"}, wsChanges, otherWsCustomer},
         {{"KNTI0241", "TXTPO_NO", "TXTSTYLE_NO", "STYLE NO", "MK_SMAKE_CONV"}, rollSource, rollOtherPo, correct},

@@ -333,7 +333,6 @@ void KNTI0211::Data_Insert()
     SS->setMaxRows(0);
     SS->setMaxRows(1);
     mOrderRow = 0;
-    mListedDate.clear();
     TxtCust_CODE->setText(QStringLiteral("0002"));
     TXTSTYLE_NO->setText({});
     TXTPO_NO->setText({});
@@ -395,7 +394,6 @@ void KNTI0211::fnDataSSQuery()
            {});
     const bool found = !SS->GetText(1, 1).trimmed().isEmpty();
     msMode = found ? QStringLiteral("조회") : QStringLiteral("추가");
-    mListedDate = found ? DATOUT_DATE->Text().trimmed() : QString();
     if (SS->MaxRows() >= 1) SS->SetActiveCell(1, 1);
     // The lower grids and the save follow the highlighted order of the new list, whichever box
     // listed it: an order of the list before must not stay shown under another row's highlight.
@@ -509,9 +507,6 @@ void KNTI0211::sbSave()
 {
     auto& dialogs = platform::Dialogs::current();
     const QString date = DATOUT_DATE->Text().trimmed();
-    // The day order shown, its combinations, yarn and boxes were listed for one day: the issue is
-    // not written under another day typed since, whose orders the list does not show.
-    if (mOrderRow > 0 && !fnListedUnder(mListedDate, date, DATOUT_DATE, QStringLiteral("일자"))) return;
     if (!fnCheckDateWindow(date, 0, 0, gsMsgSaveWord())) return;
     yarn::IssueInput in;
     in.date = date;

@@ -84,7 +84,6 @@ private:
     db::DbSession* mDb = nullptr;
     db::DbSession* mDb2 = nullptr;
     int mOrderRow = 0;   // the day order the lower grids show
-    QString mListedDate; // the day the day orders were listed for (empty: none listed)
     int mShownRow = 0;   // the stock group the box grid shows
     int mLastClicked = 0;
 };
