@@ -402,6 +402,7 @@ void KNTI0510::resizeEvent(QResizeEvent* e)
 void KNTI0510::sbForm_Default()
 {
     mMode = QStringLiteral("추가");
+    mListedDate.clear();
     DATCheck_Date->setText(data::fnDatabaseTodayText());
     for (cText* box : {TxtChecker, TxtEmp_KName, TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TxtRollnum}) box->setText({});
     cboIPT->setListIndex(-1);
@@ -682,6 +683,7 @@ void KNTI0510::sbCheck_Query(bool askAgain)
     // Taken before the grid reads, so that a change made in between is one the delete refuses.
     mReadDate.clear();
     mRollsRead.clear();
+    mListedDate.clear();
     if (auto images = fabric::fnInspectionImages(*mDbMain, date)) {
         mReadDate = date;
         mRollsRead = std::move(*images);
@@ -731,6 +733,7 @@ void KNTI0510::sbCheck_Query(bool askAgain)
         gRowCount = records;
         sbSS_HeaderLang(QStringLiteral("001"));
         mMode = QStringLiteral("조회");
+        mListedDate = date;
         ss.setReDraw(true);
         sbSS_SumTotal();
     }
@@ -753,6 +756,10 @@ void KNTI0510::sbCheck_Query(bool askAgain)
 void KNTI0510::Data_Save()
 {
     if (!fnDateTyped()) return;
+    // The rows listed for one check date are not saved under another typed since: their new lines
+    // would be stored under it and the date window asked of it, not of the day they were listed for.
+    if (mMode == QStringLiteral("조회") && !fnListedUnder(mListedDate, DATCheck_Date->Text(), DATCheck_Date, lTitle6->Caption()))
+        return;
     const QString date = DATCheck_Date->Text().trimmed();
     if (!fnIsValidDate(date)) {
         message(QStringLiteral("검단일이 제대로 입력되지 않았습니다.."), QStringLiteral("검단일자 불명확"));

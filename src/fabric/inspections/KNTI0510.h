@@ -128,5 +128,6 @@ private:
     db::DbSession* mDbMain = nullptr;
     db::DbSession* mDbAux = nullptr;
     QString mReadDate; // the check date whose inspections mRollsRead holds
+    QString mListedDate; // the check date the listed rows were queried under (empty: none listed by a date)
     std::map<QString, data::KeptImage> mRollsRead;
 };

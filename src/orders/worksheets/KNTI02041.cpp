@@ -148,6 +148,8 @@ void KNTI02041::sbClear()
     sbForm_Clear(mFields);
     sbSSClear(*SS, 0, 1, 1);
     msMode = QStringLiteral("추가");
+    mListedCustomer.clear();
+    mListedPo.clear();
 }
 
 bool KNTI02041::fnDataSSQuery()
@@ -162,7 +164,8 @@ bool KNTI02041::fnDataSSQuery()
         sbErrorBox(mDb->ErrorText());
         return false;
     }
-    if (mDb->EOF()) {
+    const bool found = !mDb->EOF();
+    if (!found) {
         sbSSClear(*SS, 1, 1, 1);
         msMode = QStringLiteral("추가");
     } else {
@@ -170,6 +173,8 @@ bool KNTI02041::fnDataSSQuery()
         for (int col = 7; col <= 9; ++col) sbSSColLock(*SS, col);
         msMode = QStringLiteral("조회");
     }
+    mListedCustomer = found ? TxtCust_CODE->Text().trimmed() : QString();
+    mListedPo = found ? TXTPO_NO->Text().trimmed() : QString();
     mDb->MClose();
     return true;
 }
@@ -201,6 +206,11 @@ bool KNTI02041::Chk()
 
 void KNTI02041::Data_Save()
 {
+    // The rows listed are one style's changes: saved under a customer or style chosen since, they
+    // were looked for under that style's key and told as deleted elsewhere.
+    if (!fnListedUnder(mListedCustomer, TxtCust_CODE->Text(), txtCust_NAME, QStringLiteral("거래처명"))
+        || !fnListedUnder(mListedPo, TXTPO_NO->Text(), TXTSTYLE_NO, QStringLiteral("STYLE NO")))
+        return;
     if (!Chk()) return;
     // One attempt of the save; run again after the question the grid save asks before writing.
     const bool saved = data::fnAskingFirst([&] {

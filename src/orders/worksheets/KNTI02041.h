@@ -35,6 +35,7 @@ public:
     cText* TXTSTYLE_NO;
     sSpread* SS;
     QString msMode;
+    QString mListedCustomer, mListedPo; // what the listed rows were queried under (empty: none listed)
 
     void Form_Load() override;
     void Data_Query() override;

@@ -383,6 +383,7 @@ void CorrectionFrame::sbSS_ColumnInit()
 void CorrectionFrame::Data_Insert()
 {
     if (!fnConfirmUnsaved()) return;
+    mListedSource.clear();
     for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     sbSSClear(*SS, 0, 1);
     SS->markEditsSaved();
@@ -493,11 +494,13 @@ bool CorrectionFrame::fnDataSSQuery()
         sbErrorBox(mQuery->ErrorText());
         return false;
     }
+    mListedSource.clear();
     if (mQuery->EOF()) {
         sbSSClear(*SS, 1, 1);
     } else {
         sbSS_FillFromResult(*mQuery, *SS, mColumns);
         if (yarn_) mode = QStringLiteral("조회");
+        mListedSource = fnSourceNow();
     }
     mQuery->MClose();
     SS->markEditsSaved();
@@ -534,9 +537,37 @@ void CorrectionFrame::sbSS_SumChecked()
     TXTYARN_KG->setText(fnHashFormat2(t.kg));
 }
 
+std::vector<CorrectionFrame::ListedSource> CorrectionFrame::fnSourceNow() const
+{
+    const QString period = yarn_ ? QStringLiteral("투입일자") : QStringLiteral("조회기간");
+    std::vector<ListedSource> now{{DATNOWDate, period, DATNOWDate->Text().trimmed()},
+                                  {DATNOWDate2, period, DATNOWDate2->Text().trimmed()},
+                                  {txtCust_NAME, QStringLiteral("거래처명"), TxtCust_CODE->Text().trimmed()},
+                                  {TXTSTYLE_NO, QStringLiteral("STYLE NO"), TXTPO_NO->Text().trimmed()},
+                                  {CBOWS_NAME, QStringLiteral("원단명"), CBOWS_SERL->Text().trimmed()},
+                                  {CBOGUBUN_NAME, QStringLiteral("콤보명"), CBONAME_NO->Text().trimmed()}};
+    if (yarn_) {
+        now.push_back({CBOMACH_NAME, QStringLiteral("투입호기"), CBOMACH_CODE->Text().trimmed()});
+        now.push_back({CBOYARN_NAME, QStringLiteral("원사"), CBOYARN_CODE->Text().trimmed()});
+    }
+    return now;
+}
+
+bool CorrectionFrame::fnListedSourceStands()
+{
+    // The rows chosen were listed under one source: corrected from another chosen since, each
+    // would be refused as moved by another user, and the period's month would be asked of
+    // another day than the rows were listed for.
+    const std::vector<ListedSource> now = fnSourceNow();
+    for (std::size_t k = 0; k < mListedSource.size() && k < now.size(); ++k)
+        if (!fnListedUnder(mListedSource[k].value, now[k].value, now[k].box, now[k].caption)) return false;
+    return true;
+}
+
 void CorrectionFrame::BTNSAVE_Click()
 {
     if (!fnForm_AuthInit(*this, 2)) return;
+    if (!fnListedSourceStands()) return;
     if (yarn_
         && platform::Dialogs::current().msgBox(QStringLiteral("투입내역 변경시 원사 스타일 전환도 함께 처리됩니다.\r\n계속 하시겠습니까?"),
                                                platform::MB_YESNO)

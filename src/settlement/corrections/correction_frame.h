@@ -67,6 +67,14 @@ public:
     ComboBox* CBOYARN_CODE10 = nullptr;
 
     QString mode; // "추가" after a reset, "조회" after a query that found rows
+    // The source the listed rows were queried under, box by box (empty: none listed).
+    struct ListedSource {
+        QWidget* box;
+        QString caption, value;
+    };
+    std::vector<ListedSource> mListedSource;
+    std::vector<ListedSource> fnSourceNow() const;
+    bool fnListedSourceStands();
 
     void Form_Load() override;
     void Data_Query() override;
