@@ -274,6 +274,9 @@ void KNTQ0309::fnDataSSQuery()
     const QString sql = production::fnMaintenanceSql(view, c, params);
     if (!mDb->OpenResult(sql, params)) {
         fnProgressBox(1, 0, 0, {}, {});
+        // Told, the grid as it was: without a word the rows of the last query would read as the
+        // answer to these conditions.
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     SS->setReDraw(false);

@@ -363,6 +363,39 @@ TEST_F(ScheduleScreen, MaintenanceHistory)
     }
 }
 
+// A history that cannot be read (its table gone) is told in one box with the database's reason,
+// in every view, and the grid keeps what it showed (the rows of the query before, or the empty row
+// a view's switch left) with the conditions as they were: a query that ended without a word left
+// the last answer standing as if it were the new one.
+TEST_F(ScheduleScreen, AHistoryThatCannotBeReadIsToldAndKeepsTheRows)
+{
+    exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO1, STOP_TIME, STOP_CODE) "
+         "VALUES ('2026/12/14', '0001', 1, 'J', 'D', 100, '00'), ('2026/12/14', '0001', 2, 'J', 'N', 45, '00')");
+    auto* q = open<KNTQ0309>("KNTQ0309");
+    q->Data_Query();
+    ASSERT_EQ(q->SS->MaxRows(), 3);
+    ASSERT_TRUE(exec("DROP TABLE MK_NEW_SCHEDULE"));
+    const struct {
+        int view;
+        int rows;        // the grid's rows before the failed query
+        const char* cell; // and its column 7 on the last row
+    } cases[] = {{0, 3, "145"}, {1, 1, ""}, {2, 1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        if (c.view) q->OPTSTYLE[c.view]->setValue(true);
+        ASSERT_EQ(q->SS->MaxRows(), c.rows);
+        boxes();
+        q->Data_Query();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join(", ").toStdString();
+        EXPECT_TRUE(shown[0].contains("MK_NEW_SCHEDULE", Qt::CaseInsensitive)) << shown[0].toStdString();
+        EXPECT_EQ(q->SS->MaxRows(), c.rows) << "the grid keeps what it showed";
+        EXPECT_EQ(q->SS->GetText(7, c.rows), c.cell);
+        EXPECT_EQ(q->cFromDate->Text(), "2026/12/14");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
 // The period reads as one: the "~" and the To date follow the From date at the width of the
 // stop-reason list under them, however wide the screen.
 TEST_F(ScheduleScreen, MaintenanceHistoryPeriodStandsTogether)
