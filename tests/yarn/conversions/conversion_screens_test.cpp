@@ -938,6 +938,10 @@ TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
         QApplication::processEvents();
         EXPECT_EQ(controls::twipsLeft(list->TXTY_BOX), 9720);
         EXPECT_EQ(controls::twipsLeft(list->TXTY_KG), 10635);
+        // The period's two dates in the panel, the "~" between them.
+        const QWidget* panel = list->findChild<QWidget*>("xPanel1");
+        for (const auto& [date, left] : {std::pair<QWidget*, int>{list->cFromDate, 1860}, std::pair<QWidget*, int>{list->cToDate, 3945}})
+            EXPECT_EQ(controls::pixelsToTwips(date->mapTo(panel, QPoint()).x()), left) << date->objectName().toStdString();
     }
 }
 
