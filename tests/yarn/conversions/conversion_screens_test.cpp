@@ -945,6 +945,18 @@ TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
     }
 }
 
+// The customer conversion's target panel stands as high as the old screen had it, the box panel
+// under it.
+TEST_F(ConversionScreens, TheCustomerConversionsTargetPanelHasItsHeight)
+{
+    auto* s = open<KNTI0215>("KNTI0215");
+    ASSERT_NE(s, nullptr);
+    s->show();
+    QApplication::processEvents();
+    EXPECT_EQ(controls::twipsHeight(s->SSPanel2), 1155);
+    s->Data_Exit();
+}
+
 // A query of either conversion list leaves the focus in the grid, whose rows are ticked next.
 TEST_F(ConversionScreens, ConversionListQueryFocusesTheGrid)
 {
