@@ -84,9 +84,10 @@ QWidget* fnPairBox(QWidget* parent, QWidget* first, QWidget* second, int firstWi
     return holder;
 }
 
-QWidget* fnPeriodBox(QWidget* parent, QWidget* from, QWidget* to)
+QWidget* fnPeriodBox(QWidget* parent, QWidget* from, QWidget* to, int toLeft)
 {
-    return fnPairBox(parent, fnPairBox(parent, from, new QLabel(QStringLiteral("~"), parent), 110), to, 130);
+    // the pair's own spacing of 2 pixels lies between the "~" and `to`
+    return fnPairBox(parent, fnPairBox(parent, from, new QLabel(QStringLiteral("~"), parent), 110), to, toLeft - 2);
 }
 
 } // namespace controls

@@ -33,7 +33,7 @@ cFloat* fnNumberBox(QWidget* parent, const QString& name, int digits, int decima
 // Two controls side by side in one cell of a form, the first `firstWidth` pixels wide.
 QWidget* fnPairBox(QWidget* parent, QWidget* first, QWidget* second, int firstWidth);
 // A period's boxes in one cell: `from`, "~" and `to` (a to box with its check beside it, where the
-// check switches the period on).
-QWidget* fnPeriodBox(QWidget* parent, QWidget* from, QWidget* to);
+// check switches the period on), `to` standing `toLeft` pixels right of where `from` begins.
+QWidget* fnPeriodBox(QWidget* parent, QWidget* from, QWidget* to, int toLeft = 132);
 
 } // namespace controls

@@ -31,6 +31,8 @@ std::vector<app::CodeReference> fnFabricReferences()
          QStringLiteral("LEN(RTRIM(ROLL_NUM)) = 13")},
         {QStringLiteral("MK_CHECK"), rollNum, QStringLiteral("MK_DAYMAKE"), rollNum, inspection},
         {QStringLiteral("MK_CHECK"), room, QStringLiteral("MK_INSPECT"), room, inspection},
+        {QStringLiteral("MK_CHECK"), {QStringLiteral("MACH_CODE")}, QStringLiteral("MK_MACHINE"), {QStringLiteral("MACH_CODE")},
+         inspection},
         {QStringLiteral("MK_CHECK"), {QStringLiteral("CHECKER")}, QStringLiteral("TCFUSER"), user, inspection},
         {QStringLiteral("MK_WORK_HIST"), {QStringLiteral("EMP_CODE")}, QStringLiteral("TCFUSER"), user, QStringLiteral("근무조")},
         // The sample-use slips: both orders and customers, the sample receipt, body part, room and knitter.

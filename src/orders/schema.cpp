@@ -183,6 +183,12 @@ std::vector<app::CodeReference> fnOrderReferences()
         {"MK_SYARN", yarn, "MK_YARN_CODE", yarn, "스타일 원사"},
         {"MK_YARN", yarn, "MK_YARN_CODE", yarn, "작업지시서 원사"},
         {"MK_WS_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "작업지시서 조합 원사"},
+        // The partners a round allocation names (its knitter and ship-to) and the subcontract
+        // knitter of a knitting sheet and of its yarns.
+        {"MK_WS_STYLE_SUB", {"SUBCON_COM"}, "TSL15", {"CODE"}, "오더차수 배정"},
+        {"MK_WS_STYLE_SUB", {"OUT_COM"}, "TSL15", {"CODE"}, "오더차수 배정"},
+        {"MK_SUBCON_SHEET", {"SUB_COM"}, "TSL15", {"CODE"}, "외주 편직지시서"},
+        {"MK_YARN_SUB", {"SUB_COM"}, "TSL15", {"CODE"}, "외주 편직지시서 원사"},
     };
     for (app::CodeReference& r : fnOrganisationReferences("MK_JSTYLE", "스타일")) out.push_back(std::move(r));
     for (app::CodeReference& r : fnFabricClassReferences("MK_WORKSHEET", "작업지시서")) out.push_back(std::move(r));

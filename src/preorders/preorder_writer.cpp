@@ -61,7 +61,9 @@ bool fnWritePreOrders(db::DbSession& db, std::vector<PreOrderRecord>& records, c
 {
     for (const PreOrderRecord& r : records)
         if (const QString why = fnPreOrderRefusal(db, r); !why.isEmpty()) return (*error = why, false);
-    db.BeginTrans();
+    // Without its transaction each record would stand alone: a failure half-way could not be
+    // undone, and the numbers would not be taken under the writers' turn.
+    if (!db.BeginTrans()) return (*error = db.ErrorText(), false);
     // the database's time, read once inside the transaction: every record of the save carries it
     const QDateTime at = data::fnDatabaseNow(db);
     const QString now = at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));

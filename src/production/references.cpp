@@ -39,11 +39,23 @@ std::vector<app::CodeReference> fnProductionReferences()
         {QStringLiteral("MK_DAYMAKE"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("생산 롤")},
         {QStringLiteral("MK_DAYMAKE"), {QStringLiteral("IPT_CODE")}, QStringLiteral("MK_INSPECT"),
          {QStringLiteral("IPT_CODE")}, QStringLiteral("생산 롤")},
+        // The room of a roll's last inspection, and the day's production of a lot on its machine.
+        {QStringLiteral("MK_DAYMAKE"), {QStringLiteral("LAST_CHK_IPT")}, QStringLiteral("MK_INSPECT"),
+         {QStringLiteral("IPT_CODE")}, QStringLiteral("생산 롤")},
+        {QStringLiteral("MK_DAYMAKE_MAIN"), machine, QStringLiteral("MK_MACHINE"), machine, QStringLiteral("로트별 생산")},
         {QStringLiteral("MK_REAL_FAC"), {QStringLiteral("COM_CODE")}, QStringLiteral("TSL15"), {QStringLiteral("CODE")},
          QStringLiteral("현장 실물재고")},
         {QStringLiteral("MK_REAL_FAC"), style, QStringLiteral("MK_JSTYLE"), style, QStringLiteral("현장 실물재고")},
         {QStringLiteral("MK_REAL_FAC"), {QStringLiteral("YARN_CODE")}, QStringLiteral("MK_YARN_CODE"),
          {QStringLiteral("YARN_CODE")}, QStringLiteral("현장 실물재고")},
+        // A count's place: the mill's own department, or a subcontractor (its department "99", none
+        // of the departments), and the yarn's spinning mill.
+        {QStringLiteral("MK_REAL_FAC"), {QStringLiteral("FT_CODE")}, QStringLiteral("MK_FACTORY"), {QStringLiteral("FT_CODE")},
+         QStringLiteral("현장 실물재고"), QStringLiteral("FT_CODE <> '99'")},
+        {QStringLiteral("MK_REAL_FAC"), {QStringLiteral("SUB_COM")}, QStringLiteral("TSL15"), {QStringLiteral("CODE")},
+         QStringLiteral("현장 실물재고")},
+        {QStringLiteral("MK_REAL_FAC"), {QStringLiteral("MAKE_COM")}, QStringLiteral("TSL15"), {QStringLiteral("CODE")},
+         QStringLiteral("현장 실물재고")},
     };
 }
 

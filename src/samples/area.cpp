@@ -28,6 +28,9 @@ std::vector<app::CodeReference> fnSamplesReferences()
     const QStringList yarn{"YARN_CODE"};
     std::vector<app::CodeReference> out{
         {"SMP_MAIN", {"COM_CODE"}, "TSL15", {"CODE"}, "샘플 접수"},
+        // The knitting site of a sample and the ship-to of its requests.
+        {"SMP_MAIN", {"SUB_COM"}, "TSL15", {"CODE"}, "샘플 접수"},
+        {"SMP_REQ", {"CHULHA_COM"}, "TSL15", {"CODE"}, "샘플의 부위별 의뢰"},
         {"SMP_YARN", yarn, "MK_YARN_CODE", yarn, "샘플의 원사"},
         {"SMP_PATTERN_SUB", yarn, "MK_YARN_CODE", yarn, "샘플 조합의 원사"},
     };

@@ -294,6 +294,33 @@ std::vector<app::CodeReference> fnYarnDocumentReferences()
         out.push_back({table, {"BRAND"}, "MK_BRAND", {"BRAND"}, caption});
     }
     out.push_back({"MK_BLOCKSTATUS", {"BRAND"}, "MK_BRAND", {"BRAND"}, "재고 박스"});
+    // The machine an issue went to and a floor return came from.
+    for (const auto& [table, caption] : {std::pair{"MK_INPUT_PAPER", "원사 투입 전표"}, std::pair{"MK_YI_CONTENT", "원사 투입 내역"},
+                                         std::pair{"MK_JANSA", "현장원사 반입 전표"},
+                                         std::pair{"MK_JANSA_CONTENT", "현장원사 반입 내역"}})
+        out.push_back({table, {"MACH_CODE"}, "MK_MACHINE", {"MACH_CODE"}, caption});
+    // The partners the store's records name in their roles: a box's supplier and spinning mill,
+    // wherever the box or a line of it is written, and the partner a slip goes to or comes from
+    // (a return's destination, a subcontract issue's knitter, the buyer of a processing or box
+    // sale slip, the knitter of an order change, the spinning mill of a count).
+    const std::pair<const char*, const char*> boxLines[] = {
+        {"MK_YARN_IPHA", "원사 입고 내역"},   {"MK_YI_CONTENT", "원사 투입 내역"},
+        {"MK_JANSA_CONTENT", "현장원사 반입 내역"}, {"MK_BLOCKSTATUS", "재고 박스"},
+        {"MK_BLOCKSTATUS_OUT", "출고된 박스"},   {"MK_IPGO_LOG", "박스 입고 기록"},
+        {"MK_CHULGO_LOG", "박스 출고 기록"},      {"MK_BLOCK_CONV", "블럭 이동 기록"},
+        {"MK_SCONVERSION_LOG", "내부 전환 기록"}, {"MK_SYARN_CONV", "거래처 전환 기록"},
+        {"MK_BANSONG_SUB", "원사 반품 내역"},     {"MK_F2MOVE_SUB", "외주 출고 내역"},
+        {"MK_HS_YARN_SUB", "원사 처리 내역"}};
+    for (const auto& [table, caption] : boxLines) {
+        out.push_back({table, {"IPGO_COM"}, "TSL15", {"CODE"}, caption});
+        out.push_back({table, {"PASS_COM"}, "TSL15", {"CODE"}, caption});
+    }
+    out.push_back({"MK_BANSONG", {"BANSONG_COM"}, "TSL15", {"CODE"}, "원사 반품 전표"});
+    out.push_back({"MK_F2MOVE", {"SUB_COM"}, "TSL15", {"CODE"}, "외주 출고 전표"});
+    out.push_back({"MK_HS_YARN", {"SALE_COM"}, "TSL15", {"CODE"}, "원사 처리 전표"});
+    out.push_back({"MK_BOX_SALE", {"SALE_COM"}, "TSL15", {"CODE"}, "박스 판매 전표"});
+    out.push_back({"MK_WS_CHANGE_SUB", {"SUBCON_COM"}, "TSL15", {"CODE"}, "오더 변경 기록"});
+    out.push_back({"MK_REAL_YARN", {"MAKE_COM"}, "TSL15", {"CODE"}, "원사 재고 실사"});
     return out;
 }
 

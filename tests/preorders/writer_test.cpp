@@ -5,7 +5,10 @@
 #include "preorders/preorder_writer.h"
 #include "preorders/preorders_fixture.h"
 
+#include <sqlite3.h>
+
 #include "db/db_session.h"
+#include "db/test_database.h"
 #include "number_refusal.h"
 
 namespace {
@@ -111,6 +114,35 @@ TEST_F(PreOrderWriter, AMonthWithoutNumbersLeftWritesNoneOfTheDay)
     EXPECT_FALSE(why.isEmpty());
     EXPECT_EQ(count("MK_PRE_ORDER", "INS_SCODE = 'TESTER'"), 0) << "the March one is rolled back with it";
     EXPECT_EQ(records[0].receiptNo, "");
+}
+
+// Another workstation's save holds the writers' turn past the lock wait: the writer's transaction
+// does not begin, and it writes nothing rather than each pre-order on its own, outside the turn
+// that keeps the numbers unique.
+TEST_F(PreOrderWriter, ASaveWhoseTransactionCannotBeginWritesNothing)
+{
+    db::TestDatabase database(true, db::TestDatabase::Contents::Schema);
+    ASSERT_TRUE(database.error().empty()) << database.error();
+    std::string error;
+    const auto ours = database.open(&error);
+    ASSERT_TRUE(ours) << error;
+    db::applyTestSchema(*ours);
+    const auto theirs = database.open(&error);
+    ASSERT_TRUE(theirs) << error;
+    db::DbSession s(ours);
+    ASSERT_TRUE(s.ExecuteSql("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '24', '2', '예비')"));
+    if (ours->isServer()) ours->execNative("SET lock_timeout = '20ms'");
+    else sqlite3_busy_timeout(ours->handle(), 20);
+    theirs->beginTransaction();
+    std::vector<preorders::PreOrderRecord> records{record("2026/02/10"), record("2026/02/11")};
+    QString why;
+    EXPECT_FALSE(preorders::fnWritePreOrders(s, records, "TESTER", &why));
+    EXPECT_EQ(why, "다른 사용자가 같은 자료를 쓰고 있어 처리하지 못했습니다. 잠시 후 다시 하십시오.");
+    EXPECT_EQ(records[0].receiptNo, "");
+    theirs->rollbackTransaction();
+    ASSERT_TRUE(s.OpenResult("SELECT COUNT(*) FROM MK_PRE_ORDER")) << s.ErrorText().toStdString();
+    EXPECT_EQ(s.GData(0).toInt(), 0);
+    s.MClose();
 }
 
 TEST_F(PreOrderWriter, TheVolumeFamilyMakesDecidedOpenAndCancelledOnes)

@@ -6,6 +6,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "controls/twips.h"
 #include "gridtools/navigator/grid_nav.h"
 
 QToolButton* fnPanelToggle(QWidget* parent, const QString& glyph, const QString& tip, const QString& name)
@@ -53,6 +56,8 @@ CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function
     row_->addWidget(frame);
     row_->addStretch(1);
     column->addLayout(row_);
+    // What a panel higher than its rows has left lies under the frame.
+    column->addStretch(1);
     for (int i = 0; i < 2; ++i) {
         connect(optTOP_UpDown[i], &QToolButton::clicked, this, [this, i](bool on) {
             if (on) optTOP_UpDown_Click(i);
@@ -119,9 +124,16 @@ void CondPanelToggles::sbCondPanel_Place()
     fitHeight();
 }
 
+void CondPanelToggles::setShownHeight(int twips)
+{
+    shownHeight_ = twips;
+    fitHeight();
+}
+
 void CondPanelToggles::fitHeight()
 {
     row_->invalidate();
     panel_->layout()->invalidate();
-    panel_->setFixedHeight(panel_->layout()->sizeHint().height());
+    const int rows = panel_->layout()->sizeHint().height();
+    panel_->setFixedHeight(shown() && shownHeight_ > 0 ? std::max(rows, controls::twipsToPixels(shownHeight_)) : rows);
 }

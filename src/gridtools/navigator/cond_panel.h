@@ -34,6 +34,9 @@ public:
     void optTOP_UpDown1_Click(int index);
     // Places the frame by the shared choice and shows the placement toggle that changes it.
     void sbCondPanel_Place();
+    // The panel's height while the conditions are shown, in twips, the frame at its top (0, as
+    // every screen starts: as high as what it shows); never lower than what it shows.
+    void setShownHeight(int twips);
 
     QToolButton* optTOP_UpDown[2];
     // Whether a placement chosen hands the focus to the screen's grid (the deposit entries keep it).
@@ -46,6 +49,7 @@ private:
 
     QWidget* panel_;
     QWidget* frame_;
+    int shownHeight_ = 0;
     QHBoxLayout* row_;
     std::function<void()> relayout_;
 };

@@ -133,6 +133,8 @@ StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry
     }
     grid->setColumnStretch(10, 1);
     toggles = new CondPanelToggles(xPanel1, fmeTOP_BACK, [this] { sbRelayout(); });
+    // Open, the panel stands as high as the old screens' (2085 twips), the grid panel under it.
+    toggles->setShownHeight(2085);
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));

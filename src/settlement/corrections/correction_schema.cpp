@@ -57,7 +57,9 @@ std::vector<app::CodeReference> fnCorrectionReferences()
     const QStringList yarn{QStringLiteral("YARN_CODE")};
     const QString yarnLog = QStringLiteral("출고후 원사 수정 내역");
     const QString fabricLog = QStringLiteral("출고후 원단 수정 내역");
-    std::vector<app::CodeReference> out;
+    std::vector<app::CodeReference> out{
+        {QStringLiteral("MK_STUIP_CONV"), {QStringLiteral("MACH_CODE")}, QStringLiteral("MK_MACHINE"),
+         {QStringLiteral("MACH_CODE")}, yarnLog}};
     for (const char* side : {"P_", "C_"}) {
         const QString p = QLatin1String(side);
         for (const auto& [table, caption] : {std::pair{QStringLiteral("MK_STUIP_CONV"), yarnLog},

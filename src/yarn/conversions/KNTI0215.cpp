@@ -10,6 +10,7 @@
 #include "controls/focus.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
+#include "controls/twips.h"
 #include "data/database_clock.h"
 #include "platform/dialogs.h"
 
@@ -22,6 +23,8 @@ KNTI0215::KNTI0215()
     BTNSAVE->setCaption(QStringLiteral("저    장"));
     targetForm->addWidget(BTNSAVE, 0, 7);
     targetForm->setColumnStretch(6, 1);
+    // The target panel as high as the old screen's (1155 twips), the box panel under it.
+    SSPanel2->setFixedHeight(controls::twipsToPixels(1155));
     TXTCIPHA_NO = new QLineEdit(SSPanel2);
     TXTCIPHA_NO->setObjectName(QStringLiteral("TXTCIPHA_NO"));
     TXTCIPHA_NO->setVisible(false);

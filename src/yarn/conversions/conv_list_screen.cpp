@@ -123,8 +123,9 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     TXTPO_NO = controls::fnTextBox(top, QStringLiteral("TXTPO_NO"), 10);
     for (cText* b : {txtCust_NAME, TXTSTYLE_NO}) b->setIsdicbtn(true);
     for (cText* b : {TxtCust_CODE, TXTPO_NO}) b->setVisible(false);
+    // The period's end at 3945 twips, the old lists' place (the pair stands at 1860).
     controls::sbFormRow(form, 0, 0, QStringLiteral("전 환 기 간"),
-                       controls::fnPeriodBox(top, cFromDate, cToDate));
+                       controls::fnPeriodBox(top, cFromDate, cToDate, controls::twipsToPixels(3945 - 1860)));
     controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     controls::sbFormRow(form, 0, 2, QStringLiteral("변경전 STYLE NO"), TXTSTYLE_NO);
     if (internal) {

@@ -2,6 +2,7 @@
 // inch -> needle count cascade, the condition check, the query into the grid with its subtotal
 // rows, the recomputation after an edit, the save (question, refusals, another workstation's
 // snapshot), the unsaved-edit question, the drill-down and the print request.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
+#include "controls/twips.h"
 #include "controls/widget_props.h"
 #include "fabric/pointer_probe.h"
 #include "gridtools/navigator/cond_panel.h"
@@ -111,6 +113,27 @@ TEST_F(StatusScreens, TheNavigatorAndTheTogglesCarryTheirTooltips)
         EXPECT_EQ(QStringList({s->toggles->optTOP_UpDown[0]->toolTip(), s->toggles->optTOP_UpDown[1]->toolTip(),
                                s->toggles->optTOP_UpDown1[0]->toolTip(), s->toggles->optTOP_UpDown1[1]->toolTip()}),
                   QStringList({" 조건 입력창 열기 ", " 조건 입력창 닫기 ", " 조건 입력창 가운데 정렬 ", " 조건 입력창 왼쪽 정렬 "}));
+    }
+}
+
+// The condition panel opens to the old screens' 2085 twips, the grid panel under it at 2175, on
+// load and each time it is opened again; closed, it keeps only the toggles' row.
+TEST_F(StatusScreens, TheConditionPanelOpensToItsHeight)
+{
+    for (const char* id : {"KNTI0115", "KNTQ0115"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<production::StatusScreen>(id);
+        ASSERT_TRUE(s);
+        s->show();
+        s->resize(1100, 640);
+        QApplication::processEvents();
+        EXPECT_EQ(controls::twipsHeight(s->xPanel1), 2085);
+        EXPECT_EQ(controls::twipsTop(s->xPanel2), 2175);
+        s->toggles->optTOP_UpDown_Click(1);
+        EXPECT_LT(controls::twipsHeight(s->xPanel1), 2085);
+        s->toggles->optTOP_UpDown_Click(0);
+        EXPECT_EQ(controls::twipsHeight(s->xPanel1), 2085);
+        EXPECT_EQ(controls::twipsTop(s->xPanel2), 2175);
     }
 }
 

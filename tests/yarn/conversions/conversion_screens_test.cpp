@@ -938,7 +938,23 @@ TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
         QApplication::processEvents();
         EXPECT_EQ(controls::twipsLeft(list->TXTY_BOX), 9720);
         EXPECT_EQ(controls::twipsLeft(list->TXTY_KG), 10635);
+        // The period's two dates in the panel, the "~" between them.
+        const QWidget* panel = list->findChild<QWidget*>("xPanel1");
+        for (const auto& [date, left] : {std::pair<QWidget*, int>{list->cFromDate, 1860}, std::pair<QWidget*, int>{list->cToDate, 3945}})
+            EXPECT_EQ(controls::pixelsToTwips(date->mapTo(panel, QPoint()).x()), left) << date->objectName().toStdString();
     }
+}
+
+// The customer conversion's target panel stands as high as the old screen had it, the box panel
+// under it.
+TEST_F(ConversionScreens, TheCustomerConversionsTargetPanelHasItsHeight)
+{
+    auto* s = open<KNTI0215>("KNTI0215");
+    ASSERT_NE(s, nullptr);
+    s->show();
+    QApplication::processEvents();
+    EXPECT_EQ(controls::twipsHeight(s->SSPanel2), 1155);
+    s->Data_Exit();
 }
 
 // A query of either conversion list leaves the focus in the grid, whose rows are ticked next.

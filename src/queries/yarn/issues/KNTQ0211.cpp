@@ -47,7 +47,7 @@ queries::QueryFrameShape frameShapeQ0211()
     queries::QueryFrameShape s;
     s.panelHeight = 2235;
     s.gridLeft = 90;
-    s.navFootHeight = 1500;
+    s.navFootHeight = 1380;
     s.totals = true;
     s.exportName = QStringLiteral(" 원사투입내역");
     s.waitPanel = QStringLiteral("xPanel3");

@@ -79,7 +79,7 @@ queries::QueryFrameShape frameShapeQ02012()
     queries::QueryFrameShape s;
     s.panelHeight = 2040;
     s.gridLeft = 90;
-    s.navFootHeight = 1500;
+    s.navFootHeight = 1410;
     s.totals = true;
     s.totalsHeight = 700; // its head and its one row
     s.exportName = QStringLiteral(" 원사입고내역");
