@@ -651,6 +651,9 @@ void KNTI0210::fnDataSSQuery()
         msMode = gsModeInsert;
     } else {
         sbSS_FillFromResult(*mDb2, *SS, mColumns);
+        // Every listed machine is read only in the pale yellow, the first row too: the blank row
+        // the opening and the reset leave open and white is not carried into the listing.
+        for (int col = 1; col <= SS->MaxCols(); ++col) sbSSColLock(*SS, col);
         msMode = gsModeQuery;
     }
     mDb2->MClose();

@@ -549,6 +549,37 @@ TEST_F(OrderScreen, TheResetListsNothing)
     EXPECT_EQ(s->msMode, gsModeInsert);
 }
 
+// The listed machines are read only and stand in the same pale yellow, the first row as well: the
+// blank row the opening and the reset leave is not carried into the listing as an open white row.
+TEST_F(OrderScreen, EveryListedRowIsLockedAndColouredAlike)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    const struct {
+        const char* moment;
+        std::function<void()> before;
+    } cases[] = {
+        {"after the opening", [] {}},
+        {"after the reset", [this] { s->Data_Insert(); }},
+        {"listed again", [this] { s->Data_Query(); }},
+    };
+    for (const auto& c : cases) {
+        c.before();
+        s->Data_Query();
+        ASSERT_GE(s->SS->MaxRows(), 2) << c.moment;
+        for (int row = 1; row <= s->SS->MaxRows(); ++row)
+            for (int col = 1; col <= s->SS->MaxCols(); ++col) {
+                s->SS->Col = col;
+                s->SS->Row = row;
+                if (s->SS->ColHidden()) continue;
+                EXPECT_TRUE(s->SS->Lock()) << c.moment << " row " << row << " column " << col;
+                const QString colour = s->SS->BackColor().name();
+                s->SS->Row = 2;
+                EXPECT_EQ(colour.toStdString(), s->SS->BackColor().name().toStdString())
+                    << c.moment << " row " << row << " column " << col;
+            }
+    }
+}
+
 // Emptied, the grid keeps one blank row: the machines listed before stay neither under the reset
 // nor under a query that lists none (a click on a blank row below would clear the panels).
 TEST_F(OrderScreen, TheGridEmptiesDownToOneRow)
