@@ -290,6 +290,59 @@ TEST_F(GridSave, ACodeDeletedAndTypedAgainAboveItIsStoredAsTyped)
     }
 }
 
+// On a grid whose new rows are new codes, a row typed in (or a read row whose code was typed over)
+// whose keys are stored is refused before the question, naming its code and line, and nothing is
+// written; a read row is updated, a new code inserted, and a code deleted and typed again stored as
+// typed.
+TEST_F(GridSave, ANewRowOverAStoredCodeIsRefusedWhereNewRowsAreNew)
+{
+    struct Line {
+        const char* letter;
+        const char* seq;
+        const char* payTerm;
+        const char* readSeq; // the code the fill read into the line; nullptr: typed in
+    };
+    const struct {
+        const char* what;
+        std::vector<Line> lines;
+        const char* box; // "" when saved
+        const char* table;
+    } cases[] = {
+        {"a new line with a stored code", {{"I", "2", "new", nullptr}},
+         "자료에러|순번 2: 이미 저장되어 있어 새로 추가할 수 없습니다. 다시 조회하여 확인하거나 다른 코드를 입력하여 주십시오. (1라인)",
+         "1:old 2:old 3:old"},
+        {"a line typed into the offered line with a stored code", {{"U", "1", "changed", "1"}, {"U", "3", "typed", nullptr}},
+         "자료에러|순번 3: 이미 저장되어 있어 새로 추가할 수 없습니다. 다시 조회하여 확인하거나 다른 코드를 입력하여 주십시오. (2라인)",
+         "1:old 2:old 3:old"},
+        {"a read line whose code was typed over to a stored one", {{"U", "2", "over", "1"}},
+         "자료에러|순번 2: 이미 저장되어 있어 새로 추가할 수 없습니다. 다시 조회하여 확인하거나 다른 코드를 입력하여 주십시오. (1라인)",
+         "1:old 2:old 3:old"},
+        {"a read line changed and a new code", {{"U", "1", "changed", "1"}, {"I", "5", "new", nullptr}}, "",
+         "1:changed 2:old 3:old 5:new"},
+        {"a stored code deleted and typed again", {{"D", "2", "", "2"}, {"I", "2", "again", nullptr}}, "",
+         "1:old 2:again 3:old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM TST151 WHERE SEQ > 3"));
+        ASSERT_TRUE(exec("UPDATE TST151 SET PAY_TERM = 'old'"));
+        grid.setMaxRows(0);
+        for (const Line& l : c.lines) {
+            row(l.letter, l.seq, l.payTerm);
+            if (l.readSeq) grid.keepRowImage(grid.MaxRows(), {l.readSeq, "old", "", "", ""});
+        }
+        const int before = int(boxes().size());
+        db::DbSession db(conn());
+        tableName = "TST151";
+        const bool saved = fnSaveInTrans(db, [&] {
+            return fnGridSave("TST151", fields, columns, grid, db, 0, 0, 0, NewRowKey::Refused);
+        });
+        EXPECT_EQ(saved, QString(c.box).isEmpty());
+        EXPECT_EQ(boxes().mid(before), QString(c.box).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.box)});
+        EXPECT_EQ(table(), c.table);
+    }
+}
+
 // A key typed on two lines of one save ends as the later line: it finds the row the earlier one
 // stored, whichever way the rows are sent.
 TEST_F(GridSave, AKeyOnTwoLinesIsStoredAsTheLaterLine)

@@ -5,6 +5,10 @@
 #include <QTest>
 
 #include "data/lookups/lookups.h"
+#include "data/lookups/finders.h"
+
+#include <QDialog>
+#include <functional>
 
 namespace {
 
@@ -118,6 +122,56 @@ TEST_F(Lookups, GridCodeToName)
     EXPECT_EQ(fnSSCodeToName(grid, 6, 5, 1, "NO_TABLE", "CODE", "SNAME", 1), -1);
     EXPECT_EQ(grid.GetText(5, 1), "kept");
     EXPECT_EQ(boxes().size(), 1) << "a look that cannot run is told";
+}
+
+// A lookup that cannot run tells it once: the finder its caller opens next over the same boxes
+// (or grid) is not opened, so no second box for the same fault follows; the clerk's next key or
+// click outside a dialog, or other boxes, open the finder again.
+TEST_F(Lookups, AFailedLookupShowsOneBoxAndNoFinder)
+{
+    cText otherCode, otherName;
+    QDialog errorBox;
+    row("", "0001", "kept");
+    const struct {
+        const char* what;
+        bool grid;                       // the grid's row lookup and finder, else the boxes'
+        std::function<void()> between;   // after the failure, before the finder
+        QWidget* finderCode;             // the finder's boxes (grid: ignored)
+        QWidget* finderName;
+        int finders;                     // finders shown
+    } cases[] = {
+        {"the finder over the same boxes", false, {}, &codeBox, &nameBox, 0},
+        {"the finder over the name box only", false, {}, nullptr, &nameBox, 0},
+        {"a key in the error box between", false, [&] { QTest::keyClick(&errorBox, Qt::Key_Return); }, &codeBox, &nameBox, 0},
+        {"the finder over other boxes", false, {}, &otherCode, &otherName, 1},
+        {"the clerk's next key in the box", false, [&] { QTest::keyClick(&nameBox, Qt::Key_Shift); }, &codeBox, &nameBox, 1},
+        {"the grid's finder after its row lookup", true, {}, nullptr, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        codeBox.setText("0001");
+        nameBox.setText("kept");
+        const int before = int(dialogs.shown().size());
+        if (c.grid)
+            EXPECT_EQ(fnSSCodeToName(grid, 1, 2, 1, "NO_TABLE", "CODE", "SNAME", 1), -1);
+        else
+            EXPECT_EQ(fnCodeToName(codeBox, nameBox, "NO_TABLE", "CODE", "SNAME", 1), -1);
+        if (c.between) c.between();
+        if (c.finders) dialogs.answerFinder(std::nullopt);
+        const bool closed = c.grid ? fnCodeFind_Dic(grid, "거래처 찾기", "TSL15", "CODE", "SNAME", {}, "A", 1, 1, "코드", 10, "이름", 20, 2)
+                                   : fnCodeFind("거래처 찾기", "TSL15", "CODE", "SNAME", {}, "A", c.finderCode, "코드", 10, "이름", 20,
+                                                c.finderName);
+        EXPECT_TRUE(closed) << "nothing chosen";
+        int shownBoxes = 0, shownFinders = 0;
+        for (int i = before; i < int(dialogs.shown().size()); ++i)
+            (dialogs.shown()[i].kind == platform::DialogKind::Finder ? shownFinders : shownBoxes) += 1;
+        EXPECT_EQ(shownBoxes, 1) << "one box for one failure";
+        EXPECT_EQ(shownFinders, c.finders);
+        EXPECT_EQ(nameBox.Text(), "kept");
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        // what a case leaves over for the next: the clerk's key ends it
+        QTest::keyClick(&codeBox, Qt::Key_Shift);
+    }
 }
 
 // A parent changed: a child that cannot be looked up again is emptied, and that is told once.

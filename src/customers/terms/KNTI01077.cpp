@@ -422,7 +422,7 @@ bool KNTI01077::fnSaveDetails()
         ss1->SetText(1, r, next);
         mTeamCodesProposed.insert(fnTeamCodeKey(r, next));
     }
-    return fnGridSave(QStringLiteral("TSL157"), mFields, mColumns, *ss1, *mDb, 1, 0, 0);
+    return fnGridSave(QStringLiteral("TSL157"), mFields, mColumns, *ss1, *mDb, 1, 0, 0, NewRowKey::Refused);
 }
 
 void KNTI01077::Data_Save()

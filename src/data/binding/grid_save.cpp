@@ -34,7 +34,33 @@ struct Run {
     db::DbSession& db;
     int clearOption;
     bool allFields;
+    bool refuseStoredNew = false; // a new row whose keys are stored is refused, never written over it
 };
+
+bool isFlagged(const QString& letter)
+{
+    return letter == QLatin1String("I") || letter == QLatin1String("U") || letter == QLatin1String("D");
+}
+
+// A row to add or change that holds no record the fill read (nor this screen's save left): typed
+// into a new line, or its key cells typed over. On a grid that refuses stored keys for new rows
+// such a row is only ever inserted.
+bool isNewRow(const Run& run, int row)
+{
+    if (!run.refuseStoredNew)
+        return false;
+    const QString letter = fnSSGetText(run.grid, 0, row);
+    if (letter != QLatin1String("I") && letter != QLatin1String("U"))
+        return false;
+    const controls::RowImage* image = run.grid.RowImage(row);
+    if (!image)
+        return true;
+    for (std::size_t i = 0; i < run.columns.size(); ++i)
+        if (fnHasFlag(run.columns[i].Flags, FLD_KEY)
+            && (i >= image->read.size() || fnSSGetText(run.grid, int(i) + 1, row) != image->read[i]))
+            return true;
+    return false;
+}
 
 // The statement a flagged row needs, none for a row to pass over, or an empty one when the look
 // that decides between insert and update could not run.
@@ -51,6 +77,8 @@ std::optional<std::optional<StatementKind>> statementFor(const Run& run, const Q
         if (!found) return Planned();
         return Planned(*found ? StatementKind::Update : StatementKind::Insert);
     };
+    if (isNewRow(run, row))
+        return Planned(StatementKind::Insert);
     if (letter == QLatin1String("I"))
         return checkFirst ? insertOrUpdate() : Planned(StatementKind::Insert);
     if (letter == QLatin1String("U"))
@@ -58,11 +86,6 @@ std::optional<std::optional<StatementKind>> statementFor(const Run& run, const Q
     if (letter == QLatin1String("D"))
         return Planned(run.clearOption == 1 ? StatementKind::Clear : StatementKind::Delete);
     return std::nullopt;
-}
-
-bool isFlagged(const QString& letter)
-{
-    return letter == QLatin1String("I") || letter == QLatin1String("U") || letter == QLatin1String("D");
 }
 
 // A row without part of its key (state 2) that is to be removed names no stored row, as no key is
@@ -83,6 +106,24 @@ bool keptOnAnotherLine(const Run& run, int row)
     for (int other = 1; other <= run.grid.MaxRows(); ++other) {
         if (other == row || isFlagged(fnSSGetText(run.grid, 0, other))
             || fnGridRowState(run.grid, run.columns, other) != 0)
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < run.columns.size() && same; ++i)
+            if (fnHasFlag(run.columns[i].Flags, FLD_KEY))
+                same = fnSSGetText(run.grid, int(i) + 1, row).trimmed()
+                           .compare(fnSSGetText(run.grid, int(i) + 1, other).trimmed(), Qt::CaseInsensitive) == 0;
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// A row whose keys a line to remove holds too: the removal runs first, so the row is the code
+// deleted and typed again, not one over a stored record.
+bool deletedOnAnotherLine(const Run& run, int row)
+{
+    for (int other = 1; other <= run.grid.MaxRows(); ++other) {
+        if (other == row || fnSSGetText(run.grid, 0, other) != QLatin1String("D"))
             continue;
         bool same = true;
         for (std::size_t i = 0; i < run.columns.size() && same; ++i)
@@ -179,6 +220,26 @@ bool refuseRows(const Run& run, const data::ColumnLimits& limits)
         if (data::fnRefuseTooLong(limits, insert.written, caption, line)) {
             data::sbStatusLine(rowNotSaved(row));
             return true;
+        }
+        // A new row over a stored record (another workstation's, or one the grid shows on another
+        // line) is refused by its code: writing it would overwrite that record.
+        if (isNewRow(run, row) && !deletedOnAnotherLine(run, row)) {
+            const data::Statement exists = data::fnGridRowStatement(StatementKind::Exists, run.table, run.fields,
+                                                                    run.columns, run.grid, row, run.allFields);
+            const std::optional<bool> found = data::fnRowFound(run.db.connection(), exists);
+            if (found.value_or(false)) {
+                QStringList code;
+                for (std::size_t i = 0; i < run.columns.size(); ++i)
+                    if (fnHasFlag(run.columns[i].Flags, FLD_KEY))
+                        code << caption(run.columns[i].ColName) + QLatin1Char(' ') + fnSSGetText(run.grid, int(i) + 1, row).trimmed();
+                dialogs.msgBox(fnWorkText({"%1: 이미 저장되어 있어 새로 추가할 수 없습니다. 다시 조회하여 확인하거나 다른 코드를 입력하여 주십시오.",
+                                           "%1: đã được lưu trước đó nên không thêm mới được. Vui lòng tra cứu lại hoặc nhập mã khác."})
+                                       .arg(code.join(QStringLiteral(", ")))
+                                   + line,
+                               platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+                data::sbStatusLine(rowNotSaved(row));
+                return true;
+            }
         }
     }
     return false;
@@ -327,7 +388,7 @@ bool saveRowsTogether(const Run& run, const data::ColumnLimits& limits)
             bool ok = state != 2;
             if (ok && letter == QLatin1String("D"))
                 ok = add(run.clearOption == 1 ? StatementKind::Clear : StatementKind::Delete, row);
-            else if (ok && letter == QLatin1String("I") && !checkFirst)
+            else if (ok && ((letter == QLatin1String("I") && !checkFirst) || isNewRow(run, row)))
                 ok = add(StatementKind::Insert, row);
             else if (ok)
                 ok = add(StatementKind::Update, row) && add(StatementKind::InsertIfMissing, row);
@@ -404,14 +465,14 @@ bool runRows(const Run& run, int mode)
 
 bool fnGridSave(const QString& table, const std::vector<FieldControlInfo>& fields,
                 const std::vector<GridColumnInfo>& columns, Spread& grid, db::DbSession& db, int mode, int clearOption,
-                int allFields)
+                int allFields, NewRowKey newRowKey)
 {
     if (fnCheckRequired(fields) != -1) {
         platform::Dialogs::current().msgBox(gsMsg(28), platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
         data::sbStatusLine(gsMsg(9));
         return true;
     }
-    return runRows({table, &fields, columns, grid, db, clearOption, allFields == 1}, mode);
+    return runRows({table, &fields, columns, grid, db, clearOption, allFields == 1, newRowKey == NewRowKey::Refused}, mode);
 }
 
 bool fnGridOnlySave(const QString& table, const std::vector<GridColumnInfo>& columns, Spread& grid, db::DbSession& db,

@@ -4,6 +4,7 @@
 #include "controls/focus.h"
 #include "controls/grid/spread.h"
 #include "data/lookups/finder_dialogs.h"
+#include "data/lookups/lookups.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ bool fnCodeFind(const QString& title, const QString& table, const QString& codeC
                 int codeWidth, const QString& nameHeader, int nameWidth, QWidget* nameBox, bool stay,
                 const QString& inputMode, const QString& searchField, int matchOption)
 {
+    // The lookup just before failed over these boxes and said so: one box is the clerk's answer.
+    if (fnTakeLookupFailed(codeBox, nameBox))
+        return true;
     CodeFinderDialog f = codeFinder(title, table, codeCol, nameCol, condition, searchKind, codeHeader, codeWidth,
                                     nameHeader, nameWidth, inputMode, searchField, matchOption);
     f.CodeBox = codeBox;
@@ -86,6 +90,8 @@ bool fnCodeFind_Dic(Spread& grid, const QString& title, const QString& table, co
                     int targetRow, const QString& codeHeader, int codeWidth, const QString& nameHeader, int nameWidth,
                     int nameColNo, bool stay, const QString& inputMode, const QString& searchField, int matchOption)
 {
+    if (fnTakeLookupFailed(&grid, nullptr))
+        return true;
     CodeFinderDialog f = codeFinder(title, table, codeCol, nameCol, condition, searchKind, codeHeader, codeWidth,
                                     nameHeader, nameWidth, inputMode, searchField, matchOption);
     f.TargetCol = targetCol;

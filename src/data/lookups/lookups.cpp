@@ -1,5 +1,10 @@
 #include "data/lookups/lookups.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+
 #include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
 #include "controls/boxes/line_box.h"
@@ -10,6 +15,40 @@
 #include "db/db_session.h"
 
 namespace {
+
+// The boxes of the last lookup that could not run, until the clerk's next key or click outside a
+// dialog (the error box's own OK is no new turn) or the finder that follows takes them.
+class FailedLookup : public QObject {
+public:
+    QPointer<QWidget> code, name;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (auto* w = qobject_cast<QWidget*>(watched); w && !qobject_cast<QDialog*>(w->window())) {
+                code = nullptr;
+                name = nullptr;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+FailedLookup& failedLookup()
+{
+    static FailedLookup* failed = [] {
+        auto* f = new FailedLookup;
+        if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(f);
+        return f;
+    }();
+    return *failed;
+}
 
 QString pairQuery(const QString& table, const QString& codeCol, const QString& nameCol, const QString& where,
                   const QString& condition)
@@ -32,6 +71,23 @@ void paintCell(Spread& grid, int col, int row, const QColor& color)
 
 } // namespace
 
+void sbLookupFailed(QWidget* code, QWidget* name)
+{
+    FailedLookup& f = failedLookup();
+    f.code = code;
+    f.name = name;
+}
+
+bool fnTakeLookupFailed(QWidget* code, QWidget* name)
+{
+    FailedLookup& f = failedLookup();
+    const auto ours = [&](QWidget* w) { return w && (w == f.code || w == f.name); };
+    if (!ours(code) && !ours(name)) return false;
+    f.code = nullptr;
+    f.name = nullptr;
+    return true;
+}
+
 int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
                  const QString& nameCol, int mode, const QString& condition, std::optional<bool>)
 {
@@ -47,6 +103,7 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
     // A look that cannot run is told: the other box kept as it was would read as the answer.
     if (!s.OpenResult(pairQuery(table, codeCol, nameCol, where, condition), 1, 3)) {
         sbErrorBox(s.ErrorText());
+        sbLookupFailed(&codeBox, &nameBox);
         return -1;
     }
     if (s.RecordCount() == 0) {
@@ -171,6 +228,7 @@ int fnSSCodeToName(Spread& grid, int codeCol, int nameCol, int row, const QStrin
     db::DbSession s(data::fnSharedConnection());
     if (!s.OpenResult(pairQuery(table, codeColName, nameColName, where, condition), 1, 3)) {
         sbErrorBox(s.ErrorText());
+        sbLookupFailed(&grid, nullptr);
         return -1;
     }
     if (s.RecordCount() == 0) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class Spread;
+class QWidget;
 namespace controls {
 class LineBox;
 }
@@ -20,6 +21,16 @@ class LineBox;
 int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
                  const QString& nameCol, int mode, const QString& condition = {},
                  std::optional<bool> noFocus = std::nullopt);
+
+// A lookup whose statement could not run has told it in the error box. The finder its caller
+// opens next over the same boxes (or grid), before the clerk's next key or click outside a
+// dialog, is not opened: fnCodeFind and fnCodeFind_Dic answer "closed without a choice" at once,
+// so the clerk sees one box for one failure, not the finder's own box for the same fault after
+// it (the boxes keep what was typed, as for any statement that cannot be read).
+void sbLookupFailed(QWidget* code, QWidget* name);
+// Whether a finder over these boxes (or this grid, either may be null) follows such a failure;
+// taking it ends it.
+bool fnTakeLookupFailed(QWidget* code, QWidget* name);
 
 // A pair whose name box the user types in: every edit of the name (a letter typed, taken off or
 // the whole erased) empties the code box at once (its Change runs, so what follows the code

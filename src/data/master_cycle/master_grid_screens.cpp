@@ -37,7 +37,7 @@ void HeaderGridScreen::Data_Save()
         return;
     if (!fnSaveInTrans(*mDb, [&] {
             return fnBeforeWrite()
-                || fnGridSave(P.gridTable, mFields, mColumns, *mGrid, *mDb, P.gridConfirm, 0, 0)
+                || fnGridSave(P.gridTable, mFields, mColumns, *mGrid, *mDb, P.gridConfirm, 0, 0, NewRowKey::Refused)
                 || fnSaveDetails();
         }))
         return;
@@ -85,7 +85,7 @@ void HeaderGridScreen::sbRowsDeleted()
     if (!mGrid)
         return;
     const bool saved =
-        fnSaveInTrans(*mDb, [&] { return fnGridSave(P.gridTable, mFields, mColumns, *mGrid, *mDb, 1, 0, 0); });
+        fnSaveInTrans(*mDb, [&] { return fnGridSave(P.gridTable, mFields, mColumns, *mGrid, *mDb, 1, 0, 0, NewRowKey::Refused); });
     if (saved) {
         sbMarkSaved();
         deletedBox();

@@ -200,7 +200,7 @@ void CommonCodeScreen::Data_Save()
 {
     if (!fnBusinessRule()) return;
     if (data::fnRefuseGridCodes(*SS, mColumns) || fnRefuseDuplicateCodes(*SS)) return;
-    if (!fnSaveInTrans(*mDb, [&] { return fnGridSave(kTable, mFields, mColumns, *SS, *mDb, 1, 0, 0); }))
+    if (!fnSaveInTrans(*mDb, [&] { return fnGridSave(kTable, mFields, mColumns, *SS, *mDb, 1, 0, 0, NewRowKey::Refused); }))
         return;
     sbSaved();
     Data_Query();

@@ -556,6 +556,13 @@ void KNTI0301::sbSignOff(fpSpread& g, int col, int row, const QString& kind, boo
 {
     auto& dialogs = platform::Dialogs::current();
     const QString previous = g.GetText(col - 1, row).trimmed();
+    // The cells as they were: a sign-off of a saved row that the right, the date window, the
+    // question or the write refuses leaves them so, as the table keeps the stored one.
+    const QString shownCode = g.GetText(col - 1, row), shownName = g.GetText(col, row);
+    const auto putBack = [&] {
+        g.SetText(col - 1, row, shownCode);
+        g.SetText(col, row, shownName);
+    };
     QString code = gsUserCode.trimmed();
     if (removal) {
         if (previous.compare(code, Qt::CaseInsensitive) != 0) {
@@ -585,11 +592,19 @@ void KNTI0301::sbSignOff(fpSpread& g, int col, int row, const QString& kind, boo
     const int serial = g.GetText(1, row).trimmed().toInt();
     // A row not saved yet takes its sign-offs with its insert.
     if (serial <= 0) return;
-    if (!fnForm_AuthInit(*this, 2)) return;
-    const QString date = GridDate;
-    if (!fnCheckDateWindow(date, 1, 30, gsMsgSaveWord())) return;
-    if (dialogs.msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("저장 확인")) != platform::ID_YES)
+    if (!fnForm_AuthInit(*this, 2)) {
+        putBack();
         return;
+    }
+    const QString date = GridDate;
+    if (!fnCheckDateWindow(date, 1, 30, gsMsgSaveWord())) {
+        putBack();
+        return;
+    }
+    if (dialogs.msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("저장 확인")) != platform::ID_YES) {
+        putBack();
+        return;
+    }
     const int tab = &g == SS ? 0 : 1;
     const QString column = kind == QLatin1String("2") ? QStringLiteral("EMP_SALES")
         : kind == QLatin1String("1")                  ? QStringLiteral("EMP_PROD")
@@ -598,6 +613,7 @@ void KNTI0301::sbSignOff(fpSpread& g, int col, int row, const QString& kind, boo
     production::SignOff so{date, kindOf(tab), g.GetText(2, row).trimmed(), serial, column, team, previous, now};
     production::ScheduleMessage m;
     if (!production::fnSaveSignOff(*mDb, so, gsUserCode, &m)) {
+        putBack();
         dialogs.msgBox(m.text.isEmpty() ? gsMsgNotSaved() : m.text, platform::MB_OK, m.title.isEmpty() ? gsMsgSaveFailTitle() : m.title);
         return;
     }

@@ -100,12 +100,14 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
     code->KeyDown = [=](int& key, int) {
         if (key == vbKeyReturn) {
             fnCodeToName(*code, *name, table, codeColumn, nameColumn, 1, condition());
+            if (after) after();
         } else if (key == vbKeyF9 && rules.codeBoxCodeWidth > 0) {
             key = 0;
             *busy = true;
             fnCodeFind(title, table, codeColumn, nameColumn, condition(), QStringLiteral("A"), code, codeHeader, rules.codeBoxCodeWidth,
                        nameHeader, 27, name, false, QStringLiteral("N"), QStringLiteral("C"));
             *busy = false;
+            if (after) after();
         }
     };
     sbNameEmptiesCode(name, code);
@@ -267,7 +269,8 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
 
     wire(TxtCust_CODE, txtCust_NAME, QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
          QStringLiteral("SNAME"), [] { return QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'"); },
-         QStringLiteral("거래처코드"), QStringLiteral("거래처명"), {.codeWidth = 9, .codeBoxCodeWidth = 9});
+         QStringLiteral("거래처코드"), QStringLiteral("거래처명"), {.codeWidth = 9, .codeBoxCodeWidth = 9},
+         [this] { fnTrapped([this] { sbCustomerSettled(); }); });
     wire(TXTBANSONG_COM, TXTBANSONG_NAME, QStringLiteral("반품처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"),
          QStringLiteral("SNAME"), [] { return QStringLiteral("JOUT_COM = 'Y'"); }, QStringLiteral("반품처코드"),
          QStringLiteral("반품처명"), {.codeWidth = 9, .codeBoxCodeWidth = 10});
@@ -343,11 +346,9 @@ void KNTI0208::Data_Insert()
     TXTTRUCK_FEE->setValue(0);
     TXTRCP_CNT->setValue(0);
     DATBANSONG_DATE->setText(data::fnDatabaseTodayText());
-    SS->setMaxRows(0);
-    SS->setMaxRows(1);
-    for (cFloat* f : {TXTBOX_SUM2, TXTBOX_SUM, TXTKG_SUM}) f->setText({});
-    BTNALL->setCaption(QStringLiteral("전체넘기기"));
-    BTNALL->setEnabled(false);
+    sbStockEmptied();
+    mChosenCust.clear();
+    mChosenCustName.clear();
     CHKFEE_GUBUN->setValue(0);
     CHKTAX_GUBUN->setValue(0);
     sbSampleRule();
@@ -355,6 +356,43 @@ void KNTI0208::Data_Insert()
     sbForm_MarkClean();
     mHeaderRead.clear();
     msMode = kModeInsert;
+}
+
+// The style is the customer's and the stock listed is the customer's boxes of it: another
+// customer found keeps the style only where it is still that customer's open style, and lists
+// that customer's boxes of it again; a style it does not own goes with its sample and its listed
+// boxes, or the save would take the boxes listed for one customer under another's name. Over
+// return counts typed the unsaved-input question comes first; staying puts the customer back.
+void KNTI0208::sbCustomerSettled()
+{
+    const QString now = TxtCust_CODE->Text().trimmed();
+    if (mbOpening || now.isEmpty() || now == mChosenCust) return;
+    if (SS->HasUserEdits() && !fnConfirmUnsaved()) {
+        TxtCust_CODE->setText(mChosenCust);
+        txtCust_NAME->setText(mChosenCustName);
+        return;
+    }
+    mChosenCust = now;
+    mChosenCustName = txtCust_NAME->Text();
+    sbChildPairsRecheck({{TXTPO_NO, TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                          [this] { return QStringLiteral("COM_CODE = ") + sqlText(TxtCust_CODE) + QStringLiteral(" AND IS_OVER = 'N'"); },
+                          [this] { sbSampleRule(); }}});
+    if (TXTPO_NO->Text().trimmed().isEmpty())
+        sbStockEmptied();
+    else if (mListedCust != now)
+        sbSS_StockQuery();
+}
+
+void KNTI0208::sbStockEmptied()
+{
+    SS->setMaxRows(0);
+    SS->setMaxRows(1);
+    for (cFloat* f : {TXTBOX_SUM2, TXTBOX_SUM, TXTKG_SUM}) f->setText({});
+    BTNALL->setCaption(QStringLiteral("전체넘기기"));
+    BTNALL->setEnabled(false);
+    SS->markEditsSaved();
+    mListedCust.clear();
+    sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
 }
 
 void KNTI0208::sbSampleRule()
@@ -562,6 +600,9 @@ void KNTI0208::sbSS_StockQuery()
         return;
     }
     mReadPo = TXTPO_NO->Text();
+    // The customer the boxes are listed under is the one the style stands under.
+    mListedCust = mChosenCust = TxtCust_CODE->Text().trimmed();
+    mChosenCustName = txtCust_NAME->Text();
     mReadStyle = TXTSTYLE_NO->Text();
     mReadSmp = TXTSMP_NO->Text();
     mReadSmpShort = TXTWS_STYLE->Text();
@@ -686,6 +727,9 @@ void KNTI0208::Data_Save()
     if (!fnBusinessRule()) return;
     if (msMode != kModeInsert) return;
     if (TXTBOX_SUM->Value() == 0 || TXTKG_SUM->Value() == 0) return;
+    // A customer code typed and not looked up since the boxes were listed: the boxes are the
+    // listed customer's, never saved under another's name.
+    if (!fnListedUnder(mListedCust, TxtCust_CODE->Text(), TxtCust_CODE, QStringLiteral("거래처"))) return;
     const yarn::ReturnHeader h = fnHeader();
     sbPaperNoPadShown(h.paperNo);
     if (const yarn::SubconOutcome o = yarn::fnReturnHeaderRefusal(h); !o.ok) {

@@ -101,6 +101,13 @@ private:
     bool fnLinesMayGo();
     // The boxes the stock was last listed under: PO, style, sample number, its short number, body part.
     QString mReadPo, mReadStyle, mReadSmp, mReadSmpShort, mReadBody;
+    // The customer last chosen or listed under (the style stands under it), its name, and the one
+    // the stock was listed under.
+    QString mChosenCust, mChosenCustName, mListedCust;
+    // The customer box looked up (Enter or F9 there, its name found, a finder): see the .cpp.
+    void sbCustomerSettled();
+    // No boxes listed: one empty row, no totals, nothing to move.
+    void sbStockEmptied();
     void sbOpen();
     void sbMoveAll();
     yarn::ReturnHeader fnHeader() const;

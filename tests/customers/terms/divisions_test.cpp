@@ -216,6 +216,46 @@ TEST_F(Divisions, AProposedTeamCodeTakenMeanwhileIsTakenAgainInTheSave)
     }
 }
 
+// A team typed by hand on a new row with a code the division has stored (shown on another line,
+// or saved by another workstation since the list was read) is refused naming the code, and
+// neither the division nor any team is written: the stored team is never overwritten.
+TEST_F(Divisions, ANewTeamWithAStoredCodeIsRefusedNotWrittenOverTheStoredOne)
+{
+    const struct {
+        const char* what;
+        const char* elsewhere; // a team another workstation stores after the read, or nullptr
+        const char* code;
+    } cases[] = {
+        {"the code of a team the grid shows", nullptr, "003"},
+        {"the code of a team stored elsewhere since", "005", "005"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM TSL157"));
+        ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                         "('0101', '001', '002', '003', 't')"));
+        auto* s = openOnHeadquarters();
+        s->SS->Click(3, 2);
+        ASSERT_EQ(s->txtpart_code->Text(), "002");
+        if (c.elsewhere)
+            ASSERT_TRUE(exec(QString("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                                     "('0101', '001', '002', '%1', 'other')").arg(c.elsewhere)));
+        s->txtPart_Name->setText("B2");
+        s->ss1->setMaxRows(2);
+        setRow(*s->ss1, 2, "I", {c.code, "new"});
+        boxes();
+        dialogs.answerMessage(ID_OK);
+        s->Data_Save();
+        const QStringList shown = boxes();
+        EXPECT_EQ(shown.value(shown.size() - 1),
+                  QString("자료에러|팀 코 드 %1: 이미 저장되어 있어 새로 추가할 수 없습니다. 다시 조회하여 확인하거나 다른 코드를 "
+                          "입력하여 주십시오. (2라인)").arg(c.code));
+        EXPECT_EQ(one("SELECT PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' AND PART_CODE = '002'"), "B");
+        EXPECT_EQ(one(QString("SELECT TEAM_NAME FROM TSL157 WHERE TEAM_CODE = '%1'").arg(c.code)), c.elsewhere ? "other" : "t");
+        s->sbMarkSaved();
+    }
+}
+
 TEST_F(Divisions, DeleteRemovesTickedTeamsThenTheEmptyDivision)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "

@@ -163,6 +163,53 @@ TEST_F(ScheduleScreen, AChangeoverIsLookedUpSavedAndSignedOff)
     (void)stamp;
 }
 
+// On a saved row a sign-off (or its removal) that the save right, the date window, the question
+// or the write refuses leaves the two cells as they were: the table keeps the stored sign-off.
+TEST_F(ScheduleScreen, ARefusedSignOffLeavesTheCellsAsTheyWere)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    ASSERT_EQ(s->SS->GetText(1, 1), "1");
+    const struct {
+        const char* what;
+        bool signedBefore; // his own sign-off stands, and is taken back
+        std::function<void()> before, after;
+        int answer; // the question's answer; -1: not asked
+        const char* stored;
+    } cases[] = {
+        {"the question answered No", false, {}, {}, platform::ID_NO, ""},
+        {"another user's sign-off stored meanwhile", false, [&] { exec("UPDATE MK_NEW_SCHEDULE SET EMP_PROD = 'OTHER'"); },
+         [&] { exec("UPDATE MK_NEW_SCHEDULE SET EMP_PROD = NULL"); }, platform::ID_YES, "OTHER"},
+        {"the save right withdrawn", false, [&] { exec("UPDATE TCFPMS SET PMS_SAVE = '0' WHERE PRG_CODE = 'KNTI0301'"); },
+         [&] { exec("UPDATE TCFPMS SET PMS_SAVE = '1' WHERE PRG_CODE = 'KNTI0301'"); }, -1, ""},
+        {"the schedule day out of the entry window", false, [&] { s->GridDate = "2026/10/01"; },
+         [&] { s->GridDate = "2026/12/14"; }, -1, ""},
+        {"his own sign-off taken back, answered No", true, {}, {}, platform::ID_NO, "TESTER"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.signedBefore) {
+            dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+            s->sbSignOff(*s->SS, 39, 1, "1", false);
+            ASSERT_EQ(one("SELECT ISNULL(EMP_PROD, '') FROM MK_NEW_SCHEDULE"), "TESTER");
+        }
+        const QString code = s->SS->GetText(38, 1), name = s->SS->GetText(39, 1);
+        if (c.before) c.before();
+        if (c.answer >= 0) dialogs.answerMessage(c.answer, "자료를 저장하시겠습니까?");
+        s->sbSignOff(*s->SS, 39, 1, "1", c.signedBefore);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+        EXPECT_EQ(s->SS->GetText(38, 1), code);
+        EXPECT_EQ(s->SS->GetText(39, 1), name);
+        EXPECT_EQ(one("SELECT ISNULL(EMP_PROD, '') FROM MK_NEW_SCHEDULE"), c.stored);
+        if (c.after) c.after();
+        exec("UPDATE MK_NEW_SCHEDULE SET EMP_PROD = NULL");
+        s->SS->SetText(38, 1, "");
+        s->SS->SetText(39, 1, "");
+    }
+}
+
 // A sign-off taken by a key (Enter to sign, Delete to take it back) asks its question once the
 // key is handled, not inside it.
 TEST_F(ScheduleScreen, ASignOffByAKeyAsksAfterTheKey)

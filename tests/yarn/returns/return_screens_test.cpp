@@ -333,6 +333,70 @@ TEST_F(ReturnScreens, AnotherStyleOrTheSearchAsksBeforeDroppingTypedCounts)
     EXPECT_FALSE(s->SS->HasUserEdits());
 }
 
+// The style is the customer's and the boxes listed are the customer's boxes of it: another
+// customer found keeps the style only where it is still its open style, and lists its boxes
+// again; otherwise the style and its listed boxes go, so the save cannot take one customer's
+// boxes under another's name. Over counts typed the unsaved-input question comes first, and
+// staying keeps the customer with them; a code typed and saved without Enter is refused, naming
+// the customer.
+TEST_F(ReturnScreens, AnotherCustomerKeepsTheStyleOnlyWhereItIsItsOwn)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0101', 'ST-1', 'N'), "
+                     "('3103000001', '0103', 'ST-1', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
+                     "WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES ('20310301001-0009', '1', 1, '01', "
+                     "'A-01', '3103000100', '3103000001', '0103', '10001', 1, '0201', '0301', 'L-1', 'B', 20.5, '2031/03/01')"));
+    enum How { Enter, Save };
+    const struct {
+        const char* what;
+        const char* customer;
+        How how;
+        int answer;         // the unsaved-input question's answer over a count typed; -1: none typed
+        const char* left;   // the customer code left
+        const char* po;     // the style code left
+        double stock;       // the boxes listed
+        const char* count;  // the count left in the first row
+    } cases[] = {
+        {"the same customer found again", "0101", Enter, -1, "0101", "3103000001", 3, "2"},
+        {"a customer without the style", "0102", Enter, -1, "0102", "", 0, ""},
+        {"a customer with the style of its own", "0103", Enter, -1, "0103", "3103000001", 1, "0"},
+        {"a customer typed and saved without Enter", "0102", Save, -1, "0102", "3103000001", 3, "2"},
+        {"another customer over counts typed, staying", "0102", Enter, platform::ID_CANCEL, "0101", "3103000001", 3, "2"},
+        {"another customer over counts typed, dropping them", "0102", Enter, platform::ID_NO, "0102", "", 0, ""},
+    };
+    KNTI0208* s = open<KNTI0208>("KNTI0208");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeHeader(s, "12");
+        s->SS->SetText(KNTI0208::kReturn, 1, "2");
+        if (c.answer >= 0) s->SS->noteUserEdit(); // as typed
+        s->sbCountTyped(1);
+        boxes();
+        if (c.answer >= 0) dialogs.answerMessage(c.answer, "저장하지 않은 입력 내용이 있습니다.");
+        s->TxtCust_CODE->setText(QString::fromUtf8(c.customer));
+        if (c.how == Enter) {
+            int key = vbKeyReturn;
+            s->TxtCust_CODE->KeyDown(key, 0);
+        } else {
+            s->Data_Save();
+            EXPECT_EQ(boxes(), QStringList({"거래처 확인|조회한 뒤 거래처이(가) 바뀌었습니다. 다시 조회하여 주십시오.\n" + gsMsgNotSaved()}));
+        }
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->TxtCust_CODE->Text(), c.left);
+        EXPECT_EQ(s->TXTPO_NO->Text(), c.po);
+        EXPECT_EQ(s->TXTSTYLE_NO->Text().isEmpty(), QString(c.po).isEmpty());
+        EXPECT_EQ(s->TXTBOX_SUM2->Value(), c.stock);
+        EXPECT_EQ(s->SS->GetText(KNTI0208::kReturn, 1), c.count);
+        EXPECT_EQ(s->BTNALL->isEnabled(), c.stock > 0);
+        boxes();
+        s->TxtCust_CODE->setText({});
+        s->TXTPO_NO->setText({});
+        s->SS->markEditsSaved();
+        s->sbForm_MarkClean();
+    }
+    EXPECT_EQ(count("MK_BANSONG"), 0);
+}
+
 // The return's lookup pairs open their finders with the columns each pair shows, from the name
 // box (F9, and a name found nowhere) and, for the customer and the return-to firm, from the code
 // box; Enter on an empty order-giver name offers every user in service.
