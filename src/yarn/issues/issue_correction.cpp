@@ -143,13 +143,15 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YI_CONTENT WHERE ") + kLineWhere + QStringLiteral(" AND BOX_CNT = ?"), stored_key)
             || db.RowsAffected() != 1)
             return saveError();
-        // The paper goes with its last line, unless a floor return still names it.
+        // The paper goes with its last line, unless a floor return still names it. The look for
+        // what still names it and the delete are one step, told in one box, with the database's
+        // words that say which went wrong.
         QString error;
         if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_INPUT_PAPER"),
                 {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(e.paperNo.trimmed())},
                  {QStringLiteral("OUT_DATE"), data::SqlValue::quoted(e.outDate.trimmed())}}, &error))
             return {false, kSaveErrorTitle,
-                    QStringLiteral("자료 삭제중 에러가 발생하여 저장되지 않았습니다. \n확인후 다시 저장하여주십시오.")};
+                    QStringLiteral("자료 삭제중 에러가 발생하여 저장되지 않았습니다. \n확인후 다시 저장하여주십시오.\n") + error};
         return {true, {}, {}};
     }
 

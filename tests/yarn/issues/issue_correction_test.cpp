@@ -123,6 +123,45 @@ TEST_F(IssueCorrection, LinesDifferingOnlyInMachineKeepTheirOwnBoxes)
     ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG WHERE BARCODE = '" + box(10) + "'"));
 }
 
+// The cancel of a paper's last line ends in the paper's own removal: a look for what still names
+// the paper that cannot be read, and a delete the database refuses, are told in the paper's box
+// with the database's words after it, and roll the cancel back whole.
+TEST_F(IssueCorrection, APaperThatCannotBeRemovedSaysWhy)
+{
+    issue("000001", "2026/12/05", "M001", {1, 2});
+    const struct {
+        const char* name;
+        const char* breakIt;
+        const char* mendIt;
+        QString title;
+        QString lead;
+    } cases[] = {
+        {"paper delete refused",
+         "CREATE TRIGGER KEEP_PAPER BEFORE DELETE ON MK_INPUT_PAPER BEGIN SELECT RAISE(ABORT, 'paper kept'); END",
+         "DROP TRIGGER KEEP_PAPER", "저장에러", "자료 삭제중 에러가 발생하여 저장되지 않았습니다. \n확인후 다시 저장하여주십시오.\n"},
+        // Last: the floor returns' table stays gone.
+        {"what names the paper unread", "DROP TABLE MK_JANSA_CONTENT", nullptr, "저장에러",
+         "자료 삭제중 에러가 발생하여 저장되지 않았습니다. \n확인후 다시 저장하여주십시오.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec(c.breakIt)) << lastError;
+        auto cancel = edit("000001", "M001", "2", "2");
+        cancel.cancel = true;
+        const yarn::Outcome o = save({cancel});
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.title, c.title);
+        EXPECT_TRUE(o.text.startsWith(c.lead)) << o.text;
+        EXPECT_GT(o.text.size(), c.lead.size()) << "the database's words follow";
+        EXPECT_EQ(lines(), QStringList({"000001|M001|2|45.36"}));
+        EXPECT_EQ(issued().size(), 2);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_INPUT_PAPER"), "1");
+        if (c.mendIt) {
+            ASSERT_TRUE(exec(c.mendIt)) << lastError;
+        }
+    }
+}
+
 TEST_F(IssueCorrection, RefusalsWriteNothing)
 {
     issue("000001", "2026/12/05", "M001", {1, 2, 3, 4, 5});
