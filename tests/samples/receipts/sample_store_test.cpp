@@ -10,6 +10,7 @@
 #include "samples/receipts/sample_store.h"
 #include "samples/receipts/sample_no.h"
 #include "number_refusal.h"
+#include "refusing_trigger.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ TEST_F(SampleDelete, TheLastFabricTakesTheReceiptOnlyFromTheFabricPage)
 // A fabric whose delete fails names the page in front, then the database's words; nothing goes.
 TEST_F(SampleDelete, AFabricThatCannotBeDeletedNamesThePageInFront)
 {
-    ASSERT_TRUE(exec("CREATE TRIGGER KEEP_REQ BEFORE DELETE ON SMP_REQ BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    refusaltest::sbRefuse(*gobjConnHolder->Connection(), "DELETE", "SMP_REQ");
     EXPECT_EQ(fnDeleteSampleFabric(db, {no, "01", "1"}, true, nullptr, nullptr, "원단분류.침수.폭.납기.단가 등록"),
               FabricDelete::Failed);
     EXPECT_EQ(counts(), "1/2/1/1/1");
