@@ -45,6 +45,13 @@ void say(const QString& text, const QString& title)
 
 QString notSaved(const char* text) { return QString::fromUtf8(text) + gsMsgNotSaved(); }
 
+// "자료저장(<page> )에 실패하였습니다." (or 자료삭제), then the database's words on a line of their own.
+QString fnFabricFailText(const char* lead, const QString& page, const QString& error)
+{
+    return QString::fromUtf8(lead) + page + QStringLiteral(" )에 실패하였습니다.")
+        + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error);
+}
+
 // Inside the transaction: the fabric's combination grid still as the screen loaded it; else the
 // transaction is rolled back after the refusal (or the failure) is told.
 bool combosAsRead(db::DbSession& db, const FabricKey& key, const data::KeptImage& read)
@@ -210,6 +217,14 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
         say(gsMsgNotSaved() + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error), gsMsgSaveFailTitle());
         return std::nullopt;
     };
+    // From the fabric on, a failure names the page in front, with the database's words.
+    const auto fabricFail = [&]() -> std::optional<SavedSample> {
+        if (save.page.isEmpty()) return fail();
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        say(fnFabricFailText("자료저장(", save.page, error), gsMsgSaveFailTitle());
+        return std::nullopt;
+    };
     SavedSample out;
     if (save.newReceipt) {
         const QString date = save.header.value(QStringLiteral("RECEIPT_DATE"));
@@ -251,12 +266,12 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
     if (inFront) {
         if (!db.OpenLocked(QStringLiteral("SELECT SERL FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
                            {db::textValue(out.smpNo), db::textValue(body), db::Value(std::int64_t(serial))}))
-            return fail();
+            return fabricFail();
         stored = !db.EOF();
         db.MClose();
     } else {
         if (!db.OpenResult(QStringLiteral("SELECT MAX(SERL) FROM SMP_REQ WHERE SMP_NO = ?"), {db::textValue(out.smpNo)}))
-            return fail();
+            return fabricFail();
         serial = (db.EOF() ? 0 : db.GData(0).toInt()) + 1;
         db.MClose();
     }
@@ -277,10 +292,10 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
                     *fabric)
         : insertRow(db, QStringLiteral("SMP_REQ"),
                     {QStringLiteral("SMP_NO"), QStringLiteral("BODY_GUBUN"), QStringLiteral("SERL")}, fk, *fabric);
-    if (!fabricOk) return fail();
+    if (!fabricOk) return fabricFail();
     if (stored && save.combos && save.combosRead && !combosAsRead(db, FabricKey{out.smpNo, body, out.serial}, *save.combosRead))
         return std::nullopt;
-    if (save.combos && !fnComboGrid_Write(db, FabricKey{out.smpNo, body, out.serial}, *save.combos)) return fail();
+    if (save.combos && !fnComboGrid_Write(db, FabricKey{out.smpNo, body, out.serial}, *save.combos)) return fabricFail();
     if (!db.CommitTrans()) return fail();
     return out;
 }
@@ -297,7 +312,8 @@ std::optional<Refusal> fnSampleFabricKeyRefusal(const FabricKey& key)
 }
 
 FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo,
-                                  std::vector<FieldControlInfo>* fabricRead, const data::KeptImage* combosRead)
+                                  std::vector<FieldControlInfo>* fabricRead, const data::KeptImage* combosRead,
+                                  const QString& page)
 {
     if (const std::optional<Refusal> refused = fnSampleFabricKeyRefusal(key)) {
         say(refused->text, refused->title);
@@ -313,6 +329,14 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
         say(gsMsg(3) + QStringLiteral("\r\n") + error, QStringLiteral("삭제실패"));
         return FabricDelete::Failed;
     };
+    // The fabric's own delete names the page in front, with the database's words.
+    const auto fabricFail = [&] {
+        if (page.isEmpty()) return fail();
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        say(fnFabricFailText("자료삭제(", page, error), gsMsgSaveFailTitle());
+        return FabricDelete::Failed;
+    };
     if (fabricRead && !fnFormStoredAsRead(db, QStringLiteral("SMP_REQ"), *fabricRead)) {
         db.RollbackTrans();
         return FabricDelete::Failed;
@@ -322,7 +346,7 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
     if (!fnComboGrid_DeleteAll(db, key)
         || !db.ExecuteSql(QStringLiteral("DELETE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
                           {db::textValue(no), db::textValue(key.body.trimmed()), db::Value(std::int64_t(key.serial.trimmed().toInt()))}))
-        return fail();
+        return fabricFail();
     FabricDelete outcome = FabricDelete::Deleted;
     if (receiptToo) {
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = ?"), {db::textValue(no)})) return fail();

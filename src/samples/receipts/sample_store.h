@@ -56,6 +56,9 @@ struct SampleSave {
     std::vector<FieldControlInfo>* fabricRead = nullptr;
     // The stored fabric's combination grid as loaded (fnComboGrid_Load): refused the same way.
     const data::KeptImage* combosRead = nullptr;
+    // The caption of the page in front: a fabric whose write fails is told by it
+    // ("자료저장(<page> )에 실패하였습니다."), as the clerk knows which part of the receipt it was.
+    QString page;
 };
 
 struct SavedSample {
@@ -75,10 +78,11 @@ std::optional<Refusal> fnSampleFabricKeyRefusal(const FabricKey& key);
 // Deletes the fabric with its shares, combinations and yarns in one transaction; with
 // `receiptToo` the receipt goes too when no fabric of it remains. Failed after a message. With
 // what the screen read of the fabric and its combination grid, a fabric another workstation
-// changed since is refused, nothing deleted.
+// changed since is refused, nothing deleted. A fabric whose delete fails is told by the caption of
+// the page in front (`page`: "자료삭제(<page> )에 실패하였습니다.").
 FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo,
                                   std::vector<FieldControlInfo>* fabricRead = nullptr,
-                                  const data::KeptImage* combosRead = nullptr);
+                                  const data::KeptImage* combosRead = nullptr, const QString& page = {});
 
 // A new receipt repeating `oldNo`: the header on screen (`header`, whose REF_SMP_NO names the
 // chain's first receipt; empty: `oldNo` starts the chain) inserted under a new number with the

@@ -22,9 +22,12 @@ long long typedCount(const QString& s)
     return ok && v >= 0 ? v : -1;
 }
 
-Outcome saveError(const QString& lead)
+// The not-saved box after the check's lead, with the database's words after it when a statement
+// failed.
+Outcome saveError(const QString& lead, const QString& why = {})
 {
-    return {false, QStringLiteral("저장에러"), lead + gsMsgNotSaved() + QStringLiteral("\n확인후 다시 저장하여주십시오.")};
+    return {false, QStringLiteral("저장에러"),
+            lead + gsMsgNotSaved() + QStringLiteral("\n확인후 다시 저장하여주십시오.") + (why.isEmpty() ? QString() : QStringLiteral("\n") + why)};
 }
 
 // The row's floor-return boxes: their first in-log row, their content row and their header, by
@@ -62,7 +65,7 @@ Outcome applyEdit(db::DbSession& db, const FloorReturnEdit& e)
 {
     const QString changed = QStringLiteral("수정하려는 정보가 이미 수정(또는 취소)되어 ");
     QStringList all, held;
-    if (!barcodes(db, e, false, &all) || !barcodes(db, e, true, &held)) return saveError({});
+    if (!barcodes(db, e, false, &all) || !barcodes(db, e, true, &held)) return saveError({}, db.ErrorText());
     if (all.isEmpty()) return saveError(changed);
     if (e.cancel && all.size() < e.outCnt) return saveError(QStringLiteral("삭제하려는 정보가 이미 수정(또는 취소)되어 "));
     const long long n = e.cancel ? e.outCnt : e.outCnt - typedCount(e.newCnt);
@@ -73,13 +76,13 @@ Outcome applyEdit(db::DbSession& db, const FloorReturnEdit& e)
             || db.RowsAffected() != 1
             || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '3' AND LOG_CNT = 1"), b)
             || db.RowsAffected() != 1)
-            return saveError({});
+            return saveError({}, db.ErrorText());
     }
     QString error;
     if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_JANSA"),
             {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(e.paperNo.trimmed())},
              {QStringLiteral("IPGO_DATE"), data::SqlValue::quoted(e.date.trimmed())}}, &error))
-        return saveError({});
+        return saveError({}, error);
     return {true, {}, {}};
 }
 

@@ -23,7 +23,12 @@ const QString kInputTitle = QStringLiteral("입력값 오류");
 const QString kSaveErrorTitle = QStringLiteral("저장에러");
 const QString kStockTitle = QStringLiteral("재고누락");
 
-Outcome saveError() { return {false, kSaveErrorTitle, gsMsgNotSaved() + QStringLiteral("\n확인후 다시 저장하여주십시오.")}; }
+// The not-saved box, with the database's words after it when a statement failed.
+Outcome issueNotSaved(const QString& why)
+{
+    return {false, kSaveErrorTitle,
+            gsMsgNotSaved() + QStringLiteral("\n확인후 다시 저장하여주십시오.") + (why.isEmpty() ? QString() : QStringLiteral("\n") + why)};
+}
 Outcome stockShort(const QString& text) { return {false, kStockTitle, text}; }
 
 // A typed whole count of 0 or more ("1,234" allowed); -1 otherwise.
@@ -121,7 +126,7 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
     double lines = 0;
     if (!numbers(db, QStringLiteral("SELECT COUNT(*) FROM MK_YI_CONTENT WHERE ") + kLineWhere + QStringLiteral(" AND BOX_CNT = ?"),
                  stored_key, &lines))
-        return saveError();
+        return issueNotSaved(db.ErrorText());
     if (lines != 1)
         return {false, kSaveErrorTitle,
                 fnWorkText({"수정하려는 투입 정보가 이미 수정(또는 취소)되었습니다. ", "Thông tin cấp sợi cần sửa đã được sửa (hoặc hủy) rồi. "}) + gsMsgNotSaved()
@@ -129,27 +134,29 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
     double siblingBoxes = 0, siblingKg = 0;
     if (!numbers(db, QStringLiteral("SELECT ISNULL(SUM(BOX_CNT), 0), ISNULL(SUM(WEIGHT), 0) FROM MK_YI_CONTENT WHERE ") + kSiblingWhere,
                  lineKey(e, e.storedMachine), &siblingBoxes, &siblingKg))
-        return saveError();
+        return issueNotSaved(db.ErrorText());
     double logged = 0;
     if (!numbers(db, QStringLiteral("SELECT COUNT(*) FROM MK_CHULGO_LOG WHERE ") + kBoxWhere, boxKey(e), &logged))
-        return saveError();
+        return issueNotSaved(db.ErrorText());
 
     if (e.cancel) {
         if (logged != stored + siblingBoxes)
             return stockShort(fnWorkText({"삭제하려는 원사투입 정보(%1박스)가 투입 내역(%2박스)과 맞지 않습니다. 저장되지 않았습니다. ", "Thông tin cấp sợi cần xóa (%1 thùng) không khớp với chi tiết cấp sợi (%2 thùng). Chưa lưu. "})
                                   .arg(qint64(logged))
                                   .arg(qint64(stored + siblingBoxes)));
-        if (stored > 0 && !returnBoxes(db, e, stored)) return saveError();
+        if (stored > 0 && !returnBoxes(db, e, stored)) return issueNotSaved(db.ErrorText());
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YI_CONTENT WHERE ") + kLineWhere + QStringLiteral(" AND BOX_CNT = ?"), stored_key)
             || db.RowsAffected() != 1)
-            return saveError();
-        // The paper goes with its last line, unless a floor return still names it.
+            return issueNotSaved(db.ErrorText());
+        // The paper goes with its last line, unless a floor return still names it. The look for
+        // what still names it and the delete are one step, told in one box, with the database's
+        // words that say which went wrong.
         QString error;
         if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_INPUT_PAPER"),
                 {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(e.paperNo.trimmed())},
                  {QStringLiteral("OUT_DATE"), data::SqlValue::quoted(e.outDate.trimmed())}}, &error))
             return {false, kSaveErrorTitle,
-                    QStringLiteral("자료 삭제중 에러가 발생하여 저장되지 않았습니다. \n확인후 다시 저장하여주십시오.")};
+                    QStringLiteral("자료 삭제중 에러가 발생하여 저장되지 않았습니다. \n확인후 다시 저장하여주십시오.\n") + error};
         return {true, {}, {}};
     }
 
@@ -159,7 +166,7 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
         // A line already under the new machine would become a second line of one key.
         double taken = 0;
         if (!numbers(db, QStringLiteral("SELECT COUNT(*) FROM MK_YI_CONTENT WHERE ") + kLineWhere, lineKey(e, e.machine), &taken))
-            return saveError();
+            return issueNotSaved(db.ErrorText());
         if (taken > 0)
             return {false, QStringLiteral("입력값 오류"),
                     fnWorkText({"같은 호기에 같은 원사의 투입 줄이 이미 있습니다: %1. 저장되지 않았습니다. ", "Đã có dòng cấp cùng loại sợi cho cùng máy: %1. Chưa lưu. "}).arg(e.machine.trimmed())};
@@ -170,7 +177,7 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
         if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YI_CONTENT SET MACH_CODE = ? WHERE ") + kLineWhere + QStringLiteral(" AND BOX_CNT = ?"),
                            joined({txt(e.machine)}, stored_key))
             || db.RowsAffected() != 1)
-            return saveError();
+            return issueNotSaved(db.ErrorText());
         return {true, {}, {}};
     }
     if (n > 0) {
@@ -183,24 +190,24 @@ Outcome applyEdit(db::DbSession& db, const IssueLineEdit& e, const QString& user
                                           {QStringLiteral("WS_SERL"), serial(e.wsSerl)},
                                           {QStringLiteral("LOT_NO"), txt(e.lotNo)}},
                                          n);
-        if (!pick.error.isEmpty()) return saveError();
+        if (!pick.error.isEmpty()) return issueNotSaved(pick.error);
         if (pick.inStock == 0) return stockShort(QStringLiteral("추가하려는 원사 재고가 없습니다. 저장되지 않았습니다. "));
         if (!pick.ok) return stockShort(QStringLiteral("추가하려는 원사 재고가 부족합니다. 저장되지 않았습니다. "));
-        if (!issueBoxes(db, e, pick.barcodes, user)) return saveError();
+        if (!issueBoxes(db, e, pick.barcodes, user)) return issueNotSaved(db.ErrorText());
     } else {
         if (logged == 0) return stockShort(QStringLiteral("삭제하려는 원사투입 정보가 없습니다. 저장되지 않았습니다. "));
         if (logged < -n) return stockShort(QStringLiteral("삭제하려는 원사투입 정보가 부족합니다. 저장되지 않았습니다. "));
-        if (!returnBoxes(db, e, -n)) return saveError();
+        if (!returnBoxes(db, e, -n)) return issueNotSaved(db.ErrorText());
     }
     double sum = 0;
     if (!numbers(db, QStringLiteral("SELECT ISNULL(SUM(BOX_KG), 0) FROM MK_CHULGO_LOG WHERE ") + kBoxWhere, boxKey(e), &sum))
-        return saveError();
+        return issueNotSaved(db.ErrorText());
     const double weight = double(cents(sum) - cents(siblingKg)) / 100.0;
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YI_CONTENT SET MACH_CODE = ?, BOX_CNT = ?, WEIGHT = ? WHERE ") + kLineWhere
                            + QStringLiteral(" AND BOX_CNT = ?"),
                        joined({txt(e.machine), db::Value(qint64(wanted)), db::Value(weight)}, stored_key))
         || db.RowsAffected() != 1)
-        return saveError();
+        return issueNotSaved(db.ErrorText());
     return {true, {}, {}};
 }
 
@@ -328,7 +335,7 @@ Outcome fnTakeBoxOffIssue(db::DbSession& db, const QString& paperNo, const QStri
     steps::Row box;
     if (!steps::readRow(db, QStringLiteral("SELECT * FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '0' AND PAPER_NO = ? AND BARCODE = ?"),
                         {txt(paperNo), txt(barcode)}, &box))
-        return saveError();
+        return issueNotSaved(db.ErrorText());
     const QString stale = fnWorkText({"%1 박스의 투입 정보가 조회 후 바뀌었습니다. 다시 조회하여 주십시오.\n", "Thông tin cấp sợi của thùng %1 đã thay đổi sau khi tra cứu. Vui lòng tra cứu lại.\n"}).arg(barcode.trimmed())
         + gsMsgNotSaved();
     if (box.isEmpty()) return {false, kSaveErrorTitle, stale};
@@ -339,21 +346,21 @@ Outcome fnTakeBoxOffIssue(db::DbSession& db, const QString& paperNo, const QStri
                                       "AND CHULGO_DATE = ?"),
                        {txt(paperNo), txt(barcode), b("CHULGO_DATE")})
         || db.RowsAffected() != 1)
-        return saveError();
+        return issueNotSaved(db.ErrorText());
     const double kg = box.value(QStringLiteral("BOX_KG")).toDouble();
     if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YI_CONTENT SET BOX_CNT = BOX_CNT - 1, WEIGHT = ROUND(ISNULL(WEIGHT, 0) - ?, 2) WHERE ")
                            + kLineWhere + QStringLiteral(" AND BOX_CNT > 0"),
                        joined({db::Value(kg)}, line)))
-        return saveError();
+        return issueNotSaved(db.ErrorText());
     if (db.RowsAffected() != 1) return {false, kSaveErrorTitle, stale};
     if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_YI_CONTENT WHERE ") + kLineWhere + QStringLiteral(" AND BOX_CNT = 0"), line))
-        return saveError();
+        return issueNotSaved(db.ErrorText());
     QString error;
     if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_INPUT_PAPER"),
             {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(paperNo.trimmed())},
              {QStringLiteral("OUT_DATE"), data::SqlValue::quoted(box.value(QStringLiteral("CHULGO_DATE")).trimmed())}},
             &error))
-        return saveError();
+        return issueNotSaved(db.ErrorText());
     return {true, {}, {}};
 }
 

@@ -220,7 +220,8 @@ void KNTI0014::fnDataSSQuery()
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql, params)) {
         wait.reset();
-        dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
+        // The old words, then the database's, so the clerk knows why nothing was listed.
+        dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n") + s.ErrorText(), platform::MB_EXCLAMATION,
                        QStringLiteral("조회실패"));
         return;
     }

@@ -82,10 +82,13 @@ long long count(db::DbSession& db, const QString& sql, const Params& p)
 }
 
 SaveOutcome refused(const QString& message) { return {false, message, {}}; }
+// The save given up: rolled back, its message followed by the database's words when a statement
+// failed (a refusal the program found itself comes after a statement that ran, and has none).
 SaveOutcome rollBack(db::DbSession& db, const QString& message)
 {
+    const QString why = db.ErrorText();
     db.RollbackTrans();
-    return refused(message);
+    return refused(why.isEmpty() || message.contains(why) ? message : message + QStringLiteral("\n") + why);
 }
 
 QString amountRefusal(const QString& value, const QString& caption)

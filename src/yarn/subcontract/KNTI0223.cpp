@@ -340,35 +340,40 @@ void KNTI0223::sbRowShown(int row)
         if (shownRow_ >= 1 && shownRow_ <= SS->MaxRows()) SS->SetActiveCell(1, shownRow_);
         return;
     }
-    shownRow_ = row;
     // The hourglass while the selection's shipment and boxes load, gone before a failure's box.
     std::optional<data::WaitCursor> wait(std::in_place);
     auto t = [&](int c) { return SS->GetText(c, row).trimmed(); };
+    // Everything of the row is read before anything is shown: a read that fails is told and the
+    // row shown before stays shown, its header and lines with it, so what the boxes and lines hold
+    // is always the shown row's and a save cannot write one row's header or lines under another's.
+    const auto unread = [&] {
+        const QString why = mDb->ErrorText();
+        mDb->MClose();
+        wait.reset();
+        sbErrorBox(why);
+        if (shownRow_ >= 1 && shownRow_ <= SS->MaxRows()) SS->SetActiveCell(1, shownRow_);
+    };
     if (t(9) == QStringLiteral("출고")) {
         // A new re-receipt of the shipped line: today, no lines, the header empty but for the
         // invoice number of the shipment's header.
-        sbClearEntry();
-        if (mDb->OpenResult(QStringLiteral("SELECT SUB_PROD_NO FROM MK_F2MOVE WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
-                            {t(10).toStdString(), t(8).toStdString()})
-            && !mDb->EOF())
-            TXTSUB_PROD_NO->setText(mDb->GData(0).trimmed());
+        if (!mDb->OpenResult(QStringLiteral("SELECT SUB_PROD_NO FROM MK_F2MOVE WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
+                             {t(10).toStdString(), t(8).toStdString()}))
+            return unread();
+        const std::optional<QString> invoice = mDb->EOF() ? std::nullopt : std::optional<QString>(mDb->GData(0).trimmed());
         mDb->MClose();
+        shownRow_ = row;
+        sbClearEntry();
+        if (invoice) TXTSUB_PROD_NO->setText(*invoice);
         return;
     }
-    if (mDb->OpenResult(QStringLiteral("SELECT MOVE_DATE, GOT_NAME, TRUCK_MAN, TRUCK_FEE, NOTE, SUB_PROD_NO, FEE_GUBUN FROM MK_F2MOVE "
-                                       "WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
-                        {t(10).toStdString(), t(8).toStdString()})
-        && !mDb->EOF()) {
-        NOWDATE->setText(mDb->GData(0).trimmed());
-        TXTGOT_NAME->setText(mDb->GData(1).trimmed());
-        TXTTRUCK_MAN->setText(mDb->GData(2).trimmed());
-        TXTTRUCK_FEE->setText(mDb->GData(3).trimmed());
-        TXTNOTE->setText(mDb->GData(4).trimmed());
-        TXTSUB_PROD_NO->setText(mDb->GData(5).trimmed());
-        // The billing mark is "Y" or "N": anything else stored reads, and is saved again, as "N".
-        const bool billed = mDb->GData(6).trimmed() == QLatin1String("Y");
-        TXTFEE_GUBUN->setText(billed ? QStringLiteral("Y") : QStringLiteral("N"));
-        chkFEE->setValue(billed ? 1 : 0);
+    if (!mDb->OpenResult(QStringLiteral("SELECT MOVE_DATE, GOT_NAME, TRUCK_MAN, TRUCK_FEE, NOTE, SUB_PROD_NO, FEE_GUBUN FROM MK_F2MOVE "
+                                        "WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
+                         {t(10).toStdString(), t(8).toStdString()}))
+        return unread();
+    std::optional<QStringList> header;
+    if (!mDb->EOF()) {
+        header.emplace();
+        for (int f = 0; f < 7; ++f) *header << mDb->GData(f).trimmed();
     }
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT C.CG_CODE, C.BL_CODE, RTRIM(B.BL_NAME), COUNT(C.BARCODE), C.BOX_KG, "
@@ -378,18 +383,35 @@ void KNTI0223::sbRowShown(int row)
                                         "AND C.COM_CODE = ? AND C.YARN_CODE = ? AND C.WS_SERL = ? AND COALESCE(C.IPGO_COM, '') = ? "
                                         "AND C.LOT_NO = ? GROUP BY C.CG_CODE, C.BL_CODE, C.BOX_KG, B.BL_NAME ORDER BY C.CG_CODE, C.BL_CODE"),
                          {t(24).toStdString(), t(8).toStdString(), t(10).toStdString(), t(11).toStdString(), t(12).toStdString(),
-                          t(23).toLongLong(), t(13).toStdString(), t(5).toStdString()})) {
-        wait.reset();
-        sbErrorBox(mDb->ErrorText());
-        return;
+                          t(23).toLongLong(), t(13).toStdString(), t(5).toStdString()}))
+        return unread();
+    std::vector<QStringList> lines;
+    for (; !mDb->EOF(); mDb->MoveNext()) {
+        QStringList l;
+        for (int c = 1; c <= 8; ++c) l << mDb->GData(c - 1);
+        lines.push_back(l);
+    }
+    mDb->MClose();
+    shownRow_ = row;
+    if (header) {
+        const QStringList& h = *header;
+        NOWDATE->setText(h[0]);
+        TXTGOT_NAME->setText(h[1]);
+        TXTTRUCK_MAN->setText(h[2]);
+        TXTTRUCK_FEE->setText(h[3]);
+        TXTNOTE->setText(h[4]);
+        TXTSUB_PROD_NO->setText(h[5]);
+        // The billing mark is "Y" or "N": anything else stored reads, and is saved again, as "N".
+        const bool billed = h[6] == QLatin1String("Y");
+        TXTFEE_GUBUN->setText(billed ? QStringLiteral("Y") : QStringLiteral("N"));
+        chkFEE->setValue(billed ? 1 : 0);
     }
     SS2->setMaxRows(0);
     int r = 0;
-    for (; !mDb->EOF(); mDb->MoveNext()) {
+    for (const QStringList& l : lines) {
         SS2->setMaxRows(++r);
-        for (int c = 1; c <= 8; ++c) SS2->SetText(c, r, mDb->GData(c - 1));
+        for (int c = 1; c <= 8; ++c) SS2->SetText(c, r, l[c - 1]);
     }
-    mDb->MClose();
     if (r == 0) SS2->setMaxRows(1);
     sbLineTotals();
 }

@@ -10,6 +10,7 @@
 #include "samples/receipts/sample_store.h"
 #include "samples/receipts/sample_no.h"
 #include "number_refusal.h"
+#include "refusing_trigger.h"
 
 namespace {
 
@@ -177,6 +178,34 @@ TEST_F(SampleStore, AFailingWriteRollsTheHeaderBack)
     EXPECT_TRUE(shown[0].startsWith("저장실패|")) << shown[0].toStdString();
 }
 
+// A failed write of the fabric names the page in front, then the database's words; the header
+// goes back with it.
+TEST_F(SampleStore, AFabricThatCannotBeWrittenNamesThePageInFront)
+{
+    const struct {
+        const char* what;
+        const char* breakIt;
+    } cases[] = {
+        // Each break stays for the cases after it: the row's table goes last.
+        {"its combinations' yarns", "DROP TABLE SMP_YARN"},
+        {"the fabric row", "DROP TABLE SMP_REQ"},
+    };
+    for (const auto& c : cases) {
+        sbComboGrid_Reset(ss);
+        combo();
+        ASSERT_TRUE(exec(c.breakIt)) << c.what;
+        SampleSave s = newSave();
+        s.page = "콤보별 편직량 및 원사비율 등록";
+        EXPECT_FALSE(fnSaveSample(db, s)) << c.what;
+        EXPECT_EQ(count("SMP_MAIN"), "0") << c.what;
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << c.what;
+        const QString lead = "저장실패|자료저장(콤보별 편직량 및 원사비율 등록 )에 실패하였습니다.\r\n";
+        EXPECT_TRUE(shown[0].startsWith(lead)) << c.what << ": " << shown[0].toStdString();
+        EXPECT_GT(shown[0].size(), lead.size()) << c.what << ": the database's words follow";
+    }
+}
+
 TEST_F(SampleStore, StoredReceiptUpdatesAndStampsTheStatusDateOnlyWhenChanged)
 {
     const auto saved = fnSaveSample(db, newSave());
@@ -272,6 +301,20 @@ TEST_F(SampleDelete, TheLastFabricTakesTheReceiptOnlyFromTheFabricPage)
     fabric(no, "02", 2);
     EXPECT_EQ(fnDeleteSampleFabric(db, {no, "02", "2"}, true), FabricDelete::DeletedWithReceipt);
     EXPECT_EQ(counts(), "0/0/0/0/0");
+}
+
+// A fabric whose delete fails names the page in front, then the database's words; nothing goes.
+TEST_F(SampleDelete, AFabricThatCannotBeDeletedNamesThePageInFront)
+{
+    refusaltest::sbRefuse(*gobjConnHolder->Connection(), "DELETE", "SMP_REQ");
+    EXPECT_EQ(fnDeleteSampleFabric(db, {no, "01", "1"}, true, nullptr, nullptr, "원단분류.침수.폭.납기.단가 등록"),
+              FabricDelete::Failed);
+    EXPECT_EQ(counts(), "1/2/1/1/1");
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    const QString lead = "저장실패|자료삭제(원단분류.침수.폭.납기.단가 등록 )에 실패하였습니다.\r\n";
+    EXPECT_TRUE(shown[0].startsWith(lead)) << shown[0].toStdString();
+    EXPECT_GT(shown[0].size(), lead.size()) << "the database's words follow";
 }
 
 TEST_F(SampleDelete, MissingKeysDeleteNothing)

@@ -3,6 +3,8 @@
 #include "db/db_session.h"
 #include "yarn/issue_fixture.h"
 #include "yarn/floor_returns/floor_return_correction.h"
+#include "app/messages.h"
+#include "refusing_trigger.h"
 
 namespace {
 
@@ -93,6 +95,36 @@ TEST_F(FloorCorrection, LowerAndCancelRemoveOwnBoxes)
     EXPECT_TRUE(boxesOf(first).isEmpty());
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA WHERE PAPER_NO = '" + first + "'"), "0");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "1");
+}
+
+// A statement the database refuses rolls the correction back whole and is told in the not-saved
+// box with the database's words after it: a lowering whose boxes cannot be removed, and a cancel
+// of a return's last boxes whose header cannot be removed.
+TEST_F(FloorCorrection, ARefusedStatementIsToldWithTheDatabasesWords)
+{
+    const QString lead = gsMsgNotSaved() + "\n확인후 다시 저장하여주십시오.\n";
+    const struct {
+        const char* name;
+        const char* table;
+        bool cancel; // the second return's whole row cancelled, else lowered by one
+    } cases[] = {
+        {"box removal", "MK_JANSA_CONTENT", false},
+        {"header removal", "MK_JANSA", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = boxesOf(second);
+        refusaltest::sbRefuse(*connection, "DELETE", c.table);
+        const yarn::FloorReturnEdit row = list()[second + "|25|효성"];
+        const yarn::Outcome o = yarn::fnSaveFloorReturnEdits(*session, {c.cancel ? cancelled(row) : lowered(row, "1")});
+        refusaltest::sbAllow(*connection, c.table);
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.title, "저장에러");
+        EXPECT_TRUE(o.text.startsWith(lead)) << o.text;
+        EXPECT_GT(o.text.size(), lead.size()) << "the database's words follow";
+        EXPECT_EQ(boxesOf(second), before);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "2");
+    }
 }
 
 TEST_F(FloorCorrection, BoxesIssuedAgainAndRefusals)

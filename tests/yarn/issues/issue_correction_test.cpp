@@ -4,6 +4,8 @@
 #include "db/db_session.h"
 #include "yarn/issue_fixture.h"
 #include "yarn/issues/issue_correction.h"
+#include "app/messages.h"
+#include "refusing_trigger.h"
 
 namespace {
 
@@ -121,6 +123,49 @@ TEST_F(IssueCorrection, LinesDifferingOnlyInMachineKeepTheirOwnBoxes)
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(issued().size(), 3);
     ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG WHERE BARCODE = '" + box(10) + "'"));
+}
+
+// A statement the database refuses rolls the correction back whole and is told in the not-saved
+// box with the database's words after it: a raise whose out-log rows cannot be written, a
+// lowering whose out-log rows cannot be deleted, and the cancel of a paper's last line whose
+// paper cannot be removed, or whose look for what still names the paper cannot be read.
+TEST_F(IssueCorrection, ARefusedStatementIsToldWithTheDatabasesWords)
+{
+    issue("000001", "2026/12/05", "M001", {1, 2});
+    auto cancel = edit("000001", "M001", "2", "2");
+    cancel.cancel = true;
+    const QString notSaved = gsMsgNotSaved() + "\n확인후 다시 저장하여주십시오.\n";
+    const QString paperKept = "자료 삭제중 에러가 발생하여 저장되지 않았습니다. \n확인후 다시 저장하여주십시오.\n";
+    const struct {
+        const char* name;
+        const char* op;    // the statement refused on `table`; none: the table is dropped
+        const char* table;
+        yarn::IssueLineEdit edit;
+        QString lead;
+    } cases[] = {
+        {"raise", "INSERT", "MK_CHULGO_LOG", edit("000001", "M001", "2", "3"), notSaved},
+        {"lowering", "DELETE", "MK_CHULGO_LOG", edit("000001", "M001", "2", "1"), notSaved},
+        {"paper delete refused", "DELETE", "MK_INPUT_PAPER", cancel, paperKept},
+        // Last: the floor returns' table stays gone.
+        {"what names the paper unread", nullptr, "MK_JANSA_CONTENT", cancel, paperKept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.op) {
+            refusaltest::sbRefuse(*connection, c.op, c.table);
+        } else {
+            ASSERT_TRUE(exec(QString("DROP TABLE ") + c.table)) << lastError;
+        }
+        const yarn::Outcome o = save({c.edit});
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.title, "저장에러");
+        EXPECT_TRUE(o.text.startsWith(c.lead)) << o.text;
+        EXPECT_GT(o.text.size(), c.lead.size()) << "the database's words follow";
+        EXPECT_EQ(lines(), QStringList({"000001|M001|2|45.36"}));
+        EXPECT_EQ(issued().size(), 2);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_INPUT_PAPER"), "1");
+        if (c.op) refusaltest::sbAllow(*connection, c.table);
+    }
 }
 
 TEST_F(IssueCorrection, RefusalsWriteNothing)

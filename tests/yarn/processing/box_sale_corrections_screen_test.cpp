@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "yarn/processing/KNTI0014.h"
+#include "yarn/processing/KNTI0237.h"
 
 namespace {
 
@@ -62,6 +63,50 @@ TEST_F(BoxSaleCorrectionsScreen, WeightAndCancel)
     EXPECT_EQ(boxes().value(1), "저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
                                 "[수정] .......... 1 건\r\n[삭제] .......... 1 건");
     EXPECT_EQ(rows("SELECT PAPER_NO, BOX_KG, SALE_AMT, SALE_VAT FROM MK_BOX_SALE"), QStringList({"2031031001|12.5|100000|8000"}));
+}
+
+// The two correction screens' lists that cannot be read: the old "조회실패" box with the
+// database's words after it, the screen left open in mode "추가" with what it listed.
+TEST_F(BoxSaleCorrectionsScreen, AListThatCannotBeReadSaysWhy)
+{
+    struct Opened {
+        Screen* screen;
+        fpSpread* grid;
+        std::function<QString()> mode;
+    };
+    const struct {
+        const char* screen;
+        const char* table; // the list reads it
+        bool asks;         // rows listed: the query asks before it lists again
+        std::function<Opened()> open;
+    } cases[] = {
+        {"KNTI0014", "MK_BOX_SALE", true, [this] {
+             KNTI0014* s = queriedWithOneSale();
+             return Opened{s, s->SS, [s] { return s->ModeText(); }};
+         }},
+        {"KNTI0237", "MK_HS_YARN_SUB", false, [this] {
+             auto* s = open<KNTI0237>("KNTI0237");
+             s->cFromDate->setText("2031/03/01");
+             return Opened{s, s->SS, [s] { return s->ModeText(); }};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const Opened o = c.open();
+        ASSERT_NE(o.screen, nullptr);
+        const QString before = o.grid->GetText(1, 1);
+        boxes();
+        ASSERT_TRUE(exec(QString("DROP TABLE ") + c.table));
+        if (c.asks) dialogs.answerMessage(platform::ID_YES);
+        o.screen->Data_Query();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), c.asks ? 2 : 1);
+        const QString lead = "조회실패|조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n";
+        EXPECT_TRUE(shown.last().startsWith(lead)) << shown.last().toStdString();
+        EXPECT_GT(shown.last().size(), lead.size()) << "the database's words follow";
+        EXPECT_EQ(o.mode(), "추가");
+        EXPECT_EQ(o.grid->GetText(1, 1), before) << "the rows listed stay";
+    }
 }
 
 // A correction typed across as a clerk does: the weight, Tab, the VAT (the price and the amount

@@ -10,6 +10,7 @@
 #include "app/demo_image.h"
 #include "number_refusal.h"
 #include "race_support.h"
+#include "refusing_trigger.h"
 #include "data/numbering.h"
 #include "yarn/processing/processing.h"
 #include "yarn/processing/processing_lookups.h"
@@ -394,6 +395,49 @@ TEST_F(Corrections, FailuresSpeakTheWorkLanguage)
                                               EXPECT_EQ(c.save().message, text);
                                           });
     EXPECT_EQ(one("SELECT BOX_CNT FROM MK_HS_YARN_SUB WHERE BL_CODE = 'A-01'"), "3");
+}
+
+// A statement the database refuses rolls the save back whole and is told by the save's own words
+// with the database's after them: a new slip's line, a slip line's correction and a box sale's
+// change.
+TEST_F(Corrections, ARefusedStatementIsToldWithTheDatabasesWords)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) "
+                     "VALUES ('2026/12/10', '2026121001', 10, 9000, 90000, 9000)"));
+    const QStringList before = lines();
+    const struct {
+        const char* what;
+        const char* op;
+        const char* table;
+        QString lead;
+        std::function<yarn::SaveOutcome()> save;
+    } cases[] = {
+        {"a new slip", "INSERT", "MK_HS_YARN_SUB", "저장중 에러가발생하여 저장되지 않았습니다. ",
+         [&] { return save(slip({row("1", "0201", "A-01", "20.00", 2)})); }},
+        {"a slip line lowered", "UPDATE", "MK_HS_YARN_SUB", gsMsgNotSaved(),
+         [&] {
+             yarn::LineChangeCounts counts;
+             return yarn::fnSaveLineChanges(*session, {change("A-01", 3, "2")}, "TESTER", &counts);
+         }},
+        {"a box sale changed", "UPDATE", "MK_BOX_SALE", gsMsgNotSaved(),
+         [&] {
+             yarn::LineChangeCounts counts;
+             return yarn::fnSaveBoxSaleChanges(
+                 *session, {{"2026/12/10", "2026121001", "8", "72000", "7200", "10", "90000", "9000", false}}, &counts);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        refusaltest::sbRefuse(*connection, c.op, c.table);
+        const yarn::SaveOutcome o = c.save();
+        refusaltest::sbAllow(*connection, c.table);
+        EXPECT_FALSE(o.ok);
+        EXPECT_TRUE(o.message.startsWith(c.lead)) << o.message;
+        EXPECT_TRUE(o.message.contains("planted", Qt::CaseInsensitive)) << o.message;
+        EXPECT_EQ(lines(), before);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_HS_YARN"), "1");
+        EXPECT_EQ(one("SELECT BOX_KG FROM MK_BOX_SALE"), "10");
+    }
 }
 
 // Boxes and money of a closed month stay as they are: each writer refuses, naming the date and

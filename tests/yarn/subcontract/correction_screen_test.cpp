@@ -563,6 +563,59 @@ TEST_F(CorrectionScreen, ReReceiptBillingMarkOfALoadedHeader)
     }
 }
 
+// A row of the re-receipt list whose header or lines cannot be read is told in the error box and
+// the row shown before stays shown, with its header and lines: nothing of another row's header or
+// lines can be saved under it.
+TEST_F(CorrectionScreen, ReReceiptRowThatCannotBeReadKeepsTheRowShown)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B-01', 'B열')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    press(BTN_QUERY);
+    ASSERT_EQ(q->ShownRow(), 1);
+    q->SS2->SetText(3, 1, "B열");
+    q->sbBlockLookup(1);
+    q->SS2->SetText(4, 1, "1");
+    q->SS2->Change(4, 1);
+    q->SS2->SetText(5, 1, "19.5");
+    q->SS2->Change(5, 1);
+    q->TXTGOT_NAME->setText("인수자");
+    q->BTNRWSAVE_Click();
+    int back = 0, shipped = 0;
+    for (int r = 1; r <= q->SS->MaxRows(); ++r)
+        (q->SS->GetText(9, r).trimmed() == "반입" ? back : shipped) = r;
+    ASSERT_GT(back, 0) << "the re-receipt is listed";
+    ASSERT_GT(shipped, 0) << "the shipment is listed";
+    // The shipped row shown: a new re-receipt, its header empty and one blank line.
+    q->sbRowShown(shipped);
+    ASSERT_EQ(q->ShownRow(), shipped);
+    ASSERT_EQ(q->TXTGOT_NAME->Text(), "");
+    const QString lines = q->SS2->GetText(1, 1) + "|" + q->SS2->GetText(4, 1);
+    const struct {
+        const char* what;
+        const char* breakIt;
+    } cases[] = {
+        // Each break stays for the case after it.
+        {"the re-receipt's lines", "DROP TABLE MK_BLOCK"},
+        {"the re-receipt's header", "DROP TABLE MK_F2MOVE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec(c.breakIt));
+        platform::ScopedScriptedDialogs local; // the error box is expected here
+        local.setAnswerOkBoxes(true);
+        q->sbRowShown(back);
+        ASSERT_EQ(local.shown().size(), 1);
+        EXPECT_EQ(local.shown()[0].title, gsMsgTitle()) << local.shown()[0].text.toStdString();
+        EXPECT_EQ(q->ShownRow(), shipped);
+        EXPECT_EQ(q->SS->ActiveRow(), shipped);
+        EXPECT_EQ(q->TXTGOT_NAME->Text(), "") << "no header of the row not shown";
+        EXPECT_EQ(q->SS2->GetText(1, 1) + "|" + q->SS2->GetText(4, 1), lines) << "no lines of the row not shown";
+    }
+}
+
 // The re-receipt's transport fee is a number box: letters typed there are not taken.
 TEST_F(CorrectionScreen, ReReceiptFeeTakesDigitsOnly)
 {
