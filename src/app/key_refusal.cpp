@@ -67,6 +67,8 @@ QString fnTroubleCauseText(db::ServerTrouble trouble, bool vietnamese)
                                         "Máy chủ cơ sở dữ liệu từ chối đăng nhập. Vui lòng kiểm tra người dùng và mật khẩu."};
     constexpr TextPair kNoDatabase = {"데이터베이스 서버에 설정된 이름의 데이터베이스가 없습니다.",
                                       "Máy chủ cơ sở dữ liệu không có cơ sở dữ liệu mang tên đã cài đặt."};
+    constexpr TextPair kAbsent = {"이 작업에 필요한 다른 데이터베이스가 연결되어 있지 않습니다.",
+                                  "Cơ sở dữ liệu khác cần cho công việc này chưa được kết nối."};
     const TextPair* why = nullptr;
     switch (trouble) {
     case db::ServerTrouble::None: return {};
@@ -84,6 +86,7 @@ QString fnTroubleCauseText(db::ServerTrouble trouble, bool vietnamese)
     case db::ServerTrouble::FileDamaged: why = &kFileDamaged; break;
     case db::ServerTrouble::FileCannotOpen: why = &kFileOpen; break;
     case db::ServerTrouble::OutOfMemory: why = &kOutOfMemory; break;
+    case db::ServerTrouble::DatabaseAbsent: why = &kAbsent; break;
     }
     return fnLangText(*why, vietnamese);
 }
@@ -93,7 +96,11 @@ QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese)
     // the cause, then that the work was not stored and what the clerk may do
     constexpr TextPair kNothing = {"저장된 자료는 없습니다. 다시 시도하거나 관리자에게 문의하여 주십시오.",
                                    "Không có dữ liệu nào được lưu. Vui lòng thử lại hoặc liên hệ người quản lý."};
+    // another database not at hand is no passing fault: trying again does not help
+    constexpr TextPair kAsk = {"관리자에게 문의하여 주십시오.", "Vui lòng liên hệ người quản lý."};
     if (trouble == db::ServerTrouble::None) return {};
+    if (trouble == db::ServerTrouble::DatabaseAbsent)
+        return fnTroubleCauseText(trouble, vietnamese) + QLatin1Char(' ') + fnLangText(kAsk, vietnamese);
     return fnTroubleCauseText(trouble, vietnamese) + QLatin1Char(' ') + fnLangText(kNothing, vietnamese);
 }
 

@@ -24,11 +24,12 @@ QString fnKeyRefusalText(const db::KeyViolation& violation, bool vietnamese);
 // The cause of a failure of the database for want of itself (the server's link lost, the server
 // short of its disk, memory or connections, not reached, refusing the login or without the
 // database; an SQLite file on a full or failing disk, read only, damaged or not opened; the
-// computer out of memory), in Vietnamese or Korean; "" for None. The start-up's box shows it.
+// computer out of memory; another database a statement reads not at hand), in Vietnamese or
+// Korean; "" for None. The start-up's box shows it.
 QString fnTroubleCauseText(db::ServerTrouble trouble, bool vietnamese);
 
 // The refusal of work failed for such a cause, in Vietnamese or Korean: the cause, and that
-// nothing was stored.
+// nothing was stored (for another database not at hand: the cause, and to ask the administrator).
 QString fnTroubleRefusalText(db::ServerTrouble trouble, bool vietnamese);
 
 // The refusal of a value the database layer found too long or too large for its column (a save

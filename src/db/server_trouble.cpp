@@ -96,6 +96,7 @@ ServerTrouble serverTrouble(std::string_view message)
     for (const RefusedBy& r : kRefusals)
         if (message.find(std::string(r.words) + " (") != std::string_view::npos) return r.trouble;
     if (message.find(std::string(kUnreachable) + " (") != std::string_view::npos) return ServerTrouble::Unreachable;
+    if (message.find(std::string(kDatabaseAbsent) + " (") != std::string_view::npos) return ServerTrouble::DatabaseAbsent;
     for (const FileTrouble& f : kFileTroubles)
         if (message.find(std::string(f.words) + " (") != std::string_view::npos) return f.trouble;
     return ServerTrouble::None;

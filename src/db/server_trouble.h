@@ -25,10 +25,17 @@ enum class ServerTrouble {
     Unreachable, LoginRefused, NoDatabase,
     // an SQLite file's
     FileDiskFull, FileReadOnly, FileDiskTrouble, FileDamaged, FileCannotOpen, OutOfMemory,
+    // another database the work reads (the partner's, attached by its file) is not at hand
+    DatabaseAbsent,
 };
 
 // The text a lost link's failure begins with.
 inline constexpr std::string_view kServerLost = "the connection to the server was lost";
+
+// The text a statement's failure begins with when it reads another database (three- or four-part
+// names) that the connection does not hold: its file missing or no database when the shell
+// connected. The translator's own words follow in brackets.
+inline constexpr std::string_view kDatabaseAbsent = "another database the statement reads is not at hand";
 
 // The layer's text for a failure of the server's resources, by its SQLSTATE of class 53 (an
 // empty text for any other state): the trouble's own words, then the server's.

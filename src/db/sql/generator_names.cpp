@@ -2,6 +2,7 @@
 // four-part names through Options::resolveDatabase, INFORMATION_SCHEMA.COLUMNS to its view.
 
 #include "db/ascii_case.h"
+#include "db/server_trouble.h"
 #include "db/sql/generator.h"
 #include "db/sql/identifiers.h"
 
@@ -31,7 +32,9 @@ std::string Generator::schemaFor(const ast::Name& n, const std::string& server, 
     std::optional<std::string> schema = options_.resolveDatabase(server, database);
     if (!schema) {
         const std::string why = options_.whyUnavailable ? options_.whyUnavailable(server, database) : std::string();
-        fail("database " + db + " of " + object + " is not available" + (why.empty() ? "" : ": " + why), n.pos);
+        fail(std::string(kDatabaseAbsent) + " (database " + db + " of " + object + " is not available" +
+                 (why.empty() ? "" : ": " + why) + ")",
+             n.pos);
     }
     return *schema;
 }

@@ -96,7 +96,10 @@ DepositQueryFrame::DepositQueryFrame(const QString& id, const QString& caption) 
             if (kept) key = 0;
             return;
         }
-        if (fnIsTypingKey(key) && !chosen) {
+        // Shift, Ctrl or Alt alone only begin Shift+Tab or a shortcut (Alt+X closes the screen):
+        // no key typed into the box, so no box in the shortcut's way (Tab reaches no key handler)
+        const bool modifier = key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu;
+        if (fnIsTypingKey(key) && !modifier && !chosen) {
             key = 0;
             custFirstAfterKey();
         }

@@ -1,6 +1,7 @@
 // The two deposit query screens as the accounting office uses them: defaults, the input checks,
 // a query's subtotal rows and total, the information balloon, the sort and view switches with
 // their columns, the rate check's box, the reset and a query asked for while one runs.
+#include <QKeySequence>
 #include <QToolButton>
 
 #include "app/globals.h"
@@ -246,6 +247,43 @@ TEST_F(DepositQueryScreens, TheConditionPanelRibbonsCarryTheirTipsAndFoldTheGrid
 } // namespace
 
 namespace {
+
+// Before a customer the style box refuses a key typed into it, but not Tab, which goes on to the
+// conditions after it, nor Shift, Ctrl or Alt alone, which only begin Shift+Tab or a shortcut
+// (Alt+X closes the screen): none of them raises the customer-first box. Driven key by key.
+TEST_F(DepositQueryScreens, KeysThatTypeNothingPassTheStyleBoxBeforeACustomer)
+{
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    const struct {
+        Qt::Key key;
+        bool refused;
+        const char* focusAfter; // nullptr: Alt alone is the menu bar's
+    } cases[] = {
+        {Qt::Key_Tab, false, "optSort_Gu0"},
+        {Qt::Key_Shift, false, "TXTSTYLE_NO"},
+        {Qt::Key_Control, false, "TXTSTYLE_NO"},
+        {Qt::Key_Alt, false, nullptr},
+        {Qt::Key_A, true, "txtCust_NAME"}, // last: its box is answered as it comes
+    };
+    auto* s = open<KNTQ0708>("KNTQ0708");
+    ASSERT_NE(s, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        s->SetFocus();
+        s->TxtCust_CODE->setText({});
+        s->txtCust_NAME->setText({});
+        s->TXTSTYLE_NO->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), s->TXTSTYLE_NO);
+        messages();
+        QTest::keyClick(s->TXTSTYLE_NO, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages(), c.refused ? QStringList{"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "} : QStringList{});
+        const QWidget* focus = QApplication::focusWidget();
+        if (c.focusAfter) EXPECT_EQ(focus ? focus->objectName() : QString(), c.focusAfter);
+        if (!c.refused) EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
 
 // Enter in the style box (and in the customer name box of KNTQ0708) with a text nothing matches
 // exactly opens the finder; closed without a choice, the box is emptied and the focus stays in it,

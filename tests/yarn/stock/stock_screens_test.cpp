@@ -356,7 +356,7 @@ TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
     EXPECT_EQ(book.cell("C3"), "S.TOTAL");
 }
 
-// The partner screen's own refusals and its read failure, in the work language.
+// The partner screen's own refusals and its read failure, with its reason, in the work language.
 TEST_F(StockScreens, PartnerScreenSpeaksTheWorkLanguage)
 {
     auto* s = open<KNTQ0204>("KNTQ0204");
@@ -366,9 +366,13 @@ TEST_F(StockScreens, PartnerScreenSpeaksTheWorkLanguage)
         QString workGubn, badKey, noDate, unread;
     } languages[] = {
         {"", "입력 오류|전송일시는 날짜(YYYYMMDD)로 시작하는 숫자로 입력하십시오.     ",
-         "입력 오류|조회일자가 입력되지 않거나 잘못 입력되었습니다.     ", "조회실패|Q.V 재고 자료를 읽지 못했습니다.     \r\n\r\n"},
+         "입력 오류|조회일자가 입력되지 않거나 잘못 입력되었습니다.     ",
+         "조회실패|Q.V 재고 자료를 읽지 못했습니다.     \r\n\r\n"
+         "이 작업에 필요한 다른 데이터베이스가 연결되어 있지 않습니다. 관리자에게 문의하여 주십시오."},
         {"1", "입력 오류|Hãy nhập thời điểm truyền là số bắt đầu bằng ngày (YYYYMMDD).     ",
-         "입력 오류|Ngày tra cứu chưa được nhập hoặc nhập sai.     ", "조회실패|Không đọc được dữ liệu tồn kho Q.V.     \r\n\r\n"},
+         "입력 오류|Ngày tra cứu chưa được nhập hoặc nhập sai.     ",
+         "조회실패|Không đọc được dữ liệu tồn kho Q.V.     \r\n\r\n"
+         "Cơ sở dữ liệu khác cần cho công việc này chưa được kết nối. Vui lòng liên hệ người quản lý."},
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.workGubn.toStdString());
@@ -381,12 +385,13 @@ TEST_F(StockScreens, PartnerScreenSpeaksTheWorkLanguage)
         EXPECT_FALSE(s->fnDataQuery("N"));
         EXPECT_EQ(boxes(), QStringList({l.noDate}));
         s->cFromDate->setText(day);
-        // On SQLite the shell's database has no partner file attached: the read fails.
+        // On SQLite the shell's database has no partner file attached: the read fails, and the
+        // clerk reads why in the work language, not the translator's words.
         if (db::testsOnServer()) continue;
         EXPECT_FALSE(s->fnDataQuery("N"));
         const QStringList shown = boxes();
         ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
-        EXPECT_TRUE(shown[0].startsWith(l.unread)) << shown[0].toStdString();
+        EXPECT_EQ(shown[0], l.unread);
     }
 }
 
