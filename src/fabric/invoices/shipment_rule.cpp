@@ -47,6 +47,9 @@ RuleOutcome fnBusinessRule(db::DbSession& db, const ShipmentRuleInput& in)
         return {kTitle, closed};
     if (in.isReturn || customer == QLatin1String("0003") || fnIsSampleStyle(in.styleNo)) return {};
 
+    // An order line not chosen yet holds no allocation to measure: the save's required boxes
+    // then name the one to fill.
+    if (in.wsSerl.trimmed().isEmpty() || in.nameNo.trimmed().isEmpty() || in.step.trimmed().isEmpty()) return {};
     long long ws = 0, name = 0, step = 0;
     if (!whole(in.wsSerl, &ws) || !whole(in.nameNo, &name) || !whole(in.step, &step))
         return {kTitle, fnWorkText({"원단명, 콤보, 차수가 숫자가 아닙니다.", "Tên vải, combo và lần không phải là số."})};

@@ -479,6 +479,28 @@ TEST_F(RollsTest, TheNumberTypedOrTaken)
     checksClean();
 }
 
+TEST_F(RollsTest, AnOrderLineBoxLeftEmptyIsNamedAsMissing)
+{
+    // The clerk is told which box of the order line to fill, not that its numbers are no numbers.
+    const struct {
+        cText* KNTI0225::*box;
+        const char* name;
+    } cases[] = {{&KNTI0225::TXTWS_SERL, "원단명"}, {&KNTI0225::TXTNAME_NO, "콤보명"}, {&KNTI0225::TXTSTEP, "차수"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->sbMarkSaved();
+        s->Data_Insert();
+        readyLine();
+        roll(0, 1, "A01", "200");
+        ((*s).*c.box)->setText("");
+        messages();
+        s->Data_Save();
+        EXPECT_EQ(messages().join('\n'),
+                  QString::fromUtf8("필수항목누락|필수 입력항목중 ") + QString::fromUtf8(c.name) + QString::fromUtf8(" 항목이 누락되었습니다. "));
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAIN"), "0");
+    }
+}
+
 TEST_F(RollsTest, AReturnAndARollEmptiedOnAStoredInvoice)
 {
     readyLine();
