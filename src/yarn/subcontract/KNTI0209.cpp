@@ -441,7 +441,7 @@ void KNTI0209::Data_Save()
         in.rows.push_back({t(1), t(3), t(5), t(6), t(7), t(8), t(10), t(12), t(14), t(15)});
     }
     if (yarn::fnShipmentHasNothingToShip(in)) return;
-    if (!fnCheckDateWindow(in.moveDate.trimmed(), 0, 0, QStringLiteral("저장"))) return;
+    if (!fnCheckDateWindow(in.moveDate.trimmed(), 0, 0, gsMsgSaveWord())) return;
     const yarn::SubconOutcome o = yarn::fnShipmentSave(*mDb, in);
     TXTPAPER_NO->setText(in.paperNo);
     if (!o.ok) {

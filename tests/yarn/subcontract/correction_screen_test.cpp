@@ -20,6 +20,7 @@
 #include "controls/boxes/text_box.h"
 #include "db/db_session.h"
 #include "masters/masters_fixture.h"
+#include "number_refusal.h"
 #include <QTest>
 
 #include "controls/grid_test_util.h"
@@ -910,6 +911,31 @@ TEST_F(CorrectionScreen, ShipmentWithNothingToShipSavesSilentlyWhateverItsDay)
         if (c.spoken && dialogs.shown().size() > before) {
             EXPECT_EQ(dialogs.shown().back().text.trimmed(), "과거 데이터는 저장할 수 없습니다.");
         }
+    }
+    EXPECT_EQ(count("MK_F2MOVE"), 1);
+}
+
+// A shipment dated off the server's day is refused by the date window in the work language's
+// action word, and nothing is written.
+TEST_F(CorrectionScreen, ShipmentDayOutsideTheWindowIsRefusedInTheWorkLanguage)
+{
+    addCombinations(*this);
+    auto* q = shipmentOfP1(*this);
+    ASSERT_EQ(q->SS->MaxRows(), 1);
+    const QDate today = QDate::fromString(q->DATMOVE_DATE->Text(), "yyyy/MM/dd");
+    ASSERT_TRUE(today.isValid());
+    for (const auto& [language, text] :
+         {std::pair{"", "과거 데이터는 저장할 수 없습니다."}, {"1", "과거 데이터는 Luu할 수 없습니다."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        q->DATMOVE_DATE->setText(today.addDays(-1).toString("yyyy/MM/dd"));
+        q->TXTPAPER_NO->setText("9");
+        q->SS->SetText(12, 1, "1");
+        q->SS->SetText(13, 1, "20.00");
+        const auto before = dialogs.shown().size();
+        press(BTN_SAVE);
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().text.trimmed(), QString::fromUtf8(text));
     }
     EXPECT_EQ(count("MK_F2MOVE"), 1);
 }
