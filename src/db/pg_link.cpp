@@ -39,6 +39,28 @@ ColumnKind kindOf(Oid type)
     }
 }
 
+// A table under another database's schema that the server does not hold (the partner's schema
+// never made on this server, or made without the table): the statement read another database
+// that is not at hand, as a missing attachment reads on SQLite. Our own tables and the temporary
+// ones are named without a schema or under the server's own, so a missing one of them stays the
+// server's words.
+bool otherDatabaseAbsent(const char* state, const std::string& text)
+{
+    if (!state) return false;
+    if (!std::strcmp(state, "3F000")) return true;
+    if (std::strcmp(state, "42P01")) return false;
+    const std::size_t open = text.find('"');
+    const std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+    if (close == std::string::npos) return false;
+    const std::string name = text.substr(open + 1, close - open - 1);
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return false;
+    const std::string schema = name.substr(0, dot);
+    for (const char* own : {"public", "pg_catalog", "information_schema"})
+        if (iequalsAscii(schema, own)) return false;
+    return !(schema.size() >= 7 && iequalsAscii(schema.substr(0, 7), "pg_temp"));
+}
+
 // A lock that could not be had within the wait, or a deadlock, reads as SQLite says it: the
 // callers show one message for another workstation holding the data.
 std::string messageOf(const PGresult* r, pg_conn* c)
@@ -49,6 +71,7 @@ std::string messageOf(const PGresult* r, pg_conn* c)
     const char* primary = r ? pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     std::string text = primary ? primary : pq().PQerrorMessage(c);
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    if (otherDatabaseAbsent(state, text)) return std::string(kDatabaseAbsent) + " (" + text + ")";
     // The server short of its disk, memory, lock table or connections: no fault of the statement.
     if (std::string shortOf = serverShortText(state, text); !shortOf.empty()) return shortOf;
     // The server gone (a restart or an administrator ended the session, the link broke): said

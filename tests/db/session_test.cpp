@@ -432,6 +432,34 @@ TEST(ConnectionHolderTest, AnAttachmentOutOfReachStopsOnlyWhatNamesIt)
     EXPECT_EQ(holder.Connection()->unattached().size(), 2u);
 }
 
+// A statement reading another database the connection does not hold (on SQLite no file attached
+// under its name, on the server no schema of it or no such table in it) fails as that trouble, so
+// the clerk reads why in the work language rather than the translator's or the server's words; a
+// table of our own that is missing stays the database's own failure.
+TEST(ConnectionHolderTest, AnotherDatabaseNotAtHandIsItsOwnTrouble)
+{
+    std::string error;
+    db::TestDatabase database;
+    auto conn = database.open(&error);
+    ASSERT_TRUE(conn) << error;
+    DbSession s(conn);
+    ASSERT_TRUE(s.ExecuteSql("CREATE TABLE OURS (CODE VARCHAR(4))")) << s.ErrorText().toStdString();
+    const struct {
+        const char* sql;
+        db::ServerTrouble trouble;
+    } cases[] = {
+        {"SELECT * FROM NOWHERE_DB.dbo.STOCK", db::ServerTrouble::DatabaseAbsent},
+        {"SELECT S.CODE FROM NOWHERE_DB.dbo.STOCK S JOIN OURS O ON O.CODE = S.CODE", db::ServerTrouble::DatabaseAbsent},
+        {"SELECT * FROM NOT_OURS", db::ServerTrouble::None},
+        {"SELECT * FROM #NOT_MADE", db::ServerTrouble::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(s.OpenResult(c.sql)) << c.sql;
+        EXPECT_EQ(s.Trouble(), c.trouble) << c.sql << ": " << s.ErrorText().toStdString();
+        EXPECT_TRUE(s.OpenResult("SELECT COUNT(*) FROM OURS")) << "the connection stays usable after " << c.sql;
+    }
+}
+
 // The configuration's server field names a host or a socket folder, each with its port or not.
 // On the server the holder reaches the test database through its socket folder and the port of
 // the socket there, and misses it under another port.

@@ -472,7 +472,7 @@ void KNTI0223::BTNRWSAVE_Click()
     // The save is the screen's own button, past the toolbar: it asks the save right when pressed.
     if (!fnRightGate(ScreenRight::Save)) return;
     auto& dialogs = platform::Dialogs::current();
-    if (!fnCheckDateWindow(NOWDATE->Text().trimmed(), 0, 0, QStringLiteral("저장"))) return;
+    if (!fnCheckDateWindow(NOWDATE->Text().trimmed(), 0, 0, gsMsgSaveWord())) return;
     yarn::RereceiptInput in;
     in.date = NOWDATE->Text();
     in.truckMan = TXTTRUCK_MAN->Text();

@@ -940,6 +940,24 @@ TEST_F(CorrectionScreen, ShipmentDayOutsideTheWindowIsRefusedInTheWorkLanguage)
     EXPECT_EQ(count("MK_F2MOVE"), 1);
 }
 
+// The re-receipt checks its day first, in the work language's word for saving as the shipment does.
+TEST_F(CorrectionScreen, ReReceiptDayOutsideTheWindowIsRefusedInTheWorkLanguage)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    const QDate today = QDate::fromString(q->NOWDATE->Text(), "yyyy/MM/dd");
+    ASSERT_TRUE(today.isValid());
+    for (const auto& [language, text] :
+         {std::pair{"", "과거 데이터는 저장할 수 없습니다."}, {"1", "과거 데이터는 Luu할 수 없습니다."}}) {
+        SCOPED_TRACE(*language ? "Vietnamese" : "Korean");
+        numbertest::WorkLanguage work(language);
+        q->NOWDATE->setText(today.addDays(-1).toString("yyyy/MM/dd"));
+        const auto before = dialogs.shown().size();
+        q->BTNRWSAVE_Click();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().text.trimmed(), QString::fromUtf8(text));
+    }
+}
+
 // The stock grid as its column table lays it out, read from the live grid: the yarn code and the
 // keys out of sight, the headers with their units, the numbers right-aligned with their decimals,
 // the shown widths in the table's proportions filling the grid at every size, and the three totals
