@@ -1117,6 +1117,7 @@ void KNTI0205::Data_Save()
     save.serial = TXTSERL->Text();
     save.fabric = fnFabricColumns();
     save.combos = SS2;
+    save.pageCaption = SSTab->TabCaption(SSTab->Tab());
     save.headerRead = &mHeaderFields;
     save.fabricRead = &mFabricFields;
     save.combosRead = &mCombosRead;

@@ -243,6 +243,15 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
             return fail();
     }
 
+    // A write of the page's fabric or combinations refused names the page, as the old screen did.
+    const auto detailFail = [&]() -> std::optional<SavedSample> {
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        say(QStringLiteral("자료저장(") + save.pageCaption + QStringLiteral(" )에 실패하였습니다.")
+                + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error),
+            gsMsgSaveFailTitle());
+        return std::nullopt;
+    };
     // The fabric: a new one takes the next serial of the whole receipt, whatever its body part.
     const QString body = save.body.trimmed();
     int serial = save.serial.trimmed().toInt();
@@ -251,12 +260,12 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
     if (inFront) {
         if (!db.OpenLocked(QStringLiteral("SELECT SERL FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
                            {db::textValue(out.smpNo), db::textValue(body), db::Value(std::int64_t(serial))}))
-            return fail();
+            return detailFail();
         stored = !db.EOF();
         db.MClose();
     } else {
         if (!db.OpenResult(QStringLiteral("SELECT MAX(SERL) FROM SMP_REQ WHERE SMP_NO = ?"), {db::textValue(out.smpNo)}))
-            return fail();
+            return detailFail();
         serial = (db.EOF() ? 0 : db.GData(0).toInt()) + 1;
         db.MClose();
     }
@@ -277,10 +286,10 @@ std::optional<SavedSample> fnSaveSample(db::DbSession& db, const SampleSave& sav
                     *fabric)
         : insertRow(db, QStringLiteral("SMP_REQ"),
                     {QStringLiteral("SMP_NO"), QStringLiteral("BODY_GUBUN"), QStringLiteral("SERL")}, fk, *fabric);
-    if (!fabricOk) return fail();
+    if (!fabricOk) return detailFail();
     if (stored && save.combos && save.combosRead && !combosAsRead(db, FabricKey{out.smpNo, body, out.serial}, *save.combosRead))
         return std::nullopt;
-    if (save.combos && !fnComboGrid_Write(db, FabricKey{out.smpNo, body, out.serial}, *save.combos)) return fail();
+    if (save.combos && !fnComboGrid_Write(db, FabricKey{out.smpNo, body, out.serial}, *save.combos)) return detailFail();
     if (!db.CommitTrans()) return fail();
     return out;
 }

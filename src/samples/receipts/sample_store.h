@@ -50,6 +50,7 @@ struct SampleSave {
     QString body, serial;       // the fabric in front; serial "" or "0": a new fabric
     Columns fabric;             // SMP_REQ columns
     Spread* combos = nullptr;   // the fabric's combination grid, or none
+    QString pageCaption;        // the caption of the page in front, named when its write fails
     // The screen's bound header and fabric as last filled: a stored receipt or fabric another
     // workstation changed since is refused, nothing written (none given: not compared).
     std::vector<FieldControlInfo>* headerRead = nullptr;

@@ -177,6 +177,35 @@ TEST_F(SampleStore, AFailingWriteRollsTheHeaderBack)
     EXPECT_TRUE(shown[0].startsWith("저장실패|")) << shown[0].toStdString();
 }
 
+// A write of the page's fabric or combinations that fails after the header names the page in
+// front in its one box, and the header goes back with it.
+TEST_F(SampleStore, AFailingWriteOfThePageNamesThePage)
+{
+    const struct {
+        const char* name;
+        const char* drop;
+        const char* page;
+    } cases[] = {
+        // in this order: the fabric's table gone, the combinations are not reached
+        {"the combinations", "DROP TABLE SMP_YARN", "콤보별 편직량 및 원사비율 등록"},
+        {"the fabric", "DROP TABLE SMP_REQ", "원단분류.침수.폭.납기.단가 등록"},
+    };
+    combo();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec(c.drop));
+        boxes();
+        SampleSave save = newSave();
+        save.pageCaption = c.page;
+        EXPECT_FALSE(fnSaveSample(db, save));
+        EXPECT_EQ(count("SMP_MAIN"), "0");
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("저장실패|자료저장(%1 )에 실패하였습니다.\r\n").arg(c.page)))
+            << shown[0].toStdString();
+    }
+}
+
 TEST_F(SampleStore, StoredReceiptUpdatesAndStampsTheStatusDateOnlyWhenChanged)
 {
     const auto saved = fnSaveSample(db, newSave());
