@@ -1184,7 +1184,8 @@ void KNTI0205::Data_del()
                                             platform::MB_OK, gsMsgSaveFailTitle());
         return;
     }
-    const FabricDelete done = fnDeleteSampleFabric(*mDb, key, SSTab->Tab() == 0, &mFabricFields, &mCombosRead);
+    const FabricDelete done = fnDeleteSampleFabric(*mDb, key, SSTab->Tab() == 0, &mFabricFields, &mCombosRead,
+                                                   SSTab->TabCaption(SSTab->Tab()));
     if (done == FabricDelete::Failed) return;
     platform::Dialogs::current().msgBox(QStringLiteral("자료가 삭제 되었습니다. "), platform::MB_OK,
                                         QStringLiteral("삭제완료"));

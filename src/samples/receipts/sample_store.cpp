@@ -306,7 +306,8 @@ std::optional<Refusal> fnSampleFabricKeyRefusal(const FabricKey& key)
 }
 
 FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo,
-                                  std::vector<FieldControlInfo>* fabricRead, const data::KeptImage* combosRead)
+                                  std::vector<FieldControlInfo>* fabricRead, const data::KeptImage* combosRead,
+                                  const QString& pageCaption)
 {
     if (const std::optional<Refusal> refused = fnSampleFabricKeyRefusal(key)) {
         say(refused->text, refused->title);
@@ -330,8 +331,15 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
     const QString no = key.smpNo.trimmed();
     if (!fnComboGrid_DeleteAll(db, key)
         || !db.ExecuteSql(QStringLiteral("DELETE FROM SMP_REQ WHERE SMP_NO = ? AND BODY_GUBUN = ? AND SERL = ?"),
-                          {db::textValue(no), db::textValue(key.body.trimmed()), db::Value(std::int64_t(key.serial.trimmed().toInt()))}))
-        return fail();
+                          {db::textValue(no), db::textValue(key.body.trimmed()), db::Value(std::int64_t(key.serial.trimmed().toInt()))})) {
+        // The page's own rows not deleted: named as the old screen named them.
+        const QString error = db.ErrorText();
+        db.RollbackTrans();
+        say(QStringLiteral("자료삭제(") + pageCaption + QStringLiteral(" )에 실패하였습니다.")
+                + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error),
+            gsMsgSaveFailTitle());
+        return FabricDelete::Failed;
+    }
     FabricDelete outcome = FabricDelete::Deleted;
     if (receiptToo) {
         if (!db.OpenResult(QStringLiteral("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = ?"), {db::textValue(no)})) return fail();

@@ -76,10 +76,11 @@ std::optional<Refusal> fnSampleFabricKeyRefusal(const FabricKey& key);
 // Deletes the fabric with its shares, combinations and yarns in one transaction; with
 // `receiptToo` the receipt goes too when no fabric of it remains. Failed after a message. With
 // what the screen read of the fabric and its combination grid, a fabric another workstation
-// changed since is refused, nothing deleted.
+// changed since is refused, nothing deleted. A delete of the fabric or its combinations the
+// database refuses names `pageCaption`, the page in front.
 FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool receiptToo,
                                   std::vector<FieldControlInfo>* fabricRead = nullptr,
-                                  const data::KeptImage* combosRead = nullptr);
+                                  const data::KeptImage* combosRead = nullptr, const QString& pageCaption = {});
 
 // A new receipt repeating `oldNo`: the header on screen (`header`, whose REF_SMP_NO names the
 // chain's first receipt; empty: `oldNo` starts the chain) inserted under a new number with the

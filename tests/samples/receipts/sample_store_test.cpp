@@ -312,6 +312,33 @@ TEST_F(SampleDelete, MissingKeysDeleteNothing)
     EXPECT_EQ(counts(), "1/2/1/1/1");
 }
 
+// A delete of the fabric or its combinations the database refuses names the page in front in its
+// one box and leaves everything stored.
+TEST_F(SampleDelete, AFailingDeleteNamesThePage)
+{
+    const struct {
+        const char* name;
+        const char* drop;
+        const char* page;
+    } cases[] = {
+        // in this order: the combinations go first, so with their table gone the fabric row is not reached
+        {"the fabric", "DROP TABLE SMP_REQ", "원단분류.침수.폭.납기.단가 등록"},
+        {"the combinations", "DROP TABLE SMP_YARN", "콤보별 편직량 및 원사비율 등록"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString patterns = count("SMP_PATTERN");
+        ASSERT_TRUE(exec(c.drop));
+        boxes();
+        EXPECT_EQ(fnDeleteSampleFabric(db, {no, "01", "1"}, true, nullptr, nullptr, c.page), FabricDelete::Failed);
+        EXPECT_EQ(count("SMP_MAIN") + "/" + count("SMP_PATTERN"), "1/" + patterns);
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("저장실패|자료삭제(%1 )에 실패하였습니다.\r\n").arg(c.page)))
+            << shown[0].toStdString();
+    }
+}
+
 TEST_F(SampleDelete, RepeatCopiesHeaderAndFabricsUnderTheChainsNextCount)
 {
     exec("UPDATE SMP_REQ SET SMP_AMT = 99, ASK_GUBN = 'Y', LL_F = '28', UNIT_PRICE = 3 WHERE SERL = 1");
