@@ -403,13 +403,16 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
                                                  "WS_SERL = ?, BODY_GUBUN = ? WHERE BARCODE = ? AND GUBUN = '4' AND LOG_CNT = ?"),
                                   {txt(receipt), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl),
                                    txt(to.bodyGubun), txt(c.barcode), db::wholeValue(into.value(QStringLiteral("LOG_CNT")))})
-                || db.RowsAffected() != 1
-                || !db.ExecuteSql(QStringLiteral("UPDATE MK_SYARN_CONV SET C_PO_NO = ?, C_COM_CODE = ?, C_YARN_CODE = ?, "
-                                                 "C_WS_SERL = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE BARCODE = ? AND "
-                                                 "CHANGE_DATE = ?"),
-                                  {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl), txt(stamp.user),
-                                   txt(c.barcode), txt(c.changeDate)}))
+                || db.RowsAffected() != 1)
                 return failedStatement(db);
+            // The conversion record itself not rewritten: the old screens asked the clerk to save again.
+            if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SYARN_CONV SET C_PO_NO = ?, C_COM_CODE = ?, C_YARN_CODE = ?, "
+                                              "C_WS_SERL = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE BARCODE = ? AND "
+                                              "CHANGE_DATE = ?"),
+                               {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl), txt(stamp.user),
+                                txt(c.barcode), txt(c.changeDate)}))
+                return {false, kSaveFail,
+                        gsMsgNotSaved() + QStringLiteral(" 다시 저장하여 주시기바랍니다. ") + QLatin1Char('\n') + db.ErrorText()};
         }
         if (!cleanUp(db, touched)) return failedStatement(db);
         return {true, {}, {}};

@@ -437,6 +437,47 @@ TEST_F(Conversions, CartMoves)
     (void)before;
 }
 
+// A statement on the conversion record the database refuses (a trigger stands in for a full disk)
+// rolls the whole change back and says so in the words the clerk knows: a modify asks him to save
+// again, a cancel to cancel again.
+TEST_F(Conversions, ARefusedConversionRecordIsToldInItsOwnWords)
+{
+    expectOk(yarn::fnCustomerConvSave(*session, kStamp, to(kPoB), {listed(1)}));
+    const QStringList before = snapshot();
+    const struct {
+        const char* name;
+        const char* event;
+        bool cancel;
+        QString title, text;
+    } cases[] = {
+        {"modify", "UPDATE", false, "저장실패", gsMsgNotSaved() + " 다시 저장하여 주시기바랍니다. "},
+        {"cancel", "DELETE", true, "취소실패", " 취소에 실패하였습니다. 다시 취소하여주시기바랍니다. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string ev = c.event;
+        if (connection->isServer())
+            connection->execNative("CREATE FUNCTION knt_test_refuse_conv() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                   "RAISE EXCEPTION 'planted: conversion record refused'; END $$; "
+                                   "CREATE TRIGGER knt_test_refuse BEFORE " + ev
+                                   + " ON MK_SYARN_CONV FOR EACH ROW EXECUTE FUNCTION knt_test_refuse_conv()");
+        else
+            connection->execNative("CREATE TRIGGER KNT_TEST_REFUSE BEFORE " + ev
+                                   + " ON MK_SYARN_CONV BEGIN SELECT RAISE(ABORT, 'planted: conversion record refused'); END");
+        const ListedConv conv{box(1), kToday, kPoB};
+        const Outcome o = c.cancel ? yarn::fnCustomerConvCancel(*session, {conv})
+                                   : yarn::fnCustomerConvModify(*session, kStamp, to(kPoOwn, "0001"), {conv});
+        if (connection->isServer())
+            connection->execNative("DROP TRIGGER knt_test_refuse ON MK_SYARN_CONV; DROP FUNCTION knt_test_refuse_conv()");
+        else
+            connection->execNative("DROP TRIGGER KNT_TEST_REFUSE");
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.title, c.title);
+        EXPECT_TRUE(o.text.startsWith(c.text)) << o.text;
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
 // The conversions' and cart moves' own refusals, title and text whole, in the work language; none
 // of them writes anything. Box 1 is converted twice, box 4 converted and issued since, box 5
 // issued; box 3 moved twice and box 2 moved and issued since.
