@@ -46,7 +46,9 @@ ProductionBoxSettings settingsOf(const QString& screen)
         s.buyerFirst = false;
         s.holdFocusInQuery = false;
         s.openStylesOnly = true;
+        // Both its style finders, F9's and Enter's, take the style number past the input method.
         s.styleNarrowInputMode = QStringLiteral("N");
+        s.styleInputMode = QStringLiteral("N");
         s.styleByGroup = false;
     }
     return s;

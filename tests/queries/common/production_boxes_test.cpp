@@ -288,6 +288,36 @@ TEST_F(ProductionConditionBoxes, TheStyleBoxesPerScreen)
     EXPECT_EQ(focused(), b.customerName);
 }
 
+TEST_F(ProductionConditionBoxes, HowEachStyleFinderTakesTheKeys)
+{
+    // Style numbers are typed past the input method in the knitting data and the production
+    // detail; the production log takes the keys' own letters. F9 and Enter's finder per screen.
+    using platform::FinderInput;
+    const struct {
+        const char* screen;
+        FinderInput f9, enter;
+    } cases[] = {
+        {"KNTQ0107_2", FinderInput::Latin, FinderInput::Latin},
+        {"KNTQ0107_4", FinderInput::Latin, FinderInput::Digits},
+        {"KNTQ0305", FinderInput::Digits, FinderInput::Digits},
+    };
+    for (const auto& c : cases) {
+        fresh();
+        bind(c.screen);
+        b.customerCode->setText("0001");
+        b.customerName->setText("ACE");
+        b.style->setFocus();
+        dialogs.answerFinder(std::nullopt);
+        key(b.style, vbKeyF9);
+        b.style->setText("ST-");
+        dialogs.answerFinder(std::nullopt);
+        key(b.style, vbKeyReturn);
+        ASSERT_GE(finders().size(), 2) << c.screen;
+        EXPECT_EQ(finders()[finders().size() - 2].input, c.f9) << c.screen << " F9";
+        EXPECT_EQ(finders().last().input, c.enter) << c.screen << " Enter";
+    }
+}
+
 TEST_F(ProductionConditionBoxes, TheBuyerTeamAndItsBuyer)
 {
     // The logs: the team asks for its buyer, on a key, the find button and on leaving by Tab.
