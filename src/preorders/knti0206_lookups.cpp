@@ -87,7 +87,9 @@ void KNTI0206::sbWireLookups()
         TXTPO_NO->setText({});
         sbWorksheet_TakeOver();
     });
-    QObject::connect(TXTYD_WEIGHT, &QLineEdit::textEdited, TXTYD_WEIGHT, [this] { sbM2Weight_Calc(); });
+    // Every key released in the weight per yard computes the weight per square metre again, an
+    // arrow too: a width changed since counts once the clerk is back in the weight.
+    TXTYD_WEIGHT->KeyUp = [this](int&, int) { sbM2Weight_Calc(); };
 
     keys(txtCust_NAME, [this](bool f) { sbCustomerLookup(f); });
     // Every key in the style box but F9 drops the chosen style, and what its worksheet gave with it

@@ -509,6 +509,43 @@ TEST_F(EntryTest, WeightPerSquareMetreAndWorksheetName)
     EXPECT_EQ(s->TXTWS_NAME->Text(), "ABC");
 }
 
+// What computes the weight per square metre: a key released in the weight per yard, an arrow too,
+// and nothing else (a width changed, a text set by the program).
+TEST_F(EntryTest, WeightPerSquareMetreFollowsTheKeysOfTheWeightPerYard)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SetFocus();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        double m2;
+    } steps[] = {
+        {"the weight typed", [&] {
+             s->TXTWIDTH->setText("58");
+             s->TXTWIDTH_ETC->setText("60");
+             s->TXTYD_WEIGHT->setFocus();
+             QTest::keyClicks(s->TXTYD_WEIGHT, "150");
+         }, 108},
+        {"the second width changed", [&] {
+             s->TXTWIDTH_ETC->setFocus();
+             s->TXTWIDTH_ETC->selectAll();
+             QTest::keyClicks(s->TXTWIDTH_ETC, "30");
+         }, 108},
+        {"the weight set by the program", [&] { s->TXTYD_WEIGHT->setText("300"); }, 108},
+        {"an arrow in the weight", [&] {
+             s->TXTYD_WEIGHT->setFocus();
+             QTest::keyClick(s->TXTYD_WEIGHT, Qt::Key_Left);
+         }, 430},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->TXTM2_WEIGHT->Value(), step.m2) << step.what;
+    }
+}
+
 // The people, buyer and buyer-team boxes driven key by key: which keys empty a code, what Enter,
 // F9 and leaving a box open, and what stays afterwards.
 TEST_F(EntryTest, PeopleBuyerAndTeamBoxesAnswerTheirKeys)
