@@ -186,15 +186,16 @@ void KNTQ0108::fnDataQuery(const QString&)
 
 QString KNTQ0108::fnProcedureText() const
 {
-    const QStringList values{cFromDate->Text().trimmed(), cToDate->Text().trimmed(),
-                             CHKRES->Value() == 1 ? QStringLiteral("2") : QString(),
-                             cboTG_Gubun->Text().trimmed(), TxtSale_SCode->Text().trimmed(),
-                             TxtTeam_CODE->Text().trimmed(), TXTBUY_CODE->Text().trimmed(),
-                             txtDIV_CODE->Text().trimmed()};
-    QStringList quoted;
-    for (const QString& v : values)
-        quoted << fnSqlStr(v);
-    return QStringLiteral(" EXEC KNTQ0108 ") + quoted.join(QStringLiteral(", "));
+    // One line each: the period; the pre-orders-only mark; the fabric group and consultant; the
+    // sales team, buyer and buyer team.
+    const auto v = [](const QString& text) { return fnSqlStr(text.trimmed()); };
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral(" EXEC KNTQ0108 ") + crlf + QLatin1Char(' ') + v(cFromDate->Text()) + QStringLiteral(", ")
+        + v(cToDate->Text()) + QStringLiteral(", ") + crlf
+        + (CHKRES->Value() == 1 ? QStringLiteral(" '2', ") : QStringLiteral(" '', ")) + crlf + QLatin1Char(' ')
+        + v(cboTG_Gubun->Text()) + QStringLiteral(", ") + v(TxtSale_SCode->Text()) + QStringLiteral(", ") + crlf
+        + QLatin1Char(' ') + v(TxtTeam_CODE->Text()) + QStringLiteral(", ") + v(TXTBUY_CODE->Text())
+        + QStringLiteral(", ") + v(txtDIV_CODE->Text()) + QStringLiteral(" ") + crlf;
 }
 
 bool KNTQ0108::fnDataSSQuery()

@@ -2,6 +2,7 @@
 // takeover), consultant and sales manager, buyer with its team, structure, sub-structure and yarn
 // kind; and the weights and the worksheet name.
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QLocale>
@@ -34,11 +35,17 @@ const NameLookup kPeople{QStringLiteral("상담자 찾기 "), QStringLiteral("TC
                          QStringLiteral("EMP_KNAME"), QStringLiteral(" USE_OX = '0' "), QStringLiteral("상담자코드"), 10,
                          QStringLiteral("상담자명"), 27};
 
+// Set while a refusal is said and puts the focus in the box it asks for: the box that focus leaves
+// was not left by the clerk, and its name is not looked up (and refused) a second time.
+bool gRefusing = false;
+
 void refuse(const QString& text, const QString& title, QWidget* focus = nullptr)
 {
+    const bool outer = std::exchange(gRefusing, true);
     platform::Dialogs::current().msgBox(text, platform::MB_OK, title);
     if (focus && focus->isVisible())
         focus->setFocus();
+    gRefusing = outer;
 }
 
 // F9 opens the finder, Enter resolves the box. Enter moves the focus on once: not when its lookup
@@ -87,7 +94,9 @@ void KNTI0206::sbWireLookups()
         TXTPO_NO->setText({});
         sbWorksheet_TakeOver();
     });
-    QObject::connect(TXTYD_WEIGHT, &QLineEdit::textEdited, TXTYD_WEIGHT, [this] { sbM2Weight_Calc(); });
+    // Every key released in the weight per yard computes the weight per square metre again, an
+    // arrow too: a width changed since counts once the clerk is back in the weight.
+    TXTYD_WEIGHT->KeyUp = [this](int&, int) { sbM2Weight_Calc(); };
 
     keys(txtCust_NAME, [this](bool f) { sbCustomerLookup(f); });
     // Every key in the style box but F9 drops the chosen style, and what its worksheet gave with it
@@ -145,7 +154,7 @@ void KNTI0206::sbWireLookups()
     // Leaving a name box with a name and no code resolves it.
     auto resolvesOnLeave = [](cText* name, cText* code, const std::function<void()>& lookup) {
         name->LostFocus = [name, code, lookup] {
-            if (code->Text().trimmed().isEmpty() && !name->Text().trimmed().isEmpty())
+            if (!gRefusing && code->Text().trimmed().isEmpty() && !name->Text().trimmed().isEmpty())
                 lookup();
         };
     };

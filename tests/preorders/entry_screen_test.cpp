@@ -509,6 +509,43 @@ TEST_F(EntryTest, WeightPerSquareMetreAndWorksheetName)
     EXPECT_EQ(s->TXTWS_NAME->Text(), "ABC");
 }
 
+// What computes the weight per square metre: a key released in the weight per yard, an arrow too,
+// and nothing else (a width changed, a text set by the program).
+TEST_F(EntryTest, WeightPerSquareMetreFollowsTheKeysOfTheWeightPerYard)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SetFocus();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        double m2;
+    } steps[] = {
+        {"the weight typed", [&] {
+             s->TXTWIDTH->setText("58");
+             s->TXTWIDTH_ETC->setText("60");
+             s->TXTYD_WEIGHT->setFocus();
+             QTest::keyClicks(s->TXTYD_WEIGHT, "150");
+         }, 108},
+        {"the second width changed", [&] {
+             s->TXTWIDTH_ETC->setFocus();
+             s->TXTWIDTH_ETC->selectAll();
+             QTest::keyClicks(s->TXTWIDTH_ETC, "30");
+         }, 108},
+        {"the weight set by the program", [&] { s->TXTYD_WEIGHT->setText("300"); }, 108},
+        {"an arrow in the weight", [&] {
+             s->TXTYD_WEIGHT->setFocus();
+             QTest::keyClick(s->TXTYD_WEIGHT, Qt::Key_Left);
+         }, 430},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->TXTM2_WEIGHT->Value(), step.m2) << step.what;
+    }
+}
+
 // The people, buyer and buyer-team boxes driven key by key: which keys empty a code, what Enter,
 // F9 and leaving a box open, and what stays afterwards.
 TEST_F(EntryTest, PeopleBuyerAndTeamBoxesAnswerTheirKeys)
@@ -695,6 +732,55 @@ TEST_F(EntryTest, FabricClassAndYarnKindBoxesAnswerTheirKeys)
     QTest::keyClick(s->TXTYARN_GUBUN, Qt::Key_Return);
     EXPECT_EQ(finders().size(), before + 1) << "Enter in the empty box opens the yarn-kind finder";
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+}
+
+// A fabric-class message for a missing upper level shows once, whatever asked it (F9, Enter, the
+// finder button, with a name typed or none), and puts the focus in the box it asks for: that
+// focus leaving the name box is no second look-up of the name.
+TEST_F(EntryTest, AMissingFabricLevelIsSaidOnce)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SetFocus();
+    const char* group = "원단분류 누락|원단분류를 정확히 입력하십시오.";
+    const char* structure = "중분류 누락|원단분류, 중분류를 정확히 입력하십시오.";
+    const char* sub = "소분류 누락|원단분류, 중분류, 소분류를 정확히 입력하십시오.";
+    const struct {
+        const char* what;
+        cText* box;
+        const char* typed;
+        int key; // 0: the finder button
+        bool withGroup;
+        const char* said;
+        QWidget* focus;
+    } cases[] = {
+        {"structure F9, a name typed", s->TXTTF_NAME, "ab", Qt::Key_F9, false, group, s->cboTG_Gubun1},
+        {"structure Enter, a name typed", s->TXTTF_NAME, "ab", Qt::Key_Return, false, group, s->cboTG_Gubun1},
+        {"structure button, a name typed", s->TXTTF_NAME, "ab", 0, false, group, s->cboTG_Gubun1},
+        {"structure F9, no name", s->TXTTF_NAME, "", Qt::Key_F9, false, group, s->cboTG_Gubun1},
+        {"sub-structure F9, a name typed", s->TXTTFS_NAME, "cd", Qt::Key_F9, true, structure, s->TXTTF_NAME},
+        {"sub-structure Enter, a name typed", s->TXTTFS_NAME, "cd", Qt::Key_Return, true, structure, s->TXTTF_NAME},
+        {"sub-structure button, a name typed", s->TXTTFS_NAME, "cd", 0, true, structure, s->TXTTF_NAME},
+        {"yarn kind F9", s->TXTYARN_GUBUN, "CM", Qt::Key_F9, true, sub, s->TXTTFS_NAME},
+    };
+    for (const auto& c : cases) {
+        s->cboTG_Gubun->setListIndex(-1);
+        s->cboTG_Gubun1->setListIndex(-1);
+        if (c.withGroup) sbCombo_SelectText(*s->cboTG_Gubun, "1");
+        for (cText* b : {s->TXTTF_CODE, s->TXTTF_NAME, s->TXTTFS_CODE, s->TXTTFS_NAME, s->TXTYARN_GUBUN}) b->setText({});
+        c.box->setFocus();
+        QCoreApplication::processEvents();
+        c.box->setText(QString::fromUtf8(c.typed));
+        boxes(); // forgets the boxes before
+        if (c.key)
+            QTest::keyClick(c.box, Qt::Key(c.key));
+        else
+            c.box->FindRequest();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(c.said)}) << c.what;
+        EXPECT_EQ(QApplication::focusWidget(), c.focus) << c.what;
+    }
 }
 
 // The main-work style key by key: Enter on a partial number opens the finder over the numbers

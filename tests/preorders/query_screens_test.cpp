@@ -175,6 +175,35 @@ TEST_F(QueryScreensTest, ItsOwnNoticesSpeakTheWorkLanguage)
         });
 }
 
+// The statement sent to the server, line by line: every value trimmed and quoted with its inner
+// quotes doubled, an empty one as '', the pre-orders-only mark '2' only while "예비만" is ticked.
+TEST_F(QueryScreensTest, PreOrderListStatementLines)
+{
+    auto* q = open<KNTQ0108>("KNTQ0108");
+    ASSERT_NE(q, nullptr);
+    const struct {
+        const char* what;
+        int ticked;
+        const char *from, *to, *consultant, *team, *buyer, *division;
+        const char* sent;
+    } cases[] = {
+        {"no condition", 0, "2031/03/01", "2031/03/14", "", "", "", "",
+         " EXEC KNTQ0108 \r\n '2031/03/01', '2031/03/14', \r\n '', \r\n '', '', \r\n '', '', '' \r\n"},
+        {"every condition, pre-orders only", 1, "2031/03/01", "2031/03/14", " E1 ", "T'1", "NK01", "002",
+         " EXEC KNTQ0108 \r\n '2031/03/01', '2031/03/14', \r\n '2', \r\n '', 'E1', \r\n 'T''1', 'NK01', '002' \r\n"},
+    };
+    for (const auto& c : cases) {
+        q->CHKRES->setValue(c.ticked);
+        q->cFromDate->setText(c.from);
+        q->cToDate->setText(c.to);
+        q->TxtSale_SCode->setText(c.consultant);
+        q->TxtTeam_CODE->setText(c.team);
+        q->TXTBUY_CODE->setText(c.buyer);
+        q->txtDIV_CODE->setText(c.division);
+        EXPECT_EQ(q->fnProcedureText(), QString::fromUtf8(c.sent)) << c.what;
+    }
+}
+
 TEST_F(QueryScreensTest, ConsultationModesAndCrossTables)
 {
     auto* q = open<KNTQ0109>("KNTQ0109");

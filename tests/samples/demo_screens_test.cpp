@@ -372,6 +372,38 @@ TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt(), fabrics);
 }
 
+// A repeat refused by the database once its transaction is open (here the number it takes is
+// stored already, under no serial) is rolled back whole, said, and leaves an empty new receipt,
+// as a repeat given up at its question does.
+TEST_F(SampleDemo, ARepeatRolledBackStartsAnEmptyNewReceipt)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString first = s->TXTSMP_NO->Text();
+    ASSERT_FALSE(first.isEmpty());
+    QString next;
+    {
+        db::DbSession db(gobjConnHolder->Connection());
+        const auto serials = samples::fnNextSampleSerials(db, s->DATRECEIPT_DATE->Text(), s->TxtCust_CODE->Text());
+        ASSERT_TRUE(serials);
+        next = samples::fnSmpNoCompose(s->DATRECEIPT_DATE->Text(), s->TxtCust_CODE->Text(),
+                                       s->cboTG_Gubun->ListIndex() < 0 ? QString() : s->cboTG_Gubun->Text(), *serials);
+    }
+    ASSERT_TRUE(exec("INSERT INTO SMP_MAIN (SMP_NO, SMP_GUBN, RECEIPT_DATE) VALUES ('" + next + "', 'S', '1999/01/01')"));
+    const int receipts = one("SELECT COUNT(*) FROM SMP_MAIN").toInt();
+    const int fabrics = one("SELECT COUNT(*) FROM SMP_REQ").toInt();
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+    s->BTNADD_FREQUENCY->Click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 2) << shown.join("\n").toStdString(); // the question, then the failure
+    EXPECT_TRUE(shown[1].startsWith(gsMsgSaveFailTitle() + "|" + gsMsgNotSaved())) << shown[1].toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN").toInt(), receipts);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ").toInt(), fabrics);
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(s->TXTSMP_NO->Text(), "");
+}
+
 class SampleDemoSaves : public SampleDemo {
 public:
     void run(bool instant);

@@ -1217,7 +1217,7 @@ void KNTI0205::BTNADD_FREQUENCY_Click()
     const std::optional<RepeatedSample> made = fnRepeatSample(
         *mDb, TXTSMP_NO->Text(), fnHeaderColumns(), cboTG_Gubun->ListIndex() < 0 ? QString() : cboTG_Gubun->Text(), &cancelled);
     if (cancelled) {
-        // The repeat's insert was given up: the screen starts an empty new receipt, as after a failed repeat.
+        // The repeat's insert given up, or rolled back: the screen starts an empty new receipt.
         sbMarkSaved();
         mode = kInsert;
         Data_Insert();

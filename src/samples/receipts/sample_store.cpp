@@ -403,6 +403,7 @@ std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& o
         const QString error = db.ErrorText();
         db.RollbackTrans();
         say(gsMsgNotSaved() + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error), gsMsgSaveFailTitle());
+        if (cancelled) *cancelled = true;
         return std::nullopt;
     };
     RepeatedSample out;

@@ -88,7 +88,8 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
 // chain's first receipt; empty: `oldNo` starts the chain) inserted under a new number with the
 // chain's next repeat count, and the old receipt's fabrics copied without their name, amount,
 // billing kind and tracking; all in one transaction, after the insert's OK/Cancel question. The new
-// number, or nullopt after a message (`cancelled` set when the question was cancelled).
+// number, or nullopt after a message (`cancelled` set when the question was cancelled or the
+// transaction failed and was rolled back: the screen then starts an empty new receipt).
 struct RepeatedSample {
     QString smpNo;
     int frequency = 0;

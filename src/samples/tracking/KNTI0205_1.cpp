@@ -238,6 +238,7 @@ void KNTI0205_1::sbSS_ColumnInit()
                            QLatin1String(c.field) == QLatin1String("COM_CODE") ? FLD_KEY : 0, n);
         g.setMaxCols(n);
         g.setColsFrozen(1);
+        g.setProcessTab(true); // Tab goes from cell to cell inside the grid
         sbSSFitColWidth(g);
         g.setRowHeight(0, 24);
         for (int c = 1; c <= n; ++c)

@@ -21,6 +21,7 @@
 #include "gridtools/find_box.h"
 #include "number_refusal.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -767,6 +768,28 @@ TEST_F(Tracking, StageHeadingsShowWhole)
 } // namespace
 
 namespace {
+
+// Tab goes from cell to cell inside every stage grid, over the yellow common columns too, and
+// stays in the grid: the clerk walks a row to its worker and remark without leaving the page.
+TEST_F(Tracking, TabWalksTheCellsOfEveryStageGrid)
+{
+    KNTI0205_1 screen;
+    screen.resize(1580, 860);
+    screen.show();
+    screen.Form_Load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    for (int stage = 0; stage < samples::kStageCount; ++stage) {
+        screen.SSTab1->setTab(stage);
+        Spread& g = *screen.SS[std::size_t(stage)];
+        QCoreApplication::processEvents();
+        g.cellView()->setFocus();
+        g.SetActiveCell(1, 1);
+        QTest::keyClick(g.cellView(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.ActiveCol(), 4) << "stage " << stage << ": the next shown column, the customer's name";
+        EXPECT_TRUE(g.isAncestorOf(QApplication::focusWidget())) << "stage " << stage;
+    }
+}
 
 // The find button: a face without a caption; before a query it only puts the focus on the grid of
 // the page in front, after one it opens the find box on that grid, and a page change moves the
