@@ -234,6 +234,22 @@ TEST_F(Fills, InHouseGridWithoutDescriptorsFillsByPositionWithoutABox)
     EXPECT_FALSE(bare.Lock());
 }
 
+TEST_F(Fills, InHouseGridWithColumnsBeyondItsDescriptorsToldInTheWorkLanguage)
+{
+    // A column set-up shorter than the grid is the program's own fault: the clerk reads the
+    // standard processing-error text, never the program's English words for it.
+    sSpread grid3;
+    grid3.setMaxCols(3);
+    grid3.setMaxRows(1);
+    std::vector<GridColumnInfo> one{columns.front()};
+    db::DbSession s(conn());
+    ASSERT_TRUE(s.OpenResult("SELECT 'a', 'b', 'c'"));
+    sbSS_FillFromResult(s, grid3, one);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(boxes().front().endsWith("|" + gsMsg(24))) << boxes().front().toStdString();
+    EXPECT_EQ(grid3.GetText(3, 1), "c") << "the rows are shown all the same";
+}
+
 TEST_F(Fills, RowFromResultWritesTrimmedFields)
 {
     row("", "", "");

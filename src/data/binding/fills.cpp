@@ -94,7 +94,7 @@ void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridC
         try {
             sbSS_ColLockByFlag(grid, columns);
         } catch (const std::exception& e) {
-            sbErrorBox(QString::fromUtf8(e.what()));
+            sbErrorBox(fnTrappedText(e));
         }
         return;
     }
