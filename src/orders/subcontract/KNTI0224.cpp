@@ -641,7 +641,11 @@ QString KNTI0224::fnStyleCondition() const
 
 void KNTI0224::TXTSTYLE_NO_KeyDown(int keyCode)
 {
+    // Shift, Ctrl or Alt alone type nothing: they begin Shift+Tab back to the boxes the message
+    // asks for, or a shortcut (Alt+X closes the screen), and meet no message on the way.
+    const bool modifier = keyCode == vbKeyShift || keyCode == vbKeyControl || keyCode == vbKeyMenu;
     if (trimmed(TxtCust_CODE).isEmpty() || trimmed(TxtSub_Com).isEmpty()) {
+        if (modifier) return;
         msg(QStringLiteral("외주처 또는 거래처가 누락되었습니다."), QStringLiteral("외주처 누락"));
         return;
     }

@@ -5,7 +5,9 @@
 #include "orders/orders_fixture.h"
 
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QTest>
 
 #include "app/globals.h"
 #include "app/shell/main_window.h"
@@ -286,6 +288,33 @@ TEST_F(SubconSheetTest, StyleLookupOffersStylesOfNotifiedRoundsAndListsOnlyTheir
     EXPECT_EQ(s->TXTSTYLE_NO1->Text(), "");
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
     EXPECT_EQ(s->TXTWS_NAME->Text(), "");
+}
+
+// Without a knitter or a customer the style box refuses every key typed into it with the
+// missing-partner box, but not Shift, Ctrl or Alt alone: they only begin Shift+Tab back to the
+// boxes the message asks for, or a shortcut (Alt+X closes the screen). Driven key by key.
+TEST_F(SubconSheetTest, KeysThatTypeNothingPassTheStyleBoxWithoutAPartner)
+{
+    const QStringList refused{"외주처 누락|외주처 또는 거래처가 누락되었습니다."};
+    const struct {
+        Qt::Key key;
+        const char* knitter;
+        const char* customer;
+        bool refused;
+    } cases[] = {
+        {Qt::Key_Shift, "", "", false},   {Qt::Key_Control, "", "", false}, {Qt::Key_Alt, "", "", false},
+        {Qt::Key_Shift, "0201", "", false}, {Qt::Key_A, "", "", true},      {Qt::Key_A, "0201", "", true},
+        {Qt::Key_F9, "", "0101", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString() + " " + c.knitter + "/" + c.customer);
+        s->TxtSub_Com->setText(QString::fromUtf8(c.knitter));
+        s->TxtCust_CODE->setText(QString::fromUtf8(c.customer));
+        boxes();
+        QTest::keyClick(s->TXTSTYLE_NO, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes(), c.refused ? refused : QStringList{});
+    }
 }
 
 } // namespace
