@@ -279,7 +279,10 @@ void KNTI0238::sbLookup(fabric::SaleLookup lookup, cText* name, cText* code, con
     name->FindRequest = find;
     name->KeyDown = [=, this](int& key, int) {
         const bool functionKey = (key >= vbKeyF1 && key <= vbKeyF8) || (key >= vbKeyF10 && key <= vbKeyF12);
-        if (style && !functionKey && !fnStyleAllowed()) {
+        // Shift, Ctrl or Alt alone type nothing: they begin Shift+Tab back to the customer, or a
+        // shortcut (Alt+X closes the screen), and meet no message on the way.
+        const bool modifier = key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu;
+        if (style && !functionKey && !modifier && !fnStyleAllowed()) {
             key = 0;
             return;
         }

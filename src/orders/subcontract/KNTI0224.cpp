@@ -641,6 +641,12 @@ QString KNTI0224::fnStyleCondition() const
 
 void KNTI0224::TXTSTYLE_NO_KeyDown(int keyCode)
 {
+    // Shift, Ctrl or Alt alone type nothing: they begin Shift+Tab back to the boxes the message
+    // asks for, or a shortcut (Alt+X closes the screen), and meet no message on the way. Nor do
+    // they drop the style confirmed: the box is not looked up on leaving, so Shift+Tab back would
+    // leave the sheet without its style.
+    const bool modifier = keyCode == vbKeyShift || keyCode == vbKeyControl || keyCode == vbKeyMenu;
+    if (modifier) return;
     if (trimmed(TxtCust_CODE).isEmpty() || trimmed(TxtSub_Com).isEmpty()) {
         msg(QStringLiteral("외주처 또는 거래처가 누락되었습니다."), QStringLiteral("외주처 누락"));
         return;

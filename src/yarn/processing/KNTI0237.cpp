@@ -279,7 +279,10 @@ void KNTI0237::sbLookup(yarn::ProcessingLookup lookup, cText* visible, cText* hi
     };
     visible->KeyDown = [finder, resolve, allowed, checked](int& key, int) {
         const bool functionKey = (key >= vbKeyF1 && key <= vbKeyF8) || (key >= vbKeyF10 && key <= vbKeyF12);
-        if (checked && !functionKey && !allowed()) {
+        // Shift, Ctrl or Alt alone type nothing: they begin Shift+Tab back to the box the message
+        // asks for, or a shortcut (Alt+X closes the screen), and meet no message on the way.
+        const bool modifier = key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu;
+        if (checked && !functionKey && !modifier && !allowed()) {
             key = 0;
             return;
         }

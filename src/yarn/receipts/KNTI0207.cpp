@@ -308,7 +308,9 @@ void KNTI0207::sbWireLookups()
     };
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
-        if (key == vbKeyTab) return;
+        // Shift alone types nothing: emptying the order on the Shift of Shift+Tab would have the
+        // leaving look the same style up again and ask over the block rows typed under it.
+        if (key == vbKeyTab || key == vbKeyShift) return;
         TXTPO_NO->setText({});
         if (key == vbKeyF9) {
             key = 0;

@@ -150,7 +150,9 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
     TXTSTYLE_NO->FindRequest = [=] { fnTrapped([&] { styleFinder({}); }); };
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [=, this](int& key, int) {
-        if (key == vbKeyTab) return;
+        // Shift alone types nothing: emptying the order on the Shift of Shift+Tab would have the
+        // leaving find the same style and query its lines again over the counts typed on them.
+        if (key == vbKeyTab || key == vbKeyShift) return;
         TXTPO_NO->setText({});
         if (key == vbKeyF9) {
             key = 0;

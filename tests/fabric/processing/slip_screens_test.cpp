@@ -12,6 +12,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/buttons.h"
 #include "controls/grid/spread.h"
+#include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/user_edit.h"
 #include "db/db_session.h"
@@ -657,6 +658,31 @@ TEST_F(SlipScreens, ConditionLookupsAndPeriod)
     s->cFromDate->setText("");
     s->Data_Query();
     EXPECT_EQ(boxes(), QStringList({"판매기간 누락|판매기간을 입력하여주십시오.     "}));
+}
+
+// Outside the period mode, Shift, Ctrl or Alt alone in the style box before a customer type
+// nothing: they begin Shift+Tab back to the customer or a shortcut (Alt+X closes the screen), so
+// they raise no customer-first message and keep the style typed; a letter is refused.
+TEST_F(SlipScreens, KeysThatTypeNothingPassTheCorrectionStyleBox)
+{
+    auto* s = open<KNTI0238>("KNTI0238");
+    ASSERT_NE(s, nullptr);
+    s->chkFROM_TO->setChecked(false);
+    s->txtCOM_CODE->setText("");
+    const struct {
+        int key;
+        bool refused;
+    } cases[] = {{vbKeyShift, false}, {vbKeyControl, false}, {vbKeyMenu, false}, {'A', true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        s->txtSTYLE_NO->setText("ST");
+        boxes();
+        int key = c.key;
+        s->txtSTYLE_NO->KeyDown(key, 0);
+        EXPECT_EQ(boxes(), c.refused ? QStringList({"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "})
+                                     : QStringList());
+        EXPECT_EQ(s->txtSTYLE_NO->Text(), c.refused ? "" : "ST");
+    }
 }
 
 // Each condition finder of the correction screen as F9 opens it and as Enter opens it over a

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "controls/buttons.h"
+#include "controls/keycodes.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
@@ -174,6 +175,46 @@ TEST_F(LineCorrectionsScreen, InputChecksOfTheConditionBoxes)
         box->KeyDown(key, 0);
         EXPECT_EQ(boxes(), c.refusal.isEmpty() ? QStringList() : QStringList({c.refusal}));
         EXPECT_EQ(key, c.refusal.isEmpty() ? int('A') : 0);
+        EXPECT_EQ(box->Text(), c.refusal.isEmpty() ? "X" : "");
+        box->setText({});
+    }
+}
+
+// Shift, Ctrl or Alt alone type nothing into a checked box: they only begin Shift+Tab back to the
+// box its message asks for, or a shortcut (Alt+X closes the screen), so none of them raises the
+// message or empties the pair; a letter still does.
+TEST_F(LineCorrectionsScreen, KeysThatTypeNothingPassTheCheckedBoxes)
+{
+    const QString style = "입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     ";
+    const QString count = "입력 확인|번수를 입력하려면 사종이 먼저 입력되어야 합니다.     ";
+    const QString colour = "입력 확인|COLOR를 입력하려면 선염구분이 먼저\r\n멜란지 또는 선염으로 입력되어야 합니다.     ";
+    struct Case {
+        const char* name;
+        bool period;
+        std::function<cText*()> box;
+        int key;
+        QString refusal; // "" when the key passes
+    };
+    const std::vector<Case> cases = {
+        {"Shift in the style", false, [&] { return s->TXTSTYLE_NO; }, vbKeyShift, ""},
+        {"Ctrl in the style", false, [&] { return s->TXTSTYLE_NO; }, vbKeyControl, ""},
+        {"Alt in the style", false, [&] { return s->TXTSTYLE_NO; }, vbKeyMenu, ""},
+        {"Shift in the count", false, [&] { return s->txtTHICK_NAME; }, vbKeyShift, ""},
+        {"Alt in the colour", true, [&] { return s->TXTCOLOR; }, vbKeyMenu, ""},
+        {"a letter in the style", false, [&] { return s->TXTSTYLE_NO; }, 'A', style},
+        {"a letter in the count", false, [&] { return s->txtTHICK_NAME; }, 'A', count},
+        {"a letter in the colour", true, [&] { return s->TXTCOLOR; }, 'A', colour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->chkFROM_TO->setChecked(c.period);
+        s->CBOYNAME->setListIndex(c.period ? 1 : -1);
+        cText* box = c.box();
+        box->setText("X");
+        boxes();
+        int key = c.key;
+        box->KeyDown(key, 0);
+        EXPECT_EQ(boxes(), c.refusal.isEmpty() ? QStringList() : QStringList({c.refusal}));
         EXPECT_EQ(box->Text(), c.refusal.isEmpty() ? "X" : "");
         box->setText({});
     }

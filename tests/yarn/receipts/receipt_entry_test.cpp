@@ -434,6 +434,34 @@ TEST_F(ReceiptEntryScreen, AnotherStyleAsksBeforeDroppingTheBlockRows)
     EXPECT_EQ(count("MK_IPGO_LOG"), 0);
 }
 
+// Shift alone types nothing into the style box: Shift+Tab back out of it keeps the style's order,
+// so leaving looks nothing up again and the block rows typed under it stay without a question.
+// A letter typed and the box left still looks the style up again.
+TEST_F(ReceiptEntryScreen, ShiftAloneInTheStyleBoxKeepsItsOrder)
+{
+    const struct {
+        int key;
+        const char* po; // after the key
+    } cases[] = {{vbKeyShift, "3103000001"}, {'A', ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        q->TXTPO_NO->setText({});
+        chooseStyle();
+        int key = c.key;
+        q->TXTSTYLE_NO->KeyDown(key, c.key == vbKeyShift ? 1 : 0);
+        EXPECT_EQ(q->TXTPO_NO->Text(), c.po);
+        if (c.key != vbKeyShift) break;
+        typeRows(1, {"01|A-01|A열|3|20.5"});
+        q->TXTSTYLE_NO->KeyDown(key = vbKeyShift, 1);
+        q->TXTSTYLE_NO->LostFocus();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_TRUE(q->fnHasNewBlockRows());
+        EXPECT_EQ(q->TXTSTYLE_NO->Text() + "|" + q->TXTPO_NO->Text(), "S-100|3103000001");
+        dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        q->Data_Insert();
+    }
+}
+
 // The lot typed and Enter: a blank lot line is offered below, but the blocks typed next and the
 // save belong to the lot just typed.
 TEST_F(ReceiptEntryScreen, BlocksTypedAfterEnterOnTheLotGoWithThatLot)

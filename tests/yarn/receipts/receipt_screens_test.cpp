@@ -271,6 +271,28 @@ TEST_F(ReceiptCorrectionScreen, CustomerAndStyleComeFromTheirLookups)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
 }
 
+// Shift alone types nothing into the style box: Shift+Tab back out of it keeps the style's order,
+// so leaving queries nothing again and a count typed on the lines stays, unasked.
+TEST_F(ReceiptCorrectionScreen, ShiftAloneInTheStyleBoxKeepsTheLinesTyped)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', '한빛', 'Y', 'Y')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000001', '0101', 'S-100', 'N')"));
+    screen->TxtCust_CODE->setText("0101");
+    screen->TXTSTYLE_NO->setText("S-100");
+    int key = vbKeyReturn;
+    screen->TXTSTYLE_NO->KeyDown(key, 0);
+    ASSERT_EQ(screen->SS->MaxRows(), 2);
+    const int row = rowOf("A-01");
+    typeCount(row, "1");
+    ASSERT_EQ(screen->SS->GetText(20, row).trimmed(), "1");
+    key = vbKeyShift;
+    screen->TXTSTYLE_NO->KeyDown(key, 1);
+    screen->TXTSTYLE_NO->LostFocus();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_EQ(screen->TXTPO_NO->Text(), "2612000001");
+    EXPECT_EQ(screen->SS->GetText(20, row).trimmed(), "1");
+}
+
 // The correction screen and the weight check opened from the menu, as the main window opens a
 // screen (loaded, then shown maximised): the shown columns of each grid share its width out at
 // once, not only after a query.
