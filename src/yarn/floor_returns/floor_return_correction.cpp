@@ -66,10 +66,15 @@ Outcome applyEdit(db::DbSession& db, const FloorReturnEdit& e)
     const QString changed = QStringLiteral("수정하려는 정보가 이미 수정(또는 취소)되어 ");
     QStringList all, held;
     if (!barcodes(db, e, false, &all) || !barcodes(db, e, true, &held)) return saveError({}, db.ErrorText());
+    const QString shortOf = QStringLiteral("삭제하려는 정보가 이미 수정(또는 취소)되어 ");
+    // Each look is told in turn: none of the row's boxes found is a row changed meanwhile, a
+    // cancel finding fewer than it listed falls short. A row none of whose boxes is still in stock
+    // was changed meanwhile too, whether it is cancelled or kept at its count.
     if (all.isEmpty()) return saveError(changed);
-    if (e.cancel && all.size() < e.outCnt) return saveError(QStringLiteral("삭제하려는 정보가 이미 수정(또는 취소)되어 "));
+    if (e.cancel && all.size() < e.outCnt) return saveError(shortOf);
+    if (held.isEmpty()) return saveError(changed);
     const long long n = e.cancel ? e.outCnt : e.outCnt - typedCount(e.newCnt);
-    if (all.size() < e.outCnt || held.size() < n) return saveError(e.cancel ? QStringLiteral("삭제하려는 정보가 이미 수정(또는 취소)되어 ") : changed);
+    if (all.size() < e.outCnt || held.size() < n) return saveError(e.cancel ? shortOf : changed);
     for (long long i = 0; i < n; ++i) {
         const Params b{txt(held[int(i)])};
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_CONTENT WHERE BARCODE = ? AND IPGO_DATE = ?"), {b[0], txt(e.date)})

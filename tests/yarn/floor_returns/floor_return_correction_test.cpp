@@ -161,4 +161,34 @@ TEST_F(FloorCorrection, BoxesIssuedAgainAndRefusals)
     EXPECT_EQ(boxesOf(first).size(), 6);
 }
 
+// A row some of whose boxes were issued to a machine again since the list: a cancel that still
+// finds some of them in stock is told its boxes fall short ("삭제하려는"); a row none of whose
+// boxes is in stock any more, cancelled or kept at its count, is told it was changed meanwhile
+// ("수정하려는"). Nothing is removed in any case.
+TEST_F(FloorCorrection, BoxesGoneFromStockAreToldByWhatIsLeft)
+{
+    const struct {
+        const char* name;
+        int issuedAgain; // of the second return's two boxes
+        bool cancel;     // else kept at its count of 2
+        const char* lead;
+    } cases[] = {
+        {"cancel, one box left", 1, true, "삭제하려는 정보가 이미 수정(또는 취소)되어 "},
+        {"cancel, no box left", 2, true, "수정하려는 정보가 이미 수정(또는 취소)되어 "},
+        {"same count, no box left", 2, false, "수정하려는 정보가 이미 수정(또는 취소)되어 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const yarn::FloorReturnEdit row = list()[second + "|25|효성"];
+        const QStringList before = boxesOf(second);
+        for (int i = 0; i < c.issuedAgain; ++i) ASSERT_TRUE(exec(outMove(before[i], "0", "000009", "2026/12/12"))) << lastError;
+        const yarn::Outcome o = yarn::fnSaveFloorReturnEdits(*session, {c.cancel ? cancelled(row) : lowered(row, "2")});
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.title, "저장에러");
+        EXPECT_TRUE(o.text.startsWith(QString::fromUtf8(c.lead))) << o.text;
+        EXPECT_EQ(boxesOf(second), before);
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG WHERE PAPER_NO = '000009'")) << lastError;
+    }
+}
+
 } // namespace
