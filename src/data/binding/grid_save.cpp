@@ -42,6 +42,16 @@ bool isFlagged(const QString& letter)
     return letter == QLatin1String("I") || letter == QLatin1String("U") || letter == QLatin1String("D");
 }
 
+// Whether the row's key cells still hold what the fill read into it (its image).
+bool keysAsRead(const Run& run, const controls::RowImage& image, int row)
+{
+    for (std::size_t i = 0; i < run.columns.size(); ++i)
+        if (fnHasFlag(run.columns[i].Flags, FLD_KEY)
+            && (i >= image.read.size() || fnSSGetText(run.grid, int(i) + 1, row) != image.read[i]))
+            return false;
+    return true;
+}
+
 // A row to add or change that holds no record the fill read (nor this screen's save left): typed
 // into a new line, or its key cells typed over. On a grid that refuses stored keys for new rows
 // such a row is only ever inserted.
@@ -55,11 +65,7 @@ bool isNewRow(const Run& run, int row)
     const controls::RowImage* image = run.grid.RowImage(row);
     if (!image)
         return true;
-    for (std::size_t i = 0; i < run.columns.size(); ++i)
-        if (fnHasFlag(run.columns[i].Flags, FLD_KEY)
-            && (i >= image->read.size() || fnSSGetText(run.grid, int(i) + 1, row) != image->read[i]))
-            return true;
-    return false;
+    return !keysAsRead(run, *image, row);
 }
 
 // The statement a flagged row needs, none for a row to pass over, or an empty one when the look
@@ -278,11 +284,7 @@ const controls::RowImage* imageOfRow(const Run& run, int row)
     const controls::RowImage* image = run.grid.RowImage(row);
     if (!image)
         return nullptr;
-    for (std::size_t i = 0; i < run.columns.size(); ++i)
-        if (fnHasFlag(run.columns[i].Flags, FLD_KEY)
-            && (i >= image->read.size() || fnSSGetText(run.grid, int(i) + 1, row) != image->read[i]))
-            return nullptr;
-    return image;
+    return keysAsRead(run, *image, row) ? image : nullptr;
 }
 
 QStringList namesOf(const Run& run, const std::vector<int>& watched)
