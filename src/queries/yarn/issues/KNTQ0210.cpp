@@ -33,7 +33,7 @@ const gridtools::GridHead kColumnsQ0210[] = {
     {.header = "BOX", .width = 4.62, .digits = 8, .decimals = 0},
     {.header = "중량(Kg)", .width = 8.08, .digits = 8, .decimals = 2},
     {"호기", 4.25},
-    {"일자", 9},
+    {"일자", controls::kDefaultColWidth}, // the grid's own default width
     {"구분", 4.0},
     {"BLOCK", 6.75},
 };

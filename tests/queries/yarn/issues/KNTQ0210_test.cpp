@@ -254,4 +254,25 @@ TEST_F(KNTQ0210Screen, TabGoesThroughTheConditionsInThePanelsOrder)
     EXPECT_EQ(order.mid(0, panel.size()), panel);
 }
 
+TEST_F(KNTQ0210Screen, ColumnsShareTheGridInTheOldScreensProportions)
+{
+    // The grid's width is shared out over the columns in proportion to these; the day keeps the
+    // grid's own default width, as on the old screen.
+    const struct {
+        int col;
+        const char* header;
+        double width;
+    } cases[] = {
+        {1, "송장번호", 10.83}, {2, "거래처", 11.5},  {3, "STYLE NO", 11.58}, {4, "원사명", 25.12},
+        {5, "LOT NO", 10.25},  {6, "입고처", 9.83},   {7, "BOX", 4.62},       {8, "중량(Kg)", 8.08},
+        {9, "호기", 4.25},     {10, "일자", controls::kDefaultColWidth}, {11, "구분", 4.0}, {12, "BLOCK", 6.75},
+    };
+    ASSERT_EQ(s->SS->MaxCols(), int(std::size(cases)));
+    const double first = s->SS->ColWidth(1);
+    for (const auto& c : cases) {
+        EXPECT_EQ(s->SS->GetText(c.col, 0), c.header) << c.col;
+        EXPECT_NEAR(s->SS->ColWidth(c.col) / first, c.width / 10.83, 1e-6) << c.header;
+    }
+}
+
 } // namespace
