@@ -1,6 +1,8 @@
 #include "yarn/processing/KNTI0230.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -399,6 +401,11 @@ void KNTI0230::BTNOPEN_Click()
     for (const auto& c : columns)
         sbDic_AddDef(defs, QString::fromUtf8(c.expr), QStringLiteral("C"), QString::fromUtf8(c.caption), c.width, 0, n,
                      c.target, c.target == TXTPAPER_NO ? 1 : 0, {}, true);
+    // What the finder's boxes showed before it filled them, put back in the finder's order (the
+    // customer's code first: its change empties the style beside it) when the chosen slip cannot be read.
+    std::vector<std::pair<QWidget*, QString>> before;
+    for (const auto& c : columns) before.emplace_back(c.target, data::fnControlText(c.target));
+    const int saleKind = CBOSALE_NAME->ListIndex();
     fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_HS_YARN"), from, QStringLiteral("A"), 0, false,
                     QStringLiteral("E"), 0);
 
@@ -408,9 +415,15 @@ void KNTI0230::BTNOPEN_Click()
     db::DbSession s(gobjConnHolder->Connection());
     // The hourglass from the header to the last line; the normal pointer before a message.
     std::optional<data::WaitCursor> wait(std::in_place);
-    const auto failed = [&s, &wait] {
+    // The header and the lines are both read before either is shown: a read that fails is told and
+    // the boxes go back to what they showed, over the lines still shown, so a save cannot write one
+    // slip's header or lines under another slip's number or style.
+    const auto failed = [&] {
+        const QString why = s.ErrorText();
+        for (const auto& [box, text] : before) data::sbControlSetText(box, text);
+        CBOSALE_NAME->setListIndex(saleKind);
         wait.reset();
-        platform::Dialogs::current().msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle());
     };
     if (!s.OpenResult(QStringLiteral(
                           " SELECT A.PAPER_NO, F.COM_CODE, B.SNAME, F.PO_NO, E.STYLE_NO, A.SALE_COM, C.SNAME, A.STD_DATE, "
@@ -424,10 +437,12 @@ void KNTI0230::BTNOPEN_Click()
         failed();
         return;
     }
+    QWidget* const boxes[] = {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO,  TXTSTYLE_NO, txtSALE_COM, TXTSALE_COM_NAME,
+                              DATSTD_DATE, txtSALE_MAN,  txtSALE_NAME, txtSALE_AMT, TXTSALE_VAT, TXTBIGO};
+    std::optional<QStringList> header;
     if (!s.EOF()) {
-        QWidget* const boxes[] = {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO,  TXTSTYLE_NO, txtSALE_COM, TXTSALE_COM_NAME,
-                                  DATSTD_DATE, txtSALE_MAN,  txtSALE_NAME, txtSALE_AMT, TXTSALE_VAT, TXTBIGO};
-        for (int i = 0; i < int(std::size(boxes)); ++i) data::sbControlSetText(boxes[i], s.GData(i).trimmed());
+        header.emplace();
+        for (int i = 0; i < int(std::size(boxes)); ++i) *header << s.GData(i).trimmed();
     }
     if (!s.OpenResult(QStringLiteral(
                           " SELECT A.YARN_CODE, A.WS_SERL, E.WS_NAME, B.YARN_NAME, A.IPGO_COM, D.SNAME, A.BRAND, A.LOT_NO, "
@@ -442,12 +457,20 @@ void KNTI0230::BTNOPEN_Click()
         failed();
         return;
     }
-    const int rows = s.RecordCount();
+    std::vector<QStringList> lines;
+    for (; !s.EOF(); s.MoveNext()) {
+        QStringList l;
+        for (int c = 1; c <= kCols; ++c) l << s.GData(c - 1).trimmed();
+        lines.push_back(l);
+    }
+    if (header)
+        for (int i = 0; i < int(std::size(boxes)); ++i) data::sbControlSetText(boxes[i], (*header)[i]);
+    const int rows = int(lines.size());
     SS->setReDraw(false);
     SS->setMaxRows(0);
     SS->setMaxRows(qMax(1, rows));
-    for (int r = 1; !s.EOF(); s.MoveNext(), ++r)
-        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, s.GData(c - 1).trimmed());
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, lines[r - 1][c - 1]);
     if (rows > 0) {
         SS->setEnabled(false);
         msMode = gsModeQuery;

@@ -1,5 +1,7 @@
 #include "yarn/receipts/KNTI0207.h"
 
+#include <utility>
+#include <vector>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include "controls/labels.h"
 #include "controls/user_edit.h"
 #include "controls/boxes/text_box.h"
+#include "data/binding/bound_controls.h"
 #include "data/date_window.h"
 #include "data/dates.h"
 #include "data/feedback.h"
@@ -752,7 +755,7 @@ bool KNTI0207::fnDataQuery(const QString&)
         // The database's words, the screen left as it was: closing it would throw away what the
         // clerk typed over a fault a second try usually gets past.
         sbErrorBox(mDb->ErrorText());
-        return true;
+        return false;
     }
     mLoading = true;
     mHeaderStamp = found ? stored.header.readStamp : QString();
@@ -1193,12 +1196,23 @@ void KNTI0207::BTNOPEN_Click()
     const yarn::ReceiptSearchFilter f{.comCode = TxtCust_CODE->Text(), .poNo = TXTPO_NO->Text(), .iphaDate = DATIPHA_DATE->Text(),
                                       .workId = TXTWORK_ID->Text(), .truck = CBOTRUCK->Text(), .ipgoCom = TXTIPGO_COM->Text(),
                                       .passCom = TXTPASS_COM->Text(), .orderGubun = CBOORDER_GUBUN->Text()};
+    // What the search's boxes showed before it filled them, put back when the chosen receipt's
+    // header cannot be read: the yarn rows and block rows shown stay under the header they were
+    // listed for, never under the chosen receipt's number and style.
+    std::vector<std::pair<QWidget*, QString>> before;
+    for (const LookupColumnDef& d : mDic)
+        if (d.Target) before.emplace_back(d.Target, data::fnControlText(d.Target));
     // The chosen receipt's values land in the boxes one by one; the query reads them together.
     mLoading = true;
     const bool chosen = fnCodeFindMulti(mDic, QStringLiteral("자료찾기"), QStringLiteral("MK_YARN_IPHA"),
                                         yarn::fnReceiptSearchFromWhere(f), QStringLiteral("A"), 0, true, QStringLiteral("E"), 0);
     mLoading = false;
-    if (chosen) Data_Query();
+    if (!chosen) return;
+    bool read = false;
+    if (!fnTrapped([this, &read] { read = fnDataQuery(QStringLiteral("V")); }) || read) return;
+    mLoading = true;
+    for (const auto& [box, text] : before) data::sbControlSetText(box, text);
+    mLoading = false;
 }
 
 // Each grid fits its columns to its own width whenever that changes.

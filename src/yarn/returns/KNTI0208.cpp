@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/shell/error_box.h"
 #include "app/globals.h"
@@ -21,6 +23,7 @@
 #include "controls/boxes/text_box.h"
 #include "data/date_window.h"
 #include "data/feedback.h"
+#include "data/binding/bound_controls.h"
 #include "data/binding/descriptors.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
@@ -500,15 +503,28 @@ void KNTI0208::sbOpen()
     if (!TXTPAPER_NO->Text().trimmed().isEmpty()) from += QStringLiteral(" AND MK_BANSONG.PAPER_NO = ") + sqlText(TXTPAPER_NO);
     if (!DATBANSONG_DATE->Text().trimmed().isEmpty())
         from += QStringLiteral(" AND MK_BANSONG.BANSONG_DATE = ") + fnSqlStr(DATBANSONG_DATE->Text().trimmed());
+    // What the finder's boxes showed before it filled them, put back when the chosen return's
+    // header cannot be read: the boxes listed stay under the header they were listed for, never
+    // under the chosen return's number, style and carrier.
+    std::vector<std::pair<QWidget*, QString>> before;
+    for (const LookupColumnDef& d : defs)
+        if (d.Target) before.emplace_back(d.Target, data::fnControlText(d.Target));
     mbOpening = true;
     if (fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_BANSONG"), from, QStringLiteral("A"), 0, true,
-                        QStringLiteral("E"), 0))
-        Data_Query();
+                        QStringLiteral("E"), 0)
+        && !fnQueryHeader())
+        for (const auto& [box, text] : before) data::sbControlSetText(box, text);
     mbOpening = false;
 }
 
-// The header of the return of the paper number and date shown, then the style's stock.
 void KNTI0208::Data_Query()
+{
+    fnQueryHeader();
+}
+
+// The header of the return of the paper number and date shown, then the style's stock; false
+// (told) when the header cannot be read, nothing shown changed.
+bool KNTI0208::fnQueryHeader()
 {
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("SELECT MK_BANSONG.COM_CODE, A.SNAME, MK_BANSONG.PO_NO, D.STYLE_NO, MK_BANSONG.BANSONG_COM, "
@@ -522,7 +538,7 @@ void KNTI0208::Data_Query()
                                      "WHERE MK_BANSONG.PAPER_NO = ? AND MK_BANSONG.BANSONG_DATE = ?"),
                       {yarn::fnBindText(TXTPAPER_NO->Text().trimmed()), yarn::fnBindText(DATBANSONG_DATE->Text().trimmed())})) {
         sbErrorBox(s.ErrorText());
-        return;
+        return false;
     }
     if (!s.EOF()) {
         cText* boxes[] = {TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, TXTBANSONG_COM, TXTBANSONG_NAME, TXTREQ_MAN,
@@ -548,6 +564,7 @@ void KNTI0208::Data_Query()
     sbSS_StockQuery();
     sbForm_MarkClean();
     msMode = kModeQuery;
+    return true;
 }
 
 void KNTI0208::sbSS_StockQuery()

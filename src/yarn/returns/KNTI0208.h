@@ -73,6 +73,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Data_Query() override;
+    bool fnQueryHeader();
     void Data_Insert() override;
     void Data_Save() override;
     void sbSS_StockQuery();

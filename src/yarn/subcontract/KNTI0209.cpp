@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -529,6 +531,10 @@ void KNTI0209::BTNOPEN_Click()
     for (const auto& c : columns)
         sbDic_AddDef(defs, QString::fromLatin1(c.alias), QStringLiteral("C"), QString::fromUtf8(c.caption), c.width, 0, n,
                      c.target, c.target == DATMOVE_DATE ? 1 : 0, c.expr, true);
+    // What the finder's boxes showed before it filled them, put back when the chosen shipment
+    // cannot be read.
+    std::vector<std::pair<QWidget*, QString>> before;
+    for (const auto& c : columns) before.emplace_back(c.target, data::fnControlText(c.target));
     fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_F2MOVE"), from, QStringLiteral("A"), 0, false,
                     QStringLiteral("E"), 0);
 
@@ -538,9 +544,15 @@ void KNTI0209::BTNOPEN_Click()
     sample = sampleStyle();
     const std::vector<db::Value> key = {db::Value(txt(TXTPAPER_NO).toStdString()),
                                         db::Value(DATMOVE_DATE->Text().trimmed().toStdString())};
-    const auto failed = [this, &wait] {
+    // The header and the lines are both read before either is shown: a read that fails is told and
+    // the boxes go back to what they showed, over the lines still shown, so a save cannot write one
+    // shipment's header or another style's stock lines under the number or style chosen.
+    const auto failed = [&] {
+        const QString why = mDb->ErrorText();
+        mDb->MClose();
+        for (const auto& [box, text] : before) data::sbControlSetText(box, text);
         wait.reset();
-        platform::Dialogs::current().msgBox(mDb->ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
+        platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle());
     };
     if (!mDb->OpenResult(QStringLiteral("SELECT MK_F2MOVE.PAPER_NO, MK_F2MOVE.COM_CODE, A.SNAME, MK_F2MOVE.PO_NO, %1, "
                                         "MK_F2MOVE.NAME_NO, MK_F2MOVE.SUB_COM, B.SNAME, MK_F2MOVE.MOVE_DATE, MK_F2MOVE.REQ_MAN, "
@@ -554,19 +566,14 @@ void KNTI0209::BTNOPEN_Click()
         failed();
         return;
     }
+    cText* const boxes[] = {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO,    TXTSTYLE_NO, TXTNAME_NO,
+                            TXTSUB_COM,  TXTSUB_NAME,  nullptr,      TXTREQ_MAN,  TXTORD_MAN,  TXTORD_NAME,
+                            TXTNOTE,     TXTTRUCK_MAN, nullptr,      TXTGOT_NAME, TXTBIGO,     nullptr,
+                            txtWs_Serl,  TXTWS_NAME,   TXTNAME_NAME, TXTSMP_NO1,  TXTBODY_GUBUN};
+    std::optional<QStringList> header;
     if (!mDb->EOF()) {
-        cText* const boxes[] = {TXTPAPER_NO, TxtCust_CODE, txtCust_NAME, TXTPO_NO,    TXTSTYLE_NO, TXTNAME_NO,
-                                TXTSUB_COM,  TXTSUB_NAME,  nullptr,      TXTREQ_MAN,  TXTORD_MAN,  TXTORD_NAME,
-                                TXTNOTE,     TXTTRUCK_MAN, nullptr,      TXTGOT_NAME, TXTBIGO,     nullptr,
-                                txtWs_Serl,  TXTWS_NAME,   TXTNAME_NAME, TXTSMP_NO1,  TXTBODY_GUBUN};
-        for (int i = 0; i < int(std::size(boxes)); ++i)
-            if (boxes[i]) boxes[i]->setText(mDb->GData(i).trimmed());
-        DATMOVE_DATE->setText(mDb->GData(8).trimmed());
-        TXTTRUCK_FEE->setValue(mDb->GData(14).toDouble());
-        chkFEE->setValue(mDb->GData(17).trimmed() == QLatin1String("Y") ? 1 : 0);
-        // The short number shown beside it follows the opened shipment's sample.
-        TXTSMP_NO->setText(TXTSMP_NO1->Text().isEmpty() ? QString() : samples::fnSmpShortNo(TXTSMP_NO1->Text()));
-        sbForm_MarkClean(); // the header read is the stored one, nothing typed
+        header.emplace();
+        for (int i = 0; i < int(std::size(boxes)); ++i) *header << mDb->GData(i);
     }
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, S.IPGO_COM, T.SNAME, S.BRAND, S.LOT_NO, S.CG_CODE, "
@@ -580,13 +587,30 @@ void KNTI0209::BTNOPEN_Click()
         failed();
         return;
     }
-    const int rows = mDb->RecordCount();
+    std::vector<QStringList> lines;
+    for (; !mDb->EOF(); mDb->MoveNext()) {
+        QStringList l;
+        for (int c = 1; c <= 15; ++c) l << mDb->GData(c - 1).trimmed();
+        lines.push_back(l);
+    }
+    mDb->MClose();
+    if (header) {
+        const QStringList& h = *header;
+        for (int i = 0; i < int(std::size(boxes)); ++i)
+            if (boxes[i]) boxes[i]->setText(h[i].trimmed());
+        DATMOVE_DATE->setText(h[8].trimmed());
+        TXTTRUCK_FEE->setValue(h[14].toDouble());
+        chkFEE->setValue(h[17].trimmed() == QLatin1String("Y") ? 1 : 0);
+        // The short number shown beside it follows the opened shipment's sample.
+        TXTSMP_NO->setText(TXTSMP_NO1->Text().isEmpty() ? QString() : samples::fnSmpShortNo(TXTSMP_NO1->Text()));
+        sbForm_MarkClean(); // the header read is the stored one, nothing typed
+    }
+    const int rows = int(lines.size());
     SS->setReDraw(false);
     SS->setMaxRows(0);
     SS->setMaxRows(qMax(1, rows));
-    for (int r = 1; !mDb->EOF(); mDb->MoveNext(), ++r)
-        for (int c = 1; c <= 15; ++c) SS->SetText(c, r, mDb->GData(c - 1).trimmed());
-    mDb->MClose();
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= 15; ++c) SS->SetText(c, r, lines[r - 1][c - 1]);
     if (rows > 0) {
         SS->setEnabled(false);
         msMode = gsModeQuery;

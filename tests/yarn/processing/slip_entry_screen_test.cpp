@@ -2,6 +2,7 @@
 // refusal of a slip without a count and a saved slip; a stored slip opened and its header saved;
 // the all-transfer button; the header's name lookups.
 #include <functional>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -188,6 +189,50 @@ TEST_F(SlipEntryScreen, StoredSlipOpenedAndItsHeaderSaved)
     EXPECT_EQ(count("MK_CHULGO_LOG"), 3);
     EXPECT_EQ(s->ModeText(), "추가");
     EXPECT_TRUE(s->SS->isEnabled());
+}
+
+// A stored slip chosen in the finder whose header or lines cannot be read is told in the error box,
+// and the boxes the finder filled show again what they showed before, over the lines still shown:
+// nothing of the chosen slip stands beside another slip's lines to be saved with them.
+TEST_F(SlipEntryScreen, StoredSlipThatCannotBeReadLeavesTheBoxesAsTheyWere)
+{
+    type(1, "2");
+    s->Data_Save();
+    boxes();
+    s->TxtCust_CODE->setText("0101");
+    const auto shown = [this] {
+        return s->ModeText() + "|" + s->TXTPAPER_NO->Text() + "|" + s->TxtCust_CODE->Text() + "|" + s->TXTPO_NO->Text() + "|"
+            + s->TXTSTYLE_NO->Text() + "|" + s->txtSALE_COM->Text() + "|" + s->DATSTD_DATE->Text() + "|"
+            + s->CBOSALE_CODE->Text() + "|" + s->CBOSALE_NAME->Text() + "|" + QString::number(s->SS->MaxRows()) + "|"
+            + s->SS->GetText(KNTI0230::kYarnCode, 1);
+    };
+    const QString before = shown();
+    const struct {
+        const char* what;
+        std::vector<const char*> breakIt; // stays for the case after it
+    } cases[] = {
+        {"the slip's lines", {"DROP TABLE MK_BLOCK"}},
+        // the slip still found, its header without the amounts only the header reads
+        {"the slip's header",
+         {"DROP TABLE MK_HS_YARN",
+          "CREATE TABLE MK_HS_YARN (PAPER_NO VARCHAR(10), STD_DATE VARCHAR(10), SALE_CODE VARCHAR(2), SALE_COM VARCHAR(4), "
+          "SALE_MAN VARCHAR(10), BIGO VARCHAR(50))",
+          "INSERT INTO MK_HS_YARN (PAPER_NO, STD_DATE, SALE_CODE, SALE_COM) VALUES ('2031031401', '2031/03/14', '01', '0401')"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* sql : c.breakIt) ASSERT_TRUE(exec(sql));
+        platform::ScopedScriptedDialogs local; // the error box is expected here
+        local.setAnswerOkBoxes(true);
+        local.answerFinder(0, "자료찾기");
+        s->BTNOPEN_Click();
+        QStringList told;
+        for (const platform::ShownDialog& d : local.shown())
+            if (d.kind == platform::DialogKind::MessageBox) told << d.title + "|" + d.text;
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|")) << told[0].toStdString();
+        EXPECT_EQ(shown(), before);
+    }
 }
 
 TEST_F(SlipEntryScreen, FinderClosedWithoutChoiceFindsNoSlip)

@@ -319,6 +319,43 @@ TEST_F(ReceiptEntryScreen, AReadThatFailsTellsWhyAndKeepsTheScreen)
     }
 }
 
+// A stored receipt chosen in the search whose header cannot be read is told in the error box, and
+// the boxes the search filled show again what they showed before, over the yarn rows still listed:
+// block rows then saved go under the receipt being typed, never under the chosen one's number.
+TEST_F(ReceiptEntryScreen, StoredReceiptThatCannotBeReadLeavesTheBoxesAsTheyWere)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|1|20.5"});
+    q->BTNRWSAVE_Click();
+    boxes();
+    // the reset of the saved receipt asks first: its first button goes on
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+    q->Data_Insert();
+    boxes();
+    chooseStyle();
+    const auto shown = [this] {
+        QStringList out{q->msMode};
+        for (const cText* b : {q->TXTIPHA_NO, q->TxtCust_CODE, q->TXTPO_NO, q->TXTSTYLE_NO, q->TXTWORK_ID, q->TXTIPGO_COM,
+                               q->TXTPASS_COM, q->txtNOTE})
+            out << b->Text();
+        out << q->DATIPHA_DATE->Text() << q->TXTTRUCK_FEE->Text() << QString::number(q->SS->MaxRows())
+            << q->SS->GetText(KNTI0207::kNeed, 1);
+        return out.join("|");
+    };
+    const QString before = shown();
+    gobjConnHolder->Connection()->execNative("ALTER TABLE MK_YARN_IPHA_MAIN RENAME COLUMN CUST_PAPER_NO TO CUST_PAPER_NO_GONE");
+    platform::ScopedScriptedDialogs local; // the error box is expected here
+    local.setAnswerOkBoxes(true);
+    local.answerFinder(0, "자료찾기");
+    q->BTNOPEN_Click();
+    QStringList told;
+    for (const platform::ShownDialog& d : local.shown())
+        if (d.kind == platform::DialogKind::MessageBox) told << d.title + "|" + d.text;
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|")) << told[0].toStdString();
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
 {
     chooseStyle();

@@ -96,6 +96,43 @@ TEST_F(ReturnScreens, EntryKeepsATypedReturnSavesItAndItsFreight)
     EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_BANSONG"), "120000");
 }
 
+// A saved return chosen in the finder whose header cannot be read is told in the error box, and the
+// boxes the finder filled show again what they showed before, over the stock still listed: the
+// return then saved is the one typed, never the chosen one's number over the boxes listed.
+TEST_F(ReturnScreens, SavedReturnThatCannotBeReadLeavesTheBoxesAsTheyWere)
+{
+    KNTI0208* s = typedReturn();
+    s->SS->SetText(KNTI0208::kReturn, 1, "1");
+    s->sbCountTyped(1);
+    s->Data_Save();
+    boxes();
+    // the reset of the saved return asks first: its first button goes on
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+    s->Data_Insert();
+    typeHeader(s, "");
+    const auto shown = [s] {
+        QStringList out{s->msMode};
+        for (const cText* b : {s->TXTPAPER_NO, s->TxtCust_CODE, s->TXTPO_NO, s->TXTSTYLE_NO, s->TXTBANSONG_COM, s->TXTREQ_MAN,
+                               s->TXTTRUCK_MAN, s->TXTGOT_NAME})
+            out << b->Text();
+        out << s->DATBANSONG_DATE->Text() << s->TXTTRUCK_FEE->Text() << s->TXTRCP_CNT->Text()
+            << QString::number(s->SS->MaxRows()) << s->SS->GetText(KNTI0208::kStock, 1);
+        return out.join("|");
+    };
+    const QString before = shown();
+    gobjConnHolder->Connection()->execNative("ALTER TABLE MK_BANSONG RENAME COLUMN NOTE TO NOTE_GONE");
+    platform::ScopedScriptedDialogs local; // the error box is expected here
+    local.setAnswerOkBoxes(true);
+    local.answerFinder(0, "자료찾기");
+    s->BTNOPEN->Click();
+    QStringList told;
+    for (const platform::ShownDialog& d : local.shown())
+        if (d.kind == platform::DialogKind::MessageBox) told << d.title + "|" + d.text;
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|")) << told[0].toStdString();
+    EXPECT_EQ(shown(), before);
+}
+
 // A closed month is the first thing the save and the freight save tell, before the mode, the
 // totals and the header's own checks: each case leaves something else unsaveable too.
 TEST_F(ReturnScreens, AClosedMonthIsToldFirst)

@@ -26,6 +26,7 @@
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
 #include "controls/twips.h"
+#include "data/binding/bound_controls.h"
 #include "samples/receipts/sample_no.h"
 #include "yarn/subcontract/KNTI0209.h"
 #include "yarn/subcontract/KNTI0223.h"
@@ -1183,6 +1184,45 @@ TEST_F(CorrectionScreen, SampleShipmentFoundSavedAndOpened)
     press(BTN_SAVE);
     EXPECT_EQ(rows("SELECT TRUCK_FEE, SMP_NO FROM MK_F2MOVE WHERE PAPER_NO = '000008'"), QStringList({"700|" + smpNo}))
         << "the header correction keeps the sample";
+}
+
+// A stored shipment chosen in the finder whose header or lines cannot be read is told in the error
+// box, and the boxes the finder filled show again what they showed before, over the stock lines
+// still shown: nothing of the chosen shipment stands beside another style's lines to be saved with them.
+TEST_F(CorrectionScreen, StoredShipmentThatCannotBeReadLeavesTheBoxesAsTheyWere)
+{
+    auto* q = open<KNTI0209>("KNTI0209");
+    q->DATMOVE_DATE->setText("2031/03/14");
+    const auto shown = [q] {
+        QStringList out{q->ModeText()};
+        for (const QWidget* b : std::initializer_list<const QWidget*>{q->TXTPAPER_NO, q->DATMOVE_DATE, q->TxtCust_CODE, q->txtCust_NAME, q->TXTPO_NO, q->TXTSTYLE_NO,
+                               q->TXTWS_NAME, q->TXTNAME_NAME, q->TXTSUB_COM, q->TXTSUB_NAME, q->TXTGOT_NAME})
+            out << data::fnControlText(b);
+        out << QString::number(q->SS->MaxRows()) << q->SS->GetText(1, 1);
+        return out.join("|");
+    };
+    const QString before = shown();
+    const struct {
+        const char* what;
+        const char* breakIt; // stays for the case after it
+    } cases[] = {
+        {"the shipment's lines", "DROP TABLE MK_BLOCK"},
+        {"the shipment's header", "ALTER TABLE MK_F2MOVE RENAME COLUMN GOT_NAME TO GOT_NAME_GONE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gobjConnHolder->Connection()->execNative(c.breakIt);
+        platform::ScopedScriptedDialogs local; // the error box is expected here
+        local.setAnswerOkBoxes(true);
+        local.answerFinder(0, "자료찾기");
+        q->BTNOPEN_Click();
+        QStringList told;
+        for (const platform::ShownDialog& d : local.shown())
+            if (d.kind == platform::DialogKind::MessageBox) told << d.title + "|" + d.text;
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|")) << told[0].toStdString();
+        EXPECT_EQ(shown(), before);
+    }
 }
 
 TEST_F(CorrectionScreen, StoredShipmentOpenedAndItsHeaderSaved)
