@@ -130,7 +130,10 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
             *movedOn = false;
             byName(rules.containsOnEnter);
             if (*movedOn) key = 0;
-        } else {
+        } else if (key != vbKeyShift && key != vbKeyControl && key != vbKeyMenu) {
+            // Shift, Ctrl or Alt alone type nothing: they begin Shift+Tab back out of the box or a
+            // shortcut, and the code found stays, so leaving looks nothing up again (a style looked
+            // up again would ask over the counts typed under it).
             unfound->clear();
             if (rules.keyEmptiesCode) code->setText({});
         }

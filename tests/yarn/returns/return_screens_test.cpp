@@ -370,6 +370,45 @@ TEST_F(ReturnScreens, AnotherStyleOrTheSearchAsksBeforeDroppingTypedCounts)
     EXPECT_FALSE(s->SS->HasUserEdits());
 }
 
+// Shift, Ctrl or Alt alone type nothing into the order giver's or the style's name box: they begin
+// Shift+Tab back out of it or a shortcut, so the code found stays and leaving looks nothing up
+// again (no question over the counts typed under the style); a letter still empties the code.
+TEST_F(ReturnScreens, KeysThatTypeNothingKeepTheCodeFound)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0101', 'ST-1', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S1', N'김영', '0')"));
+    KNTI0208* s = typedReturn();
+    s->TXTORD_MAN->setText("S1");
+    s->TXTORD_NAME->setText(QString::fromUtf8("김영"));
+    s->SS->SetText(KNTI0208::kReturn, 1, "3");
+    s->SS->noteUserEdit(); // as typed
+    s->sbCountTyped(1);
+    const struct {
+        const char* name;
+        cText* nameBox;
+        cText* codeBox;
+        int key;
+        const char* code; // after the key
+    } cases[] = {
+        {"Shift in the order giver", s->TXTORD_NAME, s->TXTORD_MAN, vbKeyShift, "S1"},
+        {"Ctrl in the order giver", s->TXTORD_NAME, s->TXTORD_MAN, vbKeyControl, "S1"},
+        {"Alt in the order giver", s->TXTORD_NAME, s->TXTORD_MAN, vbKeyMenu, "S1"},
+        {"Shift in the style", s->TXTSTYLE_NO, s->TXTPO_NO, vbKeyShift, "3103000001"},
+        {"Ctrl in the style", s->TXTSTYLE_NO, s->TXTPO_NO, vbKeyControl, "3103000001"},
+        {"Alt in the style", s->TXTSTYLE_NO, s->TXTPO_NO, vbKeyMenu, "3103000001"},
+        {"a letter in the order giver", s->TXTORD_NAME, s->TXTORD_MAN, 'A', ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int key = c.key;
+        c.nameBox->KeyDown(key, c.key == vbKeyShift ? vbShiftMask : 0);
+        EXPECT_EQ(c.codeBox->Text(), QString::fromUtf8(c.code));
+        c.nameBox->LostFocus();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->SS->GetText(KNTI0208::kReturn, 1), "3");
+    }
+}
+
 // The style is the customer's and the boxes listed are the customer's boxes of it: another
 // customer found keeps the style only where it is still its open style, and lists its boxes
 // again; otherwise the style and its listed boxes go, so the save cannot take one customer's
