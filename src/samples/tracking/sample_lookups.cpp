@@ -60,7 +60,10 @@ void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& l)
 {
     nameBox.setIsdicbtn(true);
     nameBox.KeyDown = [&codeBox, &nameBox, l](int& key, int) {
-        if (l.typing == SampleLookup::Typing::ClearsOnKey) codeBox.setText(QString());
+        // Shift, Ctrl or Alt alone type nothing: they begin Shift+Tab back out of the box or a
+        // shortcut, and the code chosen stays for the query.
+        const bool modifier = key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu;
+        if (l.typing == SampleLookup::Typing::ClearsOnKey && !modifier) codeBox.setText(QString());
         if (key == vbKeyReturn) {
             sbSampleLookupByName(codeBox, nameBox, l);
         } else if (key == vbKeyF9) {

@@ -589,6 +589,39 @@ TEST_F(Tracking, TypingKeepsOrDropsEachPairsCode)
     EXPECT_TRUE(dialogs.clean());
 }
 
+// Shift, Ctrl or Alt alone type nothing into the pairs that lose their code at the first key:
+// they begin Shift+Tab back out of the box or a shortcut, so the code chosen stays and the list's
+// query still reads it.
+TEST_F(Tracking, KeysThatTypeNothingKeepThePairsCode)
+{
+    KNTQ0112 list;
+    samples::SampleConditions& c = list.cond;
+    const struct {
+        const char* what;
+        cText *name, *code;
+    } pairs[] = {
+        {"consultant", c.TXTTALK_NAME, c.TXTTALK_MAN},
+        {"structure", list.TXTTF_NAME, list.TXTTF_CODE},
+        {"sub-structure", list.TXTTFS_NAME, list.TXTTFS_CODE},
+    };
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+    } keys[] = {{Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Alt, Qt::AltModifier}};
+    for (const auto& p : pairs) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(p.what) + " " + std::to_string(int(k.key)));
+            p.name->setText("Name");
+            p.code->setText("C1");
+            QTest::keyPress(p.name, k.key, k.held);
+            QTest::keyRelease(p.name, k.key);
+            EXPECT_EQ(p.name->Text(), "Name");
+            EXPECT_EQ(p.code->Text(), "C1");
+        }
+    }
+    EXPECT_TRUE(dialogs.clean());
+}
+
 // The customer contact of the list, on the real boxes: a contact of the customer's receipts entered
 // within the period is taken on Enter; one entered the day after the period opens the finder.
 TEST_F(Tracking, ContactLookUp)
