@@ -236,6 +236,10 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
                                  + QStringLiteral("%' "));
         };
         name->KeyDown = [code, find, all, byName, lastLooked](int& key, int) {
+            // Shift, Ctrl or Alt alone type nothing: they begin Shift+Tab back out of the box or a
+            // shortcut, and the person chosen stays (leaving would look the name up again and take
+            // the first of two people of one name).
+            if (key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu) return;
             code->setText({});
             if (key != vbKeyReturn) lastLooked->clear();
             if (key == vbKeyF9) {

@@ -548,6 +548,29 @@ TEST_F(CorrectionScreens, FloorReturnPicksAndLookupsThatFindNothing)
     EXPECT_TRUE(dialogs.shown().last().rows.isEmpty());
 }
 
+// Shift, Ctrl or Alt alone type nothing into the requester's or the receiver's name box: they
+// begin Shift+Tab back out of it or a shortcut, so the person chosen among two of one name stays
+// and leaving opens no finder.
+TEST_F(CorrectionScreens, FloorReturnKeysThatTypeNothingKeepThePersonChosen)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E04', '박인수', '0')"));
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    for (auto [code, name] : {std::pair{s->TXTREQ_MAN, s->TXTREQ_NAME}, std::pair{s->TXTGOT_MAN, s->TXTGOT_NAME}}) {
+        for (const int k : {vbKeyShift, vbKeyControl, vbKeyMenu}) {
+            SCOPED_TRACE(name->objectName().toStdString() + " " + std::to_string(k));
+            code->setText("E04");
+            name->setText("박인수");
+            int key = k;
+            name->KeyDown(key, k == vbKeyShift ? vbShiftMask : 0);
+            EXPECT_EQ(code->Text(), "E04");
+            if (name->LostFocus) name->LostFocus();
+            EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+            EXPECT_EQ(code->Text() + "|" + name->Text(), "E04|박인수");
+        }
+    }
+}
+
 // KNTI0218 with the style's issue line picked into the first issue row, the machine named.
 class FloorReturnScreen : public CorrectionScreens {
 public:
