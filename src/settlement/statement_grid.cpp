@@ -124,17 +124,25 @@ void sbStatementNumberCols(Spread& grid, std::initializer_list<int> cols, int de
     for (int c : cols) sbSSCellFloatType(grid, c, QString(), 8, decimals);
 }
 
-bool fnFillStatementListing(db::DbSession& db, Spread& grid, const StatementGridShape& shape, const QString& sql,
-                            std::vector<QStringList>* listed)
+bool fnReadStatementListing(db::DbSession& db, const QString& sql, std::vector<QStringList>& rows)
 {
     if (!db.OpenResult(sql)) return false;
-    std::vector<QStringList> rows;
+    std::vector<QStringList> read;
     for (; !db.EOF(); db.MoveNext()) {
         QStringList r;
         for (int i = 0; i < db.FieldCount(); ++i) r << db.GData(i);
-        rows.push_back(r);
+        read.push_back(r);
     }
     db.MClose();
+    rows = std::move(read);
+    return true;
+}
+
+bool fnFillStatementListing(db::DbSession& db, Spread& grid, const StatementGridShape& shape, const QString& sql,
+                            std::vector<QStringList>* listed)
+{
+    std::vector<QStringList> rows;
+    if (!fnReadStatementListing(db, sql, rows)) return false;
     fnFillStatementGrid(grid, shape, rows);
     if (listed) *listed = std::move(rows);
     return true;

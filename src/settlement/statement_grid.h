@@ -70,5 +70,9 @@ void sbStatementNumberCols(Spread& grid, std::initializer_list<int> cols, int de
 // filled).
 bool fnFillStatementListing(db::DbSession& db, Spread& grid, const StatementGridShape& shape, const QString& sql,
                             std::vector<QStringList>* listed = nullptr);
+// Opens `sql` (a listing procedure) on `db` and reads its rows into `rows`, filling no grid, so
+// that a screen of several listings shows none until all are read. False when the statement could
+// not be opened (`rows` untouched).
+bool fnReadStatementListing(db::DbSession& db, const QString& sql, std::vector<QStringList>& rows);
 
 } // namespace settlement

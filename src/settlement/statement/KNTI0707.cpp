@@ -1,6 +1,8 @@
 #include "settlement/statement/KNTI0707.h"
 #include "controls/boxes/box_text.h"
 
+#include <iterator>
+#include <vector>
 #include <QApplication>
 #include <QDate>
 
@@ -556,17 +558,20 @@ bool KNTI0707::fnDataSSQuery()
     // the rate the run bills the month at, for the recomputation while typing
     const std::optional<Decimal> rate = settlement::fnVatRateOf(s, m, false, &error);
     if (!rate) return sbTellFailure(error);
+    // All three listings read before any grid shows one: a listing that cannot be read leaves
+    // every grid with the rows of the month and knitter they were listed for, so a confirmation
+    // never writes one month's figures under another's.
+    std::vector<std::vector<QStringList>> read(std::size(fills));
+    for (std::size_t i = 0; i < std::size(fills); ++i)
+        if (!settlement::fnReadStatementListing(s, fills[i].sql, read[i])) return sbTellFailure(s.ErrorText());
     mbFilling = true;
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(false);
-    bool ok = true;
-    for (const Fill& f : fills)
-        if (!settlement::fnFillStatementListing(s, *f.grid, f.shape, f.sql, f.listed)) {
-            ok = false;
-            break;
-        }
+    for (std::size_t i = 0; i < std::size(fills); ++i) {
+        settlement::fnFillStatementGrid(*fills[i].grid, fills[i].shape, read[i]);
+        if (fills[i].listed) *fills[i].listed = std::move(read[i]);
+    }
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(true);
     mbFilling = false;
-    if (!ok) return sbTellFailure(s.ErrorText());
     // the rows belong to what they were listed for, whatever the boxes hold later
     mGridMonth = m;
     mGridSub = sub;

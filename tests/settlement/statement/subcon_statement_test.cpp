@@ -435,6 +435,37 @@ TEST_F(SubconStatementEdits, ConfirmationsWriteTheQueriedRunRow)
     EXPECT_EQ(messages(), QStringList());
 }
 
+// Another month chosen whose yarn listing cannot be read: the error is told and every grid keeps
+// the rows of the month it was listed for, so the billing grid never shows April's rows while a
+// confirmation writes under March.
+TEST_F(SubconStatementEdits, AListingThatCannotBeReadLeavesEveryGridAsItWas)
+{
+    const auto shown = [this] {
+        QStringList all;
+        for (fpSpread* g : {s->SS, s->SS1, s->SS2})
+            for (int r = 1; r <= g->MaxRows(); ++r) all << cells(g, r).join('|');
+        return all;
+    };
+    const QStringList march = shown();
+    choose("2024/04");
+    gobjConnHolder->Connection()->execNative("ALTER TABLE MK_YARN_CODE RENAME COLUMN YARN_NAME TO YARN_NAME_GONE");
+    {
+        // the error box the failure shows, kept apart from the boxes every test must not show
+        platform::ScopedScriptedDialogs failed;
+        failed.setAnswerOkBoxes(true);
+        s->Data_Query();
+        ASSERT_EQ(failed.shown().size(), 1);
+        EXPECT_EQ(failed.shown().front().title, gsMsgTitle());
+    }
+    EXPECT_EQ(shown(), march);
+    // the billing row confirmed is March's, as shown (the listing readable again for the query after it)
+    gobjConnHolder->Connection()->execNative("ALTER TABLE MK_YARN_CODE RENAME COLUMN YARN_NAME_GONE TO YARN_NAME");
+    type(s->SS, KNTI0707::kAskKg, 1, "100");
+    s->sbBillingConfirm(1);
+    EXPECT_EQ(one("SELECT ASK_KG, ASK_TAX, CONFIRM_YN FROM MK_SUBCON_ASK WHERE YYYYMM = '2024/03' AND PAPER_NO = ''"), "100|250000|Y");
+    EXPECT_EQ(one("SELECT ASK_KG, CONFIRM_YN FROM MK_SUBCON_ASK WHERE YYYYMM = '2024/04'"), "120|N");
+}
+
 // A kilogram typed and dropped with Esc: the cell returns to its figure, and so do the amount, the
 // VAT and the stock the typing recomputed, so that a confirmation writes no VAT of a figure the
 // row no longer shows.
