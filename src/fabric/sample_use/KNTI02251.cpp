@@ -458,6 +458,10 @@ void KNTI02251::BTNOPEN_Click()
     // Another slip replaces what is typed: asked first (the date and number typed are the search's
     // conditions, no slip to keep); closed without a choice, nothing changes.
     if (!fnConfirmUnsavedBesides({DATCHANGE_DATE, TXTPAPER_NO})) return;
+    // What the search's two boxes showed before it wrote the chosen slip's date and number, put
+    // back when that slip cannot be read: a new slip being typed never stays under another
+    // slip's date and number.
+    const QString dateBefore = DATCHANGE_DATE->Text(), paperBefore = TXTPAPER_NO->Text();
     if (!fnCodeFindMulti(mDicSlip, QStringLiteral("자료찾기"), QStringLiteral("MK_FAB_CONV"),
                          fabric::fnSlipSearchFrom(DATCHANGE_DATE->Text(), TXTPAPER_NO->Text()), QStringLiteral("A"), 0, true,
                          QStringLiteral("E"), 0))
@@ -465,6 +469,8 @@ void KNTI02251::BTNOPEN_Click()
     const QString date = DATCHANGE_DATE->Text().trimmed(), paper = TXTPAPER_NO->Text().trimmed();
     if (!mDb->OpenResult(fabric::fnSlipQuerySql(), {db::Value(date.toStdString()), db::Value(paper.toStdString())})) {
         sbErrorBox(mDb->ErrorText());
+        DATCHANGE_DATE->setText(dateBefore);
+        TXTPAPER_NO->setText(paperBefore);
         return;
     }
     if (mDb->EOF()) {

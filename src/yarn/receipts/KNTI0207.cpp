@@ -757,6 +757,17 @@ bool KNTI0207::fnDataQuery(const QString&)
         sbErrorBox(mDb->ErrorText());
         return false;
     }
+    // The style's (or sample's) yarn need is read too before anything of the receipt is shown: a
+    // need that cannot be read leaves the screen as it was, never the chosen receipt's header over
+    // the yarn and block rows of another. The work kind is the one the style will choose below.
+    const bool sampleStyle = isSample(found ? stored.styleNo : TXTSTYLE_NO->Text());
+    const int kind = sampleStyle ? 1 : 0;
+    const bool sampleNeed = (CBOORDER_GUBUN_NAME->count() > kind ? kind : CBOORDER_GUBUN->ListIndex()) != 0;
+    const QString smpNo = !sampleStyle ? QString() : found ? stored.header.smpNo : txtNOTE->Text();
+    std::vector<yarn::YarnNeedRow> need;
+    if (!fnYarnNeedRead(sampleNeed, smpNo, found ? stored.header.poNo : TXTPO_NO->Text(),
+                        found ? stored.header.comCode : TxtCust_CODE->Text(), found ? stored.header.iphaNo : TXTIPHA_NO->Text(), &need))
+        return false;
     mLoading = true;
     mHeaderStamp = found ? stored.header.readStamp : QString();
     if (found) {
@@ -784,23 +795,34 @@ bool KNTI0207::fnDataQuery(const QString&)
     TXTTRUCK_FEE->setEnabled(true);
     TXTRCP_CNT->setEnabled(true);
     BTNTRUCK_SAVE->setEnabled(mCanSave);
-    fnDataSSQuery();
+    sbYarnNeedShow(need);
     TXTIPHA_NO0->setText(TXTIPHA_NO->Text().left(8));
     TXTIPHA_NO1->setText(TXTIPHA_NO->Text().mid(8, 2));
     sbMarkSaved();
     return true;
 }
 
+bool KNTI0207::fnYarnNeedRead(bool sample, const QString& smpNo, const QString& poNo, const QString& comCode, const QString& iphaNo,
+                              std::vector<yarn::YarnNeedRow>* rows)
+{
+    const QStringList key = sample ? QStringList{smpNo.trimmed()} : QStringList{poNo, comCode};
+    // A sample not yet named has no yarns to list.
+    if (sample && key.first().isEmpty()) return true;
+    if (yarn::fnYarnNeedQuery(*mDb2, sample, key, iphaNo.trimmed(), rows)) return true;
+    sbErrorBox(mDb2->ErrorText());
+    return false;
+}
+
 void KNTI0207::fnDataSSQuery()
 {
-    const bool sample = CBOORDER_GUBUN->ListIndex() != 0;
-    const QStringList key = sample ? QStringList{txtNOTE->Text().trimmed()} : QStringList{TXTPO_NO->Text(), TxtCust_CODE->Text()};
     std::vector<yarn::YarnNeedRow> rows;
-    const bool none = sample && key.first().isEmpty();
-    if (!none && !yarn::fnYarnNeedQuery(*mDb2, sample, key, TXTIPHA_NO->Text().trimmed(), &rows)) {
-        sbErrorBox(mDb2->ErrorText());
-        return;
-    }
+    if (fnYarnNeedRead(CBOORDER_GUBUN->ListIndex() != 0, txtNOTE->Text(), TXTPO_NO->Text(), TxtCust_CODE->Text(), TXTIPHA_NO->Text(),
+                       &rows))
+        sbYarnNeedShow(rows);
+}
+
+void KNTI0207::sbYarnNeedShow(const std::vector<yarn::YarnNeedRow>& rows)
+{
     mLoading = true;
     mReadPo = TXTPO_NO->Text();
     mReadStyle = TXTSTYLE_NO->Text();

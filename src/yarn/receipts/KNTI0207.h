@@ -26,6 +26,7 @@
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
 #include "yarn/receipts/receipt_save.h"
+#include "yarn/receipts/yarn_need.h"
 
 class CheckBox;
 class ComboBox;
@@ -119,6 +120,12 @@ private:
     bool fnBrandPick(int row);
     bool fnBusinessRule();
     void sbShowReceipt(const yarn::ReceiptHeader& h);
+    // The yarn need of a style (`poNo`, `comCode`) or of a sample (`smpNo`), the receipt's own
+    // lines ticked; false, after the error box, when it cannot be read.
+    bool fnYarnNeedRead(bool sample, const QString& smpNo, const QString& poNo, const QString& comCode, const QString& iphaNo,
+                        std::vector<yarn::YarnNeedRow>* rows);
+    // The yarn grid filled with `rows`, the lot and block grids emptied.
+    void sbYarnNeedShow(const std::vector<yarn::YarnNeedRow>& rows);
     bool fnBlocksStoredRow(int row) const;
     // New block rows, or an edit in one of the grids not yet saved.
     bool fnGridInputUnsaved() const;

@@ -2,9 +2,12 @@
 // save read back by the search, the update and delete of a read slip (and of one another
 // workstation changed), the main-work and sample line finders, the name pairs, the room's
 // knitter, and the slip search's own behaviour over typed input and gone styles.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
+#include "app/messages.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
 #include "controls/boxes/combo_box.h"
@@ -552,6 +555,44 @@ TEST_F(Knti02251Test, TheSearchsConditionsAloneAskNoUnsavedQuestion)
         EXPECT_EQ(s->ModeText(), QString::fromUtf8("추가"));
         s->sbMarkSaved();
     }
+}
+
+// A slip chosen in the search that cannot be read is told in the error box, and the date and number
+// the search wrote show again what they showed: a new slip typed is never left under the chosen
+// slip's date and number, and a read slip (which the search lists alone) keeps its own. The read
+// breaks on a renamed column of the combination names, which only the slip's own read takes.
+TEST_F(Knti02251Test, AStoredSlipThatCannotBeReadLeavesTheBoxesAsTheyWere)
+{
+    fill();
+    save();
+    const auto shown = [this] {
+        return QStringList{s->ModeText(), s->TXTPAPER_NO->Text(), s->DATCHANGE_DATE->Text(), s->TXTLOT_NO->Text()}.join('|');
+    };
+    const struct {
+        const char* on;
+        std::function<void()> ready;
+    } cases[] = {
+        {"a new slip, the date emptied to list every slip", [this] {
+             fill();
+             s->DATCHANGE_DATE->setText({});
+             s->sbMarkSaved();
+         }},
+        {"a read slip", [this] { search(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.on);
+        c.ready();
+        const QString before = shown();
+        gobjConnHolder->Connection()->execNative("ALTER TABLE MK_WS_PATTERN RENAME COLUMN GUBUN_NAME TO GUBUN_NAME_GONE");
+        messages();
+        search(0);
+        const QStringList told = messages();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|")) << told[0];
+        EXPECT_EQ(shown(), before);
+        gobjConnHolder->Connection()->execNative("ALTER TABLE MK_WS_PATTERN RENAME COLUMN GUBUN_NAME_GONE TO GUBUN_NAME");
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_FAB_CONV"), "1");
 }
 
 TEST_F(Knti02251Test, StyleReferencedBySlipIsKept)

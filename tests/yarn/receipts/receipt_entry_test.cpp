@@ -319,9 +319,10 @@ TEST_F(ReceiptEntryScreen, AReadThatFailsTellsWhyAndKeepsTheScreen)
     }
 }
 
-// A stored receipt chosen in the search whose header cannot be read is told in the error box, and
-// the boxes the search filled show again what they showed before, over the yarn rows still listed:
-// block rows then saved go under the receipt being typed, never under the chosen one's number.
+// A stored receipt chosen in the search whose header, or whose style's yarn need, cannot be read is
+// told in the error box, and the boxes the search filled show again what they showed before, over
+// the yarn rows still listed: block rows then saved go under the receipt being typed, never under
+// the chosen one's number. Each case renames a column its read takes, and names it back after.
 TEST_F(ReceiptEntryScreen, StoredReceiptThatCannotBeReadLeavesTheBoxesAsTheyWere)
 {
     chooseStyle();
@@ -339,21 +340,34 @@ TEST_F(ReceiptEntryScreen, StoredReceiptThatCannotBeReadLeavesTheBoxesAsTheyWere
                                q->TXTPASS_COM, q->txtNOTE})
             out << b->Text();
         out << q->DATIPHA_DATE->Text() << q->TXTTRUCK_FEE->Text() << QString::number(q->SS->MaxRows())
-            << q->SS->GetText(KNTI0207::kNeed, 1);
+            << q->SS->GetText(KNTI0207::kNeed, 1) << (q->TXTSTYLE_NO->isEnabled() ? "open" : "shut");
         return out.join("|");
     };
     const QString before = shown();
-    gobjConnHolder->Connection()->execNative("ALTER TABLE MK_YARN_IPHA_MAIN RENAME COLUMN CUST_PAPER_NO TO CUST_PAPER_NO_GONE");
-    platform::ScopedScriptedDialogs local; // the error box is expected here
-    local.setAnswerOkBoxes(true);
-    local.answerFinder(0, "자료찾기");
-    q->BTNOPEN_Click();
-    QStringList told;
-    for (const platform::ShownDialog& d : local.shown())
-        if (d.kind == platform::DialogKind::MessageBox) told << d.title + "|" + d.text;
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|")) << told[0].toStdString();
-    EXPECT_EQ(shown(), before);
+    const struct {
+        const char *read, *table, *column;
+    } cases[] = {
+        {"the header", "MK_YARN_IPHA_MAIN", "CUST_PAPER_NO"},
+        {"the style's yarn need", "MK_WS_PATTERN_SUB", "YARN_CODE_RATE"},
+    };
+    db::Connection& c = *gobjConnHolder->Connection();
+    for (const auto& k : cases) {
+        const std::string table = k.table, column = k.column;
+        c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + " TO " + column + "_GONE");
+        {
+            platform::ScopedScriptedDialogs local; // the error box is expected here
+            local.setAnswerOkBoxes(true);
+            local.answerFinder(0, "자료찾기");
+            q->BTNOPEN_Click();
+            QStringList told;
+            for (const platform::ShownDialog& d : local.shown())
+                if (d.kind == platform::DialogKind::MessageBox) told << d.title + "|" + d.text;
+            ASSERT_EQ(told.size(), 1) << k.read;
+            EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|")) << k.read << ": " << told[0].toStdString();
+            EXPECT_EQ(shown(), before) << k.read;
+        }
+        c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + "_GONE TO " + column);
+    }
 }
 
 TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
