@@ -1,6 +1,9 @@
 #include "fabric/receipts/KNTI0610.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +22,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/widget_props.h"
+#include "data/binding/bound_controls.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/select_list.h"
@@ -413,8 +417,9 @@ bool KNTI0610::fnConfirmUnsavedBeforeRead()
                                     TXTWS_SERL, TXTWS_NAME, TXTNAME_NO, TXTGubun_Name, TxtProd_Paper_No});
 }
 
-bool KNTI0610::fnDataSSQuery(bool ask)
+bool KNTI0610::fnDataSSQuery(bool ask, bool* readFailed)
 {
+    if (readFailed) *readFailed = false;
     if (!fnCompany_Check() || !fnStyle_Check()) return false;
     if (trimmed(TxtProd_Paper_No).isEmpty()) {
         platform::sbInfoBox(QStringLiteral("송장번호를 확인 하세요!     "), QStringLiteral("송장번호 확인"));
@@ -427,11 +432,15 @@ bool KNTI0610::fnDataSSQuery(bool ask)
                                  trimmed(TXTNAME_NO),            trimmed(TxtSub_Com),  trimmed(TxtProd_Paper_No)};
     const data::ImageQuery q = fabric::fnReceiptImageQuery(key);
     std::optional<data::WaitCursor> wait(std::in_place);
-    if (!mDb->OpenResult(q.sql, q.params)) {
+    const auto failed = [&] {
+        const QString why = mDb->ErrorText();
+        mDb->MClose();
         wait.reset();
-        sbErrorBox(mDb->ErrorText());
+        if (readFailed) *readFailed = true;
+        sbErrorBox(why);
         return false;
-    }
+    };
+    if (!mDb->OpenResult(q.sql, q.params)) return failed();
     if (mDb->EOF()) {
         mDb->MClose();
         sbSSClear(*SS, 1, 1);
@@ -444,15 +453,23 @@ bool KNTI0610::fnDataSSQuery(bool ask)
     }
     // The sample number and body part belong to the whole receipt: the save writes them into
     // every lot, so they are read with the lots (the receipt finder does not give them).
-    TXTSMP_NO->setText(mDb->GData(6).trimmed());
-    TXTBODY_GUBUN->setText(mDb->GData(7).trimmed());
-    sbSSClear(*SS, 0, 1);
-    SS->setMaxRows(mDb->RecordCount());
-    for (int row = 1; !mDb->EOF(); mDb->MoveNext(), ++row)
-        for (int col = 1; col <= 3; ++col) SS->SetText(col, row, mDb->GData(col - 1));
+    const QString smpNo = mDb->GData(6).trimmed();
+    const QString bodyGubun = mDb->GData(7).trimmed();
+    std::vector<QStringList> lots;
+    for (; !mDb->EOF(); mDb->MoveNext()) lots.push_back({mDb->GData(0), mDb->GData(1), mDb->GData(2)});
     mDb->MClose();
+    // The lots and the image a save compares are both read before either is shown: a read that
+    // fails shows nothing of the receipt, and a save never goes unchecked over lots shown.
+    const std::optional<QString> image = data::fnReadImage(*mDb, {q});
+    if (!image) return failed();
+    TXTSMP_NO->setText(smpNo);
+    TXTBODY_GUBUN->setText(bodyGubun);
+    sbSSClear(*SS, 0, 1);
+    SS->setMaxRows(int(lots.size()));
+    for (int row = 1; row <= int(lots.size()); ++row)
+        for (int col = 1; col <= 3; ++col) SS->SetText(col, row, lots[row - 1][col - 1]);
     mImage.clear();
-    if (const auto image = data::fnReadImage(*mDb, {q})) mImage.take(*image);
+    mImage.take(*image);
     mode = QStringLiteral("조회");
     sbKeysLocked(true);
     sbMarkSaved();
@@ -729,6 +746,16 @@ void KNTI0610::btnFIND_PAPER_Click()
         from += QStringLiteral(" AND MK_PROD_IPHA.NAME_NO = ") + QString::number(trimmed(TXTNAME_NO).toLongLong(&ok));
     if (!DATIpha_Date->Text().trimmed().isEmpty())
         from += QStringLiteral(" AND MK_PROD_IPHA.IPHA_DATE = ") + fnSqlStr(DATIpha_Date->Text().trimmed());
+    // What the finder's boxes showed before it filled them, put back when the chosen receipt's lots
+    // cannot be read: the lots typed stay under the header they were typed for. Each code goes back
+    // before the boxes that hang on it, whose emptying its change would undo otherwise.
+    std::vector<QWidget*> order{txtCust_NAME, TxtCom_Code, TxtSub_Name, TxtSub_Com, TXTSTYLE_NO, TXTPO_NO, TXTWS_NAME,
+                                TXTWS_SERL,   TXTNAME_NO,  TXTGubun_Name, TXTSMP_NO, TXTBODY_GUBUN};
+    for (const LookupColumnDef& d : DicReceipt)
+        if (d.Target && std::find(order.begin(), order.end(), d.Target) == order.end()) order.push_back(d.Target);
+    std::vector<std::pair<QWidget*, QString>> before;
+    for (QWidget* box : order) before.emplace_back(box, data::fnControlText(box));
+    const QString poBefore = mPoNo;
     const bool chosen = fnCodeFindMulti(DicReceipt, QStringLiteral("자료찾기"), kFabricReceiptTable, from, QStringLiteral("A"), 0, false,
                                         QStringLiteral("E"), 0);
     if (chosen) {
@@ -738,5 +765,10 @@ void KNTI0610::btnFIND_PAPER_Click()
         TXTBODY_GUBUN->setText(QString());
     }
     if (!fnStyle_Check()) return;
-    if (!trimmed(TXTNAME_NO).isEmpty() && !trimmed(TxtProd_Paper_No).isEmpty()) fnDataSSQuery(false);
+    if (trimmed(TXTNAME_NO).isEmpty() || trimmed(TxtProd_Paper_No).isEmpty()) return;
+    bool failed = false;
+    fnDataSSQuery(false, &failed);
+    if (!chosen || !failed) return;
+    for (const auto& [box, text] : before) data::sbControlSetText(box, text);
+    mPoNo = poBefore;
 }

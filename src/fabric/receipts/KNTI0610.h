@@ -53,7 +53,8 @@ public:
     void Data_SSInsert();
     // The lot query; false when the header is incomplete, the user stayed with lots typed
     // (`ask`: the unsaved-input question first) or the read failed.
-    bool fnDataSSQuery(bool ask = true);
+    // readFailed: set when a read failed (told in the error box) and nothing of the receipt was shown.
+    bool fnDataSSQuery(bool ask = true, bool* readFailed = nullptr);
     // Before a read replaces the lots: the unsaved-input question over what was typed, the
     // receipt's keys aside (they say which receipt to read).
     bool fnConfirmUnsavedBeforeRead();

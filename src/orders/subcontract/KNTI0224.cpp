@@ -1,5 +1,7 @@
 #include "orders/subcontract/KNTI0224.h"
 
+#include <tuple>
+#include <vector>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include "controls/labels.h"
 #include "controls/boxes/rich_text_box.h"
 #include "controls/boxes/text_box.h"
+#include "data/binding/bound_controls.h"
 #include "data/binding/fills.h"
 #include "data/lookups/finders.h"
 #include "data/binding/form_binding.h"
@@ -382,10 +385,24 @@ bool KNTI0224::fnDataQuery(const QString& kind)
         }
         return true;
     }
+    // What the form showed before the sheet's header fills it, put back when the sheet's yarns
+    // cannot be read: the header shown stays the one the yarn grid was read for, so a save never
+    // writes one sheet's loss rates under another sheet's keys.
+    const std::vector<FieldControlInfo> fieldsBefore = mFields;
+    std::vector<std::tuple<QWidget*, QString, bool>> before;
+    for (const FieldControlInfo& f : mFields)
+        if (f.Ctrl) before.emplace_back(f.Ctrl, data::fnControlText(f.Ctrl), f.Ctrl->isEnabled());
+    const QString modeBefore = mode;
     sbForm_FillFromResult(*mDb, mFields);
     mDb->MClose();
     mode = gsModeQuery;
-    fnDataSSQuery();
+    if (fnDataSSQuery()) return true;
+    for (const auto& [box, text, enabled] : before) {
+        data::sbControlSetText(box, text);
+        box->setEnabled(enabled);
+    }
+    mFields = fieldsBefore;
+    mode = modeBefore;
     return true;
 }
 
@@ -402,11 +419,18 @@ std::vector<data::ImageQuery> KNTI0224::fnYarnsImageQueries() const
              {po, cust, sheet}}};
 }
 
-void KNTI0224::fnDataSSQuery()
+bool KNTI0224::fnDataSSQuery()
 {
-    mYarnsRead.clear();
-    mYarnsReadBy = fnYarnsImageQueries();
-    if (const std::optional<QString> image = data::fnReadImage(*mDb, mYarnsReadBy)) mYarnsRead.take(*image);
+    // The rates a save compares and the grid are both read before the grid changes: a read that
+    // fails is told and the grid and the rates read before stay.
+    const std::vector<data::ImageQuery> readBy = fnYarnsImageQueries();
+    const std::optional<QString> image = data::fnReadImage(*mDb, readBy);
+    if (!image) {
+        const QString why = mDb->ErrorText();
+        mDb->MClose();
+        sbErrorBox(why);
+        return false;
+    }
     const QString sub = fnSqlStr(trimmed(TxtSub_Com));
     const std::optional<double> serial = fnTypedNumber(trimmed(TXTWS_SERL), 0);
     const QString sql =
@@ -427,9 +451,14 @@ void KNTI0224::fnDataSSQuery()
             .arg(sub, fnSqlStr(trimmed(TXTPO_NO)), fnSqlStr(trimmed(TxtCust_CODE)),
                  serial ? QString::number(qint64(*serial)) : QStringLiteral("NULL"));
     if (!mDb->OpenResult(sql, 1, 3)) {
-        sbErrorBox(mDb->ErrorText());
-        return;
+        const QString why = mDb->ErrorText();
+        mDb->MClose();
+        sbErrorBox(why);
+        return false;
     }
+    mYarnsRead.clear();
+    mYarnsRead.take(*image);
+    mYarnsReadBy = readBy;
     if (mDb->EOF()) {
         sbSSClear(*SS, 1, SS->MaxRows(), 1);
         mode = gsModeInsert;
@@ -438,6 +467,7 @@ void KNTI0224::fnDataSSQuery()
         for (int col : {1, 2, 3, 5}) sbSSColLock(*SS, col);
     }
     mDb->MClose();
+    return true;
 }
 
 bool KNTI0224::fnSaveYarns()

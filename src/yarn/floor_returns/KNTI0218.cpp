@@ -1,6 +1,8 @@
 #include "yarn/floor_returns/KNTI0218.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -642,13 +644,30 @@ void KNTI0218::Data_Query()
     // what is typed is saved or let go first.
     if (!fnConfirmUnsaved()) return;
     // Cancelling the finder leaves the screen as it was (no empty "queried" return to save over).
-    if (sbReturn_Find()) fnDataQuery(TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed());
+    // What the finder's boxes showed before it filled them, put back when the chosen return cannot
+    // be read: the lines still shown stay under the header they were typed for, never under the
+    // chosen return's number, date and style.
+    std::vector<std::pair<QWidget*, QString>> before;
+    for (const LookupColumnDef& d : mReturnDic)
+        if (d.Target) before.emplace_back(d.Target, data::fnControlText(d.Target));
+    if (!sbReturn_Find()) return;
+    if (fnDataQuery(TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed())) return;
+    for (const auto& [box, text] : before) data::sbControlSetText(box, text);
 }
 
-void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
+bool KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
 {
     db::DbSession s(gobjConnHolder->Connection());
     const std::vector<db::Value> key{paperNo.toStdString(), date.toStdString()};
+    // The header and both grids' lines are all read before any is shown: a read that fails is told
+    // and nothing of the chosen return is shown, so a save cannot write one return's lines under
+    // another's header.
+    const auto failed = [&s] {
+        const QString why = s.ErrorText();
+        s.MClose();
+        sbErrorBox(why);
+        return false;
+    };
     if (!s.OpenResult(QStringLiteral(
                           "SELECT H.PAPER_NO, H.IPGO_DATE, H.PO_NO, J.STYLE_NO, H.COM_CODE, C.SNAME, W.WS_NAME, H.NAME_NO, P.GUBUN_NAME, "
                           "H.MACH_CODE, M.MACH_NAME, H.REQ_MAN, H.GOT_MAN, H.NOTE, H.WS_SERL, ISNULL(H.SMP_NO, ''), "
@@ -658,44 +677,55 @@ void KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
                           "AND P.WS_SERL = H.WS_SERL AND P.NAME_NO = H.NAME_NO LEFT JOIN MK_MACHINE M ON M.MACH_CODE = H.MACH_CODE "
                           "LEFT JOIN TCFUSER RQ ON RQ.EMP_CODE = H.REQ_MAN LEFT JOIN TCFUSER GT ON GT.EMP_CODE = H.GOT_MAN "
                           "WHERE H.PAPER_NO = ? AND H.IPGO_DATE = ?"),
-                      key)) {
-        sbErrorBox(s.ErrorText());
-        return;
-    }
+                      key))
+        return failed();
     if (s.EOF()) {
         s.MClose();
-        return;
+        return true;
+    }
+    QStringList header;
+    for (int i = 0; i < 19; ++i) header << s.GData(i).trimmed();
+    s.MClose();
+    const std::optional<QString> image = data::fnReadImage(s, yarn::fnFloorReturnImage(paperNo, date));
+    std::vector<QStringList> lines[2];
+    int n = 0;
+    for (auto [sql, cols] : {std::pair{yarn::fnFloorReturnIssueLinesSql(), int(kIssueCols)},
+                             std::pair{yarn::fnFloorReturnLinesSql(), int(kReturnCols)}}) {
+        if (!s.OpenResult(sql, key)) return failed();
+        for (; !s.EOF(); s.MoveNext()) {
+            QStringList l;
+            for (int c = 1; c <= cols && c <= s.FieldCount(); ++c) l << s.GData(c - 1).trimmed();
+            lines[n].push_back(l);
+        }
+        s.MClose();
+        ++n;
     }
     // The sample keys come with the header, so a later save never writes those of an earlier pick.
     cText* boxes[] = {TXTPAPER_NO, nullptr, TXTPO_NO, TXTSTYLE_NO, TxtCust_CODE, txtCust_NAME, txtWS_NAME, TXTNAME_NO, TXTGUBUN_NAME,
                       TXTMACH_CODE, TXTMACH_NAME, TXTREQ_MAN, TXTGOT_MAN, txtNOTE, TXTWS_SERL, TXTSMP_NO, TXTBODY_GUBUN,
                       TXTREQ_NAME, TXTGOT_NAME};
     for (int i = 0; i < 19; ++i)
-        if (boxes[i]) boxes[i]->setText(s.GData(i).trimmed());
-    DATIPGO_DATE->setText(s.GData(1).trimmed());
+        if (boxes[i]) boxes[i]->setText(header[i]);
+    DATIPGO_DATE->setText(header[1]);
     DATIPGO_DATE->setEnabled(false);
-    s.MClose();
     sbForm_MarkClean(); // the header read is the stored one, nothing typed
     msMode = gsModeQuery;
-    if (const std::optional<QString> image = data::fnReadImage(s, yarn::fnFloorReturnImage(paperNo, date)))
+    if (image)
         mRead.take(*image);
     else
         mRead.clear();
-    for (auto [grid, sql, cols] : {std::tuple{SS, yarn::fnFloorReturnIssueLinesSql(), int(kIssueCols)},
-                                   std::tuple{SS1, yarn::fnFloorReturnLinesSql(), int(kReturnCols)}}) {
-        if (!s.OpenResult(sql, key)) {
-            sbErrorBox(s.ErrorText());
-            return;
-        }
+    n = 0;
+    for (sSpread* grid : {SS, SS1}) {
+        const std::vector<QStringList>& rows = lines[n++];
         grid->setMaxRows(0);
-        grid->setMaxRows(std::max(1, s.RecordCount()));
-        for (int r = 1; !s.EOF(); s.MoveNext(), ++r)
-            for (int c = 1; c <= cols && c <= s.FieldCount(); ++c) grid->SetText(c, r, s.GData(c - 1).trimmed());
-        s.MClose();
+        grid->setMaxRows(std::max(1, int(rows.size())));
+        for (int r = 1; r <= int(rows.size()); ++r)
+            for (int c = 1; c <= int(rows[r - 1].size()); ++c) grid->SetText(c, r, rows[r - 1][c - 1]);
     }
     SS->SetActiveCell(1, 1);
     SS_Click(1);
     sbYarnCombo_Fill();
+    return true;
 }
 
 void KNTI0218::Data_del()

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QTest>
 
+#include "app/globals.h"
 #include "app/screen_registry.h"
 #include "app/shell_harness.h"
 #include "controls/boxes/date_box.h"
@@ -19,6 +20,7 @@
 #include "controls/user_edit.h"
 #include "controls/grid_test_util.h"
 #include "data/qstring_print.h"
+#include "db/connection.h"
 #include "db/db_session.h"
 #include "fabric/receipts/KNTI0610.h"
 #include "platform/clock.h"
@@ -398,6 +400,45 @@ TEST_F(Knti0610Test, AReadOverTypedLotsAsksFirst)
         EXPECT_EQ(s->mode, QString::fromUtf8(c.lotTyped ? "추가" : "조회"));
         s->sbMarkSaved();
     }
+}
+
+// A stored receipt chosen in the receipt finder whose lots cannot be read is told in the error box,
+// and the boxes the finder filled show again what they showed, over the lots still typed: a save
+// then stores those lots as the receipt being typed, never into the chosen one.
+TEST_F(Knti0610Test, StoredReceiptThatCannotBeReadLeavesTheBoxesAsTheyWere)
+{
+    header();
+    s->TxtProd_Paper_No->setText("INV-1");
+    s->TXTSUB_PROD_NO->setText("SUB-1");
+    lot(1, "LA-1", "3", "61.5");
+    dialogs.answerMessage(platform::ID_OK, QString::fromUtf8("저장"));
+    s->Data_Save();
+    ASSERT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "1");
+    s->Data_Insert();
+    header();
+    lot(1, "LB-2", "2", "40");
+    s->sbMarkSaved();
+    const auto shown = [this] {
+        QStringList out{s->mode};
+        for (const cText* b : {s->txtCust_NAME, s->TxtCom_Code, s->TxtSub_Name, s->TxtSub_Com, s->TXTSTYLE_NO, s->TXTPO_NO,
+                               s->TXTWS_NAME, s->TXTWS_SERL, s->TXTNAME_NO, s->TXTGubun_Name, s->TxtProd_Paper_No, s->TXTSUB_PROD_NO})
+            out << b->Text();
+        out << s->DATIpha_Date->Text() << QString::number(s->SS->MaxRows()) << s->SS->GetText(1, 1) << s->SS->GetText(2, 1);
+        return out.join("|");
+    };
+    const QString before = shown();
+    gobjConnHolder->Connection()->execNative("ALTER TABLE MK_PROD_IPHA RENAME COLUMN TOT_ROLLS TO TOT_ROLLS_GONE");
+    messages();
+    dialogs.answerFinder(0, QString::fromUtf8("자료찾기"));
+    s->btnFIND_PAPER_Click();
+    gobjConnHolder->Connection()->execNative("ALTER TABLE MK_PROD_IPHA RENAME COLUMN TOT_ROLLS_GONE TO TOT_ROLLS");
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(shown(), before);
+    // The table whole again, the same receipt opens with its own lot.
+    dialogs.answerFinder(0, QString::fromUtf8("자료찾기"));
+    s->btnFIND_PAPER_Click();
+    EXPECT_EQ(s->mode, QString::fromUtf8("조회"));
+    EXPECT_EQ(s->SS->GetText(1, 1).trimmed(), "LA-1");
 }
 
 // A receipt dated off the server's day: the date window's own warning, with the work language's

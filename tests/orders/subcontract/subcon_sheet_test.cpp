@@ -178,6 +178,53 @@ TEST_F(SubconSheetTest, QueryOfAnUnsavedSheetEmptiesTheYarnGrid)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB WHERE WS_SERL = 2"), "0");
 }
 
+// A stored sheet whose yarns or their rates cannot be read is told in the error box, and the form
+// shows again what it showed, over the yarns still listed: the header shown stays the one the
+// grid was read for, so a save never writes one sheet's rates under another sheet's keys.
+TEST_F(SubconSheetTest, AStoredSheetThatCannotBeReadLeavesTheBoxesAsTheyWere)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    keys("2031030001", "AB", "2", "E");
+    s->Data_Query(); // not stored yet: a new sheet
+    s->TXTUNIT_PRICE->setText("900");
+    save();
+    ASSERT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET"), "2");
+    const struct {
+        const char* read;
+        const char* table;
+        const char* column;
+    } cases[] = {
+        {"the rates and the yarns", "MK_YARN_SUB", "LOSS_SUBCON"},
+        {"the yarns", "MK_YARN_CODE", "YARN_NAME"},
+    };
+    const auto shown = [this] {
+        QStringList out{s->mode};
+        for (const cText* b : {s->TXTPO_NO, s->TXTSTYLE_NO1, s->TXTWS_SERL, s->TXTWS_NAME})
+            out << b->Text() + (b->isEnabled() ? "" : "(locked)");
+        out << s->TXTUNIT_PRICE->Text();
+        return out.join("|") + "|" + yarns().join(",");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        keys("2031030001", "AB", "1", "C");
+        s->Data_Query();
+        ASSERT_EQ(yarns().size(), 2);
+        keys("2031030001", "AB", "2", "E");
+        const QString before = shown();
+        boxes();
+        const QString table = QString::fromLatin1(c.table), column = QString::fromLatin1(c.column);
+        gobjConnHolder->Connection()->execNative(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %2_GONE").arg(table, column).toStdString());
+        s->Data_Query();
+        gobjConnHolder->Connection()->execNative(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2_GONE TO %2").arg(table, column).toStdString());
+        EXPECT_EQ(boxes().size(), 1);
+        EXPECT_EQ(shown(), before);
+    }
+    // The tables whole again, the second sheet opens with its own price.
+    s->Data_Query();
+    EXPECT_EQ(s->TXTUNIT_PRICE->Text().remove(','), "900");
+}
+
 // A rate or a figure typed over a sheet shown is input not saved yet: the query and the steps read
 // another sheet over it only after the question, Cancel keeping it; the keys typed alone (where to
 // go) ask nothing.

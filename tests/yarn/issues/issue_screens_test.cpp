@@ -475,6 +475,64 @@ TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
     EXPECT_EQ(count("MK_IPGO_LOG", "GUBUN = '3'"), 0);
 }
 
+// A saved return chosen in the finder whose header or lines cannot be read is told in the error
+// box, and the boxes the finder filled show again what they showed, over the lines still listed:
+// a save then cannot write the lines typed under the chosen return's number, date and style.
+TEST_F(CorrectionScreens, FloorReturnThatCannotBeReadLeavesTheBoxesAsTheyWere)
+{
+    ASSERT_FALSE(saveReturn("2").isEmpty());
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* read;
+        const char* table;
+        const char* column;
+    } cases[] = {
+        {"header", "MK_JANSA", "NOTE"},
+        {"lines", "MK_JANSA_CONTENT", "JANSA_YN"},
+    };
+    const auto shown = [s] {
+        QStringList out{s->ModeText()};
+        for (const cText* b : {s->TXTPAPER_NO, s->TXTPO_NO, s->TXTSTYLE_NO, s->TxtCust_CODE, s->txtCust_NAME, s->txtWS_NAME,
+                               s->TXTNAME_NO, s->TXTMACH_CODE, s->TXTMACH_NAME, s->TXTWS_SERL, s->txtNOTE})
+            out << b->Text();
+        out << s->DATIPGO_DATE->Text() << QString::number(s->SS->MaxRows()) << s->SS->GetText(KNTI0218::kPaper, 1)
+            << QString::number(s->SS1->MaxRows()) << s->SS1->GetText(KNTI0218::kPaper, 1) << s->SS1->GetText(KNTI0218::kBox, 1);
+        return out.join("|");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        s->Data_Insert();
+        s->TxtCust_CODE->setText("0101");
+        s->txtCust_NAME->setText("한빛섬유");
+        s->txtNOTE->setText("새 반입");
+        s->SS->SetText(KNTI0218::kPaper, 1, "000009");
+        s->SS1->SetText(KNTI0218::kPaper, 1, "000009");
+        s->SS1->SetText(KNTI0218::kBox, 1, "3");
+        const QString before = shown();
+        const QString table = QString::fromLatin1(c.table);
+        const QString column = QString::fromLatin1(c.column);
+        gobjConnHolder->Connection()->execNative(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %2_GONE").arg(table, column).toStdString());
+        QStringList told;
+        {
+            platform::ScopedScriptedDialogs local; // the error box is expected here
+            local.setAnswerOkBoxes(true);
+            local.answerFinderByCode("203103140001", "자료찾기");
+            s->Data_Query();
+            for (const platform::ShownDialog& d : local.shown())
+                if (d.kind == platform::DialogKind::MessageBox) told << d.title + "|" + d.text;
+        }
+        gobjConnHolder->Connection()->execNative(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2_GONE TO %2").arg(table, column).toStdString());
+        EXPECT_EQ(told.size(), 1) << told.join("\n").toStdString();
+        EXPECT_EQ(shown(), before);
+    }
+    // The tables whole again, the same return opens.
+    dialogs.answerFinderByCode("203103140001");
+    press(BTN_QUERY);
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->SS1->GetText(KNTI0218::kOldBox, 1), "2");
+}
+
 // The status line after each answer to the delete question: a cancel says so, and a delete made
 // after it says it deleted, not the cancel told before.
 TEST_F(CorrectionScreens, FloorReturnDeleteTellsItsEndOnTheStatusLine)
