@@ -1,5 +1,8 @@
 #include "settlement/statement/KNTI0701.h"
 
+#include <iterator>
+#include <vector>
+
 #include <QApplication>
 #include <QDate>
 
@@ -603,21 +606,25 @@ bool KNTI0701::fnDataSSQuery()
     const Fill fills[] = {{SS, "KNTQ0703_1", billingShape(), &mListedBilling},
                           {SS1, "KNTQ0703_2", yarnStatementShape(), &mListedYarn},
                           {SS2, "KNTQ0703_3", historyShape(), nullptr}};
-    for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(false);
+    // All three listings read before any grid shows one: a listing that cannot be read leaves the
+    // grids as emptied for the query, never one holding the month chosen while a row's save still
+    // writes under the month listed before.
     db::DbSession s(gobjConnHolder->Connection());
-    bool ok = true;
-    for (const Fill& f : fills) {
-        if (!settlement::fnFillStatementListing(s, *f.grid, f.shape,
+    std::vector<std::vector<QStringList>> read(std::size(fills));
+    for (std::size_t i = 0; i < std::size(fills); ++i)
+        if (!settlement::fnReadStatementListing(s,
                                                 QStringLiteral(" EXEC %1 %2, %3, \r\n %4, %5 \r\n")
-                                                    .arg(QLatin1String(f.procedure), fnSqlStr(from), fnSqlStr(to), fnSqlStr(c), fnSqlStr(po)),
-                                                f.listed)) {
-            ok = false;
-            break;
-        }
+                                                    .arg(QLatin1String(fills[i].procedure), fnSqlStr(from), fnSqlStr(to), fnSqlStr(c),
+                                                         fnSqlStr(po)),
+                                                read[i]))
+            return sbTellFailure(s.ErrorText());
+    for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(false);
+    for (std::size_t i = 0; i < std::size(fills); ++i) {
+        settlement::fnFillStatementGrid(*fills[i].grid, fills[i].shape, read[i]);
+        if (fills[i].listed) *fills[i].listed = std::move(read[i]);
     }
     for (fpSpread* g : {SS, SS1}) sbSSBlockAlign(*g, 1, 3, g->MaxRows(), 2);
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(true);
-    if (!ok) return sbTellFailure(s.ErrorText());
     // the rows belong to what they were listed for, whatever the boxes hold later
     mGridMonth = m;
     mGridCustomer = c;

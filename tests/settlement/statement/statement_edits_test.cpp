@@ -189,4 +189,51 @@ TEST_F(StatementEdits, ARowSavedWithItsButtonIsNotAskedAboutAgain)
     EXPECT_EQ(fnScreenInstance("KNTI0701"), nullptr);
 }
 
+// Another month chosen whose yarn or history listing cannot be read: the error is told and no grid
+// shows the new month's rows, so a billing row's save never writes the month chosen under the
+// month listed before.
+TEST_F(StatementEdits, AListingThatCannotBeReadLeavesNoRowToSaveUnderTheMonthBefore)
+{
+    struct Case {
+        const char* what;
+        const char* broken;
+        const char* mended;
+    };
+    const Case cases[] = {
+        {"yarn", "ALTER TABLE MK_YARN_CODE RENAME COLUMN YARN_NAME TO YARN_NAME_GONE",
+         "ALTER TABLE MK_YARN_CODE RENAME COLUMN YARN_NAME_GONE TO YARN_NAME"},
+        // an amount of January that only the history reads
+        {"history", "UPDATE MK_MONTH_ASK SET ASK_MONEY = 'x' WHERE YYYYMM = '2024/01'",
+         "UPDATE MK_MONTH_ASK SET ASK_MONEY = 55250000 WHERE YYYYMM = '2024/01'"},
+    };
+    // March bills the round with February's VAT and note, so a row listed for March passes for
+    // February's; the order is large enough that no over-billing question comes
+    billing("2024/03", "2402000001", 1, 1, "100.00", "8500000", "2975000");
+    ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET ORDER_QTY = 2000.00"));
+    for (const Case& c : cases) {
+        if (s->fnHasUnsavedInput()) dialogs.answerMessage(platform::ID_NO); // what the case before typed is dropped
+        choose("2024/02");
+        s->Data_Query();
+        ASSERT_EQ(s->SS->MaxRows(), 2) << c.what;
+        messages();
+        choose("2024/03");
+        gobjConnHolder->Connection()->execNative(c.broken);
+        {
+            // the error box the failure shows, kept apart from the boxes every test must not show
+            platform::ScopedScriptedDialogs failed;
+            failed.setAnswerOkBoxes(true);
+            s->Data_Query();
+            ASSERT_EQ(failed.shown().size(), 1) << c.what;
+            EXPECT_EQ(failed.shown().front().title, gsMsgTitle()) << c.what;
+        }
+        for (fpSpread* g : {s->SS, s->SS1, s->SS2}) EXPECT_EQ(column(g, 1), QStringList({""})) << c.what;
+        type(KNTI0701::kSsNote, "typed");
+        s->sbBillingSave(1);
+        messages();
+        EXPECT_EQ(stored(), "2975000||N") << c.what << ": February's row keeps its note";
+        EXPECT_EQ(one("SELECT COALESCE(NOTE, '') FROM MK_MONTH_ASK WHERE YYYYMM = '2024/03'"), "") << c.what;
+        gobjConnHolder->Connection()->execNative(c.mended);
+    }
+}
+
 } // namespace
