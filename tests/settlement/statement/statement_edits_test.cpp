@@ -6,6 +6,7 @@
 #include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "settlement/statement/statement_writes.h"
+#include "db/test_database.h"
 
 namespace {
 
@@ -198,19 +199,22 @@ TEST_F(StatementEdits, AListingThatCannotBeReadLeavesNoRowToSaveUnderTheMonthBef
         const char* what;
         const char* broken;
         const char* mended;
+        bool fileOnly;
     };
     const Case cases[] = {
         {"yarn", "ALTER TABLE MK_YARN_CODE RENAME COLUMN YARN_NAME TO YARN_NAME_GONE",
-         "ALTER TABLE MK_YARN_CODE RENAME COLUMN YARN_NAME_GONE TO YARN_NAME"},
-        // an amount of January that only the history reads
+         "ALTER TABLE MK_YARN_CODE RENAME COLUMN YARN_NAME_GONE TO YARN_NAME", false},
+        // an amount of January that only the history reads (a text in a number column, which only
+        // an SQLite file takes: the server refuses it at the update)
         {"history", "UPDATE MK_MONTH_ASK SET ASK_MONEY = 'x' WHERE YYYYMM = '2024/01'",
-         "UPDATE MK_MONTH_ASK SET ASK_MONEY = 55250000 WHERE YYYYMM = '2024/01'"},
+         "UPDATE MK_MONTH_ASK SET ASK_MONEY = 55250000 WHERE YYYYMM = '2024/01'", true},
     };
     // March bills the round with February's VAT and note, so a row listed for March passes for
     // February's; the order is large enough that no over-billing question comes
     billing("2024/03", "2402000001", 1, 1, "100.00", "8500000", "2975000");
     ASSERT_TRUE(exec("UPDATE MK_WS_STYLE SET ORDER_QTY = 2000.00"));
     for (const Case& c : cases) {
+        if (c.fileOnly && db::testsOnServer()) continue;
         if (s->fnHasUnsavedInput()) dialogs.answerMessage(platform::ID_NO); // what the case before typed is dropped
         choose("2024/02");
         s->Data_Query();
