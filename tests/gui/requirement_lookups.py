@@ -175,6 +175,9 @@ def one_log(root, screen, entry):
         raise g.Failed(f"{screen} is not in front")
     lookups(root, screen)
     memo(root, screen)
+    # The query's repaint done before the close key: sent in the middle of it, the key was lost
+    # now and then on two busy cores (the screen stayed open).
+    g.shot(screen + "-before-close" + SUFFIX)
     g.key("alt+x")
     g.dismiss(root, "")
     g.check("closed", g.screen_gone(root, screen), True)
