@@ -102,6 +102,17 @@ bool passedOver(const Run& run, const QString& letter, int state)
     return state == 2 && ((run.fields == nullptr && !isFlagged(letter)) || letter == QLatin1String("D"));
 }
 
+// Whether two lines of the grid show the same keys (blanks around them and letter case aside).
+bool sameKeys(const Run& run, int row, int other)
+{
+    for (std::size_t i = 0; i < run.columns.size(); ++i)
+        if (fnHasFlag(run.columns[i].Flags, FLD_KEY)
+            && fnSSGetText(run.grid, int(i) + 1, row).trimmed()
+                       .compare(fnSSGetText(run.grid, int(i) + 1, other).trimmed(), Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
 // A line to remove whose keys an untouched line of the grid shows too: that line is the stored
 // row, and the one removed is a copy the clerk typed (refused as a key already stored) and took
 // back. Its delete would remove the record the grid goes on showing.
@@ -113,12 +124,7 @@ bool keptOnAnotherLine(const Run& run, int row)
         if (other == row || isFlagged(fnSSGetText(run.grid, 0, other))
             || fnGridRowState(run.grid, run.columns, other) != 0)
             continue;
-        bool same = true;
-        for (std::size_t i = 0; i < run.columns.size() && same; ++i)
-            if (fnHasFlag(run.columns[i].Flags, FLD_KEY))
-                same = fnSSGetText(run.grid, int(i) + 1, row).trimmed()
-                           .compare(fnSSGetText(run.grid, int(i) + 1, other).trimmed(), Qt::CaseInsensitive) == 0;
-        if (same)
+        if (sameKeys(run, row, other))
             return true;
     }
     return false;
@@ -131,12 +137,7 @@ bool deletedOnAnotherLine(const Run& run, int row)
     for (int other = 1; other <= run.grid.MaxRows(); ++other) {
         if (other == row || fnSSGetText(run.grid, 0, other) != QLatin1String("D"))
             continue;
-        bool same = true;
-        for (std::size_t i = 0; i < run.columns.size() && same; ++i)
-            if (fnHasFlag(run.columns[i].Flags, FLD_KEY))
-                same = fnSSGetText(run.grid, int(i) + 1, row).trimmed()
-                           .compare(fnSSGetText(run.grid, int(i) + 1, other).trimmed(), Qt::CaseInsensitive) == 0;
-        if (same)
+        if (sameKeys(run, row, other))
             return true;
     }
     return false;
