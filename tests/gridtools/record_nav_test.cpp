@@ -1,6 +1,8 @@
 // The modify/cancel screens' record navigator: moves by button and the buttons' state, for the
 // pages of 26, 28 and 30 rows; and the query screens' record scroll bar.
 #include <QAbstractButton>
+#include <QLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -85,6 +87,12 @@ TEST(RecordNav, StripBesideAGrid)
     RecordNavLabels labels{};
     QWidget* strip = fnRecordNavStrip(&grid, 30, buttons, labels, &screen);
     EXPECT_EQ(strip->objectName(), "picSS_BACK");
+    // Top to bottom: the top row's number, the three up buttons, then the three down buttons and
+    // the row count at the foot.
+    const QWidget* order[] = {labels[1], buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], buttons[5], labels[0]};
+    std::vector<int> places;
+    for (const QWidget* w : order) places.push_back(strip->layout()->indexOf(w));
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end())) << ::testing::PrintToString(places);
     EXPECT_EQ(labels[0]->text(), "100");
     EXPECT_FALSE(buttons[0]->isEnabled());
     buttons[4]->click();

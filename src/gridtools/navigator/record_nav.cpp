@@ -81,11 +81,13 @@ QWidget* fnRecordNavStrip(Spread* grid, int page, RecordNavButtons& buttons, Rec
         labels[i]->setObjectName(QStringLiteral("lblSS_COUNT_%1").arg(i));
         labels[i]->setAlignment(Qt::AlignCenter);
     }
-    for (std::size_t i = 0; i < 3; ++i) column->addWidget(buttons[i]);
+    // From the top: the top row's number over the buttons that move up; at the foot the buttons
+    // that move down over the row count, so each count stands at the end of the grid it tells of.
     column->addWidget(labels[1]);
+    for (std::size_t i = 0; i < 3; ++i) column->addWidget(buttons[i]);
     column->addStretch(1);
-    column->addWidget(labels[0]);
     for (std::size_t i = 3; i < 6; ++i) column->addWidget(buttons[i]);
+    column->addWidget(labels[0]);
     const RecordNavButtons b = buttons;
     const RecordNavLabels l = labels;
     for (int i = 0; i < 6; ++i)

@@ -161,8 +161,15 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
             fnTrapped([this] { sbStyleLookup(); });
         }
     };
+    // Leaving the box queries the style it names: looked up first while it has no order (typed),
+    // at once when it has one not queried yet (chosen in the finder); a style already queried is
+    // not read again at every leaving.
     TXTSTYLE_NO->LostFocus = [this] {
-        if (!TXTSTYLE_NO->Text().trimmed().isEmpty() && TXTPO_NO->Text().trimmed().isEmpty()) fnTrapped([this] { sbStyleLookup(); });
+        if (TXTSTYLE_NO->Text().trimmed().isEmpty()) return;
+        if (TXTPO_NO->Text().trimmed().isEmpty())
+            fnTrapped([this] { sbStyleLookup(); });
+        else if (TXTPO_NO->Text().trimmed() != queriedPo_ && TXTPO_NO->Text().trimmed() != keptPo_)
+            fnTrapped([this] { sbStyleQuery(); });
     };
 }
 
@@ -179,6 +186,16 @@ void KNTI0222::sbStyleLookup()
     if (TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
         TXTSTYLE_NO->setFocus();
+        return;
+    }
+    sbStyleQuery();
+}
+
+// The style's lines read in place of those shown: corrections typed on them are saved or let go first.
+void KNTI0222::sbStyleQuery()
+{
+    if (!fnConfirmUnsaved()) {
+        keptPo_ = TXTPO_NO->Text().trimmed(); // asked once: the Enter's move out of the box asks no more
         return;
     }
     fnDataSSQuery();
@@ -217,6 +234,8 @@ void KNTI0222::sbForm_Default()
     cFromDate->setText(today);
     cToDate->setText(today);
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, TXTLOT_NO}) b->setText({});
+    queriedPo_.clear();
+    keptPo_.clear();
     TXTY_BOX->setText(QStringLiteral("0"));
     TXTY_KG->setText(QStringLiteral("0.00"));
     SS->setMaxRows(0);
@@ -270,6 +289,8 @@ void KNTI0222::fnDataSSQuery()
         return true;
     });
     if (SS->MaxRows() == 0) SS->setMaxRows(1);
+    queriedPo_ = TXTPO_NO->Text().trimmed();
+    keptPo_.clear();
     SS->setReDraw(true);
     sbSS_TotalRecalc();
     sbSSFitColWidth(*SS);

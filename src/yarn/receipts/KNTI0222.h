@@ -40,5 +40,8 @@ private:
     void sbSS_TotalRecalc();
     void sbForm_Default();
     void sbStyleLookup();
+    void sbStyleQuery();
     db::DbSession* mDb = nullptr;
+    QString queriedPo_; // the order the lines shown were queried under
+    QString keptPo_;    // an order whose query the clerk declined to keep the corrections typed
 };

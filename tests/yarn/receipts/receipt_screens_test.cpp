@@ -293,6 +293,34 @@ TEST_F(ReceiptCorrectionScreen, ShiftAloneInTheStyleBoxKeepsTheLinesTyped)
     EXPECT_EQ(screen->SS->GetText(20, row).trimmed(), "1");
 }
 
+// The style box queries its style: a style chosen in the finder is queried once the box is left
+// (the choice alone reads nothing), a style already queried is not read again at each leaving,
+// and Enter on a style over a count typed asks first, once (Cancel keeps the count, and the
+// Enter's move out of the box asks no more).
+TEST_F(ReceiptCorrectionScreen, TheStyleBoxQueriesItsStyleOnceAndAsksOverTypedCounts)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000001', '0101', 'S-100', 'N')"));
+    screen->TxtCust_CODE->setText("0101");
+    // What the finder's choice writes: the order and the style, and nothing queried yet.
+    screen->TXTPO_NO->setText("2612000001");
+    screen->TXTSTYLE_NO->setText("S-100");
+    ASSERT_EQ(screen->SS->MaxRows(), 1);
+    screen->TXTSTYLE_NO->LostFocus();
+    ASSERT_EQ(screen->SS->MaxRows(), 2);
+    const int row = rowOf("A-01");
+    typeCount(row, "1");
+    ASSERT_EQ(screen->SS->GetText(20, row).trimmed(), "1");
+    screen->TXTSTYLE_NO->LostFocus(); // the same style left again: nothing read, nothing asked
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_EQ(screen->SS->GetText(20, row).trimmed(), "1");
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+    int key = vbKeyReturn;
+    screen->TXTSTYLE_NO->KeyDown(key, 0);
+    screen->TXTSTYLE_NO->LostFocus();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    EXPECT_EQ(screen->SS->GetText(20, row).trimmed(), "1");
+}
+
 // The correction screen and the weight check opened from the menu, as the main window opens a
 // screen (loaded, then shown maximised): the shown columns of each grid share its width out at
 // once, not only after a query.
