@@ -183,6 +183,8 @@ void FrmSSFind::sbSet_SSFind_Init(Spread* grid)
         titles_ << grid->GetText(c, headerRow);
     show();
     raise();
+    // in front with the keys: the clerk types the text to find at once, not into the screen behind
+    activateWindow();
     sbSSFind_TakeCell();
 }
 

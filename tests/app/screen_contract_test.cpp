@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "app/printing/screen_modal.h"
 #include "app/screen_registry.h"
 #include "app/shell/status_bar.h"
+#include "controls/boxes/combo_box.h"
 #include "controls/boxes/rich_text_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
@@ -421,6 +423,35 @@ TEST_F(ScreenContractTest, ButtonsNotOfferedAreOffTogetherWithTheirKeys)
     EXPECT_TRUE(shellLog().isEmpty()) << "Shift+F2 with Find off does not fall back to Query";
     QTest::keyClick(s->first, Qt::Key_F3);
     EXPECT_EQ(shellLog(), QStringList("KNTQ9901:Data_Insert"));
+}
+
+// F4 in a list box: the delete alone where the screen deletes, the list left shut (an open list
+// would take the function keys pressed after the delete's box); the list's own F4 elsewhere.
+TEST_F(ScreenContractTest, TheDeleteKeyInAListBoxDeletesWithoutOpeningTheList)
+{
+    ScopedTestScreen noDelete("KNTQ9901", [](ShellTestScreen& s) { s.setOfferedButtons({BTN_QUERY, BTN_EXIT}); });
+    ASSERT_TRUE(shell.grant("KNTQ9901"));
+    const struct {
+        ScopedTestScreen* screen;
+        QStringList log;
+        bool listOpen;
+    } cases[] = {
+        {&screen1, {"KNTI9901:Data_del"}, false},
+        {&noDelete, {}, true},
+    };
+    for (const auto& c : cases) {
+        ShellTestScreen* s = c.screen->open();
+        auto* list = new ComboBox(s);
+        list->AddItem("일반사");
+        list->AddItem("염색사");
+        list->show();
+        list->setFocus();
+        shellLog().clear();
+        QTest::keyClick(list, Qt::Key_F4);
+        EXPECT_EQ(shellLog(), c.log) << s->objectName().toStdString();
+        EXPECT_EQ(list->view()->isVisible(), c.listOpen) << s->objectName().toStdString();
+        list->hidePopup();
+    }
 }
 
 TEST_F(ScreenContractTest, SwitchingScreensActivatesAndClosingTheFrontOneActivatesTheOther)

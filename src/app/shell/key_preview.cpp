@@ -1,10 +1,12 @@
 #include "app/shell/key_preview.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPointer>
 
 #include "app/globals.h"
+#include "app/shell/function_keys.h"
 #include "app/shell/main_window.h"
 #include "app/screen.h"
 #include "controls/control_events.h"
@@ -21,6 +23,12 @@ Screen* screenOf(QWidget* w)
     if (Screen* screen = Screen::of(w)) return screen;
     if (w && gfrmMain && w->window() == gfrmMain) return gfrmMain->ActiveForm();
     return nullptr;
+}
+
+// The list box a key typed into `w` goes to (the box itself or the edit line of a typed-into one).
+bool listBoxOf(const QWidget* w)
+{
+    return qobject_cast<const QComboBox*>(w) || (w && qobject_cast<const QComboBox*>(w->parentWidget()));
 }
 
 // The in-house boxes and the grids report a key through their KeyDown first; they take the
@@ -56,8 +64,13 @@ protected:
         QPointer<QWidget> receiver = target;
         int code = controls::vbKeyCode(*key);
         if (code != 0) {
-            screen->Form_KeyDown(code, controls::vbShiftState(*key));
-            if (code == 0 || !receiver || !screen || screen->isUnloading()) {
+            const int shift = controls::vbShiftState(*key);
+            // F4 is the delete key of every screen, and a list box drops its list open on it too:
+            // over the delete's box first, then open with the focus, taking the function keys the
+            // clerk presses next. A list box gives F4 to the delete alone where the delete runs.
+            const bool deleteKeyInList = code == vbKeyF4 && listBoxOf(target) && fnKeyRunsOperation(code, shift);
+            screen->Form_KeyDown(code, shift);
+            if (code == 0 || deleteKeyInList || !receiver || !screen || screen->isUnloading()) {
                 event->accept();
                 return true;
             }
