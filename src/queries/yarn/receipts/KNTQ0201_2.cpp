@@ -325,7 +325,12 @@ void KNTQ0201_2::sbForm_Default()
         for (int f : {kBoxesQ02012, kBoxKgQ02012, kKgQ02012}) SS_SUM->SetText(f + 1, 1, {});
     });
     fnTrapped([this] {
-        for (Label* l : lblSUM) l->setCaption({});
+        // Each label on its own lighter box inside the frame, as the old frame's shapes stood
+        // behind the period, the time and the count.
+        for (Label* l : lblSUM) {
+            l->setCaption({});
+            l->setStyleSheet(QStringLiteral("background-color: rgb(255, 250, 230);"));
+        }
         fmeSUM->setStyleSheet(QStringLiteral("QFrame#fmeSUM { background-color: rgb(254, 240, 197); }"));
     });
     fnTrapped([this] {

@@ -85,6 +85,21 @@ TEST_F(KNTQ0201_2Screen, DefaultsAndLists)
     EXPECT_EQ(s->CBOCG_NAME->ListIndex(), -1);
 }
 
+// The period, time and count each stand on a lighter box inside the cream frame.
+TEST_F(KNTQ0201_2Screen, InfoLabelsStandOnTheirLighterBoxes)
+{
+    gfrmMain->resize(1440, 900);
+    gfrmMain->show();
+    QApplication::processEvents();
+    const QImage frame = s->fmeSUM->grab().toImage();
+    EXPECT_EQ(frame.pixelColor(1, frame.height() / 2), QColor(254, 240, 197));
+    for (Label* l : s->lblSUM) {
+        const QImage box = l->grab().toImage();
+        ASSERT_FALSE(box.isNull());
+        EXPECT_EQ(box.pixelColor(box.width() / 2, box.height() / 2), QColor(255, 250, 230)) << l->objectName().toStdString();
+    }
+}
+
 // The info frame over the totals ends where "BOX 수" begins, at every window size and after a
 // query has widened the columns to their texts: the first total is never covered.
 // A style number edited by one letter empties the PO the query reads at once: F2 from the box would
