@@ -42,7 +42,22 @@ QString prepared(const QString& sql, const std::vector<Value>& params, std::stri
     return {};
 }
 
+// The test's statement to fail, if a test holds one (FailNextStatement).
+FailNextStatement* failNext = nullptr;
+
 } // namespace
+
+FailNextStatement::FailNextStatement(QString fragment, std::string message)
+    : fragment_(std::move(fragment)),
+      message_(message.empty() ? std::string(kServerLost) + " (a failure a test made)" : std::move(message))
+{
+    failNext = this;
+}
+
+FailNextStatement::~FailNextStatement()
+{
+    if (failNext == this) failNext = nullptr;
+}
 
 void DbSession::SetConnection(std::shared_ptr<Connection> c)
 {
@@ -61,6 +76,11 @@ bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::v
     std::string text;
     std::vector<Value> values;
     if (error_ = prepared(sql, params, &text, &values); !error_.isEmpty()) return false;
+    if (failNext && !failNext->met_ && sql.contains(failNext->fragment_, Qt::CaseInsensitive)) [[unlikely]] {
+        failNext->met_ = true;
+        failed(DbError(failNext->message_));
+        return false;
+    }
     try {
         std::vector<ResultSet> results = locked ? connection_->runLocked(text, values) : connection_->run(text, values);
         rowsAffected_ = connection_->rowsAffected();
