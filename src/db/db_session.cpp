@@ -44,6 +44,8 @@ QString prepared(const QString& sql, const std::vector<Value>& params, std::stri
 
 // The test's statement to fail, if a test holds one (FailNextStatement).
 FailNextStatement* failNext = nullptr;
+// The test's action to run before a statement, if a test holds one (BeforeNextStatement).
+BeforeNextStatement* beforeNext = nullptr;
 
 } // namespace
 
@@ -57,6 +59,17 @@ FailNextStatement::FailNextStatement(QString fragment, std::string message)
 FailNextStatement::~FailNextStatement()
 {
     if (failNext == this) failNext = nullptr;
+}
+
+BeforeNextStatement::BeforeNextStatement(QString fragment, std::function<void()> action)
+    : fragment_(std::move(fragment)), action_(std::move(action))
+{
+    beforeNext = this;
+}
+
+BeforeNextStatement::~BeforeNextStatement()
+{
+    if (beforeNext == this) beforeNext = nullptr;
 }
 
 void DbSession::SetConnection(std::shared_ptr<Connection> c)
@@ -76,6 +89,11 @@ bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::v
     std::string text;
     std::vector<Value> values;
     if (error_ = prepared(sql, params, &text, &values); !error_.isEmpty()) return false;
+    if (beforeNext && !beforeNext->met_ && sql.contains(beforeNext->fragment_, Qt::CaseInsensitive)) [[unlikely]] {
+        // Marked met first: the action's own statements may hold the fragment too.
+        beforeNext->met_ = true;
+        beforeNext->action_();
+    }
     if (failNext && !failNext->met_ && sql.contains(failNext->fragment_, Qt::CaseInsensitive)) [[unlikely]] {
         failNext->met_ = true;
         failed(DbError(failNext->message_));

@@ -133,6 +133,24 @@ private:
     bool met_ = false;
 };
 
+// For tests alone, the twin of FailNextStatement: while one is held, `action` runs once just before
+// the next statement whose text holds `fragment` (then the statement runs as it would), so a test
+// can put another workstation's commit between two statements of one read or save.
+class BeforeNextStatement {
+public:
+    BeforeNextStatement(QString fragment, std::function<void()> action);
+    ~BeforeNextStatement();
+    BeforeNextStatement(const BeforeNextStatement&) = delete;
+    BeforeNextStatement& operator=(const BeforeNextStatement&) = delete;
+    bool met() const { return met_; }
+
+private:
+    friend class DbSession;
+    QString fragment_;
+    std::function<void()> action_;
+    bool met_ = false;
+};
+
 // Holds the one connection, opened from the configuration's server, login, password and database.
 // A server name selects the PostgreSQL server of that name (`host`, `host:port`, `host,port`, a
 // socket folder, or a socket folder with `:port` after it), logged on with the login and password, the database named by `Database`; a

@@ -299,14 +299,13 @@ bool KNTI0225::sbInvoice_Read()
     // The header, the yarn rows, the lot lines, their memos and rolls, and the stamp the save
     // compares: one of them not read (a lock not had in time, the link lost) leaves the screen
     // holding part of the invoice, which a save would store as the whole of it.
-    bool read = fnDataQuery(QStringLiteral("Y")) && fnDataSSQuery();
-    if (read) {
-        mReadStamp = fnInvoiceStamp(*mDb, trimmedText(TXTCHUL_YYMM), trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO));
-        if (mReadStamp.isEmpty() && !mDb->ErrorText().isEmpty()) {
-            sbErrorBox(mDb->ErrorText());
-            read = false;
-        }
-    }
+    // The stamp is taken before the rest: another workstation's save that lands between two of the
+    // reads then leaves this screen an older stamp than its rows, and the save is refused rather
+    // than storing the rows read before that save over it.
+    mReadStamp = fnInvoiceStamp(*mDb, trimmedText(TXTCHUL_YYMM), trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO));
+    bool read = !(mReadStamp.isEmpty() && !mDb->ErrorText().isEmpty());
+    if (!read) sbErrorBox(mDb->ErrorText());
+    read = read && fnDataQuery(QStringLiteral("Y")) && fnDataSSQuery();
     if (!read) {
         sbNewInvoice();
         return false;

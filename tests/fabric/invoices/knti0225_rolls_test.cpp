@@ -822,6 +822,42 @@ TEST_F(FindTest, AReadThatFailsPartWayLeavesNothingToSaveOver)
     EXPECT_EQ(s->TXTROLLS->Text(), "4");
 }
 
+// Another workstation's save of the invoice that lands between two statements of this screen's
+// read: whichever statement it comes before, the clerk's save that follows never stores the
+// rolls read before it over the other's (it is refused, or the screen read the other's rolls).
+TEST_F(FindTest, AnotherSaveBetweenTheReadsIsNeverSavedOver)
+{
+    const char* before[] = {
+        "FROM MK_CHULHA_MAIN LEFT OUTER JOIN TCFUSER",          // the header
+        "FROM MK_CHULHA_SUB A LEFT OUTER JOIN",                 // the rolls
+        "SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_CHULHA_MAIN", // the stamp the save compares
+    };
+    const QString rollsSql = "SELECT LINE_NUM, Y_NO, CHULHA_KG FROM MK_CHULHA_SUB ORDER BY LINE_NUM, Y_NO";
+    for (const char* statement : before) {
+        SCOPED_TRACE(statement);
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_SUB") && exec("DELETE FROM MK_CHULHA_LOT") && exec("DELETE FROM MK_CHULHA_MAIN"));
+        store(1, 2);
+        s->sbMarkSaved();
+        s->Data_Insert();
+        s->TxtCust_CODE->setText("0101");
+        messages();
+        QStringList theirs;
+        {
+            db::BeforeNextStatement other(QString::fromUtf8(statement), [&] {
+                EXPECT_TRUE(exec("UPDATE MK_CHULHA_SUB SET CHULHA_KG = 33 WHERE LINE_NUM = 0 AND Y_NO = 1"));
+                EXPECT_TRUE(exec("UPDATE MK_CHULHA_MAIN SET UP_DATE = '2099-01-01 10:00:00'"));
+                theirs = rows(rollsSql);
+            });
+            find(3, 0);
+            EXPECT_TRUE(other.met()) << dialogs.problems().toStdString();
+        }
+        ASSERT_EQ(s->mode, QString::fromUtf8("조회"));
+        save();
+        EXPECT_EQ(rows(rollsSql), theirs);
+        messages();
+    }
+}
+
 TEST_F(FindTest, NoChoiceChangesNothing)
 {
     store(1, 1);
