@@ -42,7 +42,35 @@ QString prepared(const QString& sql, const std::vector<Value>& params, std::stri
     return {};
 }
 
+// The test's statement to fail, if a test holds one (FailNextStatement).
+FailNextStatement* failNext = nullptr;
+// The test's action to run before a statement, if a test holds one (BeforeNextStatement).
+BeforeNextStatement* beforeNext = nullptr;
+
 } // namespace
+
+FailNextStatement::FailNextStatement(QString fragment, std::string message)
+    : fragment_(std::move(fragment)),
+      message_(message.empty() ? std::string(kServerLost) + " (a failure a test made)" : std::move(message))
+{
+    failNext = this;
+}
+
+FailNextStatement::~FailNextStatement()
+{
+    if (failNext == this) failNext = nullptr;
+}
+
+BeforeNextStatement::BeforeNextStatement(QString fragment, std::function<void()> action)
+    : fragment_(std::move(fragment)), action_(std::move(action))
+{
+    beforeNext = this;
+}
+
+BeforeNextStatement::~BeforeNextStatement()
+{
+    if (beforeNext == this) beforeNext = nullptr;
+}
 
 void DbSession::SetConnection(std::shared_ptr<Connection> c)
 {
@@ -61,6 +89,16 @@ bool DbSession::run(const QString& sql, const std::vector<Value>& params, std::v
     std::string text;
     std::vector<Value> values;
     if (error_ = prepared(sql, params, &text, &values); !error_.isEmpty()) return false;
+    if (beforeNext && !beforeNext->met_ && sql.contains(beforeNext->fragment_, Qt::CaseInsensitive)) [[unlikely]] {
+        // Marked met first: the action's own statements may hold the fragment too.
+        beforeNext->met_ = true;
+        beforeNext->action_();
+    }
+    if (failNext && !failNext->met_ && sql.contains(failNext->fragment_, Qt::CaseInsensitive)) [[unlikely]] {
+        failNext->met_ = true;
+        failed(DbError(failNext->message_));
+        return false;
+    }
     try {
         std::vector<ResultSet> results = locked ? connection_->runLocked(text, values) : connection_->run(text, values);
         rowsAffected_ = connection_->rowsAffected();

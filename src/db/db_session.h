@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -109,6 +110,45 @@ private:
     KeyViolation key_;
     ServerTrouble trouble_ = ServerTrouble::None;
     long long rowsAffected_ = 0;
+};
+
+// For tests alone: while one is held, the next statement any session runs through OpenResult, OpenLocked or
+// ExecuteSql whose text holds `fragment` fails as the database would fail it, with `message`
+// (by default a lost link's, so the session tells it as that trouble); the statements after it
+// run again, as after a lock that was had in the end or a link found again. The sessions look
+// for one only through a single pointer, empty outside the tests. Not for two threads at once.
+class FailNextStatement {
+public:
+    explicit FailNextStatement(QString fragment, std::string message = {});
+    ~FailNextStatement();
+    FailNextStatement(const FailNextStatement&) = delete;
+    FailNextStatement& operator=(const FailNextStatement&) = delete;
+    // True once the statement has been met (and failed).
+    bool met() const { return met_; }
+
+private:
+    friend class DbSession;
+    QString fragment_;
+    std::string message_;
+    bool met_ = false;
+};
+
+// For tests alone, the twin of FailNextStatement: while one is held, `action` runs once just before
+// the next statement whose text holds `fragment` (then the statement runs as it would), so a test
+// can put another workstation's commit between two statements of one read or save.
+class BeforeNextStatement {
+public:
+    BeforeNextStatement(QString fragment, std::function<void()> action);
+    ~BeforeNextStatement();
+    BeforeNextStatement(const BeforeNextStatement&) = delete;
+    BeforeNextStatement& operator=(const BeforeNextStatement&) = delete;
+    bool met() const { return met_; }
+
+private:
+    friend class DbSession;
+    QString fragment_;
+    std::function<void()> action_;
+    bool met_ = false;
 };
 
 // Holds the one connection, opened from the configuration's server, login, password and database.

@@ -509,6 +509,53 @@ TEST_F(SampleDemo, AFabricDeletedElsewhereIsNotStoredAgainByTheNextSave)
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE " + key + next), "1");
 }
 
+// A read of the receipt that fails part-way (a lock not had in time, a link lost and found again)
+// is told and leaves an empty new receipt: the header is never shown over a fabric or
+// combinations not read, which a save would write as empty over the stored ones.
+TEST_F(SampleDemo, AReadThatFailsPartWayLeavesNothingToSaveOver)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text();
+    const auto stored = [&] {
+        QStringList out;
+        out << one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + no + "' AND ORDER_KG > 0");
+        for (const char* t : {"SMP_PATTERN", "SMP_PATTERN_SUB", "SMP_YARN"})
+            out << one(QString("SELECT COUNT(*) FROM ") + t + " WHERE SMP_NO = '" + no + "'");
+        return out.join('/');
+    };
+    const QString before = stored();
+    ASSERT_NE(before.section('/', 1, 3), "0/0/0") << "a fabric with its combinations and yarns";
+    const char* statements[] = {
+        "select max(serl) from smp_req where smp_no",      // the body part's last fabric
+        "from SMP_REQ\n LEFT OUTER JOIN TCF011",          // the fabric
+        "UP_SCODE, UP_DATE FROM SMP_PATTERN",              // the combinations as read, for the save's check
+        "SELECT NAME_NO, GUBUN_NAME FROM SMP_PATTERN",     // the combinations
+        "Y.LOSS_MAKE FROM SMP_YARN",                       // the yarns
+        "YARN_CODE_RATE FROM SMP_PATTERN_SUB",             // the shares
+    };
+    for (const char* statement : statements) {
+        SCOPED_TRACE(statement);
+        gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+        ASSERT_EQ(s->TXTSMP_NO->Text(), no);
+        const int shown = int(dialogs.shown().size());
+        {
+            db::FailNextStatement failing(QString::fromUtf8(statement));
+            gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+            EXPECT_TRUE(failing.met());
+        }
+        EXPECT_GT(int(dialogs.shown().size()), shown) << "the failure is told";
+        EXPECT_EQ(s->TXTSMP_NO->Text(), "");
+        EXPECT_EQ(s->mode, QString::fromUtf8("추가"));
+        // The clerk saves what the screen shows (a receipt left as read asks first).
+        if (!s->TXTSMP_NO->Text().isEmpty()) dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+        EXPECT_EQ(stored(), before);
+        boxes();
+    }
+}
+
 // The entry screen's own refusal of a pair kept from another parent, whole, in each work language:
 // Korean, and Vietnamese when the work language is "1", the pair named in it. Nothing is saved.
 TEST_F(SampleDemo, ItsOwnRefusalsSpeakTheWorkLanguage)

@@ -148,9 +148,12 @@ public:
     virtual void btnFIND_STYLE_Click();
     // The first required box that is empty, by its caption; "" when all are filled.
     QString fnMissingFieldName() const;
+    // The header of the invoice in the key boxes (and a sample invoice's yarn rows); false, its
+    // failure in the error box, when a read failed.
     bool fnDataQuery(const QString& kind);
-    // The lot lines and rolls of the invoice in the key boxes, onto the roll grid.
-    virtual void fnDataSSQuery();
+    // The lot lines and rolls of the invoice in the key boxes, onto the roll grid; false, its
+    // failure in the error box, when a read failed.
+    virtual bool fnDataSSQuery();
 
 protected:
     // The barcode screen is this screen with its own id, caption and roll grid.
@@ -191,7 +194,10 @@ protected:
     void sbPrint(const QString& report);
     // The invoice on the screen as the writer takes it.
     virtual fabric::InvoiceInput fnInvoiceInput() const;
-    void sbInvoice_Read();
+    // The invoice in the key boxes read whole and shown as stored. A read that fails part-way is
+    // told in the error box and leaves a new invoice, so that a save cannot write the rolls or yarn
+    // rows not read as none over the stored ones; false then.
+    bool sbInvoice_Read();
     // The invoice finder over what the boxes hold (`startOption` handed on when a box narrows it);
     // a choice fills the boxes, the needle count and the lot list. False when closed without one.
     bool sbInvoiceFind(int startOption);

@@ -294,12 +294,24 @@ void KNTI0225::Data_Query()
     sbInvoice_Read();
 }
 
-void KNTI0225::sbInvoice_Read()
+bool KNTI0225::sbInvoice_Read()
 {
-    fnDataQuery(QStringLiteral("Y"));
-    fnDataSSQuery();
+    // The header, the yarn rows, the lot lines, their memos and rolls, and the stamp the save
+    // compares: one of them not read (a lock not had in time, the link lost) leaves the screen
+    // holding part of the invoice, which a save would store as the whole of it.
+    // The stamp is taken before the rest: another workstation's save that lands between two of the
+    // reads then leaves this screen an older stamp than its rows, and the save is refused rather
+    // than storing the rows read before that save over it.
     mReadStamp = fnInvoiceStamp(*mDb, trimmedText(TXTCHUL_YYMM), trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO));
+    bool read = !(mReadStamp.isEmpty() && !mDb->ErrorText().isEmpty());
+    if (!read) sbErrorBox(mDb->ErrorText());
+    read = read && fnDataQuery(QStringLiteral("Y")) && fnDataSSQuery();
+    if (!read) {
+        sbNewInvoice();
+        return false;
+    }
     sbMarkSaved();
+    return true;
 }
 
 bool KNTI0225::fnDataQuery(const QString&)
@@ -311,7 +323,7 @@ bool KNTI0225::fnDataQuery(const QString&)
                                         "  FROM MK_CHULHA_MAIN LEFT OUTER JOIN TCFUSER A ON MK_CHULHA_MAIN.INPUT_ID = A.EMP_CODE\n")
                          + keyWhere(yymm, book, paper))) {
         sbErrorBox(mDb->ErrorText());
-        return true;
+        return false;
     }
     sbForm_FillFromResult(*mDb, mHeader);
     mDb->MClose();
@@ -336,6 +348,7 @@ bool KNTI0225::fnDataQuery(const QString&)
                 mDb->MClose();
             } else {
                 sbErrorBox(mDb->ErrorText());
+                return false;
             }
         }
     }
@@ -343,18 +356,18 @@ bool KNTI0225::fnDataQuery(const QString&)
     return true;
 }
 
-void KNTI0225::fnDataSSQuery()
+bool KNTI0225::fnDataSSQuery()
 {
     const QString where = keyWhere(trimmedText(TXTCHUL_YYMM), trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO));
     if (!mDb->OpenResult(QStringLiteral("SELECT MAX(LINE_NUM), MAX(ISNULL(BODY_GUBUN, '')) FROM MK_CHULHA_LOT\n") + where)) {
         sbErrorBox(mDb->ErrorText());
-        return;
+        return false;
     }
-    if (mDb->EOF()) return;
+    if (mDb->EOF()) return true;
     const QString last = mDb->GData(0).trimmed();
     TXTBODY_GUBUN->setText(mDb->GData(1).trimmed());
     mDb->MClose();
-    if (last.isEmpty()) return;
+    if (last.isEmpty()) return true;
     if (last.toInt() >= kFirstLines) {
         SS->setReDraw(false);
         SS->setMaxCols(kColsPerLine * (last.toInt() + 1));
@@ -364,7 +377,7 @@ void KNTI0225::fnDataSSQuery()
                                         "ISNULL(LL_T, 0) AS LL_T, ISNULL(LL_SP, 0) AS LL_SP FROM MK_CHULHA_LOT\n")
                          + where + QStringLiteral("\n ORDER BY LINE_NUM"))) {
         sbErrorBox(mDb->ErrorText());
-        return;
+        return false;
     }
     if (!mDb->EOF()) {
         FltLoop_F->setText(mDb->GData(2));
@@ -379,7 +392,7 @@ void KNTI0225::fnDataSSQuery()
                                         "  FROM MK_CHULHA_SUB A LEFT OUTER JOIN MK_MACHINE B ON A.ROLL_NUM = B.MACH_CODE\n")
                          + keyWhere(trimmedText(TXTCHUL_YYMM), trimmedText(TXTBOOK_NO), trimmedText(TXTPAPER_NO), QStringLiteral("A.")))) {
         sbErrorBox(mDb->ErrorText());
-        return;
+        return false;
     }
     for (; !mDb->EOF(); mDb->MoveNext()) {
         const int line = mDb->GData(0).toInt(), row = mDb->GData(1).toInt();
@@ -393,6 +406,7 @@ void KNTI0225::fnDataSSQuery()
     }
     mDb->MClose();
     sbRollGrid_Totals();
+    return true;
 }
 
 // ---- Delete ----

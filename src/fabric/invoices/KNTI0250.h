@@ -115,7 +115,7 @@ public:
     // The invoice finder, narrowed by the date and the boxes that hold text.
     bool sbInvoiceFind();
     // Two columns a lot line: the roll's label (a roll typed by hand: its machine's name), its weight.
-    void fnDataSSQuery() override;
+    bool fnDataSSQuery() override;
     // ---- Save, find, delete and print (KNTI0250_save.cpp) ----
     // The save of 26.103's order through the invoice writer, which claims every roll for the
     // invoice, gives its reservations back and queues its copies for the partner firm and the

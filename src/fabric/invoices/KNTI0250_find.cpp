@@ -39,26 +39,26 @@ void KNTI0250::btnFIND_STYLE_Click()
     if (const fabric::InvoiceKey chosen = fnInvoiceKey();
         chosen.yymm != left.yymm || chosen.book != left.book || chosen.paper != left.paper)
         fnReleaseHeld(left);
-    sbInvoice_Read();
+    if (!sbInvoice_Read()) return;
     sbBarCode_Rule();
 }
 
 bool KNTI0250::sbInvoiceFind() { return KNTI0225::sbInvoiceFind(2); }
 
-void KNTI0250::fnDataSSQuery()
+bool KNTI0250::fnDataSSQuery()
 {
     const std::vector<db::Value> key{TXTCHUL_YYMM->Text().trimmed().toStdString(), TXTBOOK_NO->Text().trimmed().toStdString(),
                                      TXTPAPER_NO->Text().trimmed().toStdString()};
     const QString where = QStringLiteral(" WHERE CHUL_YYMM = ? AND BOOK_NO = ? AND PAPER_NO = ?");
     if (!mDb->OpenResult(QStringLiteral("SELECT MAX(LINE_NUM), MAX(ISNULL(BODY_GUBUN, '')) FROM MK_CHULHA_LOT") + where, key)) {
         sbErrorBox(mDb->ErrorText());
-        return;
+        return false;
     }
-    if (mDb->EOF()) return;
+    if (mDb->EOF()) return true;
     const QString last = mDb->GData(0).trimmed();
     TXTBODY_GUBUN->setText(mDb->GData(1).trimmed());
     mDb->MClose();
-    if (last.isEmpty()) return;
+    if (last.isEmpty()) return true;
     if (last.toInt() >= fabric::kFirstLines) {
         SS->setReDraw(false);
         SS->setMaxCols(2 * (last.toInt() + 1));
@@ -68,7 +68,7 @@ void KNTI0250::fnDataSSQuery()
                              + where + QStringLiteral(" ORDER BY LINE_NUM"),
                          key)) {
         sbErrorBox(mDb->ErrorText());
-        return;
+        return false;
     }
     if (!mDb->EOF()) {
         FltLoop_F->setText(mDb->GData(2));
@@ -85,7 +85,7 @@ void KNTI0250::fnDataSSQuery()
                                         " WHERE A.CHUL_YYMM = ? AND A.BOOK_NO = ? AND A.PAPER_NO = ?"),
                          key)) {
         sbErrorBox(mDb->ErrorText());
-        return;
+        return false;
     }
     for (; !mDb->EOF(); mDb->MoveNext()) {
         const int weightCol = 2 * mDb->GData(0).toInt() + 2, row = mDb->GData(1).toInt();
@@ -100,4 +100,5 @@ void KNTI0250::fnDataSSQuery()
     }
     mDb->MClose();
     sbSS_SumQuery();
+    return true;
 }

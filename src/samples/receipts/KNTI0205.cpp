@@ -445,7 +445,7 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
             bodyShown_ = chosen;
             CBOBODY_GUBUN->setListIndex(CBOBODY_NAME->ListIndex());
             Data_Insert1(QString());
-            sbBodyPart_LastSerial();
+            if (!sbBodyPart_LastSerial()) sbNewReceipt();
         });
     };
     Chk_lang->Click = [this] { fnTrapped([&] { Change_lang(); }); };
@@ -712,6 +712,11 @@ void KNTI0205::Data_Insert()
     // One question: the unsaved-input question over typed input, else the reset question over a
     // shown receipt (a Yes to the one already says the screen may be emptied).
     if (!mode.isEmpty() && !fnConfirmResetOnce(*this, mode != kInsert)) return;
+    sbNewReceipt();
+}
+
+void KNTI0205::sbNewReceipt()
+{
     statusChanged = 0;
     rememberedStatus.clear();
     mode = kInsert;
@@ -837,11 +842,13 @@ void KNTI0205::sbDataQuery(const QString& kind)
     CBOBODY_NAME->setListIndex(CBOBODY_GUBUN->ListIndex());
     TXTSERL->setText(serial);
     filling_ = false;
-    if (serial.trimmed().isEmpty() || serial.trimmed() == QLatin1String("0")) {
-        sbBodyPart_LastSerial();
-    } else {
-        sbFabric_Query();
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
+    // The header shown over a fabric or combinations not read would be saved with them empty.
+    const bool read = serial.trimmed().isEmpty() || serial.trimmed() == QLatin1String("0")
+        ? sbBodyPart_LastSerial()
+        : sbFabric_Query() && sbCombos_Load();
+    if (!read) {
+        sbNewReceipt();
+        return;
     }
     mode = kQuery;
     sbMarkSaved();
@@ -860,39 +867,37 @@ void KNTI0205::sbPage_Requery()
             fabricTyped = true;
     const bool typed = (lastSerial || SSTab->Tab() != 1) && fabricTyped;
     if ((typed || ((lastSerial || SSTab->Tab() == 1) && SS2->HasUnsavedEdits())) && !fnConfirmUnsaved()) return;
-    if (lastSerial) {
-        sbBodyPart_LastSerial();
-        return;
-    }
-    if (SSTab->Tab() == 1)
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
-    else
-        sbFabric_Query();
+    const bool read = lastSerial ? sbBodyPart_LastSerial() : SSTab->Tab() == 1 ? sbCombos_Load() : sbFabric_Query();
+    if (!read) sbNewReceipt();
 }
 
-void KNTI0205::sbBodyPart_LastSerial()
+bool KNTI0205::sbCombos_Load()
+{
+    return fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
+}
+
+bool KNTI0205::sbBodyPart_LastSerial()
 {
     if (!mDb->OpenResult(QStringLiteral("select max(serl) from smp_req where smp_no = ? and body_gubun = ?"),
                          {db::Value(TXTSMP_NO->Text().trimmed().toStdString()),
                           db::Value(CBOBODY_GUBUN->Text().trimmed().toStdString())})) {
         sbErrorBox(mDb->ErrorText());
-        return;
+        return false;
     }
     const QString last = mDb->EOF() ? QString() : mDb->GData(0).trimmed();
     mDb->MClose();
     if (!last.isEmpty()) {
         TXTSERL->setText(QString::number(last.toInt()));
-        sbFabric_Query();
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
-    } else {
-        TXTSERL->setText(TXTSMP_NO->Text().trimmed().isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
-        forgetFabricRead(mFabricFields);
-        sbComboGrid_Reset(*SS2);
-        mCombosRead.clear();
+        return sbFabric_Query() && sbCombos_Load();
     }
+    TXTSERL->setText(TXTSMP_NO->Text().trimmed().isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    forgetFabricRead(mFabricFields);
+    sbComboGrid_Reset(*SS2);
+    mCombosRead.clear();
+    return true;
 }
 
-void KNTI0205::sbFabric_Query()
+bool KNTI0205::sbFabric_Query()
 {
     const QString sql = fnSelectList_Fields(QStringLiteral("SMP_REQ"), mFabricFields)
         + QStringLiteral("\nfrom SMP_REQ\n"
@@ -908,7 +913,7 @@ void KNTI0205::sbFabric_Query()
                                db::Value(CBOBODY_GUBUN->Text().trimmed().toStdString()),
                                db::Value(std::int64_t(TXTSERL->Text().trimmed().toInt()))})) {
         sbErrorBox(mDb->ErrorText());
-        return;
+        return false;
     }
     const bool found = !mDb->EOF();
     filling_ = true;
@@ -929,6 +934,7 @@ void KNTI0205::sbFabric_Query()
     (TXTASK_GUBN->Text().trimmed() == QLatin1String("Y") ? OPTY : OPTN)->setChecked(true);
     sbOriginEnable();
     if (found) mode = kQuery;
+    return true;
 }
 
 void KNTI0205::sbOriginEnable()
@@ -1337,7 +1343,7 @@ void KNTI0205::sbComboDelete()
         != platform::ID_YES)
         return;
     if (fnComboGrid_DeleteCombo(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, nameNo, &mCombosRead))
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
+        if (!sbCombos_Load()) sbNewReceipt();
 }
 
 void KNTI0205::sbYarnDelete()
@@ -1351,5 +1357,5 @@ void KNTI0205::sbYarnDelete()
         != platform::ID_YES)
         return;
     if (fnComboGrid_DeleteYarn(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, code, &mCombosRead))
-        fnComboGrid_Load(*mDb, {TXTSMP_NO->Text(), CBOBODY_GUBUN->Text(), TXTSERL->Text()}, *SS2, &mCombosRead);
+        if (!sbCombos_Load()) sbNewReceipt();
 }

@@ -100,8 +100,13 @@ private:
     void sbComboPair(ComboBox* code, ComboBox* name);
     void Data_Insert1(const QString& what);
     void sbPage_Requery();
-    void sbFabric_Query();
-    void sbBodyPart_LastSerial();
+    // The reads of the fabric in front: false, the failure in its error box, when one failed.
+    bool sbFabric_Query();
+    bool sbBodyPart_LastSerial();
+    bool sbCombos_Load();
+    // An empty new receipt, unasked: what a read that failed part-way leaves, so that a save
+    // cannot write the fabric boxes or the combinations not read as empty over the stored ones.
+    void sbNewReceipt();
     void sbAmount();
     // The two knitting bases are chosen only while the model fabric is ticked as secured.
     void sbOriginEnable();

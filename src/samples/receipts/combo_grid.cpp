@@ -168,13 +168,6 @@ std::vector<data::ImageQuery> fnComboGridImage(const FabricKey& key)
 bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss, data::KeptImage* read)
 {
     const std::vector<db::Value> k = keyValues(key);
-    if (read) {
-        // Taken first: a change another workstation makes while the grid is filled is one since.
-        if (const std::optional<QString> image = data::fnReadImage(db, fnComboGridImage(key)))
-            read->take(*image);
-        else
-            read->clear();
-    }
     std::vector<std::pair<QString, QString>> combos;
     struct Yarn {
         QString code, name, loss, make;
@@ -192,6 +185,14 @@ bool fnComboGrid_Load(db::DbSession& db, const FabricKey& key, Spread& ss, data:
         if (read) read->clear();
         return false;
     };
+    if (read) {
+        // Taken first: a change another workstation makes while the grid is filled is one since.
+        // Not taken, the save would compare nothing and write over such a change.
+        if (const std::optional<QString> image = data::fnReadImage(db, fnComboGridImage(key)))
+            read->take(*image);
+        else
+            return fail();
+    }
     if (!db.OpenResult(QStringLiteral("SELECT NAME_NO, GUBUN_NAME FROM SMP_PATTERN") + kWhere
                            + QStringLiteral(" ORDER BY NAME_NO, GUBUN_NAME"),
                        k))

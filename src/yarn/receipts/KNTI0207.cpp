@@ -813,12 +813,23 @@ bool KNTI0207::fnYarnNeedRead(bool sample, const QString& smpNo, const QString& 
     return false;
 }
 
-void KNTI0207::fnDataSSQuery()
+bool KNTI0207::fnDataSSQuery()
 {
     std::vector<yarn::YarnNeedRow> rows;
-    if (fnYarnNeedRead(CBOORDER_GUBUN->ListIndex() != 0, txtNOTE->Text(), TXTPO_NO->Text(), TxtCust_CODE->Text(), TXTIPHA_NO->Text(),
-                       &rows))
-        sbYarnNeedShow(rows);
+    if (!fnYarnNeedRead(CBOORDER_GUBUN->ListIndex() != 0, txtNOTE->Text(), TXTPO_NO->Text(), TxtCust_CODE->Text(), TXTIPHA_NO->Text(),
+                        &rows)) {
+        // The grid still lists the yarn need of the style (or sample) it was read for: a receipt
+        // saved now would take one style's yarn under the other's order. The boxes, and the work
+        // kind that follows the style, go back to the one the grid shows.
+        sbReadStyle_Restore();
+        mLoading = true;
+        TXTTRUCK_NO->setText(mReadSmpFile); // the sample finder writes it too
+        mLoading = false;
+        sbSampleSwitch();
+        return false;
+    }
+    sbYarnNeedShow(rows);
+    return true;
 }
 
 void KNTI0207::sbYarnNeedShow(const std::vector<yarn::YarnNeedRow>& rows)
@@ -828,6 +839,7 @@ void KNTI0207::sbYarnNeedShow(const std::vector<yarn::YarnNeedRow>& rows)
     mReadStyle = TXTSTYLE_NO->Text();
     mReadSmp = txtNOTE->Text();
     mReadSmpShort = TXTWS_STYLE->Text();
+    mReadSmpFile = TXTTRUCK_NO->Text();
     sbYarnGridClear();
     sbSSClear(*SS1, 1, 1);
     SS2->setMaxRows(0);
@@ -1137,6 +1149,12 @@ void KNTI0207::BTNRWSAVE_Click()
 bool KNTI0207::fnGridMayGo()
 {
     if (!fnGridInputUnsaved() || fnConfirmUnsaved()) return true;
+    sbReadStyle_Restore();
+    return false;
+}
+
+void KNTI0207::sbReadStyle_Restore()
+{
     // The style box's name first: its change empties the PO beside it.
     mLoading = true;
     TXTSTYLE_NO->setText(mReadStyle);
@@ -1144,7 +1162,6 @@ bool KNTI0207::fnGridMayGo()
     txtNOTE->setText(mReadSmp);
     TXTWS_STYLE->setText(mReadSmpShort);
     mLoading = false;
-    return false;
 }
 
 bool KNTI0207::fnGridInputUnsaved() const

@@ -72,8 +72,10 @@ public:
 
     // The receipt named by TXTIPHA_NO and DATIPHA_DATE into the header and the yarn grid.
     bool fnDataQuery(const QString& stype);
-    // The yarn grid of the style (or sample); empties the lot and block grids.
-    void fnDataSSQuery();
+    // The yarn grid of the style (or sample); empties the lot and block grids. A need that cannot
+    // be read is told, and the style and sample boxes (with the work kind) go back to the ones
+    // the grid still shows; false then.
+    bool fnDataSSQuery();
     // The lot grid for yarn row `yarnRow` (0: the active row).
     void FNDATASSQUERY1(int yarnRow = 0);
 
@@ -150,6 +152,9 @@ private:
     // The style and sample boxes the yarn grid was last read under (PO, style, sample number, its
     // short number).
     QString mReadPo, mReadStyle, mReadSmp, mReadSmpShort;
+    QString mReadSmpFile; // the sample's file number the grid was read under
+    // Those boxes back to what the grid was last read under.
+    void sbReadStyle_Restore();
     int mLoadedYarnRow = 0;
     int mStoredBlockRows = 0; // the block grid's first rows that show stored boxes
     bool mCanSave = true;

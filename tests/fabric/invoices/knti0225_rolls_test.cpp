@@ -774,6 +774,90 @@ TEST_F(FindTest, TheStoredLotShowsAndStays)
     }
 }
 
+// A read of the invoice that fails part-way (a lock not had in time, the link lost, gone again by
+// the save) is told in the error box and leaves a new invoice: the rolls and memos not read are
+// never saved as none over the stored ones, whichever of the invoice's statements failed.
+TEST_F(FindTest, AReadThatFailsPartWayLeavesNothingToSaveOver)
+{
+    const char* statements[] = {
+        "FROM MK_CHULHA_MAIN LEFT OUTER JOIN TCFUSER", // the header
+        "SELECT MAX(LINE_NUM)",                        // the lot lines' count
+        "COL_MEMO",                                    // the lot lines' memos and loops
+        "FROM MK_CHULHA_SUB A LEFT OUTER JOIN",        // the rolls
+        "SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_CHULHA_MAIN", // the stamp the save compares
+    };
+    store(2, 2);
+    const QString rollsSql = "SELECT LINE_NUM, Y_NO, ROLL_NUM, CHULHA_KG FROM MK_CHULHA_SUB ORDER BY LINE_NUM, Y_NO";
+    const QStringList storedRolls = rows(rollsSql), storedLines = rows("SELECT LINE_NUM, COL_MEMO FROM MK_CHULHA_LOT");
+    ASSERT_EQ(storedRolls.size(), 4);
+    for (const char* statement : statements) {
+        SCOPED_TRACE(statement);
+        s->sbMarkSaved();
+        s->Data_Insert();
+        s->TxtCust_CODE->setText("0101");
+        messages();
+        {
+            db::FailNextStatement failing(QString::fromUtf8(statement));
+            find(3, 0);
+            EXPECT_TRUE(failing.met()) << dialogs.problems().toStdString();
+        }
+        const QStringList shown = messages();
+        EXPECT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+        EXPECT_EQ(s->mode, QString::fromUtf8("추가"));
+        EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
+        EXPECT_EQ(s->SS->GetText(3, 1), "");
+        // The clerk saves what the screen shows (a screen left as read asks first).
+        if (s->mode != QString::fromUtf8("추가")) dialogs.answerMessage(platform::ID_OK, QString::fromUtf8("자료를"));
+        s->Data_Save();
+        EXPECT_EQ(rows(rollsSql), storedRolls);
+        EXPECT_EQ(rows("SELECT LINE_NUM, COL_MEMO FROM MK_CHULHA_LOT"), storedLines);
+        messages();
+    }
+    // The same query with every statement read shows the whole invoice.
+    s->sbMarkSaved();
+    s->Data_Insert();
+    s->TxtCust_CODE->setText("0101");
+    find(3, 0);
+    EXPECT_EQ(s->mode, QString::fromUtf8("조회"));
+    EXPECT_EQ(s->TXTROLLS->Text(), "4");
+}
+
+// Another workstation's save of the invoice that lands between two statements of this screen's
+// read: whichever statement it comes before, the clerk's save that follows never stores the
+// rolls read before it over the other's (it is refused, or the screen read the other's rolls).
+TEST_F(FindTest, AnotherSaveBetweenTheReadsIsNeverSavedOver)
+{
+    const char* before[] = {
+        "FROM MK_CHULHA_MAIN LEFT OUTER JOIN TCFUSER",          // the header
+        "FROM MK_CHULHA_SUB A LEFT OUTER JOIN",                 // the rolls
+        "SELECT ISNULL(UP_DATE, INS_DATE) FROM MK_CHULHA_MAIN", // the stamp the save compares
+    };
+    const QString rollsSql = "SELECT LINE_NUM, Y_NO, CHULHA_KG FROM MK_CHULHA_SUB ORDER BY LINE_NUM, Y_NO";
+    for (const char* statement : before) {
+        SCOPED_TRACE(statement);
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULHA_SUB") && exec("DELETE FROM MK_CHULHA_LOT") && exec("DELETE FROM MK_CHULHA_MAIN"));
+        store(1, 2);
+        s->sbMarkSaved();
+        s->Data_Insert();
+        s->TxtCust_CODE->setText("0101");
+        messages();
+        QStringList theirs;
+        {
+            db::BeforeNextStatement other(QString::fromUtf8(statement), [&] {
+                EXPECT_TRUE(exec("UPDATE MK_CHULHA_SUB SET CHULHA_KG = 33 WHERE LINE_NUM = 0 AND Y_NO = 1"));
+                EXPECT_TRUE(exec("UPDATE MK_CHULHA_MAIN SET UP_DATE = '2099-01-01 10:00:00'"));
+                theirs = rows(rollsSql);
+            });
+            find(3, 0);
+            EXPECT_TRUE(other.met()) << dialogs.problems().toStdString();
+        }
+        ASSERT_EQ(s->mode, QString::fromUtf8("조회"));
+        save();
+        EXPECT_EQ(rows(rollsSql), theirs);
+        messages();
+    }
+}
+
 TEST_F(FindTest, NoChoiceChangesNothing)
 {
     store(1, 1);

@@ -299,4 +299,39 @@ TEST_F(Knti0250FindTest, AnInvoiceOfACustomerWhoseNameAnotherSharesComesBackAsSt
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// As on the hand-entry screen: the barcode screen's read of the lot lines or rolls that fails
+// part-way leaves a new invoice, and a save then stores nothing over the invoice found.
+TEST_F(Knti0250FindTest, AReadThatFailsPartWayLeavesNothingToSaveOver)
+{
+    const char* statements[] = {"SELECT MAX(LINE_NUM)", "COL_MEMO", "FROM MK_CHULHA_SUB A LEFT OUTER JOIN"};
+    store("2026/06/15", {3, 2});
+    const auto rolls = [] {
+        QStringList out;
+        db::DbSession q(gobjConnHolder->Connection());
+        if (!q.OpenResult("SELECT LINE_NUM, Y_NO, ROLL_NUM FROM MK_CHULHA_SUB ORDER BY LINE_NUM, Y_NO")) return QStringList{"<error>"};
+        for (; !q.EOF(); q.MoveNext()) out << q.GData(0) + '|' + q.GData(1) + '|' + q.GData(2).trimmed();
+        return out;
+    };
+    const QStringList storedRolls = rolls();
+    ASSERT_EQ(storedRolls.size(), 5);
+    for (const char* statement : statements) {
+        SCOPED_TRACE(statement);
+        b->sbMarkSaved();
+        b->Data_Insert();
+        b->DATCHULHA_DATE->setText("2026/06/15");
+        {
+            db::FailNextStatement failing(QString::fromUtf8(statement));
+            find(3, 0);
+            EXPECT_TRUE(failing.met()) << dialogs.problems().toStdString();
+        }
+        EXPECT_EQ(b->mode, gsModeInsert);
+        EXPECT_EQ(b->TXTPAPER_NO->Text(), "");
+        EXPECT_EQ(b->SS->GetText(1, 1), "");
+        if (b->mode != gsModeInsert) dialogs.answerMessage(platform::ID_OK, QString::fromUtf8("자료를"));
+        b->Data_Save();
+        EXPECT_EQ(rolls(), storedRolls);
+    }
+}
+
+
 } // namespace

@@ -485,6 +485,99 @@ TEST_F(ReceiptEntryScreen, AnotherStyleAsksBeforeDroppingTheBlockRows)
     EXPECT_EQ(count("MK_IPGO_LOG"), 0);
 }
 
+// Another style or sample looked up whose yarn need then fails to be read (a lock not had in time,
+// a link lost and found again) is told, and the style and sample boxes with the work kind go back
+// to the ones the yarn grid still lists: a receipt is never saved under the new style's order from
+// the old style's yarn rows.
+TEST_F(ReceiptEntryScreen, ANeedThatFailsToBeReadLeavesTheStyleTheGridShows)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000002', '0101', 'S-200', 'N'), "
+                     "('3103000003', '0101', '샘플', 'N')"));
+    const struct {
+        const char* how;
+        const char* need; // the need's statement that fails (the order's)
+        std::function<void()> go;
+    } cases[] = {
+        {"Enter on another style", "AS BODY_GUBUN FROM MK_WS_STYLE_SUB A",
+         [this] {
+             q->TXTSTYLE_NO->setText("S-200");
+             int key = vbKeyReturn;
+             q->TXTSTYLE_NO->KeyDown(key, 0);
+         }},
+        {"leaving another style", "AS BODY_GUBUN FROM MK_WS_STYLE_SUB A",
+         [this] {
+             q->TXTSTYLE_NO->setText("S-200");
+             q->TXTPO_NO->setText({});
+             q->TXTSTYLE_NO->LostFocus();
+         }},
+        {"the style finder", "AS BODY_GUBUN FROM MK_WS_STYLE_SUB A",
+         [this] {
+             q->TXTSTYLE_NO->FindRequest();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        q->TXTPO_NO->setText({});
+        chooseStyle();
+        const QString need = q->SS->GetText(KNTI0207::kNeed, 1);
+        ASSERT_FALSE(need.isEmpty());
+        const int kind = q->CBOORDER_GUBUN->ListIndex();
+        {
+            platform::ScopedScriptedDialogs local; // the error box is expected here
+            local.setAnswerOkBoxes(true);
+            if (QString(c.how) == "the style finder") local.answerFinderByCode("3103000002", "STYLE 코드 찾기");
+            db::FailNextStatement failing(QString::fromUtf8(c.need));
+            c.go();
+            EXPECT_TRUE(failing.met());
+            QStringList titles;
+            for (const platform::ShownDialog& d : local.shown())
+                if (d.kind == platform::DialogKind::MessageBox) titles << d.title;
+            EXPECT_EQ(titles, QStringList({gsMsgTitle()}));
+        }
+        EXPECT_EQ(q->TXTSTYLE_NO->Text() + "|" + q->TXTPO_NO->Text(), "S-100|3103000001");
+        EXPECT_EQ(q->SS->GetText(KNTI0207::kNeed, 1), need);
+        EXPECT_EQ(q->CBOORDER_GUBUN->ListIndex(), kind) << "the work kind follows the style shown";
+        EXPECT_FALSE(q->TXTWS_STYLE->isVisibleTo(q));
+    }
+    // A sample chosen in its finder under the sample style: its need not read, the sample boxes
+    // go back to none, over the empty grid of the sample style.
+    ASSERT_TRUE(exec("INSERT INTO SMP_MAIN (SMP_NO, COM_CODE, RECEIPT_DATE, STYLE_NO, SMP_STATUS) VALUES "
+                     "('SM31.0001.0101.01.001.00000001', '0101', '2000/01/01', 'FILE-1', '01')"));
+    ASSERT_TRUE(exec("INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL) VALUES ('SM31.0001.0101.01.001.00000001', '01', 1)"));
+    q->TXTSTYLE_NO->setText("샘플");
+    int key = vbKeyReturn;
+    q->TXTSTYLE_NO->KeyDown(key, 0);
+    ASSERT_EQ(q->CBOORDER_GUBUN->ListIndex(), 1);
+    {
+        platform::ScopedScriptedDialogs local;
+        local.setAnswerOkBoxes(true);
+        local.answerFinder(0, "자료찾기");
+        db::FailNextStatement failing("AS BODY_GUBUN FROM SMP_MAIN A");
+        q->TXTWS_STYLE->FindRequest();
+        EXPECT_TRUE(failing.met()) << local.problems().toStdString();
+    }
+    EXPECT_EQ(q->TXTSTYLE_NO->Text() + "|" + q->txtNOTE->Text() + "|" + q->TXTWS_STYLE->Text() + "|" + q->TXTTRUCK_NO->Text(),
+              "샘플|||");
+    EXPECT_EQ(q->CBOORDER_GUBUN->ListIndex(), 1);
+    // The sample read, then an order's style whose need fails: the sample and the sample work
+    // kind come back with it.
+    dialogs.answerFinder(0, "자료찾기");
+    q->TXTWS_STYLE->FindRequest();
+    ASSERT_EQ(q->txtNOTE->Text(), "SM31.0001.0101.01.001.00000001");
+    {
+        platform::ScopedScriptedDialogs local;
+        local.setAnswerOkBoxes(true);
+        db::FailNextStatement failing("AS BODY_GUBUN FROM MK_WS_STYLE_SUB A");
+        q->TXTSTYLE_NO->setText("S-200");
+        q->TXTSTYLE_NO->KeyDown(key = vbKeyReturn, 0);
+        EXPECT_TRUE(failing.met());
+    }
+    EXPECT_EQ(q->TXTSTYLE_NO->Text() + "|" + q->txtNOTE->Text() + "|" + q->TXTTRUCK_NO->Text(),
+              "샘플|SM31.0001.0101.01.001.00000001|FILE-1");
+    EXPECT_EQ(q->CBOORDER_GUBUN->ListIndex(), 1);
+    EXPECT_TRUE(q->TXTWS_STYLE->isVisibleTo(q));
+}
+
 // Shift alone types nothing into the style box: Shift+Tab back out of it keeps the style's order,
 // so leaving looks nothing up again and the block rows typed under it stay without a question.
 // A letter typed and the box left still looks the style up again.
