@@ -25,6 +25,12 @@ KNTI0215::KNTI0215()
     targetForm->setColumnStretch(6, 1);
     // The target panel as high as the old screen's (1155 twips), the box panel under it.
     SSPanel2->setFixedHeight(controls::twipsToPixels(1155));
+    // The block panel as wide as the old screen's (3105 twips), its blocks without row numbers:
+    // the block's name is what the clerk reads there, and the narrower panel leaves the boxes the room.
+    if (auto* blocks = findChild<QWidget*>(QStringLiteral("xPanel1")))
+        blocks->setFixedWidth(controls::twipsToPixels(3105));
+    SS->setDisplayRowHeaders(false);
+    SS->setColWidth(0, 0); // no room kept for them when the columns share the grid's width
     TXTCIPHA_NO = new QLineEdit(SSPanel2);
     TXTCIPHA_NO->setObjectName(QStringLiteral("TXTCIPHA_NO"));
     TXTCIPHA_NO->setVisible(false);

@@ -946,7 +946,7 @@ TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
 }
 
 // The customer conversion's target panel stands as high as the old screen had it, the box panel
-// under it.
+// under it; the block panel on the left is as wide as the old one, its blocks without row numbers.
 TEST_F(ConversionScreens, TheCustomerConversionsTargetPanelHasItsHeight)
 {
     auto* s = open<KNTI0215>("KNTI0215");
@@ -954,6 +954,10 @@ TEST_F(ConversionScreens, TheCustomerConversionsTargetPanelHasItsHeight)
     s->show();
     QApplication::processEvents();
     EXPECT_EQ(controls::twipsHeight(s->SSPanel2), 1155);
+    auto* blocks = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+    ASSERT_NE(blocks, nullptr);
+    EXPECT_EQ(controls::twipsWidth(blocks), 3105);
+    EXPECT_FALSE(s->SS->DisplayRowHeaders());
     s->Data_Exit();
 }
 
