@@ -231,14 +231,15 @@ void KNTQ0212::fnDataSSQuery()
     SS->setReDraw(false);
     const int n = s.RecordCount();
     SS->setMaxRows(0);
-    SS->setMaxRows(n + 1);
+    // Without a block the grid keeps its one empty row above the total row.
+    const int total = std::max(n, 1) + 1;
+    SS->setMaxRows(total);
     double boxes = 0, kg = 0;
     for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
         for (int c = 0; c < 5; ++c) SS->SetText(c + 1, r, s.GData(c));
         boxes += s.GData(3).toDouble();
         kg += s.GData(4).toDouble();
     }
-    const int total = n + 1;
     SS->SetText(3, total, QStringLiteral("합계"));
     SS->SetText(4, total, QString::number(boxes, 'f', 0));
     SS->SetText(5, total, QString::number(kg, 'f', 2));

@@ -226,6 +226,10 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     s->FNDATASSQUERY1();
     EXPECT_EQ(s->SS1->MaxRows(), 1);
     EXPECT_EQ(s->CJAN_KG->text(), "0.00");
+    // No block: one empty row, then the total row.
+    ASSERT_TRUE(exec("DELETE FROM MK_BLOCK"));
+    s->Data_Query();
+    EXPECT_EQ(gridRows(*s->SS, 5), QStringList({"|||||", "|||합계|0|0.00"}));
 }
 
 // The block screen's buyer finder: F9 and a buyer typed and not found, each under its own title
