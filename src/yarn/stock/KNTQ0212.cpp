@@ -133,6 +133,8 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
     outer->addWidget(bottom, 1);
     resize(1150, 620);
 
+    // Neither grid numbers its rows: the blocks and the boxes are read by their names.
+    for (fpSpread* g : {SS, SS1}) g->setDisplayRowHeaders(false);
     gridtools::sbGridHeads(*SS, kBlocks);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, 4, {}, 8, 0);
