@@ -174,7 +174,8 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
                         .nameHeader = QStringLiteral("STYLE 코드"),
                         .codeWidth = 0,
                         .nameWidth = 30,
-                        .contains = true});
+                        .contains = true,
+                        .narrowCodeHeader = QStringLiteral("PO_NO 코드 ")});
     NameLookup buyer = yarn::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
     // A buyer typed and not found offers the names beginning with it under headings of its own.
     buyer.narrowTitle = QStringLiteral("바이어 찾기 ");
