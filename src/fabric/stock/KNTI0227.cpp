@@ -388,9 +388,11 @@ bool KNTI0227::fnDataSSQuery()
     mMode = gsModeQuery;
     long long rolls = 0;
     long long cents = 0;
+    // The cells show their thousands separators: a count is read without them.
+    const auto number = [&](int col, int row) { return SS->GetText(col, row).trimmed().remove(QLatin1Char(',')); };
     for (int row = 1; row <= SS->MaxRows(); ++row) {
-        rolls += SS->GetText(17, row).trimmed().toLongLong();
-        cents += std::llround(SS->GetText(18, row).trimmed().toDouble() * 100.0);
+        rolls += number(17, row).toLongLong();
+        cents += std::llround(number(18, row).toDouble() * 100.0);
     }
     TXTROLL_SUM->setText(QString::number(rolls));
     TXTKG_SUM->setText(QString::number(double(cents) / 100.0, 'f', 2));

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 #include <QGridLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/shell/error_box.h"
@@ -118,7 +117,6 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     picSS_BACK = fnRecordNavStrip(SS, kPage, cmdSS_MOVE, lblSS_COUNT, bottom);
     grid->addWidget(picSS_BACK, 0, 5);
     grid->addWidget(BTNALL, 1, 0, Qt::AlignLeft);
-    grid->addWidget(new QLabel(QStringLiteral("합계"), bottom), 1, 1);
     grid->addWidget(TXTBOX_SUM1, 1, 2);
     grid->addWidget(TXTBOX_SUM, 1, 3);
     grid->addWidget(TXTKG_SUM, 1, 4);

@@ -133,6 +133,8 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
     outer->addWidget(bottom, 1);
     resize(1150, 620);
 
+    // Neither grid numbers its rows: the blocks and the boxes are read by their names.
+    for (fpSpread* g : {SS, SS1}) g->setDisplayRowHeaders(false);
     gridtools::sbGridHeads(*SS, kBlocks);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, 4, {}, 8, 0);
@@ -172,7 +174,8 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
                         .nameHeader = QStringLiteral("STYLE 코드"),
                         .codeWidth = 0,
                         .nameWidth = 30,
-                        .contains = true});
+                        .contains = true,
+                        .narrowCodeHeader = QStringLiteral("PO_NO 코드 ")});
     NameLookup buyer = yarn::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
     // A buyer typed and not found offers the names beginning with it under headings of its own.
     buyer.narrowTitle = QStringLiteral("바이어 찾기 ");
@@ -231,14 +234,15 @@ void KNTQ0212::fnDataSSQuery()
     SS->setReDraw(false);
     const int n = s.RecordCount();
     SS->setMaxRows(0);
-    SS->setMaxRows(n + 1);
+    // Without a block the grid keeps its one empty row above the total row.
+    const int total = std::max(n, 1) + 1;
+    SS->setMaxRows(total);
     double boxes = 0, kg = 0;
     for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
         for (int c = 0; c < 5; ++c) SS->SetText(c + 1, r, s.GData(c));
         boxes += s.GData(3).toDouble();
         kg += s.GData(4).toDouble();
     }
-    const int total = n + 1;
     SS->SetText(3, total, QStringLiteral("합계"));
     SS->SetText(4, total, QString::number(boxes, 'f', 0));
     SS->SetText(5, total, QString::number(kg, 'f', 2));

@@ -129,10 +129,11 @@ StockQuery fnBlockListQuery(const BlockConditions& c)
     w.equal(QStringLiteral("A.CG_CODE"), db::trimmedUtf8(c.warehouse));
     StockQuery q;
     // The boxes are counted per block first and the blocks joined to the counts, rather than
-    // every box joined to its block and the blocks grouped.
+    // every box joined to its block and the blocks grouped. "BOX수" counts the weighed boxes, as
+    // the kind line under the boxes does.
     q.sql = QStringLiteral("SELECT A.CG_CODE, A.BL_CODE, RTRIM(A.BL_NAME) AS CGBL_NAME, COALESCE(B.BOX_CNT, 0) AS BOX_CNT, "
                            "COALESCE(B.YARN_KG, 0) AS YARN_KG FROM MK_BLOCK A LEFT JOIN (SELECT A.CG_CODE, A.BL_CODE, "
-                           "COUNT(*) AS BOX_CNT, SUM(A.YARN_KG) AS YARN_KG FROM MK_BLOCKSTATUS A")
+                           "COUNT(A.YARN_KG) AS BOX_CNT, SUM(A.YARN_KG) AS YARN_KG FROM MK_BLOCKSTATUS A")
         + chainWhenAsked(c) + QStringLiteral(" WHERE 1 = 1") + f.sql
         + QStringLiteral(" GROUP BY A.CG_CODE, A.BL_CODE) B ON B.CG_CODE = A.CG_CODE AND B.BL_CODE = A.BL_CODE WHERE 1 = 1") + w.sql
         + QStringLiteral(" ORDER BY A.CG_CODE, A.BL_CODE");

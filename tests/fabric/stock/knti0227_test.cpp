@@ -131,6 +131,14 @@ TEST_F(Knti0227Test, TheListOfADateWithItsTotals)
     EXPECT_EQ(s->TXTKG_SUM->Text(), "300.75");
     EXPECT_EQ(s->mMode, QString::fromUtf8("조회"));
     EXPECT_EQ(s->TxtSub_Com->Text(), "0001");
+    // Rolls and kilograms past a thousand, shown with their separators, add up as numbers.
+    ASSERT_TRUE(shell->exec("UPDATE MK_REAL_FAB SET IPGO_ROLLS = IPGO_ROLLS * 1000, IPGO_KG = IPGO_KG * 100 WHERE LOT_NO = 'L1'"));
+    s->Data_Query();
+    EXPECT_EQ(s->SS->GetText(18, 1), "22,050.00");
+    EXPECT_EQ(s->TXTROLL_SUM->Value(), 10004);
+    EXPECT_EQ(s->TXTKG_SUM->Value(), 22130.25);
+    ASSERT_TRUE(shell->exec("UPDATE MK_REAL_FAB SET IPGO_ROLLS = IPGO_ROLLS / 1000, IPGO_KG = IPGO_KG / 100 WHERE LOT_NO = 'L1'"));
+    s->Data_Query();
     // A room narrows it.
     s->cboIPT1->setListIndex(2);
     s->cboIPT1->Click();

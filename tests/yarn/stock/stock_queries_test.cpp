@@ -104,6 +104,11 @@ TEST_F(StockQueries, BlocksTheirBoxesAndKinds)
     const QList<int> cols{0, 1, 2, 3, 4};
     EXPECT_EQ(run(yarn::fnBlockListQuery({}), cols),
               QStringList({"01|A-01|A01|3|67", "01|A-02|A02|1|30", "01|A-03|A03|0|0", "02|B-01|B01|0|0"}));
+    // A box without a weight counts in neither "BOX수" nor the kind line.
+    ASSERT_TRUE(exec("UPDATE MK_BLOCKSTATUS SET YARN_KG = NULL WHERE BARCODE = 'B3'")) << lastError;
+    EXPECT_EQ(run(yarn::fnBlockListQuery({"01"}), {1, 3, 4}), QStringList({"A-01|3|67", "A-02|0|0", "A-03|0|0"}));
+    EXPECT_EQ(run(yarn::fnBlockKindQuery({}, "01", "A-02"), {2, 3}), QStringList({"0|0"}));
+    ASSERT_TRUE(exec("UPDATE MK_BLOCKSTATUS SET YARN_KG = 30 WHERE BARCODE = 'B3'")) << lastError;
     EXPECT_EQ(run(yarn::fnBlockListQuery({"01", "0101"}), cols), QStringList({"01|A-01|A01|2|42", "01|A-02|A02|1|30", "01|A-03|A03|0|0"}));
     yarn::BlockConditions team;
     team.team = "20201";

@@ -212,6 +212,8 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
 {
     auto* s = open<KNTQ0212>("KNTQ0212");
     ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->SS->DisplayRowHeaders());
+    EXPECT_FALSE(s->SS1->DisplayRowHeaders());
     s->TxtCust_CODE->setText("");
     s->Data_Query();
     EXPECT_EQ(gridRows(*s->SS, 5), QStringList({"|01|A-01|A01|2|41.00", "|01|A-02|A02|1|21.00", "|||합계|3|62.00"}));
@@ -226,6 +228,10 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     s->FNDATASSQUERY1();
     EXPECT_EQ(s->SS1->MaxRows(), 1);
     EXPECT_EQ(s->CJAN_KG->text(), "0.00");
+    // No block: one empty row, then the total row.
+    ASSERT_TRUE(exec("DELETE FROM MK_BLOCK"));
+    s->Data_Query();
+    EXPECT_EQ(gridRows(*s->SS, 5), QStringList({"|||||", "|||합계|0|0.00"}));
 }
 
 // The block screen's buyer finder: F9 and a buyer typed and not found, each under its own title
