@@ -103,9 +103,10 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     TXTSTYLE_NO10 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
     TXTPO_NO10 = controls::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
     TXTPO_NO10->setLocked(true);
-    auto* option = new QWidget(header);
+    // The managed / ended pair stands in a frame of its own, apart from the boxes.
+    auto* option = new Frame(header);
     auto* optionRow = new QHBoxLayout(option);
-    optionRow->setContentsMargins(0, 0, 0, 0);
+    optionRow->setContentsMargins(6, 1, 6, 1);
     OPTIS_OVER0 = new OptionButton(option);
     OPTIS_OVER0->setCaption(QStringLiteral("관리원사"));
     OPTIS_OVER1 = new OptionButton(option);

@@ -4,6 +4,7 @@
 // over another workstation's change of a style or of a style's yarn refused.
 #include "orders/orders_fixture.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 
@@ -371,6 +372,7 @@ TEST_F(StylePageLists, TheCaptionsNameWhatTheyHold)
     for (QLabel* l : p->widget()->findChildren<QLabel*>()) labels << l->text();
     EXPECT_TRUE(labels.contains("거래처명")) << labels.join(",").toStdString();
     EXPECT_FALSE(labels.contains("거 래 처")) << labels.join(",").toStdString();
+    EXPECT_NE(qobject_cast<QGroupBox*>(p->OPTIS_OVER0->parentWidget()), nullptr) << "the managed / ended pair in a frame";
     EXPECT_EQ(p->SS12->GetText(kSStyleNo, 0) + "|" + p->SS12->GetText(kSCustEmp, 0), "스타일번호|거래처 담당자");
 }
 
