@@ -497,6 +497,13 @@ TEST_F(Graph, ReopeningRestoresTheSizeAndClosingKeepsTheOptions)
     EXPECT_EQ(controls::twipsWidth(&g()), 15000 / 15 * 15);
     EXPECT_EQ(controls::twipsHeight(&g()), 9945 / 15 * 15);
     EXPECT_EQ(g().fnGraph_Kind(), kGraphLine);
+    // The close button stands 45 from the option bar's right end at top 60, the editor's button
+    // 15 to its left.
+    const int barWidth = g().picOption->ScaleWidth();
+    EXPECT_EQ(controls::twipsTop(g().cmdClose), 60);
+    EXPECT_EQ(barWidth - controls::twipsLeft(g().cmdClose) - controls::twipsWidth(g().cmdClose), 45);
+    EXPECT_EQ(controls::twipsTop(g().cmdShowEdit), 60);
+    EXPECT_EQ(controls::twipsLeft(g().cmdClose) - controls::twipsLeft(g().cmdShowEdit) - controls::twipsWidth(g().cmdShowEdit), 15);
 }
 
 TEST_F(Graph, F1OnTheCloseButtonShowsTheEditor)

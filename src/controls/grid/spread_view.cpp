@@ -321,8 +321,16 @@ void SpreadView::mouseDoubleClickEvent(QMouseEvent* e)
 {
     clickEdit_.stop();
     const QModelIndex idx = indexAt(e->position().toPoint());
-    if (idx.isValid())
+    if (idx.isValid()) {
+        const QModelIndex before = currentIndex();
         fire(spread_->DblClick, idx.column(), idx.row() + 1);
+        // A screen that moved the cursor on the double-click has sent the clerk elsewhere: the
+        // cell clicked is not opened for typing behind that move.
+        if (currentIndex() != before) {
+            e->accept();
+            return;
+        }
+    }
     QTableView::mouseDoubleClickEvent(e);
 }
 

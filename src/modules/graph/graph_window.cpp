@@ -349,8 +349,8 @@ void FrmSSGraph::Form_Resize()
     setTwips(sclScroll, barLeft, 45, inner - barLeft - twipsWidth(fmeScroll) + 210, 300);
 
     setTwips(picOption, 4455, height - 45 - kBarHeight, chartPanelWidth, kBarHeight);
-    setTwips(cmdClose, picOption->ScaleWidth() - 45 - 900, 45, 900, 300);
-    setTwips(cmdShowEdit, twipsLeft(cmdClose) - 15 - 900, 45, 900, 300);
+    setTwips(cmdClose, picOption->ScaleWidth() - 45 - 900, 60, 900, 300);
+    setTwips(cmdShowEdit, twipsLeft(cmdClose) - 15 - 900, 60, 900, 300);
 
     placePieNote();
     if (crossShowing())

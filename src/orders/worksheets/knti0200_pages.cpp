@@ -103,9 +103,10 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     TXTSTYLE_NO10 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
     TXTPO_NO10 = controls::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
     TXTPO_NO10->setLocked(true);
-    auto* option = new QWidget(header);
+    // The managed / ended pair stands in a frame of its own, apart from the boxes.
+    auto* option = new Frame(header);
     auto* optionRow = new QHBoxLayout(option);
-    optionRow->setContentsMargins(0, 0, 0, 0);
+    optionRow->setContentsMargins(6, 1, 6, 1);
     OPTIS_OVER0 = new OptionButton(option);
     OPTIS_OVER0->setCaption(QStringLiteral("관리원사"));
     OPTIS_OVER1 = new OptionButton(option);
@@ -170,6 +171,12 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     SS12->ButtonClicked = [this](int col, int row, int) { SS12_ButtonClicked(col, row); };
     SS12->RowAdded = [this] { SS12_RowAdded(); };
     SS12->Click = [this](int col, int row) { SS12_Click(col, row); };
+    // A double-click on a stored style's number goes on to its buyer, the first thing the clerk
+    // fills after the number; on a line just added the number is still being typed.
+    SS12->DblClick = [this](int col, int row) {
+        if (col == kSStyleNo && row >= 1 && SS12->GetText(0, row) != QLatin1String("I"))
+            SS12->SetActiveCell(kSBuyCode + 1, row);
+    };
     // Moving with the arrows is a click on the row arrived at: its yarns follow it.
     SS12->KeyUp = [this](int& key, int) {
         if (key == vbKeyDown || key == vbKeyUp) SS12_Click(SS12->ActiveCol(), SS12->ActiveRow());

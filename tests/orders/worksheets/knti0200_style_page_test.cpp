@@ -4,6 +4,7 @@
 // over another workstation's change of a style or of a style's yarn refused.
 #include "orders/orders_fixture.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 
@@ -286,6 +287,32 @@ TEST_F(StylePageLists, TheRemarkIsKeptAndEnterInItStartsTheNextStyle)
     EXPECT_EQ(one("SELECT NOTE FROM MK_JSTYLE WHERE STYLE_NO = 'HV-2'"), "새 비고");
 }
 
+// A double-click on a stored style's number moves on to its buyer; on a line just added ("I") or
+// in another column the cursor stays where it was clicked.
+TEST_F(StylePageLists, ADoubleClickOnAStoredStyleNumberGoesOnToItsBuyer)
+{
+    threeStyles();
+    keystest::showActive(*gfrmMain);
+    query();
+    p->SS12->SetText(0, 3, "I");
+    const struct {
+        int col, row, activeCol;
+    } cases[] = {
+        {kSStyleNo, 1, kSBuyCode + 1},
+        {kSStyleNo, 3, kSStyleNo},
+        {kSCustEmp, 2, kSCustEmp},
+    };
+    for (const auto& c : cases) {
+        p->SS12->SetActiveCell(c.col, c.row);
+        QTest::mouseDClick(gridtest::viewOf(*p->SS12)->viewport(), Qt::LeftButton, {},
+                           gridtest::cellCenter(*p->SS12, c.col, c.row));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(p->SS12->ActiveRow(), c.row) << c.col << "," << c.row;
+        EXPECT_EQ(p->SS12->ActiveCol(), c.activeCol) << c.col << "," << c.row;
+        gridtest::key(*p->SS12, Qt::Key_Escape);
+    }
+}
+
 // F9 on a yarn line: the yarns of its grade; on a line without grade those that have none.
 TEST_F(StylePageLists, TheYarnFinderOfALineWithoutGradeOffersTheYarnsWithout)
 {
@@ -345,6 +372,7 @@ TEST_F(StylePageLists, TheCaptionsNameWhatTheyHold)
     for (QLabel* l : p->widget()->findChildren<QLabel*>()) labels << l->text();
     EXPECT_TRUE(labels.contains("거래처명")) << labels.join(",").toStdString();
     EXPECT_FALSE(labels.contains("거 래 처")) << labels.join(",").toStdString();
+    EXPECT_NE(qobject_cast<QGroupBox*>(p->OPTIS_OVER0->parentWidget()), nullptr) << "the managed / ended pair in a frame";
     EXPECT_EQ(p->SS12->GetText(kSStyleNo, 0) + "|" + p->SS12->GetText(kSCustEmp, 0), "스타일번호|거래처 담당자");
 }
 
