@@ -104,8 +104,15 @@ long openBoxWith(long style, long kind, const QString& title, const QString& tex
     }
     box->lblInfor->setText(QStringLiteral("잠시만 기다려 주십시오."));
     box->setModal(false);
+    // The box only tells the clerk to wait: the keys and clicks stay with the screen under it. One
+    // typed while the work runs (the close key, the next query) waits until it is done and is then
+    // taken in the order typed; the box taking the keys lost them with it, and a key let through
+    // to the screen in the middle of the work ran another operation over it.
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    box->setWindowFlag(Qt::WindowTransparentForInput);
     box->show();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return 0;
 }
 
@@ -128,7 +135,7 @@ void updateBox(long style, const QString& title, const QString& text, float perc
     if (style == kBoxPercent)
         box->setPercent(percent);
     box->raise();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // the keys typed wait, as above
 }
 
 } // namespace

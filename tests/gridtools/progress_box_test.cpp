@@ -167,6 +167,23 @@ TEST(ProgressBox, WaitBoxStaysUntilClosedAndTakesUpdates)
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+// The wait and percent boxes only tell the clerk to wait: shown without taking the activation, the
+// keys or the clicks, so what is typed while the work runs stays with the screen under them and is
+// taken once the work is done (a box holding the keys lost them as it closed).
+TEST(ProgressBox, WaitBoxesTakeNoInput)
+{
+    for (const long style : {kBoxWait, kBoxPercent}) {
+        SCOPED_TRACE(style);
+        fnProgressBox(kBoxOpen, style, kBoxInformation, "조회중입니다.", "잠시", 0, 0, 0);
+        FrmMsgScr* box = openWaitBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->testAttribute(Qt::WA_ShowWithoutActivating));
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowTransparentForInput));
+        fnProgressBox(kBoxClose, 0, 0, "", "");
+    }
+}
+
 TEST(ProgressBox, PercentBarIsClamped)
 {
     fnProgressBox(kBoxOpen, kBoxPercent, kBoxInformation, "처리중", "잠시", 10, 0, 0);

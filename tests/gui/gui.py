@@ -749,6 +749,15 @@ def is_showing(n):
         return False
 
 
+def press_only(node):
+    """Presses a button as press() does, without waiting for the program to be done with it: what
+    is sent next reaches the program while it works on the press."""
+    act = node.queryAction()
+    names = [act.getName(i).lower() for i in range(act.nActions)]
+    index = next((i for i, n in enumerate(names) if n in ("press", "click", "toggle", "activate")), 0)
+    _send(node, "org.a11y.atspi.Action", "DoAction", GLib.Variant("(i)", (index,)))
+
+
 def _pressed(node):
     try:
         return node.getState().contains(pyatspi.STATE_PRESSED)

@@ -133,7 +133,9 @@ if [ "${KNT_GUI_SCM:-}" = 1 ]; then
   fi
 fi
 echo "demo" | "$bin/knt-admin" config --server "(embedded)" --login knt --database KNTDEMO >/dev/null
-ln -s "$root/reports" "$work/web/SORPT_VIET"
+# -sfn: a link already there (a folder used again) is replaced, never followed into the reports
+# folder, where a second link would land inside the checkout.
+ln -sfn "$root/reports" "$work/web/SORPT_VIET"
 
 export KNT_GUI_DB="$work/data/KNTDEMO.db" KNT_GUI_SHOTS="$build/gui-shots" KNT_GUI_LIB="$here"
 export APP_CMD="${KNT_GUI_WRAP:-} \"$bin/knt-launch\" --user ${KNT_GUI_USER:-ADMIN} --name ${KNT_GUI_USER_NAME:-관리자} --apploc \"$work/app\" --httploc \"file://$work/web\" --lang ${KNT_GUI_LANG:-0}"

@@ -183,8 +183,8 @@ void KNTQ0708_1::fnDataSSQuery()
     QString error;
     const auto rows = fnSubsidiaryRows(*mDb, c, &error);
     if (!rows) {
-        platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
-                                            QStringLiteral("조회실패"));
+        platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n") + error,
+                                            platform::MB_EXCLAMATION, QStringLiteral("조회실패"));
         return;
     }
     if (const QString missing = fnSubsidiaryRateCheck(*rows, c); !missing.isEmpty()) {

@@ -435,7 +435,7 @@ bool HistoryFrame::fnDataSSQuery()
     data::PanelWait wait(xPanel4);
     if (!mDb->OpenResult(fnProcedureText())) {
         wait.end();
-        platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "),
+        platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n") + mDb->ErrorText(),
                                             platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("조회실패"));
         return false;
     }

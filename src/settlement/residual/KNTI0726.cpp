@@ -345,7 +345,7 @@ void KNTI0726::fnDataSSQuery()
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(sql, values)) {
         wait.end();
-        dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
+        dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n") + s.ErrorText(), platform::MB_EXCLAMATION,
                        QStringLiteral("조회실패"));
         return;
     }

@@ -194,6 +194,26 @@ TEST_F(DepositQueryScreens, SubsidiaryViewsColumnsAndRateCheck)
 
 namespace {
 
+// A query the database cannot run: the old words, then the database's reason; the rows stay.
+TEST_F(DepositQueryScreens, SubsidiaryQueryTheDatabaseCannotRunSaysWhy)
+{
+    auto* s = open<KNTQ0708_1>("KNTQ0708_1");
+    ASSERT_NE(s, nullptr);
+    deposit("2008/02", "V1", "0003", 1, "1", "2008/03/05", 1000000, 100000);
+    s->DATYYYYMM->setText("2008/02");
+    s->Data_Query();
+    ASSERT_EQ(s->SSNav.SS->MaxRows(), 3);
+    messages();
+    ASSERT_TRUE(exec("DROP TABLE MK_INCOME_WS"));
+    s->Data_Query();
+    const QString words = QStringLiteral("조회실패|조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n");
+    const QStringList shown = messages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith(words)) << shown.join('\n').toStdString();
+    EXPECT_GT(shown.last().trimmed().size(), words.trimmed().size()) << "no reason given";
+    EXPECT_EQ(s->SSNav.SS->MaxRows(), 3);
+}
+
 TEST_F(DepositQueryScreens, StyleNeedsItsCustomerFirst)
 {
     auto* s = open<KNTQ0708>("KNTQ0708");

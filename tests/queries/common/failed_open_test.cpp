@@ -154,7 +154,12 @@ private:
         }
         const QStringList boxes = this->boxes();
         ASSERT_EQ(boxes.size(), 1);
-        if (c.box) EXPECT_EQ(boxes[0], QString::fromUtf8(c.box));
+        // A box of its own: its title and fixed words, then the database's reason.
+        if (c.box) {
+            const QString words = QString::fromUtf8(c.box) + QStringLiteral("\r\n\r\n");
+            EXPECT_TRUE(boxes[0].startsWith(words)) << boxes[0].toStdString();
+            EXPECT_GT(boxes[0].trimmed().size(), words.trimmed().size()) << "no reason given";
+        }
         else EXPECT_TRUE(boxes[0].startsWith(gsMsgTitle() + "|")) << boxes[0].toStdString();
         if (c.text) { EXPECT_TRUE(boxes[0].contains(QString::fromUtf8(c.text), Qt::CaseInsensitive)) << boxes[0].toStdString(); }
         EXPECT_FALSE(s->isUnloading());

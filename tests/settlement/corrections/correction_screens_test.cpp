@@ -332,8 +332,14 @@ TEST_F(CorrectionScreens, HistoryWaitPanelShowsOnlyWhileTheQueryRuns)
             {
                 settlementtest::BusyNotingDialogs noting(panel);
                 s->Data_Query();
-                EXPECT_EQ(noting.boxes, fails ? QStringList({"조회실패|조회중 에러가 발생하여 실행하지 못했습니다. "}) : QStringList())
-                    << "the failure's box without the panel and the hourglass";
+                // The failure's box without the panel and the hourglass, its fixed words followed by
+                // the database's reason.
+                const QString words = QStringLiteral("조회실패|조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n");
+                ASSERT_EQ(noting.boxes.size(), fails ? 1 : 0) << noting.boxes.join('|').toStdString();
+                if (fails) {
+                    EXPECT_TRUE(noting.boxes[0].startsWith(words)) << noting.boxes[0].toStdString();
+                    EXPECT_GT(noting.boxes[0].trimmed().size(), words.trimmed().size()) << "no reason given";
+                }
             }
             settlement::sbRegisterCorrectionProcedures(db::Registry::instance());
             EXPECT_EQ(shown, std::optional<bool>(true));

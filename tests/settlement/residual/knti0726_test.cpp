@@ -271,6 +271,23 @@ TEST_F(Knti0726, TheQueryNeedsItsConditions)
 
 // The busy panel and the hourglass of the query: shown (and the screen's pending work done once)
 // before the statement, gone after it; the hourglass while the save writes, gone before its box.
+// A query the database cannot run: the old words, then the database's reason; the rows stay.
+TEST_F(Knti0726, AQueryTheDatabaseCannotRunSaysWhyAndKeepsTheRows)
+{
+    query("2024/05/20");
+    ASSERT_EQ(s->SS->MaxRows(), 2);
+    messages();
+    ASSERT_TRUE(exec("DROP TABLE MK_JANSA_OFF"));
+    dialogs.answerMessage(platform::ID_YES, "조회된 데이타를 지우고 다시 조회하시겠습니까?");
+    query("2024/05/20");
+    const QString words = QStringLiteral("조회실패|조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n");
+    const QStringList shown = messages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith(words)) << shown.join('\n').toStdString();
+    EXPECT_GT(shown.last().trimmed().size(), words.trimmed().size()) << "no reason given";
+    EXPECT_EQ(s->SS->MaxRows(), 2);
+}
+
 TEST_F(Knti0726, TheQueryAndTheSaveShowTheyAreBusy)
 {
     const auto pointer = [] { return pointertest::hourglassShown(); };

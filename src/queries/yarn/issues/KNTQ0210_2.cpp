@@ -770,8 +770,8 @@ void KNTQ0210_2::fnDataSSQuery()
     db::DbSession& db = *session();
     if (!db.OpenResult(statement)) {
         wait.end();
-        platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
-                                            QStringLiteral("조회실패"));
+        platform::Dialogs::current().msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n") + db.ErrorText(),
+                                            platform::MB_EXCLAMATION, QStringLiteral("조회실패"));
         return;
     }
     std::vector<QStringList> rows;
