@@ -14,6 +14,8 @@ constexpr TextPair kCheckMonth{"정산월을 확인하십시오: ", "Hãy kiểm
 constexpr TextPair kMonthEndRateMissing{"%1 의 환율(%2)이 등록되지 않았습니다.", "Chưa đăng ký tỷ giá (%2) của ngày %1."};
 } // namespace
 
+bool fnIsClosingFlag(const QString& gubn) { return gubn.trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0; }
+
 std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, const QString& customer,
                                        QString* error)
 {
@@ -22,7 +24,7 @@ std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, 
         *error = fnWorkText(kRulesLockUnread) + db.ErrorText();
         return std::nullopt;
     }
-    const bool closed = !db.EOF() && db.GData(0).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+    const bool closed = !db.EOF() && fnIsClosingFlag(db.GData(0));
     db.MClose();
     return closed;
 }
@@ -37,7 +39,7 @@ std::optional<std::set<QString>> fnMonthClosedCustomers(db::DbSession& db, const
     std::set<QString> seen, closed;
     for (; !db.EOF(); db.MoveNext()) {
         const QString key = db.GData(0).trimmed().toUpper();
-        if (seen.insert(key).second && db.GData(1).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) closed.insert(key);
+        if (seen.insert(key).second && fnIsClosingFlag(db.GData(1))) closed.insert(key);
     }
     db.MClose();
     return closed;

@@ -24,6 +24,9 @@ namespace settlement {
 std::optional<bool> fnIsMonthClosedFor(db::DbSession& db, const QString& month, const QString& customer,
                                        QString* error);
 
+// Whether a stored GUBN closes its month, as fnIsMonthClosedFor reads it.
+bool fnIsClosingFlag(const QString& gubn);
+
 // The customers month "YYYY/MM" is closed for, each held as fnIsMonthClosedFor holds it, by its
 // code trimmed and in capitals: for the runs of many customers of a month, one read.
 std::optional<std::set<QString>> fnMonthClosedCustomers(db::DbSession& db, const QString& month, QString* error);

@@ -160,6 +160,7 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
     txtCHIM_CNT->setMaskDecimalPlaces(0);
     txtCHIM_CNT->setMinValue(0);
     txtCHIM_CNT->setMaxValue(9999);
+    txtCHIM_CNT->setValue(0); // any needle count, as the call sends it; a reset keeps what it holds
     grid->addWidget(txtCHIM_CNT, 1, 9);
     label("영업팀", 2, 0);
     CBOsTEAM_CODE = combo("CBOsTEAM_CODE", false);

@@ -3,6 +3,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include <functional>
+#include <utility>
+
 #include "app/shell/error_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -103,7 +106,10 @@ void KNTQ0708_1::sbForm_Default()
     TXTSTYLE_NO->setText({});
     TXTPO_NO->setText({});
     if (CHK_EX_DIFF->Value()) {
+        // the box set by the program fires its click, whose query a reset must not run
+        const std::function<void()> click = std::exchange(CHK_EX_DIFF->Click, nullptr);
         CHK_EX_DIFF->setValue(0);
+        CHK_EX_DIFF->Click = click;
         SSPan_EX->setVisible(false);
         lT_EX->setVisible(false);
         sbSSNav_Init();

@@ -45,7 +45,7 @@ KNTI0706::KNTI0706() : Screen(QStringLiteral("KNTI0706"))
     auto* bottom = new xPanel(this);
     bottom->setObjectName(QStringLiteral("SSPanel2"));
     auto* list = new QVBoxLayout(bottom);
-    list->setContentsMargins(6, 6, 6, 6);
+    list->setContentsMargins(6, 12, 6, 12); // the list 180 twips narrower and 360 shorter than its panel
     SS = new fpSpread(bottom);
     SS->setObjectName(QStringLiteral("SS"));
     list->addWidget(SS);

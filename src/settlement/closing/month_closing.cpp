@@ -6,15 +6,21 @@
 #include "db/registry.h"
 #include "db/value.h"
 #include "settlement/closing/close_digest.h"
+#include "settlement/settlement_rules.h"
 
 namespace settlement {
 
 namespace {
 
+// The flag a listing shows for a stored GUBN: the stored text where it closes the month (the
+// readers' rule), else "N".
+QString fnListedFlag(const QString& stored) { return fnIsClosingFlag(stored) ? stored : QStringLiteral("N"); }
+
 void closingList(db::ProcedureContext& ctx)
 {
     db::DbSession s(ctx.connection().shared_from_this());
-    // the month's flag as stored, untrimmed: only an exact "N" reads as open on the screen
+    // the month's flag as stored where it closes the month, else "N": the screen ticks every flag
+    // but an exact "N", and an open month must not show ticked
     const QString sql = QStringLiteral(
         "SELECT A.CODE, A.SNAME, COALESCE(J.GUBN, 'N') AS GUBN FROM TSL15 A"
         " LEFT OUTER JOIN MK_MAGAM_JUNG J ON J.YYYYMM = ? AND J.COM_CODE = A.CODE"
@@ -24,8 +30,7 @@ void closingList(db::ProcedureContext& ctx)
         throw db::ProcedureError(s.ErrorText().toStdString());
     db::ResultSet out({"COM_CODE", "SNAME", "GUBN"});
     for (; !s.EOF(); s.MoveNext()) {
-        QString flag = s.GData(2);
-        if (flag.trimmed().isEmpty()) flag = QStringLiteral("N");
+        const QString flag = fnListedFlag(s.GData(2));
         out.appendRow({s.GData(0).toStdString(), s.GData(1).toStdString(), flag.toStdString()});
     }
     ctx.addResult(std::move(out));
@@ -50,9 +55,8 @@ bool fnSaveMonthClosings(db::DbSession& db, const QString& month, const std::vec
                            {db::trimmedValue(month), db::trimmedValue(code)}))
             return fail(db.ErrorText());
         const bool exists = !db.EOF();
-        QString stored = exists ? db.GData(0) : QString();
+        const QString stored = fnListedFlag(exists ? db.GData(0) : QString());
         db.MClose();
-        if (stored.trimmed().isEmpty()) stored = QStringLiteral("N");
         if (stored != row.listedGubn) {
             if (refused) *refused = true;
             return fail(code + QStringLiteral(": ") + data::fnChangedByOtherText());

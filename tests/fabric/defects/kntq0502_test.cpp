@@ -82,6 +82,8 @@ TEST_F(Kntq0502, ProcedureRowsPerCondition)
 
 TEST_F(Kntq0502, TheCallWithNothingChangedAndAfterChanges)
 {
+    // the clerk sees the needle count the call sends
+    EXPECT_EQ(s->txtCHIM_CNT->Text(), "0");
     EXPECT_EQ(s->fnProcedureCall(), "EXEC KNTQ0502 '2026/06/15', '2026/06/15', '', '', '', '', '', '', 0, '1', '', '', ''");
     s->OPTALL->setValue(true);
     s->TXTYARN_GUBUN->setText("CM'30");

@@ -188,6 +188,9 @@ TEST_F(DepositQueryScreens, SubsidiaryViewsColumnsAndRateCheck)
     EXPECT_FALSE(s->CHK_EX_DIFF->Value());
     EXPECT_TRUE(s->optAmt_Gu[1]->Value());
     EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(messages(), QStringList{}) << "the month's rate check is the query's: none ran";
+    EXPECT_EQ(g.MaxRows(), 1);
+    EXPECT_EQ(cells(g, 1, {1, 6, 11}), "||");
 }
 
 } // namespace

@@ -89,10 +89,18 @@ TEST_F(MonthClosing, DongRateByBasis)
 TEST_F(MonthClosing, ListsSellingCustomersAndTheMonthsLocks)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2024/02', '0009', 'Y'), ('2024/02', '0002', NULL), "
-                     "('2024/02', '0003', 'n'), ('2024/01', '0004', 'Y')"));
+                     "('2024/02', '0003', 'n'), ('2024/01', '0004', 'Y'), ('2024/02', '0005', 'y'), ('2024/02', '0001', 'R')"));
+    // a flag the readers take as open ("n", "R", none) lists as "N", so the screen shows it unticked
     EXPECT_EQ(rows("EXEC KNTQ0706 '2024/02'"),
-              QStringList({"0001|C0001|N", "0002|C0002|N", "0003|C0003|n", "0004|C0004|N", "0005|C0005|N", "0009|Idle|Y"}))
+              QStringList({"0001|C0001|N", "0002|C0002|N", "0003|C0003|N", "0004|C0004|N", "0005|C0005|y", "0009|Idle|Y"}))
         << "a customer no longer selling stays listed while its month is locked";
+    // and a tick put on such a month closes it, its listed "N" being what the save reads again
+    std::vector<ClosingRow> r = listing("2024/02");
+    r[2].ticked = true;
+    QString error;
+    bool refused = false;
+    ASSERT_TRUE(saveRows("2024/02", r, &error, &refused)) << error.toStdString();
+    EXPECT_EQ(one("SELECT GUBN FROM MK_MAGAM_JUNG WHERE YYYYMM = '2024/02' AND COM_CODE = '0003'"), "Y");
 }
 
 TEST_F(MonthClosing, SavesChangedRowsWithHistory)
