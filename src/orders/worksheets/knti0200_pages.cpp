@@ -1289,7 +1289,7 @@ void RepresentativePage::BTNADD90_Click()
 {
     if (!screen_.fnRightGate(ScreenRight::Save)) return;
     if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
-        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_OK, QStringLiteral("대표 스타일 누락"));
         return;
     }
     QString stored;
@@ -1307,7 +1307,7 @@ void RepresentativePage::BTNADD90_Click()
 void RepresentativePage::save()
 {
     if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
-        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_OK, QStringLiteral("대표 스타일 누락"));
         return;
     }
     // Asked once the boxes name a representative; Cancel writes nothing, keeps the marks and says
