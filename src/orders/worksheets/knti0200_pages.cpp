@@ -1252,6 +1252,15 @@ void RepresentativePage::sbGroupTaken()
         TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
         return;
     }
+    if (TXTMSTYLE_NO901->Text().trimmed().isEmpty()) {
+        // A number the customer has no style of, or none: no group is named, and the members of
+        // the one read before are not left listed under it.
+        mReadKey = key;
+        mReadStyle = TXTMSTYLE_NO90->Text();
+        mUseRead.reset();
+        fnDataSSQuery();
+        return;
+    }
     fnDataQuery();
 }
 

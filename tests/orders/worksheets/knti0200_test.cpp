@@ -897,6 +897,30 @@ TEST_F(Knti0200Test, RepresentativeAddRefusesInPlainBoxes)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A representative number the customer has no style of, or the box emptied, shows no members:
+// the group read before does not stay listed under a number that names none.
+TEST_F(Knti0200Test, ARepresentativeNotFoundListsNoMembers)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* page = openRepresentativePage(&s);
+    ASSERT_NE(page, nullptr);
+    RepresentativePage& rep = *page;
+    for (const char* typed : {"TS-9", ""}) {
+        SCOPED_TRACE(typed);
+        addRepresentativeMembers(rep);
+        ASSERT_EQ(rep.SS90->GetText(6, 2), "TS-2");
+        boxes();
+        rep.TXTMSTYLE_NO90->setText(typed);
+        rep.TXTMSTYLE_NO90->LostFocus();
+        EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "");
+        for (int r = 1; r <= rep.SS90->MaxRows(); ++r) EXPECT_EQ(rep.SS90->GetText(6, r), "") << r;
+        EXPECT_EQ(boxes(), QStringList());
+        ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE_SUB"));
+        ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE"));
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // A member marked for deletion is input not saved yet: F2 reads the group again only after the
 // question, Cancel keeping the mark.
 TEST_F(Knti0200Test, RepresentativeQueryAsksBeforeDroppingAMark)
