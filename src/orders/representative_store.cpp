@@ -17,6 +17,13 @@ bool refuse(const QString& text, const QString& title)
     return false;
 }
 
+// The add's and the save's own checks: an OK box without an icon, as the page always showed them.
+bool refusePlain(const QString& text, const QString& title)
+{
+    platform::Dialogs::current().msgBox(text, platform::MB_OK, title);
+    return false;
+}
+
 bool fail(db::DbSession& db)
 {
     const QString error = db.ErrorText();
@@ -28,9 +35,9 @@ bool fail(db::DbSession& db)
 
 bool checked(const QString& com, const QString& mpo)
 {
-    if (com.trimmed().isEmpty()) return refuse(QStringLiteral("거래처를 선택하십시오."), QStringLiteral("거래처누락"));
+    if (com.trimmed().isEmpty()) return refusePlain(QStringLiteral("거래처를 선택하십시오."), QStringLiteral("거래처누락"));
     if (mpo.trimmed().isEmpty())
-        return refuse(QStringLiteral("대표 스타일을 잘못 입력하였습니다."), QStringLiteral("대표 스타일 오류"));
+        return refusePlain(QStringLiteral("대표 스타일을 잘못 입력하였습니다."), QStringLiteral("대표 스타일 오류"));
     return true;
 }
 
@@ -68,7 +75,7 @@ bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& m
 {
     if (!checked(com, mpo)) return false;
     if (memberPo.trimmed().isEmpty())
-        return refuse(QStringLiteral("스타일을 잘못 입력하였습니다."), QStringLiteral("스타일 오류"));
+        return refusePlain(QStringLiteral("스타일을 잘못 입력하였습니다."), QStringLiteral("스타일 오류"));
     QString kept;
     if (!db.BeginTrans() || !storeHead(db, com, mpo, useYn, std::nullopt, nullptr, &kept)) return fail(db);
     const std::vector<db::Value> key{db::trimmedValue(com), db::trimmedValue(mpo), db::trimmedValue(memberPo)};
@@ -78,7 +85,7 @@ bool fnRepresentativeAdd(db::DbSession& db, const QString& com, const QString& m
     db.MClose();
     if (present) {
         db.RollbackTrans();
-        return refuse(QStringLiteral("이미 존재하는 스타일입니다."), QStringLiteral("스타일 중복"));
+        return refusePlain(QStringLiteral("이미 존재하는 스타일입니다."), QStringLiteral("스타일 중복"));
     }
     if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_MSTYLE_SUB (COM_CODE, MPO_NO, PO_NO, INS_SCODE, INS_DATE) "
                                       "VALUES (?, ?, ?, ?, GETDATE())"),

@@ -658,6 +658,9 @@ bool KNTI0510::fnDataQuery(const QString&)
         DATCheck_Date->setFocus();
         return false;
     }
+    // A check date that is no day is told first: a query that cannot run asks nothing about
+    // the lines typed.
+    if (!fnSSNav_QueryStart(DATCheck_Date->Text(), false)) return false;
     // Over typed input the unsaved-input question is the query's one question: let go, the rows
     // are listed again without asking whether to.
     const bool typed = fnHasUnsavedInput();

@@ -1259,6 +1259,15 @@ void RepresentativePage::sbGroupTaken()
         TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
         return;
     }
+    if (TXTMSTYLE_NO901->Text().trimmed().isEmpty()) {
+        // A number the customer has no style of, or none: no group is named, and the members of
+        // the one read before are not left listed under it.
+        mReadKey = key;
+        mReadStyle = TXTMSTYLE_NO90->Text();
+        mUseRead.reset();
+        fnDataSSQuery();
+        return;
+    }
     fnDataQuery();
 }
 
@@ -1296,7 +1305,7 @@ void RepresentativePage::BTNADD90_Click()
 {
     if (!screen_.fnRightGate(ScreenRight::Save)) return;
     if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
-        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_OK, QStringLiteral("대표 스타일 누락"));
         return;
     }
     QString stored;
@@ -1314,7 +1323,7 @@ void RepresentativePage::BTNADD90_Click()
 void RepresentativePage::save()
 {
     if (TXTMSTYLE_NO90->Text().trimmed().isEmpty() && !TxtCUST_Code90->Text().trimmed().isEmpty()) {
-        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_EXCLAMATION, QStringLiteral("대표 스타일 누락"));
+        box(QStringLiteral("대표 스타일을 입력하십시오."), platform::MB_OK, QStringLiteral("대표 스타일 누락"));
         return;
     }
     // Asked once the boxes name a representative; Cancel writes nothing, keeps the marks and says

@@ -439,6 +439,32 @@ TEST_F(Knti0510Stored, ResetOverTypedInputAsksOneQuestion)
     }
 }
 
+// A check date that is no day is told before anything is asked: over typed lines the clerk is
+// not asked to save or drop them for a query that cannot run, and the lines stay as typed.
+TEST_F(Knti0510Stored, ABadDateIsToldBeforeTheUnsavedQuestion)
+{
+    query();
+    ASSERT_EQ(s->mMode, "조회");
+    type(10, 1, "1");
+    s->TXTPO_NO->setText("P000000001");
+    for (const char* date : {"", "2026/02/30"}) {
+        SCOPED_TRACE(date);
+        s->DATCheck_Date->setText(date);
+        messages();
+        boxTexts();
+        answer(1);
+        query();
+        EXPECT_EQ(messages(), QStringList()) << "no unsaved-input question";
+        const QStringList told = boxTexts();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith("조회일자 확인|")) << told[0].toStdString();
+        EXPECT_EQ(ss().GetText(0, 1), "U");
+        EXPECT_EQ(ss().GetText(10, 1), "1.00");
+        EXPECT_EQ(s->mMode, "조회");
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0510Stored, HeadingClickSortsAllButTheLastLine)
 {
     s->Check1->setValue(1);

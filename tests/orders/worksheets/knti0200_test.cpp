@@ -25,6 +25,7 @@
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_pages.h"
 #include "orders/worksheet_rules.h"
+#include "data/numbering.h"
 #include "orders/worksheets/worksheet_store.h"
 #include "app/shell/status_bar.h"
 #include "masters/keys_at_focus.h"
@@ -854,6 +855,69 @@ TEST_F(Knti0200Test, RepresentativeDeleteSpeaksTheWorkLanguage)
             EXPECT_EQ(boxes(), expected);
             EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
         });
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The add button's refusals are plain OK boxes without an icon, as the clerk knows them; the
+// database is left as it was.
+TEST_F(Knti0200Test, RepresentativeAddRefusesInPlainBoxes)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* page = openRepresentativePage(&s);
+    ASSERT_NE(page, nullptr);
+    RepresentativePage& rep = *page;
+    addRepresentativeMembers(rep);
+    boxes();
+    const struct {
+        const char* customer;
+        const char* style;  // the representative's number; its PO box follows it
+        const char* member; // the member's number; its PO box follows it
+        const char* box;
+    } cases[] = {
+        {"", "TS-1", "TS-2", "거래처누락|거래처를 선택하십시오."},
+        {"0001", "", "TS-2", "대표 스타일 누락|대표 스타일을 입력하십시오."},
+        {"0001", "TS-9", "TS-2", "대표 스타일 오류|대표 스타일을 잘못 입력하였습니다."},
+        {"0001", "TS-1", "TS-9", "스타일 오류|스타일을 잘못 입력하였습니다."},
+        {"0001", "TS-1", "TS-2", "스타일 중복|이미 존재하는 스타일입니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        rep.TxtCUST_Code90->setText(c.customer);
+        rep.TXTMSTYLE_NO90->setText(c.style);
+        rep.TXTMSTYLE_NO901->setText(fnGetPoNo("F", c.style, c.customer));
+        rep.TXTSTYLE_NO90->setText(c.member);
+        rep.TXTSTYLE_NO901->setText(fnGetPoNo("F", c.member, "0001"));
+        const int shown = int(dialogs.shown().size());
+        rep.BTNADD90->Click();
+        EXPECT_EQ(boxes(), QStringList{c.box});
+        ASSERT_EQ(int(dialogs.shown().size()), shown + 1);
+        EXPECT_EQ(dialogs.shown().back().flags, platform::MB_OK);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "12");
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A representative number the customer has no style of, or the box emptied, shows no members:
+// the group read before does not stay listed under a number that names none.
+TEST_F(Knti0200Test, ARepresentativeNotFoundListsNoMembers)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* page = openRepresentativePage(&s);
+    ASSERT_NE(page, nullptr);
+    RepresentativePage& rep = *page;
+    for (const char* typed : {"TS-9", ""}) {
+        SCOPED_TRACE(typed);
+        addRepresentativeMembers(rep);
+        ASSERT_EQ(rep.SS90->GetText(6, 2), "TS-2");
+        boxes();
+        rep.TXTMSTYLE_NO90->setText(typed);
+        rep.TXTMSTYLE_NO90->LostFocus();
+        EXPECT_EQ(rep.TXTMSTYLE_NO901->Text(), "");
+        for (int r = 1; r <= rep.SS90->MaxRows(); ++r) EXPECT_EQ(rep.SS90->GetText(6, r), "") << r;
+        EXPECT_EQ(boxes(), QStringList());
+        ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE_SUB"));
+        ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE"));
+    }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
