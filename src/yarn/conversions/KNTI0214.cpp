@@ -81,7 +81,9 @@ void KNTI0214::BTNSAVE_Click()
         return;
     }
     const QList<yarn::ListedBox> boxes = fnTickedBoxes();
-    if (boxes.isEmpty()) return sbRefuseSave(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "), nullptr);
+    // the totals under the boxes say what moves: no box, or boxes of no weight, is no yarn chosen
+    if (boxes.isEmpty() || TXTYARN_KG->Value() == 0)
+        return sbRefuseSave(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "), nullptr);
     const QString question =
         QStringList{QStringLiteral("원사를 이래와 같이 스타일을 전환하시겠습니까?     "), QString(),
                     QStringLiteral("거래처 : ") + target.TXTCOM_NAME->Text(), QStringLiteral("스타일 : ") + t.styleNo,

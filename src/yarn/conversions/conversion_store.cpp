@@ -29,6 +29,9 @@ Outcome stockMissing(bool cancel)
                                   "Không có dữ liệu tồn kho của sợi cần hủy. Vui lòng liên hệ người quản lý."})
                    : QStringLiteral("창고재고가 존재하지 않습니다.\n") + gsMsgNotSaved()};
 }
+// A ticked box that left its listed order since the list (issued, or converted from another
+// workstation): the conversion entries' failure box, once the save is rolled back, says why.
+Outcome stockGone() { return {false, kSaveFail, QStringLiteral("창고재고가 존재하지 않습니다.\n") + gsMsgNotSaved()}; }
 // A modify or cancel with no conversion ticked.
 Outcome noConversion()
 {
@@ -302,7 +305,7 @@ Outcome fnCustomerConvBoxes(db::DbSession& db, const Stamp& stamp, const ConvTar
             Row stock;
             if (!stockUnder(db, box.barcode, {box.order.comCode, box.order.poNo, QString(), box.order.wsSerl, {}}, &stock))
                 return failedStatement(db);
-            if (stock.isEmpty()) return stockMissing(false);
+            if (stock.isEmpty()) return stockGone();
             auto s = [&](const char* c) { return stock.value(QLatin1String(c)); };
             // Both customers' transfer receipt lines of the date are written.
             if (Outcome o = steps::closedMonth(db, stamp.date, {s("COM_CODE"), to.comCode}); !o.ok) return o;
@@ -478,7 +481,7 @@ Outcome fnInternalConvSave(db::DbSession& db, const Stamp& stamp, const ConvTarg
             Row stock;
             if (!stockUnder(db, box.barcode, {box.order.comCode, box.order.poNo, QString(), box.order.wsSerl, {}}, &stock))
                 return failedStatement(db);
-            if (stock.isEmpty()) return stockMissing(false);
+            if (stock.isEmpty()) return stockGone();
             if (Outcome o = steps::closedMonth(db, stamp.date, {stock.value(QStringLiteral("COM_CODE")), to.comCode}); !o.ok)
                 return o;
             if (stock.value(QStringLiteral("PO_NO")).trimmed() == to.poNo.trimmed())

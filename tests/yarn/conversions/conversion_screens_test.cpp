@@ -453,6 +453,34 @@ TEST_F(ConversionScreens, InternalEntryRefusalFocusesTheMissingBox)
     }
 }
 
+// KNTI0214 moves yarn: a save whose ticked boxes weigh nothing is refused as one with none ticked,
+// before its question, and writes nothing.
+TEST_F(ConversionScreens, InternalEntryRefusesBoxesOfNoWeight)
+{
+    ASSERT_TRUE(exec("UPDATE MK_BLOCKSTATUS SET YARN_KG = 0 WHERE BARCODE = '" + marchBox(6) + "'"));
+    auto* s = open<KNTI0214>("KNTI0214");
+    s->CBOCG_NAME->setListIndex(0);
+    s->sbBlockList_Query();
+    s->SS1_Click(1, 1);
+    ASSERT_EQ(s->SS1->GetText(KNTI0214::kBarcode, 1), marchBox(6));
+    s->target.TXTCOM_NAME->setText("ALPHA");
+    s->target.sbCustomerEnter();
+    chooseTarget(s->target, "ST-B");
+    const struct {
+        const char* name;
+        bool tick;
+    } cases[] = {{"nothing ticked", false}, {"a box of no weight ticked", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tick != (s->SS1->GetText(KNTI0214::kTick, 1) == "1")) s->SS1_Click(KNTI0214::kTick, 1);
+        boxes();
+        s->BTNSAVE_Click();
+        EXPECT_EQ(boxes(), QStringList{"원사 선택|원사를 선택하지 않았습니다. " + gsMsgNotSaved()});
+        EXPECT_EQ(order(6), "0001|3103000009|10001|1|A-01");
+    }
+    ASSERT_TRUE(exec("UPDATE MK_BLOCKSTATUS SET YARN_KG = 20.5 WHERE BARCODE = '" + marchBox(6) + "'"));
+}
+
 // On the internal entry a customer without a warehouse lists nothing; a block clicked lists its
 // boxes of the lot typed, empties the target named for the boxes before and puts the clerk into
 // the boxes; the block list shows no row numbers.

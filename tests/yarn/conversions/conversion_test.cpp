@@ -520,6 +520,13 @@ TEST_F(Conversions, ItsOwnRefusalsSpeakTheWorkLanguage)
         {"a converted box issued since", [&] { return yarn::fnCustomerConvCancel(*session, {{box(4), kToday, kPoB}}); }, "재고 누락",
          "취소하고자 하는 원사의 재고 데이터가 존재하지 않습니다. 관리자에게 문의 바랍니다.", "재고 누락",
          "Không có dữ liệu tồn kho của sợi cần hủy. Vui lòng liên hệ người quản lý."},
+        // the entry saves' failure box says why, once the save is rolled back; the text stays Korean
+        {"a box issued since the list, converted for a customer",
+         [&] { return yarn::fnCustomerConvSave(*session, kStamp, to(kPoB), {listed(5)}); }, "저장실패",
+         "창고재고가 존재하지 않습니다.\n%0", "저장실패", "창고재고가 존재하지 않습니다.\n%0"},
+        {"a box issued since the list, converted to the mill's own style",
+         [&] { return yarn::fnInternalConvSave(*session, kStamp, to(kPoOwn, "0001"), {listed(5)}); }, "저장실패",
+         "창고재고가 존재하지 않습니다.\n%0", "저장실패", "창고재고가 존재하지 않습니다.\n%0"},
         {"a move of a box issued", [&] { return yarn::fnCartMoveSave(*session, kStamp, "02", "C-03", {box(5)}); }, "저장실패",
          b5 + " 박스는 창고재고에 없습니다.\n%0", "저장실패", "Thùng " + b5 + " không có trong tồn kho.\n%0"},
         {"a move into the box's own block", [&] { return yarn::fnCartMoveSave(*session, kStamp, "01", "A-01", {box(1)}); },
