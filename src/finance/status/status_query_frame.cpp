@@ -268,6 +268,9 @@ void StatusQueryFrame::fnDataSSQuery()
     mode = QStringLiteral("추가");
     if (!opened) {
         fnProgressBox(kBoxClose, 0, 0, {}, {});
+        // The clerk reads why over the emptied grid: an empty grid without a word reads as a
+        // month or style with nothing billed.
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     std::vector<QStringList> records;

@@ -2,6 +2,7 @@
 // the month range, both ledgers with their decimals, and a grand total equal to the data rows.
 #include <QTest>
 
+#include "app/globals.h"
 #include "app/screen_registry.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
@@ -244,6 +245,24 @@ TEST_F(Knti0708_2, ChargesMonthsAndStylesNarrowTheQuery)
     // the graph starts on a pair of the grid's own columns
     s->SSNav.cmdSS_MOVE_GRP->Click();
     EXPECT_EQ(controls::Tag(s->SSNav.cmdSS_MOVE_GRP), "[1]7,9");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+TEST_F(Knti0708_2, AStatementThatCannotBeReadIsToldOverTheEmptiedGrid)
+{
+    Q* s = open();
+    ASSERT_NE(s, nullptr);
+    s->DATASK_YYMM->setText("2008/02");
+    s->OPTAMT[1]->setValue(true);
+    ASSERT_EQ(s->mode, "조회");
+    ASSERT_TRUE(exec("DROP TABLE MK_MONTH_ASK_US"));
+    const qsizetype before = dialogs.shown().size();
+    s->Data_Query();
+    ASSERT_EQ(dialogs.shown().size(), before + 1) << "the clerk is told, not left with an empty grid";
+    EXPECT_EQ(dialogs.shown().back().title, gsMsgTitle());
+    EXPECT_FALSE(dialogs.shown().back().text.trimmed().isEmpty());
+    EXPECT_EQ(s->SSNav.SS->MaxRows(), 0);
+    EXPECT_EQ(s->mode, "추가");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
