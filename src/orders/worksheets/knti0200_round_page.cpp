@@ -722,8 +722,11 @@ void RoundPage::sbRound_Query()
     if (!d.hasAllocations) return;
     TXTORDER_QTY->setText(d.kg);
     TXTCUT_CNT->setText(d.cuts);
-    const int i = fnStatusLetters().indexOf(d.status);
-    CBOSTATUS->setListIndex(i < 0 ? 4 : i);
+    // A round whose status is none of the five letters (an old round stored without one) shows
+    // "N" 작지통지, as a new allocation does: showing it as CANCEL would have the clerk's next save
+    // of a date or a price cancel the round without the clerk ever choosing it.
+    const int i = fnStatusLetters().indexOf(d.status.trimmed());
+    CBOSTATUS->setListIndex(i < 0 ? 0 : i);
     TXTJUBSU_NO->setText(d.receiptNo);
     TXTSTAT_DATE->setText(d.statDate);
     sbAllocGrid_Fill(cell);

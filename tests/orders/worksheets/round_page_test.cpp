@@ -150,6 +150,28 @@ TEST_F(RoundPageTest, StatusColoursAndACancelledRoundSavedAsAnother)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE_STAT"), "4") << "one row per status date: the cancel replaced the day's N";
 }
 
+// A round stored without a status letter (no history row, an empty or unknown round status) is
+// not taken for a cancelled one: the page shows "N" and a save of its price keeps it open.
+TEST_F(RoundPageTest, ARoundWithoutAStatusLetterIsNotSavedAsCancelled)
+{
+    for (const char* stored : {"", "X"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_STYLE_STAT") && exec("DELETE FROM MK_WS_STYLE_SUB") && exec("DELETE FROM MK_WS_STYLE"));
+        newRound(3, {{"100", ""}});
+        save();
+        boxes();
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_STYLE_STAT"));
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE MK_WS_STYLE SET STATUS = '%1'").arg(stored)));
+        p->SS20_Click(kRgFirstRound, 3);
+        EXPECT_EQ(p->CBOSTATUS->Text() + "|" + p->CBOSTATUS_NAME->Text(), QString::fromUtf8("N|작지통지"));
+        p->TXTUNIT_PRICE->setText("3.50");
+        save();
+        boxes();
+        EXPECT_EQ(one("SELECT ISNULL(STATUS, '') FROM MK_WS_STYLE"), "N");
+        EXPECT_NE(p->fnCellColor(kRgFirstRound, 3), QColor(255, 0, 0));
+    }
+}
+
 TEST_F(RoundPageTest, DeleteAllAndRowDelete)
 {
     newRound(3, {{"40", "2"}, {"60", "3"}});
