@@ -61,7 +61,9 @@ QString fnLotFinderFrom(const LotScope& scope)
         + fnSqlStr(scope.comCode.trimmed()) + QStringLiteral(" AND M.PO_NO = ") + fnSqlStr(scope.poNo.trimmed());
     const QString groups = QStringLiteral(" GROUP BY B.YARN_GROUP_NAME, B.YARN_NAME, A.LOT_NO, A.BRAND");
     if (scope.sample) {
-        return QStringLiteral("MK_YARN_IPHA_MAIN C INNER JOIN ") + received + QStringLiteral(" AND M.TRUCK_NO = ")
+        // The file once, however many deliveries brought its yarn: each delivery's header would
+        // count the lot's boxes again.
+        return QStringLiteral("(SELECT DISTINCT COM_CODE, PO_NO, TRUCK_NO FROM MK_YARN_IPHA_MAIN) C INNER JOIN ") + received + QStringLiteral(" AND M.TRUCK_NO = ")
             + fnSqlStr(scope.sampleFileNo.trimmed()) + QStringLiteral(") D ON 1 = 1") + stock
             + QStringLiteral(" WHERE C.COM_CODE = ") + fnSqlStr(scope.comCode.trimmed()) + QStringLiteral(" AND C.PO_NO = ")
             + fnSqlStr(scope.poNo.trimmed()) + QStringLiteral(" AND C.TRUCK_NO = ") + fnSqlStr(scope.sampleFileNo.trimmed())

@@ -433,6 +433,11 @@ TEST_F(MachineOrders, Lookups)
                      "VALUES ('I1', '2026/12/10', 'Y1', 1, 'L-1', 'BR', '01', 'A1')"));
     production::LotScope sample{"0101", "2612000001", "", "", true, "SF-7"};
     EXPECT_EQ(production::fnLotStockCount(db(), sample, "L-1"), 2);
+    // A sample's yarn received in two deliveries of one file: its boxes are counted once.
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, TRUCK_NO) "
+                     "VALUES ('I2', '2026/12/11', '2612000001', '0101', 'SF-7')"));
+    EXPECT_EQ(rows("SELECT A.LOT_NO, SUM(A.BOX_CNT) FROM " + production::fnLotFinderFrom(sample)), QStringList({"L-1|2"}))
+        << "the sample's lot finder lists the lot's boxes in stock";
     sample.sampleFileNo = "SF-8";
     EXPECT_EQ(production::fnLotStockCount(db(), sample, "L-1"), 0);
     EXPECT_EQ(rows("SELECT A.LOT_NO, SUM(A.BOX_CNT) FROM " + production::fnLotFinderFrom(scope)).value(0), "L-1|2")
