@@ -210,6 +210,9 @@ bool KNTI0012::CHK_BOX_PRICE()
     if (kgPrice <= 0) return false;
     fpSpread& grid = *SS[kBox];
     for (int r = 1; r <= grid.MaxRows(); ++r) {
+        // A row naming no box kind (a blank row Enter added) is passed over, not the end of the
+        // grid: the kinds below it would keep the prices they were read with, or none.
+        if (grid.GetText(1, r).trimmed().isEmpty()) continue;
         if (grid.GetText(5, r).trimmed().isEmpty()) return false;
         const double kg = masters::fnNonNegative(grid.GetText(5, r), kPriceScale).value_or(0);
         grid.SetText(3, r, QString::number(masters::fnBoxUnitPrice(kgPrice, kg), 'f', 0));

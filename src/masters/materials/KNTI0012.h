@@ -38,6 +38,7 @@ public:
     void Data_Save() override;
     void sbForm_Default();
     // The box grid's prices from the price per kilogram; false when it is 0 or a kind has no weight.
+    // Rows naming no kind are passed over.
     bool CHK_BOX_PRICE();
     void SS_Change(int index, int Col, int Row);
     void SS_KeyPress(int index, int& KeyAscii);

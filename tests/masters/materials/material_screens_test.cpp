@@ -366,6 +366,25 @@ TEST_F(LossPriceTest, BoxRowsThatCannotBeSavedAreReported)
     EXPECT_EQ(one("SELECT CAST(UNIT_PRICE AS VARCHAR) FROM MK_YARN_PRICE"), "28000");
 }
 
+// A blank row left between box kinds (Enter at the last cell adds one) does not stop the price per
+// kilogram reaching the kinds below it: each is saved with the one price of the screen.
+TEST_F(LossPriceTest, ABlankBoxRowDoesNotKeepTheKindsBelowItFromThePrice)
+{
+    fpSpread& box = *s->SS[1];
+    box.setMaxRows(3);
+    box.SetText(1, 3, "02");
+    box.SetText(2, 3, "폐박스");
+    box.SetText(5, 3, "2");
+    s->FLTBOX_PRICE->setValue(4000);
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes().value(0), "저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
+                                "[저장] .......... 1 건\r\n[수정] .......... 2 건");
+    EXPECT_EQ(rows("SELECT SALE_CODE + '|' + CAST(STD_PRICE AS VARCHAR) + '|' + CAST(UNIT_PRICE AS VARCHAR) "
+                   "FROM MK_BOX_PRICE ORDER BY SALE_CODE"),
+              (QStringList{"01|4000|5000", "02|4000|8000"}));
+}
+
 // A price typed in a grid (whose rows carry no letters) is unsaved input: activation keeps it and
 // closing asks.
 TEST_F(LossPriceTest, APriceTypedInAGridIsUnsavedInput)
