@@ -372,7 +372,12 @@ bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& l
                     needed = db.GData(0).toInt() == 1;
                     db.MClose();
                 }
-                if (needed) return refused(QStringLiteral("삭제할 스케줄로 투입된 원사가 있습니다.  "), name);
+                // The old screens' words, blanks and all: two after the sentence on the ticked lines' delete,
+                // one on the delete of the orders shown.
+                if (needed)
+                    return refused(kind == OrderDeleteKind::Ticked ? QStringLiteral("삭제할 스케줄로 투입된 원사가 있습니다.  ")
+                                                                   : QStringLiteral("삭제할 스케줄로 투입된 원사가 있습니다. "),
+                                   name);
             }
             std::vector<db::Value> r;
             const QString rolls = QStringLiteral("SELECT COUNT(*) FROM MK_DAYMAKE A INNER JOIN MK_DAY_ORDER B ON ")
@@ -384,7 +389,12 @@ bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& l
             if (!db.OpenResult(rolls, r)) return failed(db.ErrorText());
             const int produced = db.GData(0).toInt();
             db.MClose();
-            if (produced > 0) return refused(QStringLiteral("삭제할 스케줄로 생산된 원단이 있습니다.  "), name);
+            // Two blanks after it, but one on the day order of the delete of the orders shown.
+            if (produced > 0)
+                return refused(kind == OrderDeleteKind::Shown && k.dayGubun.trimmed() == QLatin1String("D")
+                                   ? QStringLiteral("삭제할 스케줄로 생산된 원단이 있습니다. ")
+                                   : QStringLiteral("삭제할 스케줄로 생산된 원단이 있습니다.  "),
+                               name);
             if (!asked) {
                 asked = true;
                 if (!confirm()) {

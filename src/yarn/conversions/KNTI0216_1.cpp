@@ -1,5 +1,6 @@
 #include "yarn/conversions/KNTI0216_1.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QElapsedTimer>
@@ -184,6 +185,7 @@ void KNTI0216_1::Form_Load()
     sbSSNav_ClearRows(SSNav, 1);
     sbColumnInit(QStringLiteral("111"));
     SSNav.SS->Click = [this](int col, int row) { SS_Click(col, row); };
+    SSNav.SS->BlockSelected = [this](int, int row, int, int row2) { SS_BlockSelected(row, row2); };
     // the moves ticked are what the save cancels (the grid keeps no row letters)
     watchInput(SSNav.SS);
     Data_Insert();
@@ -326,6 +328,23 @@ void KNTI0216_1::SS_Click(int col, int row)
         SSNav.SS->noteUserEdit();
     }
     // Any click ends the listing's total: the sum line weighs the ticked boxes from then on.
+    sbSS_SumSelected();
+}
+
+// A block of rows dragged over: each row of it turns its own tick, so a block of ticked and
+// unticked moves comes out the other way round row by row; a block over all rows is every row.
+void KNTI0216_1::SS_BlockSelected(int firstRow, int lastRow)
+{
+    fpSpread& ss = *SSNav.SS;
+    const int from = firstRow < 1 ? 1 : std::min(firstRow, lastRow < 1 ? firstRow : lastRow);
+    const int to = lastRow < 1 ? ss.MaxRows() : std::max(firstRow, lastRow);
+    bool changed = false;
+    for (int r = from; r <= std::min(to, ss.MaxRows()); ++r) {
+        if (ss.GetText(kBarcode, r).trimmed().isEmpty()) continue;
+        ss.SetText(kTick, r, ss.GetText(kTick, r).trimmed() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+        changed = true;
+    }
+    if (changed) ss.noteUserEdit();
     sbSS_SumSelected();
 }
 

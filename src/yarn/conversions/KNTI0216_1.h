@@ -40,6 +40,7 @@ public:
     void Data_Save() override;
     bool fnDataSSQuery();
     void SS_Click(int col, int row);
+    void SS_BlockSelected(int firstRow, int lastRow);
     void BTNSELECT_ALL_Click();
     void sbSS_SumSelected();
     void sbYarnName_Find();

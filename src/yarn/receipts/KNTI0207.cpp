@@ -1091,6 +1091,26 @@ void KNTI0207::BTNRWSAVE_Click()
     } else {
         txtNOTE->setText({});
     }
+    // The style is the customer's: another customer named after the style was chosen leaves the
+    // style in its box, and the receipt would be stored under a customer and style that are no
+    // order (the boxes in stock under one customer, their style another's).
+    if (headerNamed) {
+        if (!mDb->OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE PO_NO = ? AND COM_CODE = ?"),
+                             {db::trimmedValue(TXTPO_NO->Text()), db::trimmedValue(TxtCust_CODE->Text())})) {
+            sbErrorBox(mDb->ErrorText());
+            return;
+        }
+        const bool customersStyle = mDb->GData(0).toInt() > 0;
+        mDb->MClose();
+        if (!customersStyle) {
+            dialogs().msgBox(fnWorkText({"선택한 스타일은 이 거래처의 스타일이 아닙니다. 스타일을 다시 선택하여 주십시오. ",
+                                         "Style đã chọn không phải của khách hàng này. Vui lòng chọn lại style. "})
+                                 + gsMsgNotSaved(),
+                             platform::MB_OK, fnWorkText({"스타일 확인", "Kiểm tra style"}));
+            TXTSTYLE_NO->setFocus();
+            return;
+        }
+    }
     // The block rows belong to the yarn whose lots the grids show.
     const int yarnRow = mLoadedYarnRow > 0 ? mLoadedYarnRow : SS->ActiveRow(), lotRow = fnBlockLotRow();
     std::vector<yarn::EntryBlockRow> grid;

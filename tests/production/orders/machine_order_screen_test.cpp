@@ -220,7 +220,8 @@ TEST_F(OrderScreen, TheShownOrderIsRefusedBeforeTheDeleteQuestion)
     ASSERT_TRUE(exec("INSERT INTO MK_DAYMAKE (ROLL_NUM, JOB_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, LOT_NO, WEIGHT, REAL_KG) "
                      "VALUES ('K001-26121401', '2026/12/14', '0001', 'D', 1, 'L-1', 20, 20)"));
     const QString question = QString::fromUtf8("자료삭제|") + gsMsg(1);
-    const QString produced = QString::fromUtf8("저장오류|삭제할 스케줄로 생산된 원단이 있습니다.  ") + gsMsg(3);
+    // the day order of the orders shown: one blank after the sentence, as the old screen wrote it
+    const QString produced = QString::fromUtf8("저장오류|삭제할 스케줄로 생산된 원단이 있습니다. ") + gsMsg(3);
     const struct {
         const char *what, *machine;
         int answer; // 0: no question comes

@@ -356,8 +356,9 @@ TEST_F(OrderDeletes, TableOfCases)
         QString textPart;
     } cases[] = {
         {"one of two orders with issued yarn goes", {{"0001", "D"}}, K::Ticked, true, "0001 N 0002 D 0002 N", ""},
-        {"both ticked: the second is the last, neither goes", {{"0001", "D"}, {"0001", "N"}}, K::Ticked, false, all, "투입된 원사"},
-        {"shown: any issued yarn refuses", {{"0001", "D"}}, K::Shown, false, all, "투입된 원사"},
+        {"both ticked: the second is the last, neither goes", {{"0001", "D"}, {"0001", "N"}}, K::Ticked, false, all,
+         "삭제할 스케줄로 투입된 원사가 있습니다.  자료가 삭제되지 않았습니다."},
+        {"shown: any issued yarn refuses", {{"0001", "D"}}, K::Shown, false, all, "삭제할 스케줄로 투입된 원사가 있습니다. 자료가 삭제되지 않았습니다."},
         {"no yarn: both shown go", {{"0002", "D"}, {"0002", "N"}}, K::Shown, true, "0001 D 0001 N", ""},
         {"a refusal after three deletions undoes them", {{"0002", "D"}, {"0002", "N"}, {"0001", "D"}, {"0001", "N"}}, K::Ticked,
          false, all, "0001 야간-1"},

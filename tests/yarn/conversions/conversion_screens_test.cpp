@@ -1679,6 +1679,46 @@ TEST_F(ConversionScreens, CartMoveListChecksTheMoveDate)
     list->TXTCHANGE_DATE->setText(today);
 }
 
+// A block of rows dragged over in the cart move list turns each row's own tick (a mixed block
+// comes out inverted row by row; a block over all rows is every row), and the sum line follows.
+TEST_F(ConversionScreens, CartMoveListBlockTurnsEachTick)
+{
+    {
+        db::DbSession session(gobjConnHolder->Connection());
+        const yarn::Stamp stamp{platform::Clock::today().toString("yyyy/MM/dd"), "TESTER"};
+        const auto out = yarn::fnCartMoveSave(session, stamp, "01", "B-02", {marchBox(1), marchBox(2), marchBox(3)});
+        ASSERT_TRUE(out.ok) << out.text.toStdString();
+    }
+    auto* list = open<KNTI0216_1>("KNTI0216_1");
+    list->Data_Query();
+    fpSpread& ss = *list->SSNav.SS;
+    ASSERT_EQ(ss.MaxRows(), 3);
+    const auto ticks = [&] {
+        QString t;
+        for (int r = 1; r <= ss.MaxRows(); ++r) t += ss.GetText(KNTI0216_1::kTick, r).trimmed() == "1" ? "1" : "0";
+        return t;
+    };
+    list->SS_Click(KNTI0216_1::kTick, 2);
+    ASSERT_EQ(ticks(), "010");
+    ASSERT_TRUE(static_cast<bool>(ss.BlockSelected)) << "the list answers a block of rows";
+    const struct {
+        const char* what;
+        int row, row2;
+        QString after;
+    } blocks[] = {
+        {"rows 1 to 3 over a ticked middle", 1, 3, "101"},
+        {"dragged upwards, rows 2 to 1", 2, 1, "011"},
+        {"a block over all rows", -1, -1, "100"},
+    };
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.what);
+        ss.BlockSelected(-1, b.row, -1, b.row2);
+        EXPECT_EQ(ticks(), b.after);
+    }
+    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), QString::number(ss.GetText(KNTI0216_1::kKg, 1).toDouble(), 'f', 2))
+        << "the sum line weighs the ticked box";
+}
+
 // The yarn-name finder of the cart move list: the day's moved styles and yarns, each once; its
 // choice narrows the list by the style, a typed yarn name by itself narrows nothing.
 TEST_F(ConversionScreens, CartMoveListYarnFinder)

@@ -661,6 +661,25 @@ TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
     EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
 }
 
+// Another customer named after the style was chosen leaves the style in its box (a change of the
+// customer names the customer and nothing else); the save then refuses a style that is not the
+// customer's and writes nothing, and the customer's own style saves.
+TEST_F(ReceiptEntryScreen, AStyleOfAnotherCustomerIsRefused)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3|20.5"});
+    q->TxtCust_CODE->setText("0002");
+    EXPECT_EQ(q->TXTPO_NO->Text(), "3103000001") << "the style stays in its box";
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(boxes(), QStringList({"스타일 확인|선택한 스타일은 이 거래처의 스타일이 아닙니다. 스타일을 다시 선택하여 주십시오. "
+                                    + gsMsgNotSaved()}));
+    EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_YARN_IPHA") + count("MK_IPGO_LOG"), 0);
+    q->TxtCust_CODE->setText("0101");
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(boxes(), QStringList({"자료저장완료|자료가 저장 되었습니다."}));
+    EXPECT_EQ(rows("SELECT PO_NO, COM_CODE FROM MK_YARN_IPHA_MAIN"), QStringList({"3103000001|0101"}));
+}
+
 // A sample receipt's missing sample number is asked for after the header's style, customer and
 // supplier, in the order the header is filled.
 TEST_F(ReceiptEntryScreen, ASampleReceiptAsksForTheHeaderBeforeItsSampleNumber)
