@@ -410,7 +410,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this](int& key, int) {
         if (key == vbKeyF9) sbCust_FindRequest();
-        // an Enter answered in the emptied box does not move the focus on
+        // an Enter answered in an emptied box (the name, or the style it dropped) does not move the focus on
         else if (key == vbKeyReturn && sbCustName_Enter()) key = 0;
     };
     txtCust_NAME->LostFocus = [this] { sbCustName_Enter(); };
@@ -864,14 +864,17 @@ bool KNTI0225::sbCustName_Enter()
                    QStringLiteral("A"), TxtCust_CODE, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, txtCust_NAME,
                    true, QStringLiteral("E"), QStringLiteral("N"));
     const bool kept = trimmed(TxtCust_CODE).isEmpty();
+    // A style the new customer does not have is emptied and given the focus: the Enter that
+    // brought it there keeps it there too.
+    bool styleDropped = false;
     if (kept) {
         txtCust_NAME->setText(QString());
         txtCust_NAME->setFocus();
     } else {
-        sbStyle_Enter();
+        styleDropped = sbStyle_Enter();
     }
     sbLot_Refresh(trimmed(TXTSTYLE_NO));
-    return kept;
+    return kept || styleDropped;
 }
 
 void KNTI0225::sbStyle_FindRequest()

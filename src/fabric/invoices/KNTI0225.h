@@ -88,7 +88,8 @@ public:
     std::vector<LookupColumnDef> DicCombination, DicSample, DicInvoice, DicAllocation;
 
     // Header lookups.
-    // Each true when a name found nowhere took the focus back to its emptied box.
+    // Each true when a name found nowhere took the focus back to its emptied box (the customer's
+    // also when it dropped the style, now empty and in focus).
     bool sbCustName_Enter();
     void sbCust_FindRequest();
     bool sbStyle_Enter();

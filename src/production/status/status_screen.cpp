@@ -59,6 +59,41 @@ QString numberOrZero(const QString& text)
     return ok && std::isfinite(v) ? QString::number(v, 'g', 15) : QStringLiteral("0");
 }
 
+// What a cell holds, the value behind its text.
+QString heldValue(fpSpread& ss, int col, int row)
+{
+    const int keptCol = ss.Col, keptRow = ss.Row;
+    ss.Col = col;
+    ss.Row = row;
+    const QString v = ss.Value();
+    ss.Col = keptCol;
+    ss.Row = keptRow;
+    return v;
+}
+
+// The decimals a summed column's cells keep: whole numbers for the order kg, kg a day, work
+// minutes and, on the entry screen, the plan; one decimal for the rest.
+int shownDecimals(int col, bool entry)
+{
+    if (col >= kPlanFirstColumn && col <= kPlanLastColumn) return entry ? 0 : 1;
+    return col == 13 || col == 20 || col == 22 ? 0 : 1;
+}
+
+// The figure a data row adds to a recomputed column. A cell keeps a value rounded to the decimals
+// it shows, so a kg a day of 150.4 from the query lies in its cell as 150: while the cell still
+// holds that rounding the row adds the query's own figure, as the query's subtotals did, and only
+// a value the clerk changed is taken from the cell. Otherwise the first key released in the column
+// moved every subtotal by the roundings of the rows nobody touched (a 5 typed over a 0 put 6 on
+// the total).
+QString rowFigure(const QString& kept, const QString& held, int decimals)
+{
+    bool keptOk = false, heldOk = false;
+    const double k = fnNumberValue(kept.trimmed(), &keptOk), h = fnNumberValue(held.trimmed(), &heldOk);
+    if (!keptOk || !heldOk) return held;
+    const double scale = std::pow(10.0, decimals);
+    return std::abs(std::round(k * scale) / scale - h) < 0.5 / scale ? kept : held;
+}
+
 } // namespace
 
 StatusScreen::StatusScreen(const QString& id, const QString& caption, bool entry) : Screen(id), mEntry(entry)
@@ -622,7 +657,7 @@ void StatusScreen::sbCellChanged(int col, int row)
     if (row < 1 || row > static_cast<int>(mGrid.rows.size()) || !isEditableColumn(col)) return;
     StatusRow& kept = mGrid.rows[std::size_t(row - 1)];
     if (kept.kind != StatusRowKind::Data) return;
-    kept.cells[col] = SSNav.SS->GetText(col, row);
+    kept.cells[col] = rowFigure(kept.cells.value(col), heldValue(*SSNav.SS, col, row), shownDecimals(col, mEntry));
     if (mEntry) SSNav.SS->SetText(0, row, QStringLiteral("U"));
     if (fnStatusColumnSummed(col)) sbSS_ColSumRecalc(col);
 }
@@ -632,7 +667,10 @@ void StatusScreen::sbSS_ColSumRecalc(int col)
     if (!fnStatusColumnSummed(col) || mGrid.rows.empty()) return;
     fpSpread& ss = *SSNav.SS;
     for (std::size_t r = 0; r < mGrid.rows.size(); ++r)
-        if (mGrid.rows[r].kind == StatusRowKind::Data) mGrid.rows[r].cells[col] = ss.GetText(col, int(r) + 1);
+        if (mGrid.rows[r].kind == StatusRowKind::Data) {
+            QString& kept = mGrid.rows[r].cells[col];
+            kept = rowFigure(kept, heldValue(ss, col, int(r) + 1), shownDecimals(col, mEntry));
+        }
     fnRecalcStatusColumn(mGrid, col);
     for (std::size_t r = 0; r < mGrid.rows.size(); ++r)
         if (mGrid.rows[r].kind != StatusRowKind::Data) ss.SetText(col, int(r) + 1, mGrid.rows[r].cells[col]);

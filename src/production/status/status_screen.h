@@ -9,7 +9,8 @@
 //
 // Its own decisions:
 // - The grid rows are kept as a StatusGrid beside the grid: each row's kind is data, the edits
-//   are copied into it and its column recomputed (an emptied or unreadable cell counts 0).
+//   are copied into it and its column recomputed (an emptied or unreadable cell counts 0); a row
+//   nobody changed adds the query's figure, not its cell's rounding to the column's decimals.
 // - Subtotal rows are locked: their figures are sums, not input.
 // - The inch and needle-count lists take the machines held kept under the machine type's code or
 //   under one of its fabric groups, as the procedure counts them.

@@ -3,6 +3,7 @@
 // barcode button, the order-line and sample finders with the fabric class, ship-to and knitter,
 // the four lists, the memo panels, the sample yarn, and closing while the scanning panel is open.
 #include "fabric/invoices/knti0250_fixture.h"
+#include "controls/keycodes.h"
 #include "platform/settings.h"
 
 namespace {
@@ -175,6 +176,27 @@ TEST_F(Knti0250Test, ARoomThatCannotBeNumberedIsTakenBack)
     EXPECT_EQ(key(), "/");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAXNUM"), "1");
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+// Enter in the customer name over a customer without the style typed: the style finder closed
+// without a choice empties the style and leaves the focus in it, so Enter does not move it on.
+TEST_F(Knti0250Test, AnotherCustomersEnterKeepsTheFocusInTheDroppedStyle)
+{
+    customerAndStyle("KB-77");
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P000000410");
+    const struct {
+        const char* customer;
+        bool styleKept;
+    } cases[] = {{"한빛섬유", true}, {"QV", false}};
+    for (const auto& c : cases) {
+        s->txtCust_NAME->setText(u(c.customer));
+        if (!c.styleKept) dialogs.answerFinder(std::nullopt, u("STYLE 코드 찾기"));
+        int key = vbKeyReturn;
+        s->txtCust_NAME->KeyDown(key, 0);
+        EXPECT_EQ(s->TXTSTYLE_NO->Text(), c.styleKept ? QString("KB-77") : QString()) << c.customer;
+        EXPECT_EQ(key, c.styleKept ? vbKeyReturn : 0) << c.customer << ": Enter moves on only past a style that stands";
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
 TEST_F(Knti0250Test, OrderLineAndSampleLineFillTheLine)

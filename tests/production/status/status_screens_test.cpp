@@ -291,6 +291,43 @@ TEST_F(StatusScreens, AnEditRecomputesItsColumn)
     EXPECT_FALSE(s->fnHasUnsavedInput());
 }
 
+// A cell keeps its column's decimals, a kg a day of 30.4 lying in its cell as 30; the subtotals
+// recomputed after an edit still add the query's own figures of the rows nobody touched, so that
+// 1 typed in one row moves the totals by 1, not by the roundings of every other row.
+TEST_F(StatusScreens, AnEditMovesTheTotalsByWhatChanged)
+{
+    exec("UPDATE MK_DAY_ORDER SET ORDER_KG = 30.4 WHERE ORDER_DATE = '2026-12-14'");
+    exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, BUY_CODE) VALUES ('0002', 'P3', 'ST-P3', 'B1')");
+    exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, TG_CODE, TF_CODE, YARN_GUBUN, CHIM_CNT, MACH_INCH, ROLL_KG)"
+         " VALUES ('P3', '0002', 1, 'T1', '01', 'CM30', 28, 30, 20)");
+    exec("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_DATE, DELI_DATE, STATUS)"
+         " VALUES ('P3', '0002', 1, 1, '2026/12/01', '2027/01/20', 'N')");
+    exec("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, SUBCON_COM, ALLOC_KG)"
+         " VALUES ('P3', '0002', 1, 1, 1, '0001', 300)");
+    exec("INSERT INTO MK_DAY_ORDER (ORDER_DATE, MACH_CODE, DAY_GUBUN, ORD_SERL, COM_CODE, PO_NO, WS_SERL, NAME_NO, ORDER_KG, WORK_TIME)"
+         " VALUES ('2026-12-14', '0002', 'D', 1, '0002', 'P3', 1, 1, 30.4, 600)");
+    for (const char* screen : {"KNTQ0115", "KNTI0115"}) {
+        production::StatusScreen* s = QString(screen) == "KNTQ0115" ? static_cast<production::StatusScreen*>(open<KNTQ0115>(screen))
+                                                                    : open<KNTI0115>(screen);
+        choose(s);
+        s->Data_Query();
+        fpSpread& ss = *s->SSNav.SS;
+        ASSERT_EQ(column(s, 10).mid(0, 2), QStringList({"ST-P1", "ST-P3"})) << screen;
+        ASSERT_EQ(ss.GetText(20, 3), "61") << screen << ": 30.4 + 30.4";
+        ss.SetText(20, 5, "1"); // the pre-order's kg a day
+        ss.Change(20, 5);
+        EXPECT_EQ(ss.GetText(20, 3), "61") << screen << ": the rows of the other group untouched";
+        EXPECT_EQ(s->SSNav.SS_SUM->GetText(20, 1), "62") << screen << ": 60.8 + 1";
+        int key = 0;
+        ss.SetActiveCell(20, 5);
+        ss.KeyUp(key, 0);
+        EXPECT_EQ(s->SSNav.SS_SUM->GetText(20, 1), "62") << screen << ": again on the key's release";
+        s->Data_Insert();
+        s->Unload();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 TEST_F(StatusScreens, TheSaveAsksStoresAndQueriesAgain)
 {
     auto* s = open<KNTI0115>("KNTI0115");
