@@ -1,5 +1,7 @@
 #include "app/printing/report_run.h"
 
+#include <QDebug>
+#include <QFileInfo>
 #include <QPrinter>
 
 #include "app/language.h"
@@ -63,6 +65,42 @@ QString fnReportTextRefusal(const report::ReportTextError& e)
     return e.byte == 0 ? text : text.arg(byte);
 }
 
+QString fnReportFailureText(ReportFailure what, const QString& reportId, const QString& target)
+{
+    const QString id = fnReportId(reportId);
+    const QString file = QFileInfo(fnReportFile(fnReportFolder(), id)).fileName();
+    TextPair text;
+    switch (what) {
+    case ReportFailure::Open:
+        text = {"보고서 %1(파일 %2)을(를) 열 수 없습니다.\r\n관리자에게 문의하여 주십시오.",
+                "Không mở được báo cáo %1 (tệp %2).\r\nVui lòng liên hệ người quản lý."};
+        break;
+    case ReportFailure::Show:
+        text = {"보고서 %1(파일 %2)을(를) 화면에 보일 수 없습니다.\r\n관리자에게 문의하여 주십시오.",
+                "Không hiển thị được báo cáo %1 (tệp %2).\r\nVui lòng liên hệ người quản lý."};
+        break;
+    case ReportFailure::Print:
+        text = {"보고서 %1(파일 %2)을(를) 인쇄할 수 없습니다.\r\n관리자에게 문의하여 주십시오.",
+                "Không in được báo cáo %1 (tệp %2).\r\nVui lòng liên hệ người quản lý."};
+        break;
+    case ReportFailure::Export:
+        text = {"보고서 %1(파일 %2)을(를) %3에 저장할 수 없습니다.\r\n관리자에게 문의하여 주십시오.",
+                "Không lưu được báo cáo %1 (tệp %2) vào %3.\r\nVui lòng liên hệ người quản lý."};
+        break;
+    }
+    QString said = fnWorkText(text).arg(id, file);
+    return what == ReportFailure::Export ? said.arg(target) : said;
+}
+
+void sbReportFailed(ReportFailure what, const QString& reportId, const report::ReportError& e, const QString& target)
+{
+    static const char* const kDoing[] = {"open", "show", "print", "save as PDF"};
+    qWarning().noquote().nospace() << "report " << fnReportId(reportId) << " failed to " << kDoing[static_cast<int>(what)]
+                                   << (target.isEmpty() ? QString() : QStringLiteral(" ") + target) << ": " << e.message();
+    sbMousePointer_Default();
+    sbErrorBox(fnReportFailureText(what, reportId, target));
+}
+
 std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)
 {
     sbMousePointer_Wait();
@@ -82,8 +120,7 @@ std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)
         sbErrorBox(fnReportTextRefusal(e));
         return nullptr;
     } catch (const report::ReportError& e) {
-        sbMousePointer_Default();
-        sbErrorBox(e.message());
+        sbReportFailed(ReportFailure::Open, id, e);
         return nullptr;
     }
     return gobjReport;
@@ -109,6 +146,7 @@ bool fnReport_Preview(const ReportRequest& request, int zoom)
     const auto opened = fnReport_Open(request);
     if (!opened) return false;
     FrmRptView view;
+    view.setReportId(fnReportId(request.reportId));
     view.CRViewer1->setMayPrint(request.mayPrint);
     view.CRViewer1->setMayExport(request.mayExport);
     view.CRViewer1->setReportSource(opened);
@@ -129,13 +167,17 @@ bool fnReport_Print(const ReportRequest& request)
     if (!opened) return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(opened->name());
+    if (printer.printerName().isEmpty()) {
+        // The program's own words, in the work language as they stand.
+        sbMousePointer_Default();
+        sbErrorBox(fnWorkText({"설치된 기본 프린터가 없습니다.", "Chưa cài đặt máy in mặc định."}));
+        return false;
+    }
     try {
-        if (printer.printerName().isEmpty()) throw report::ReportError(fnWorkText({"설치된 기본 프린터가 없습니다.", "Chưa cài đặt máy in mặc định."}));
         // The default printer keeps its paper: the report's pages are scaled to fit it.
         report::ReportRenderer(*opened).print(printer, report::ReportRenderer::Paper::Printer);
     } catch (const report::ReportError& e) {
-        sbMousePointer_Default();
-        sbErrorBox(e.message());
+        sbReportFailed(ReportFailure::Print, request.reportId, e);
         return false;
     }
     sbMousePointer_Default();
