@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "app/language.h"
 #include "app/registry_values.h"
 #include "app/shell/error_box.h"
 #include "app/printing/report_files.h"
@@ -15,6 +16,7 @@
 #include "app/printing/report_view.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
+#include "db/server_trouble.h"
 #include "report/report.h"
 #include "file_size_limit.h"
 #include "number_refusal.h"
@@ -145,6 +147,8 @@ TEST_F(ReportButton, AFailureBoxIsInTheWorkLanguageAndTheEnginesWordsAreLogged)
     put("NOIMAGE", "knt-report 2\n" + body + "  image 0 10 10 5 \"logo.png\"\nend section\nend report\n");
     put("FAULTY", "knt-report 2\nsource\n  SELECT 1 AS A\nend source\nsection nowhere height 5\nend section\nend report\n");
     put("NOPARAM", "knt-report 2\nparameter 1 CUST \"거래처\"\n" + body + "end section\nend report\n");
+    put("ELSEWHERE", "knt-report 2\nsource\n  SELECT A FROM HSVINA.LINKSCM.dbo.PDIN\nend source\nsection detail height 5\n  field 0 0 10 5 \"{A}\"\n"
+                     "end section\nend report\n");
     const QString unwritable = tmp_.filePath("no-such-folder/printed.pdf");
     const auto open = [&](const QString& id) {
         dialogs_.answerMessage(platform::ID_OK, id);
@@ -166,11 +170,14 @@ TEST_F(ReportButton, AFailureBoxIsInTheWorkLanguageAndTheEnginesWordsAreLogged)
         ReportFailure failure;
         const char* logged; // the engine's words
         std::function<void()> run;
+        db::ServerTrouble trouble = db::ServerTrouble::None; // told in the administrator's place
     } cases[] = {
         {"a file the report needs is missing", "NOIMAGE", ReportFailure::Open, "image logo.png is not beside the report file", [&] { open("NOIMAGE"); }},
         {"the report file is faulty", "FAULTY", ReportFailure::Open, "FAULTY.RPT: line 5", [&] { open("FAULTY"); }},
         {"a parameter is missing", "NOPARAM", ReportFailure::Open, "parameter 1 CUST has no value", [&] { open("NOPARAM"); }},
         {"the print fails", "SAMPLE01", ReportFailure::Print, "cannot print to", printInTheViewer},
+        {"the database the report reads is not at hand", "ELSEWHERE", ReportFailure::Open, "the report's source failed", [&] { open("ELSEWHERE"); },
+         db::ServerTrouble::DatabaseAbsent},
     };
     const QRegularExpression latinWord("[A-Za-z]{2,}");
     for (const auto& c : cases) {
@@ -186,7 +193,11 @@ TEST_F(ReportButton, AFailureBoxIsInTheWorkLanguageAndTheEnginesWordsAreLogged)
             ASSERT_EQ(boxes.size(), 1);
             const QString id = QString::fromUtf8(c.id);
             QString text = boxes[0];
-            EXPECT_EQ(text, fnReportFailureText(c.failure, id));
+            EXPECT_EQ(text, fnReportFailureText(c.failure, id, {}, db::troubleRefusal(c.trouble)));
+            if (c.trouble != db::ServerTrouble::None) {
+                ASSERT_FALSE(db::troubleRefusal(c.trouble).isEmpty());
+                EXPECT_TRUE(text.endsWith("\r\n" + db::troubleRefusal(c.trouble))) << text.toStdString();
+            }
             EXPECT_TRUE(text.contains(id + "(") || text.contains(id + " (")) << text.toStdString();
             EXPECT_TRUE(text.contains(id + ".RPT")) << text.toStdString();
             text.remove(id + ".RPT").remove(id);

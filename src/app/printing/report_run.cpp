@@ -10,6 +10,7 @@
 #include "app/printing/report_files.h"
 #include "app/printing/report_view.h"
 #include "db/db_session.h"
+#include "db/server_trouble.h"
 #include "platform/dialogs.h"
 #include "report/report.h"
 #include "report/report_renderer.h"
@@ -65,31 +66,39 @@ QString fnReportTextRefusal(const report::ReportTextError& e)
     return e.byte == 0 ? text : text.arg(byte);
 }
 
-QString fnReportFailureText(ReportFailure what, const QString& reportId, const QString& target)
+QString fnReportFailureText(ReportFailure what, const QString& reportId, const QString& target, const QString& cause)
 {
     const QString id = fnReportId(reportId);
     const QString file = QFileInfo(fnReportFile(fnReportFolder(), id)).fileName();
     TextPair text;
     switch (what) {
     case ReportFailure::Open:
-        text = {"보고서 %1(파일 %2)을(를) 열 수 없습니다.\r\n관리자에게 문의하여 주십시오.",
-                "Không mở được báo cáo %1 (tệp %2).\r\nVui lòng liên hệ người quản lý."};
+        text = {"보고서 %1(파일 %2)을(를) 열 수 없습니다.",
+                "Không mở được báo cáo %1 (tệp %2)."};
         break;
     case ReportFailure::Show:
-        text = {"보고서 %1(파일 %2)을(를) 화면에 보일 수 없습니다.\r\n관리자에게 문의하여 주십시오.",
-                "Không hiển thị được báo cáo %1 (tệp %2).\r\nVui lòng liên hệ người quản lý."};
+        text = {"보고서 %1(파일 %2)을(를) 화면에 보일 수 없습니다.",
+                "Không hiển thị được báo cáo %1 (tệp %2)."};
         break;
     case ReportFailure::Print:
-        text = {"보고서 %1(파일 %2)을(를) 인쇄할 수 없습니다.\r\n관리자에게 문의하여 주십시오.",
-                "Không in được báo cáo %1 (tệp %2).\r\nVui lòng liên hệ người quản lý."};
+        text = {"보고서 %1(파일 %2)을(를) 인쇄할 수 없습니다.",
+                "Không in được báo cáo %1 (tệp %2)."};
         break;
     case ReportFailure::Export:
-        text = {"보고서 %1(파일 %2)을(를) %3에 저장할 수 없습니다.\r\n관리자에게 문의하여 주십시오.",
-                "Không lưu được báo cáo %1 (tệp %2) vào %3.\r\nVui lòng liên hệ người quản lý."};
+        text = {"보고서 %1(파일 %2)을(를) %3에 저장할 수 없습니다.",
+                "Không lưu được báo cáo %1 (tệp %2) vào %3."};
         break;
     }
     QString said = fnWorkText(text).arg(id, file);
-    return what == ReportFailure::Export ? said.arg(target) : said;
+    if (what == ReportFailure::Export) said = said.arg(target);
+    return said + QStringLiteral("\r\n") + (cause.isEmpty() ? fnWorkText({"관리자에게 문의하여 주십시오.", "Vui lòng liên hệ người quản lý."}) : cause);
+}
+
+QString fnReportTroubleText(const QString& message)
+{
+    for (int t = static_cast<int>(db::ServerTrouble::Lost); t <= static_cast<int>(db::ServerTrouble::DatabaseAbsent); ++t)
+        if (const QString refusal = db::troubleRefusal(static_cast<db::ServerTrouble>(t)); !refusal.isEmpty() && message.contains(refusal)) return refusal;
+    return {};
 }
 
 void sbReportFailed(ReportFailure what, const QString& reportId, const report::ReportError& e, const QString& target)
@@ -98,7 +107,7 @@ void sbReportFailed(ReportFailure what, const QString& reportId, const report::R
     qWarning().noquote().nospace() << "report " << fnReportId(reportId) << " failed to " << kDoing[static_cast<int>(what)]
                                    << (target.isEmpty() ? QString() : QStringLiteral(" ") + target) << ": " << e.message();
     sbMousePointer_Default();
-    sbErrorBox(fnReportFailureText(what, reportId, target));
+    sbErrorBox(fnReportFailureText(what, reportId, target, fnReportTroubleText(e.message())));
 }
 
 std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)

@@ -30,7 +30,7 @@ FrmRptView::FrmRptView(QWidget* parent) : QDialog(parent)
         static const char* const kDoing[] = {"show", "print", "save as PDF"};
         qWarning().noquote().nospace() << "report " << id << " failed to " << kDoing[static_cast<int>(what)]
                                        << (target.isEmpty() ? QString() : QStringLiteral(" ") + target) << ": " << e.message();
-        return fnReportFailureText(failure, id, target);
+        return fnReportFailureText(failure, id, target, fnReportTroubleText(e.message()));
     });
 }
 
