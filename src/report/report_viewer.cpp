@@ -92,10 +92,16 @@ void ReportViewer::viewReport()
             page_ = 1;
         } catch (const ReportError& e) {
             // A report changed after it read its data may fail to lay out: say so and show nothing.
-            platform::Dialogs::current().msgBox(e.message(), platform::MB_EXCLAMATION, errorTitle_);
+            showFailure(Failure::Show, {}, e);
         }
     }
     render();
+}
+
+void ReportViewer::showFailure(Failure what, const QString& target, const ReportError& error)
+{
+    const QString text = failureText_ ? failureText_(what, target, error) : error.message();
+    platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, errorTitle_);
 }
 
 void ReportViewer::setMayPrint(bool may)
@@ -203,7 +209,7 @@ bool ReportViewer::printReport()
         // The paper chosen in the dialog holds the report's pages, scaled to fit where it differs.
         renderer_->print(printer, ReportRenderer::Paper::Printer);
     } catch (const ReportError& e) {
-        platform::Dialogs::current().msgBox(e.message(), platform::MB_EXCLAMATION, errorTitle_);
+        showFailure(Failure::Print, {}, e);
         return false;
     }
     return true;
@@ -226,7 +232,7 @@ bool ReportViewer::exportPdf()
     try {
         renderer_->writePdf(*path);
     } catch (const ReportError& e) {
-        platform::Dialogs::current().msgBox(e.message(), platform::MB_EXCLAMATION, errorTitle_);
+        showFailure(Failure::Export, *path, e);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // The report viewer control: one page at a time, with page navigation, zoom, print and save as
 // PDF on its own toolbar. Print and PDF go through the dialog service.
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -14,6 +15,7 @@ namespace report {
 
 class Report;
 class ReportRenderer;
+struct ReportError;
 
 class ReportViewer : public QWidget {
     Q_OBJECT
@@ -58,6 +60,13 @@ public:
     bool mayExport() const { return mayExport_; }
     // Title of the boxes that show a print or PDF failure.
     void setErrorTitle(const QString& title) { errorTitle_ = title; }
+    // What failed in the viewer: laying the report out to show it, printing it, saving it as PDF
+    // (`target` the file chosen; empty for the others).
+    enum class Failure { Show, Print, Export };
+    // The text of a failure's box. Without one the box shows the engine's message as it stands;
+    // a program gives its user's words here (and keeps the message where its administrator reads it).
+    using FailureText = std::function<QString(Failure what, const QString& target, const ReportError& error)>;
+    void setFailureText(FailureText text) { failureText_ = std::move(text); }
 
     // The image of the page shown now (what the user sees).
     QImage shownImage() const;
@@ -67,6 +76,7 @@ protected:
 
 private:
     void render();
+    void showFailure(Failure what, const QString& target, const ReportError& error);
     void updateControls();
 
     std::shared_ptr<Report> report_;
@@ -74,6 +84,7 @@ private:
     int page_ = 0;
     int zoom_ = 100;
     QString errorTitle_;
+    FailureText failureText_;
     bool mayPrint_ = true;
     bool mayExport_ = true;
     QToolBar* toolBar_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/language.h"
 #include "data/sql_text.h"
 #include "db/connection.h"
 #include "db/db_session.h"
@@ -186,13 +187,17 @@ bool fnScmApprovedCount(db::DbSession& db, const QString& table, const QString& 
     for (const ScmKind& k : fnScmKinds())
         if (table.compare(QLatin1String(k.table), Qt::CaseInsensitive) == 0) kind = &k;
     if (!kind) {
-        if (error) *error = QStringLiteral("no such table of the subsidiary: ") + table;
+        // The clerk reads it in the transfer's box: the work language, never the program's English.
+        if (error) *error = fnWorkText({"해솔비나에 %1 테이블이 없습니다. 관리자에게 문의하여 주십시오.", "Haesol Vina không có bảng %1. Vui lòng liên hệ người quản lý."}).arg(table);
         return false;
     }
     const QString sql = QStringLiteral("  SELECT count(*) \n FROM %1 a \n WHERE a.%2 like '%3%' \n and jdate = %4\n and isnull(pdchk, '') <> '' \n")
                             .arg(linked(kind->table), QString::fromLatin1(kind->number).toLower(), QLatin1String(kScmPrefix), fnSqlStr(jdate));
     if (!db.OpenResult(sql) || db.EOF()) {
-        if (error) *error = db.ErrorText().isEmpty() ? QStringLiteral("the approval count gave no row") : db.ErrorText();
+        if (error)
+            *error = db.ErrorText().isEmpty() ? fnWorkText({"해솔비나의 승인 건수를 읽지 못했습니다. 관리자에게 문의하여 주십시오.",
+                                                            "Không đọc được số phiếu đã duyệt của Haesol Vina. Vui lòng liên hệ người quản lý."})
+                                              : db.ErrorText();
         db.MClose();
         return false;
     }
@@ -200,7 +205,9 @@ bool fnScmApprovedCount(db::DbSession& db, const QString& table, const QString& 
     *count = db.GData(0).trimmed().toInt(&ok);
     db.MClose();
     if (!ok) {
-        if (error) *error = QStringLiteral("the approval count is no number");
+        if (error)
+            *error = fnWorkText({"해솔비나의 승인 건수가 숫자가 아닙니다. 관리자에게 문의하여 주십시오.",
+                                 "Số phiếu đã duyệt của Haesol Vina không phải là số. Vui lòng liên hệ người quản lý."});
         return false;
     }
     return true;

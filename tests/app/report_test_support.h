@@ -25,6 +25,32 @@ namespace report_test {
 
 inline const QString kDownloadError = QStringLiteral("프로그램 다운로드중 에러가 발생하였습니다.\r\n프로그램 종료후 다시 시도해 주십시요.");
 
+// While one lives, the program's log (its warnings) is kept here instead of going to stderr.
+class LogCapture {
+public:
+    LogCapture() : previous_(qInstallMessageHandler(&LogCapture::keep)) { lines() = {}; }
+    ~LogCapture() { qInstallMessageHandler(previous_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    // Whether a line of the log holds `text`.
+    bool holds(const QString& text) const
+    {
+        for (const QString& line : lines())
+            if (line.contains(text)) return true;
+        return false;
+    }
+    QString all() const { return lines().join('\n'); }
+
+private:
+    static QStringList& lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) { lines() << message; }
+    QtMessageHandler previous_;
+};
+
 // With KNT_REPORT_PREVIEW_DIR set, saves a picture of `widget` there to look at.
 inline void keepPreview(QWidget& widget, const QString& name)
 {

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "app/language.h"
 #include "app/registry_values.h"
 #include "app/shell/error_box.h"
 #include "app/printing/report_files.h"
@@ -15,6 +16,7 @@
 #include "app/printing/report_view.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
+#include "db/server_trouble.h"
 #include "report/report.h"
 #include "file_size_limit.h"
 #include "number_refusal.h"
@@ -104,12 +106,16 @@ TEST_F(ReportButton, FormulasByNameParametersByPositionPreview)
 
 TEST_F(ReportButton, FailuresShowTheirBoxAndNoViewer)
 {
-    // More parameters than the report has: the error box, no viewer; the opening is logged all the same.
+    // More parameters than the report has: the error box, no viewer; the opening is logged all the
+    // same. The engine's own words go to the program's log, the clerk's box says what it means.
+    report_test::LogCapture log;
     ReportRequest tooMany{"RHU01021"};
     tooMany.parameter("30").parameter(" ").parameter("99").parameter("extra");
-    dialogs_.answerMessage(platform::ID_OK, "no parameter field 4");
+    dialogs_.answerMessage(platform::ID_OK, "RHU01021");
     EXPECT_FALSE(fnReport_Preview(tooMany));
     EXPECT_EQ(useLog().size(), 1);
+    EXPECT_EQ(dialogs_.shown().back().text, fnReportFailureText(ReportFailure::Open, "RHU01021"));
+    EXPECT_TRUE(log.holds("no parameter field 4")) << log.all().toStdString();
 
     // A report file that cannot be fetched: the fetch's own message only.
     dialogs_.answerMessage(platform::ID_OK, "다운로드");
@@ -119,11 +125,95 @@ TEST_F(ReportButton, FailuresShowTheirBoxAndNoViewer)
     // A formula text that is not a formula.
     ReportRequest broken{"RHU01021"};
     broken.formulaText("USER_NAME", "'O'Neil'");
-    dialogs_.answerMessage(platform::ID_OK, "formula USER_NAME");
+    dialogs_.answerMessage(platform::ID_OK, "RHU01021");
     EXPECT_FALSE(fnReport_Preview(broken));
+    EXPECT_TRUE(log.holds("formula USER_NAME")) << log.all().toStdString();
 
     EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Each kind of report failure a clerk meets: his box says in the work language what could not be
+// done for his work, names the report and its file, and holds no English word; the engine's words,
+// for whoever mends the report file, go to the program's log.
+TEST_F(ReportButton, AFailureBoxIsInTheWorkLanguageAndTheEnginesWordsAreLogged)
+{
+    const auto put = [&](const QString& id, const QByteArray& bytes) {
+        QFile f(webFolder() + '/' + id + ".RPT");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QByteArray body = "source\n  SELECT 1 AS A\nend source\nsection detail height 5\n  field 0 0 10 5 \"{A}\"\n";
+    put("NOIMAGE", "knt-report 2\n" + body + "  image 0 10 10 5 \"logo.png\"\nend section\nend report\n");
+    put("FAULTY", "knt-report 2\nsource\n  SELECT 1 AS A\nend source\nsection nowhere height 5\nend section\nend report\n");
+    put("NOPARAM", "knt-report 2\nparameter 1 CUST \"거래처\"\n" + body + "end section\nend report\n");
+    put("ELSEWHERE", "knt-report 2\nsource\n  SELECT A FROM HSVINA.LINKSCM.dbo.PDIN\nend source\nsection detail height 5\n  field 0 0 10 5 \"{A}\"\n"
+                     "end section\nend report\n");
+    const QString unwritable = tmp_.filePath("no-such-folder/printed.pdf");
+    const auto open = [&](const QString& id) {
+        dialogs_.answerMessage(platform::ID_OK, id);
+        EXPECT_FALSE(fnReport_Preview(ReportRequest{id}));
+    };
+    const auto printInTheViewer = [&] {
+        dialogs_.answerWindow([&](QDialog& dialog) {
+            dialogs_.answerPrinterPdf(unwritable);
+            dialogs_.answerMessage(platform::ID_OK, "SAMPLE01");
+            EXPECT_FALSE(dynamic_cast<FrmRptView&>(dialog).CRViewer1->printReport());
+        });
+        ReportRequest request{"SAMPLE01"};
+        request.parameter("2024/01/01").parameter("2024/12/31").parameter("");
+        EXPECT_TRUE(fnReport_Preview(request));
+    };
+    const struct {
+        const char* what;
+        const char* id;
+        ReportFailure failure;
+        const char* logged; // the engine's words
+        std::function<void()> run;
+        db::ServerTrouble trouble = db::ServerTrouble::None; // told in the administrator's place
+    } cases[] = {
+        {"a file the report needs is missing", "NOIMAGE", ReportFailure::Open, "image logo.png is not beside the report file", [&] { open("NOIMAGE"); }},
+        {"the report file is faulty", "FAULTY", ReportFailure::Open, "FAULTY.RPT: line 5", [&] { open("FAULTY"); }},
+        {"a parameter is missing", "NOPARAM", ReportFailure::Open, "parameter 1 CUST has no value", [&] { open("NOPARAM"); }},
+        {"the print fails", "SAMPLE01", ReportFailure::Print, "cannot print to", printInTheViewer},
+        {"the database the report reads is not at hand", "ELSEWHERE", ReportFailure::Open, "the report's source failed", [&] { open("ELSEWHERE"); },
+         db::ServerTrouble::DatabaseAbsent},
+    };
+    const QRegularExpression latinWord("[A-Za-z]{2,}");
+    for (const auto& c : cases) {
+        for (const char* language : {"", "1"}) {
+            SCOPED_TRACE(std::string(c.what) + (*language ? " (Vietnamese)" : " (Korean)"));
+            numbertest::WorkLanguage work(language);
+            report_test::LogCapture log;
+            const auto before = dialogs_.shown().size();
+            c.run();
+            QStringList boxes;
+            for (qsizetype i = before; i < dialogs_.shown().size(); ++i)
+                if (dialogs_.shown()[i].kind == platform::DialogKind::MessageBox) boxes << dialogs_.shown()[i].text;
+            ASSERT_EQ(boxes.size(), 1);
+            const QString id = QString::fromUtf8(c.id);
+            QString text = boxes[0];
+            EXPECT_EQ(text, fnReportFailureText(c.failure, id, {}, db::troubleRefusal(c.trouble)));
+            if (c.trouble != db::ServerTrouble::None) {
+                ASSERT_FALSE(db::troubleRefusal(c.trouble).isEmpty());
+                EXPECT_TRUE(text.endsWith("\r\n" + db::troubleRefusal(c.trouble))) << text.toStdString();
+            }
+            EXPECT_TRUE(text.contains(id + "(") || text.contains(id + " (")) << text.toStdString();
+            EXPECT_TRUE(text.contains(id + ".RPT")) << text.toStdString();
+            text.remove(id + ".RPT").remove(id);
+            if (!*language) EXPECT_FALSE(text.contains(latinWord)) << "English in the clerk's box: " << boxes[0].toStdString();
+            for (const QString word : {"cannot", "report", "file", "parameter", "line", "print", "error"})
+                EXPECT_FALSE(text.contains(word, Qt::CaseInsensitive)) << boxes[0].toStdString();
+            EXPECT_TRUE(log.holds(QString::fromUtf8(c.logged))) << log.all().toStdString();
+            EXPECT_TRUE(log.holds(id)) << "the log names the report";
+        }
+    }
+    EXPECT_TRUE(dialogs_.clean()) << dialogs_.problems().toStdString();
+    // The words themselves, in each work language.
+    EXPECT_EQ(fnReportFailureText(ReportFailure::Open, "nophoto"), "보고서 NOPHOTO(파일 NOPHOTO.RPT)을(를) 열 수 없습니다.\r\n관리자에게 문의하여 주십시오.");
+    numbertest::WorkLanguage vietnamese("1");
+    EXPECT_EQ(fnReportFailureText(ReportFailure::Print, "SAMPLE01"),
+              "Không in được báo cáo SAMPLE01 (tệp SAMPLE01.RPT).\r\nVui lòng liên hệ người quản lý.");
 }
 
 // A report's run that fails shows its box with the normal pointer, and the pointer stays normal
@@ -139,7 +229,7 @@ TEST_F(ReportButton, EveryFailureBoxStandsWithoutTheHourglass)
         std::function<void()> run;
     } cases[] = {
         {"a report file that cannot be fetched", "다운로드", [] { EXPECT_FALSE(fnReport_Preview(ReportRequest{"KNTQ9999"})); }},
-        {"more parameters than the report has", "no parameter field 4", [&] { EXPECT_FALSE(fnReport_Preview(tooMany)); }},
+        {"more parameters than the report has", "RHU01021", [&] { EXPECT_FALSE(fnReport_Preview(tooMany)); }},
         {"a failure thrown under the hourglass", "the server is gone", [] {
              EXPECT_FALSE(fnTrapped([] {
                  sbMousePointer_Wait();
@@ -304,8 +394,9 @@ TEST_F(ReportViewerWindow, PagesZoomPrintAndPdf)
     EXPECT_EQ(pdfPages(saved), 4);
 }
 
-// "PDF로 저장" onto a disk that fills up: the reason in the viewer's box, the file chosen as it
-// was, nothing left beside it.
+// "PDF로 저장" onto a disk that fills up: the viewer's box says in the work language that the
+// report could not be saved there, the engine's reason goes to the log; the file chosen stays as
+// it was, nothing left beside it.
 TEST_F(ReportViewerWindow, APdfThatCannotBeWrittenSaysWhy)
 {
     const QString saved = tmp_.filePath("saved.pdf");
@@ -314,11 +405,12 @@ TEST_F(ReportViewerWindow, APdfThatCannotBeWrittenSaysWhy)
         report::ReportViewer& v = *dynamic_cast<FrmRptView&>(dialog).CRViewer1;
         dialogs_.answerSave(saved, "PDF");
         dialogs_.answerMessage(platform::ID_YES, "덮어쓰시겠습니까");
-        dialogs_.answerMessage(platform::ID_OK, "File too large");
+        dialogs_.answerMessage(platform::ID_OK, saved);
         const disktest::FileSizeLimit full(4096);
         ASSERT_TRUE(full.set());
         EXPECT_FALSE(v.exportPdf());
     });
+    report_test::LogCapture log;
     ReportRequest request{"SAMPLE01"};
     request.parameter("2024/01/01").parameter("2024/12/31").parameter("");
     EXPECT_TRUE(fnReport_Preview(request, 200));
@@ -326,7 +418,8 @@ TEST_F(ReportViewerWindow, APdfThatCannotBeWrittenSaysWhy)
     QStringList boxes;
     for (const platform::ShownDialog& d : dialogs_.shown())
         if (d.kind == platform::DialogKind::MessageBox) boxes << d.text;
-    EXPECT_EQ(boxes, (QStringList{platform::messageBoxWords().replaceFile, QStringLiteral("cannot write \"%1\": File too large").arg(saved)}));
+    EXPECT_EQ(boxes, (QStringList{platform::messageBoxWords().replaceFile, fnReportFailureText(ReportFailure::Export, "SAMPLE01", saved)}));
+    EXPECT_TRUE(log.holds(QStringLiteral("cannot write \"%1\": File too large").arg(saved))) << log.all().toStdString();
     QFile old(saved);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "the old file");

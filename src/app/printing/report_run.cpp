@@ -1,5 +1,7 @@
 #include "app/printing/report_run.h"
 
+#include <QDebug>
+#include <QFileInfo>
 #include <QPrinter>
 
 #include "app/language.h"
@@ -8,6 +10,7 @@
 #include "app/printing/report_files.h"
 #include "app/printing/report_view.h"
 #include "db/db_session.h"
+#include "db/server_trouble.h"
 #include "platform/dialogs.h"
 #include "report/report.h"
 #include "report/report_renderer.h"
@@ -63,6 +66,50 @@ QString fnReportTextRefusal(const report::ReportTextError& e)
     return e.byte == 0 ? text : text.arg(byte);
 }
 
+QString fnReportFailureText(ReportFailure what, const QString& reportId, const QString& target, const QString& cause)
+{
+    const QString id = fnReportId(reportId);
+    const QString file = QFileInfo(fnReportFile(fnReportFolder(), id)).fileName();
+    TextPair text;
+    switch (what) {
+    case ReportFailure::Open:
+        text = {"보고서 %1(파일 %2)을(를) 열 수 없습니다.",
+                "Không mở được báo cáo %1 (tệp %2)."};
+        break;
+    case ReportFailure::Show:
+        text = {"보고서 %1(파일 %2)을(를) 화면에 보일 수 없습니다.",
+                "Không hiển thị được báo cáo %1 (tệp %2)."};
+        break;
+    case ReportFailure::Print:
+        text = {"보고서 %1(파일 %2)을(를) 인쇄할 수 없습니다.",
+                "Không in được báo cáo %1 (tệp %2)."};
+        break;
+    case ReportFailure::Export:
+        text = {"보고서 %1(파일 %2)을(를) %3에 저장할 수 없습니다.",
+                "Không lưu được báo cáo %1 (tệp %2) vào %3."};
+        break;
+    }
+    QString said = fnWorkText(text).arg(id, file);
+    if (what == ReportFailure::Export) said = said.arg(target);
+    return said + QStringLiteral("\r\n") + (cause.isEmpty() ? fnWorkText({"관리자에게 문의하여 주십시오.", "Vui lòng liên hệ người quản lý."}) : cause);
+}
+
+QString fnReportTroubleText(const QString& message)
+{
+    for (int t = static_cast<int>(db::ServerTrouble::Lost); t <= static_cast<int>(db::ServerTrouble::DatabaseAbsent); ++t)
+        if (const QString refusal = db::troubleRefusal(static_cast<db::ServerTrouble>(t)); !refusal.isEmpty() && message.contains(refusal)) return refusal;
+    return {};
+}
+
+void sbReportFailed(ReportFailure what, const QString& reportId, const report::ReportError& e, const QString& target)
+{
+    static const char* const kDoing[] = {"open", "show", "print", "save as PDF"};
+    qWarning().noquote().nospace() << "report " << fnReportId(reportId) << " failed to " << kDoing[static_cast<int>(what)]
+                                   << (target.isEmpty() ? QString() : QStringLiteral(" ") + target) << ": " << e.message();
+    sbMousePointer_Default();
+    sbErrorBox(fnReportFailureText(what, reportId, target, fnReportTroubleText(e.message())));
+}
+
 std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)
 {
     sbMousePointer_Wait();
@@ -82,8 +129,7 @@ std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request)
         sbErrorBox(fnReportTextRefusal(e));
         return nullptr;
     } catch (const report::ReportError& e) {
-        sbMousePointer_Default();
-        sbErrorBox(e.message());
+        sbReportFailed(ReportFailure::Open, id, e);
         return nullptr;
     }
     return gobjReport;
@@ -109,6 +155,7 @@ bool fnReport_Preview(const ReportRequest& request, int zoom)
     const auto opened = fnReport_Open(request);
     if (!opened) return false;
     FrmRptView view;
+    view.setReportId(fnReportId(request.reportId));
     view.CRViewer1->setMayPrint(request.mayPrint);
     view.CRViewer1->setMayExport(request.mayExport);
     view.CRViewer1->setReportSource(opened);
@@ -129,13 +176,17 @@ bool fnReport_Print(const ReportRequest& request)
     if (!opened) return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(opened->name());
+    if (printer.printerName().isEmpty()) {
+        // The program's own words, in the work language as they stand.
+        sbMousePointer_Default();
+        sbErrorBox(fnWorkText({"설치된 기본 프린터가 없습니다.", "Chưa cài đặt máy in mặc định."}));
+        return false;
+    }
     try {
-        if (printer.printerName().isEmpty()) throw report::ReportError(fnWorkText({"설치된 기본 프린터가 없습니다.", "Chưa cài đặt máy in mặc định."}));
         // The default printer keeps its paper: the report's pages are scaled to fit it.
         report::ReportRenderer(*opened).print(printer, report::ReportRenderer::Paper::Printer);
     } catch (const report::ReportError& e) {
-        sbMousePointer_Default();
-        sbErrorBox(e.message());
+        sbReportFailed(ReportFailure::Print, request.reportId, e);
         return false;
     }
     sbMousePointer_Default();

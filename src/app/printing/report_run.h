@@ -14,6 +14,7 @@
 
 namespace report {
 class Report;
+struct ReportError;
 struct ReportTextError;
 }
 
@@ -53,8 +54,26 @@ void fnReport_Fill(report::Report& report, const ReportRequest& request);
 // line and offset of its first byte that is none.
 QString fnReportTextRefusal(const report::ReportTextError& e);
 
+// What a report's failure stopped, for the clerk's work.
+enum class ReportFailure { Open, Show, Print, Export };
+
+// The clerk's box of report `reportId`'s failure, in the work language: what could not be done,
+// the report's id and its file's name, then `cause` or, without one, to ask the administrator.
+// The engine's own words are for whoever mends the report file, not for the clerk; `target` is
+// the file a PDF was to be saved to.
+QString fnReportFailureText(ReportFailure what, const QString& reportId, const QString& target = {}, const QString& cause = {});
+
+// The database's trouble (the server gone, the disk full, another database not at hand) that a
+// report failure's message holds in the work language, as the database layer words it; "" when
+// it holds none. It is no fault of the report: the clerk's box tells it instead of the administrator.
+QString fnReportTroubleText(const QString& message);
+
+// The same box, shown; the engine's message goes to the program's log beside the report's id.
+void sbReportFailed(ReportFailure what, const QString& reportId, const report::ReportError& e, const QString& target = {});
+
 // Fetches and logs, opens, fills and reads the report (it becomes gobjReport). A failure is shown
-// (the fetch's own message, or the standard error box) and gives nullptr.
+// (the fetch's own message, or the standard error box with the report failure's text) and gives
+// nullptr.
 std::shared_ptr<report::Report> fnReport_Open(const ReportRequest& request);
 
 // Shows the report in the modal viewer window at `zoom` percent (0: the viewer's own zoom), with

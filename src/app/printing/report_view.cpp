@@ -1,10 +1,13 @@
 #include "app/printing/report_view.h"
 
+#include <QDebug>
 #include <QEvent>
 
 #include "app/shell/error_box.h"
 #include "app/messages.h"
 #include "app/shell/form_title.h"
+#include "app/printing/report_run.h"
+#include "report/report.h"
 
 FrmRptView::FrmRptView(QWidget* parent) : QDialog(parent)
 {
@@ -19,6 +22,16 @@ FrmRptView::FrmRptView(QWidget* parent) : QDialog(parent)
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
     CRViewer1->setErrorTitle(gsMsgTitle());
+    CRViewer1->setFailureText([this](report::ReportViewer::Failure what, const QString& target, const report::ReportError& e) {
+        static constexpr ReportFailure kFailure[] = {ReportFailure::Show, ReportFailure::Print, ReportFailure::Export};
+        const ReportFailure failure = kFailure[static_cast<int>(what)];
+        // A window shown without an id names the report it holds (its file's name).
+        const QString id = !reportId_.isEmpty() ? reportId_ : CRViewer1->reportSource() ? CRViewer1->reportSource()->name() : QString();
+        static const char* const kDoing[] = {"show", "print", "save as PDF"};
+        qWarning().noquote().nospace() << "report " << id << " failed to " << kDoing[static_cast<int>(what)]
+                                       << (target.isEmpty() ? QString() : QStringLiteral(" ") + target) << ": " << e.message();
+        return fnReportFailureText(failure, id, target, fnReportTroubleText(e.message()));
+    });
 }
 
 void FrmRptView::Form_Activate()

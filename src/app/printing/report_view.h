@@ -21,6 +21,10 @@ public:
 
     report::ReportViewer* CRViewer1 = nullptr;
 
+    // The report the window shows, named in the clerk's box when it cannot be laid out, printed
+    // or saved (the engine's words go to the log).
+    void setReportId(const QString& id) { reportId_ = id; }
+
     // Shows the report source (once per source), applies giRptZoom when set and clears it,
     // and gives the mouse pointer back.
     void Form_Activate();
@@ -34,4 +38,5 @@ protected:
 
 private:
     std::shared_ptr<report::Report> viewed_;
+    QString reportId_;
 };

@@ -164,8 +164,9 @@ TEST_F(ScmTest, SubsidiaryFailingMidwayKeepsAllPendingAndARerunDeliversOnce)
     EXPECT_EQ(one("SELECT COUNT(*) FROM HSVINA.LINKSCM.dbo.PDIN"), "6");
 }
 
-// The transfer's own failures, whole, in each work language: a style without its link, the
-// subsidiary failing while it takes the copies, the subsidiary out of reach (last: on the server
+// The transfer's own failures, whole, in each work language: a style without its link, an
+// approval count of a table the subsidiary has none of, the subsidiary failing while it takes the
+// copies, the subsidiary out of reach (last: on the server
 // its schema goes).
 TEST_F(ScmTest, ItsOwnFailuresSpeakTheWorkLanguage)
 {
@@ -179,6 +180,15 @@ TEST_F(ScmTest, ItsOwnFailuresSpeakTheWorkLanguage)
     const Case cases[] = {
         {"a style without its link", [&] { return transfer("IPHA"); },
          "SCM 연결코드가 없는 스타일이 있어 전송하지 않았습니다: ST-2", "Có style chưa có mã liên kết SCM nên không truyền dữ liệu: ST-2"},
+        {"an approval count of a table the subsidiary has none of",
+         [&] {
+             db::DbSession s(scm_);
+             int count = -1;
+             QString error;
+             EXPECT_FALSE(scm::fnScmApprovedCount(s, "PDNONE", "2026-03-02", &count, &error));
+             return error;
+         },
+         "해솔비나에 PDNONE 테이블이 없습니다. 관리자에게 문의하여 주십시오.", "Haesol Vina không có bảng PDNONE. Vui lòng liên hệ người quản lý."},
         {"the subsidiary failing midway",
          [&] {
              scm::fnScmGatewayFailAfter(0);
