@@ -571,7 +571,11 @@ void KNTI0250::BT_BarCode_Click()
         }
         db.MClose();
     } else {
+        // The invoice's saved rolls unknown, the panel does not stay open: confirmed over an empty
+        // scan grid it would save the invoice without them.
         sbScan_Msg(db.ErrorText());
+        sbScanPanel_Show(false);
+        return;
     }
     int r = 0;
     for (const QStringList& f : rows) {

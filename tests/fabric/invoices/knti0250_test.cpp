@@ -408,6 +408,19 @@ TEST_F(Knti0250Test, ScanningPanelKeepsTheScreenOpen)
     s = nullptr;
 }
 
+TEST_F(Knti0250Test, SavedRollsThatCannotBeReadKeepThePanelClosed)
+{
+    navyRound1();
+    room(0);
+    ASSERT_TRUE(shell->exec("DROP TABLE MK_CHULHA_SUB"));
+    boxes();
+    s->BT_BarCode->Click();
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_FALSE(s->SS_SUB->isVisibleTo(s)) << "a confirm over the empty scan grid would save the invoice without its rolls";
+    EXPECT_TRUE(s->SSPanel2->isEnabled());
+    EXPECT_TRUE(gbBtnEnabled[10]);
+}
+
 } // namespace
 
 // ---- Scanning ----
