@@ -9,6 +9,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
 #include "controls/boxes/float_box.h"
+#include "db/db_session.h"
 #include "masters/masters_fixture.h"
 #include "yarn/floor_returns/KNTI0218.h"
 #include "yarn/receipts/KNTI02281.h"
@@ -280,6 +281,59 @@ TEST_F(DocumentTwoWorkstations, AnOpenedShipmentsSaveOverAnotherWorkstationsChan
     read();
     save();
     EXPECT_EQ(rows("SELECT TRUCK_FEE, UP_SCODE FROM MK_F2MOVE"), QStringList({"5000|TESTER"})) << "the save stamps its writer";
+}
+
+// An opened shipment's reads (what the save compares, the header, the lines): another
+// workstation's freight saved just before any of them is never saved over by this screen's note,
+// and a compare that could not be read opens nothing, so no later save writes without it.
+TEST_F(DocumentTwoWorkstations, AnOpenedShipmentsReadsNeverLeaveAnotherWorkstationsChangeToBeSavedOver)
+{
+    auto* s = open<KNTI0209>("KNTI0209");
+    ASSERT_TRUE(s);
+    const char* theirs = "UPDATE MK_F2MOVE SET TRUCK_FEE = 2000, UP_SCODE = 'S1001'";
+    const struct {
+        const char* before; // the read the other save lands before
+        bool fails;         // that read fails instead, the other save landing after it
+    } cases[] = {
+        {"UP_SCODE, UP_DATE FROM MK_F2MOVE", false},
+        {"MK_F2MOVE.NAME_NO, MK_F2MOVE.SUB_COM", false},
+        {"FROM MK_F2MOVE_SUB S", false},
+        {"UP_SCODE, UP_DATE FROM MK_F2MOVE", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + (c.fails ? " fails" : ""));
+        seedAll({"DELETE FROM MK_F2MOVE_SUB", "DELETE FROM MK_F2MOVE",
+                 "INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_FEE, FEE_GUBUN, "
+                 "INS_SCODE) VALUES ('000123', '2031/03/14', '3103000001', '0101', 1, 1, '0401', 1000, 'N', 'TESTER')",
+                 "INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, IPGO_COM, PASS_COM, BRAND, BOX_CNT, YARN_KG, "
+                 "GUBUN, SUNYUM, CG_CODE, BL_CODE, INS_SCODE) VALUES ('000123', '2031/03/14', '10001', 'L-1', '0201', '0301', 'B', "
+                 "1, 20.5, 'O', 'N', '01', 'A-01', 'TESTER')"});
+        s->Data_Insert();
+        s->TXTPAPER_NO->setText("000123");
+        s->DATMOVE_DATE->setText("2031/03/14");
+        boxes();
+        if (c.fails) {
+            platform::ScopedScriptedDialogs local; // the error box is expected here
+            local.setAnswerOkBoxes(true);
+            local.answerFinder(std::nullopt);
+            db::FailNextStatement failing(QString::fromUtf8(c.before));
+            s->BTNOPEN_Click();
+            EXPECT_TRUE(failing.met());
+            EXPECT_EQ(local.shown().size(), 2) << "the finder, then the failed read told";
+            EXPECT_EQ(s->TxtCust_CODE->Text(), "") << "nothing of the shipment opened";
+            ASSERT_TRUE(shell_->execElsewhere(QString::fromUtf8(theirs)));
+        } else {
+            dialogs.answerFinder(std::nullopt);
+            db::BeforeNextStatement other(QString::fromUtf8(c.before), [&] { EXPECT_TRUE(shell_->execElsewhere(QString::fromUtf8(theirs))); });
+            s->BTNOPEN_Click();
+            EXPECT_TRUE(other.met());
+        }
+        s->TXTNOTE->setText(QStringLiteral("급송"));
+        s->Data_Save();
+        boxes();
+        EXPECT_EQ(rows("SELECT TRUCK_FEE FROM MK_F2MOVE"), QStringList({"2000"}));
+        s->sbMarkSaved();
+    }
 }
 
 TEST_F(DocumentTwoWorkstations, AFloorReturnsSaveOrDeleteOverAnotherWorkstationsChangeIsRefused)

@@ -954,21 +954,29 @@ bool WorksheetPage::fnDataQuery()
         ctx_.mode = QStringLiteral("추가");
         return false;
     }
+    QStringList header;
+    for (int i = 0; i < db.FieldCount(); ++i) header << db.GData(i);
+    db.MClose();
+    const QString shownSerial = header.value(0).trimmed();
     // What the screen shows of the stored worksheet, taken as soon as its serial is known (before
-    // its grid is read), for the writers' comparison.
-    if (!fnReadWorksheetImage(db, {com, po, db.GData(0).trimmed(), com, po, loadedImage_})) {
-        db.MClose();
+    // its grid is read), for the writers' comparison. The grid is read too before anything of the
+    // worksheet is shown: a read that fails leaves the worksheet shown before with its header, grid
+    // and comparison, never one worksheet's header and comparison over another's grid, which a
+    // save would store as the whole of the worksheet shown.
+    const auto image = std::make_shared<data::KeptImage>();
+    if (!fnReadWorksheetImage(db, {com, po, shownSerial, com, po, image})) {
         sbErrorBox(db.ErrorText()); // a read: nothing was to be saved
         return false;
     }
+    if (!fnLoadWorksheetGrid(db, {com, po, shownSerial, com, po}, *SS)) return false;
+    *loadedImage_ = *image;
     cText* boxes[] = {TXTWS_SERL, TXTWS_NAME,   TXTTF_CODE,   TXTTF_NAME,   TXTTFS_CODE,  TXTTFS_NAME, TXTYARN_GUBUN,
                       TxtChim_Cnt, txtRPM,      txtCNT,       txtROLL_KG,   TXTWIDTH,     TXTWIDTH_ETC, TXTYD_WEIGHT,
                       TXTM2_WEIGHT, txtMach_Inch, txtNAME_ETC, TXTCOMMENT,  TXTSTYLE_NO};
     const int at[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-    const QString group = db.GData(2);
-    const QString rate = db.GData(20), part = db.GData(21), body = db.GData(22), washing = db.GData(23);
-    for (int i = 0; i < int(std::size(boxes)); ++i) boxes[i]->setText(db.GData(at[i]));
-    db.MClose();
+    const QString group = header.value(2);
+    const QString rate = header.value(20), part = header.value(21), body = header.value(22), washing = header.value(23);
+    for (int i = 0; i < int(std::size(boxes)); ++i) boxes[i]->setText(header.value(at[i]));
     sbCodeListSelect(*cboTG_Gubun, cboTG_Gubun1, group);
     sbCodeListSelect(*cboCHG_RATE, nullptr, rate);
     sbCodeListSelect(*CBOWS_PART, CBOWS_PARTNAME, part);
@@ -979,7 +987,6 @@ bool WorksheetPage::fnDataQuery()
     loadedPo_ = po;
     loadedSerial_ = TXTWS_SERL->Text().trimmed();
     BTNCOPY->setEnabled(true);
-    if (!fnLoadWorksheetGrid(db, {com, po, TXTWS_SERL->Text().trimmed(), com, po}, *SS)) return false;
     ctx_.mode = QStringLiteral("조회");
     screen_.sbMarkSaved();
     return true;

@@ -707,14 +707,21 @@ void RoundPage::sbRound_Query()
     RoundCell cell;
     if (!fnPickedCell(cell)) return;
     RoundDetail d;
-    const bool read = fnLoadRoundDetail(*ctx_.db1, cell, d);
+    if (!fnLoadRoundDetail(*ctx_.db1, cell, d)) {
+        // Told, and no round is picked: the cleared boxes under the picked round's serial and step
+        // would be saved over its stored dates, prices and status.
+        sbErrorBox(ctx_.db1->ErrorText());
+        pickedCol_ = pickedRow_ = 0;
+        read_ = {};
+        return;
+    }
     read_ = d.read;
     TXTWS_SERL20->setText(SS20->GetText(kRgSerial, pickedRow_).trimmed());
     TXTWS_NAME20->setText(SS20->GetText(kRgWsName2, pickedRow_).trimmed());
     TXTCOMBO_NAME->setText(SS20->GetText(kRgComboName, pickedRow_).trimmed());
     TXTSUB_STYLE->setText(SS20->GetText(pickedCol_, 1).trimmed());
     TXTSTEP->setText(SS20->GetText(pickedCol_, 2).trimmed());
-    if (!read || !d.headerFound) return;
+    if (!d.headerFound) return;
     DATORDER_DATE->setText(d.orderDate);
     DATDELI_DATE->setText(d.deliDate);
     TXTUNIT_PRICE->setText(d.unitPrice);

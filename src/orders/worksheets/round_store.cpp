@@ -390,7 +390,10 @@ bool fnLoadRoundDetail(db::DbSession& db, const RoundCell& c, RoundDetail& out)
                          "WHERE A.PO_NO = ? AND A.COM_CODE = ? AND A.WS_SERL = ? AND A.STEP = ? AND A.NAME_NO = ? "
                          "GROUP BY A.STEP, B.ORDER_DATE, B.DELI_DATE, B.UNIT_PRICE, B.VND_PRICE, B.SMP_GUBN, B.TOT_SERL, "
                          "B.M_SERL, B.COM_CODE, B.CUST_SERL, B.M_CUST_SERL");
-    if (db.OpenResult(sql, fnArgs + fnArgs + roundParams(c) + std::vector<db::Value>{whole(c.nameNo)}) && !db.EOF()) {
+    // A read that fails is no round without allocations: the dates and prices alone, under the
+    // status a new allocation shows, would be saved over the stored status.
+    if (!db.OpenResult(sql, fnArgs + fnArgs + roundParams(c) + std::vector<db::Value>{whole(c.nameNo)})) return false;
+    if (!db.EOF()) {
         out.hasAllocations = out.headerFound = true;
         out.orderDate = db.GData(1);
         out.deliDate = db.GData(2);
@@ -405,6 +408,7 @@ bool fnLoadRoundDetail(db::DbSession& db, const RoundCell& c, RoundDetail& out)
         db.MClose();
         return true;
     }
+    db.MClose();
     if (!db.OpenResult(QStringLiteral("SELECT ORDER_DATE, DELI_DATE, UNIT_PRICE, VND_PRICE FROM MK_WS_STYLE") + kRoundWhere,
                        roundParams(c)))
         return false;

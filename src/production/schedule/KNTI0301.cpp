@@ -349,43 +349,63 @@ void KNTI0301::fnDataSSQuery(int onlyTab)
     data::PanelWait wait(xPanel3);
     const auto done = [&] { wait.end(); };
     double total = 0;
+    // Every tab's rows are read before any grid is filled: a tab that fails to be read leaves all
+    // three grids showing the date read before, under which a save writes them, never one tab of
+    // the new date beside the others of the old one.
+    std::vector<std::pair<int, std::vector<QStringList>>> tabs;
     for (int t = 0; t < 3; ++t) {
         if (onlyTab >= 0 && t != onlyTab) continue;
         std::vector<db::Value> params;
         const QString sql = production::fnScheduleQuerySql(t, date, department, vietnamese(), params);
-        fpSpread& g = *grid(t);
         if (!mDb->OpenResult(sql, params)) {
             done();
+            // The date box goes back with the grids: a save writes them under the date they show.
+            if (!GridDate.isEmpty()) {
+                const bool was = restoring_;
+                restoring_ = true;
+                NOWDate->setText(GridDate);
+                restoring_ = was;
+            }
             platform::Dialogs::current().msgBox(gsMsg(20) + QStringLiteral("\n") + mDb->ErrorText(), platform::MB_EXCLAMATION,
                                                 gsMsgTitle());
             return;
         }
+        std::vector<QStringList> rows;
+        const int fields = mDb->FieldCount();
+        for (; !mDb->EOF(); mDb->MoveNext()) {
+            QStringList row;
+            for (int f = 0; f < fields; ++f) row << mDb->GData(f);
+            rows.push_back(row);
+        }
+        mDb->MClose();
+        tabs.emplace_back(t, std::move(rows));
+    }
+    for (const auto& [t, rows] : tabs) {
+        fpSpread& g = *grid(t);
         g.setReDraw(false);
         g.setMaxRows(0);
         mRead[t].clear();
-        const int fields = mDb->FieldCount();
         int row = 0;
-        for (; !mDb->EOF(); mDb->MoveNext()) {
+        for (const QStringList& d : rows) {
             ++row;
             g.setMaxRows(row);
             if (t < 2) {
-                for (int f = 0; f < fields; ++f) g.SetText(f + 1, row, mDb->GData(f).trimmed());
+                for (int f = 0; f < d.size(); ++f) g.SetText(f + 1, row, d[f].trimmed());
             } else {
                 // Serial, machine, name; the shift; minutes, reason code and name, content, worker; stamp.
-                g.SetText(1, row, mDb->GData(0).trimmed());
-                g.SetText(2, row, mDb->GData(1).trimmed());
-                g.SetText(3, row, mDb->GData(2).trimmed());
-                const QString shift = mDb->GData(3).trimmed();
+                g.SetText(1, row, d.value(0).trimmed());
+                g.SetText(2, row, d.value(1).trimmed());
+                g.SetText(3, row, d.value(2).trimmed());
+                const QString shift = d.value(3).trimmed();
                 g.SetText(4, row, shift == QLatin1String("D") ? QStringLiteral("주간") : QStringLiteral("야간"));
-                for (int f = 4; f <= 9; ++f) g.SetText(f + 1, row, mDb->GData(f).trimmed());
-                g.SetText(kSS2Stamp, row, mDb->GData(10).trimmed());
+                for (int f = 4; f <= 9; ++f) g.SetText(f + 1, row, d.value(f).trimmed());
+                g.SetText(kSS2Stamp, row, d.value(10).trimmed());
                 g.SetText(kSS2ReadShift, row, shift);
-                total += mDb->GData(4).toDouble();
+                total += d.value(4).toDouble();
             }
             g.SetText(0, row, QString());
             sbFitRow(g, row);
         }
-        mDb->MClose();
         if (row == 0) g.setMaxRows(1);
         for (int r = 1; r <= row; ++r)
             mRead[t][g.GetText(2, r).trimmed() + QLatin1Char('|') + g.GetText(1, r).trimmed()] =

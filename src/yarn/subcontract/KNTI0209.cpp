@@ -554,6 +554,16 @@ void KNTI0209::BTNOPEN_Click()
         wait.reset();
         platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle());
     };
+    // What the save compares is read first: another workstation's save landing between it and the
+    // header leaves this screen an older image than its boxes, and the save is refused rather than
+    // writing the header read before that save over it. Not read, nothing is opened: a save with
+    // nothing to compare would write over whatever another workstation changes meanwhile.
+    const std::optional<QString> image =
+        data::fnReadImage(*mDb, {yarn::fnShipmentHeaderImage(txt(TXTPAPER_NO), DATMOVE_DATE->Text().trimmed())});
+    if (!image) {
+        failed();
+        return;
+    }
     if (!mDb->OpenResult(QStringLiteral("SELECT MK_F2MOVE.PAPER_NO, MK_F2MOVE.COM_CODE, A.SNAME, MK_F2MOVE.PO_NO, %1, "
                                         "MK_F2MOVE.NAME_NO, MK_F2MOVE.SUB_COM, B.SNAME, MK_F2MOVE.MOVE_DATE, MK_F2MOVE.REQ_MAN, "
                                         "MK_F2MOVE.ORD_MAN, C.EMP_KNAME, MK_F2MOVE.NOTE, MK_F2MOVE.TRUCK_MAN, MK_F2MOVE.TRUCK_FEE, "
@@ -615,10 +625,7 @@ void KNTI0209::BTNOPEN_Click()
         SS->setEnabled(false);
         msMode = gsModeQuery;
         msOpenedDate = DATMOVE_DATE->Text().trimmed();
-        if (const std::optional<QString> image = data::fnReadImage(*mDb, {yarn::fnShipmentHeaderImage(txt(TXTPAPER_NO), msOpenedDate)}))
-            mHeaderRead.take(*image);
-        else
-            mHeaderRead.clear();
+        mHeaderRead.take(*image);
     }
     SS->setReDraw(true);
     BTNALL->setEnabled(false);

@@ -4,7 +4,10 @@
 // buyer and organisation names.
 #include "orders/orders_fixture.h"
 
+#include "db/db_session.h"
+
 #include <functional>
+#include <optional>
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -330,6 +333,63 @@ TEST_F(WorksheetPageTest, AWorksheetGoneLeavesAnEmptyGrid)
                   p->SS->GetText(kFirstComboCol, kFirstYarnRow),
               QString("||"));
     EXPECT_EQ(s->context().mode, "추가");
+}
+
+// Another worksheet of the style whose comparison or grid fails to be read part-way (a lock not
+// had in time, a link lost and found again) leaves the worksheet shown before with its header,
+// grid and comparison: a save then never stores the first worksheet's grid as the whole of the
+// second, whose serial the finder or the clerk put in the box.
+TEST_F(WorksheetPageTest, AWorksheetReadThatFailsPartWayLeavesNothingToSaveOver)
+{
+    storedWorksheet();
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME, TG_CODE, TF_CODE, YARN_GUBUN) VALUES "
+                     "('2031030001', '0001', 2, N'둘째', 'HTX00', '02', 'PE')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN (PO_NO, COM_CODE, WS_SERL, YARN_CODE) VALUES ('2031030001', '0001', 2, '10002')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN (PO_NO, COM_CODE, WS_SERL, NAME_NO, GUBUN_NAME) VALUES "
+                     "('2031030001', '0001', 2, 1, 'RED')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE, YARN_CODE_RATE) VALUES "
+                     "('2031030001', '0001', 2, 1, '10002', 100)"));
+    const QString first = shares("WS_SERL = 1"), second = shares("WS_SERL = 2");
+    const char* yarns = "LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = Y.YARN_CODE"; // the grid's first read
+    const struct {
+        const char* what;
+        const char* after; // the statement the failure waits for, or none
+        const char* fails;
+    } cases[] = {
+        {"the comparison", nullptr, "LOSS_MAKE FROM MK_YARN WHERE"},
+        {"the grid's yarns", nullptr, yarns},
+        {"the grid's combinations", yarns, "GUBUN_NAME FROM MK_WS_PATTERN"},
+        {"the grid's shares", yarns, "YARN_CODE_RATE FROM MK_WS_PATTERN_SUB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p->TXTWS_SERL->setText("1");
+        ASSERT_TRUE(p->fnDataQuery());
+        ASSERT_EQ(p->TXTWS_NAME->Text().isEmpty(), false);
+        const QString name = p->TXTWS_NAME->Text();
+        p->TXTWS_SERL->setText("2");
+        {
+            platform::ScopedScriptedDialogs local; // the error box is expected here
+            local.setAnswerOkBoxes(true);
+            std::optional<db::FailNextStatement> failing;
+            std::optional<db::BeforeNextStatement> armed;
+            if (c.after)
+                armed.emplace(QString::fromUtf8(c.after), [&] { failing.emplace(QString::fromUtf8(c.fails)); });
+            else
+                failing.emplace(QString::fromUtf8(c.fails));
+            EXPECT_FALSE(p->fnDataQuery());
+            ASSERT_TRUE(failing && failing->met());
+            EXPECT_EQ(local.shown().size(), 1) << "the failed read is told";
+        }
+        EXPECT_EQ(p->TXTWS_NAME->Text(), name) << "the worksheet shown before stays shown";
+        EXPECT_EQ(p->SS->GetText(kWsYarnCodeCol, kFirstYarnRow), "10000");
+        dialogs.answerMessage(platform::ID_OK, "수정하시겠습니까");
+        p->BTNSAVE->Click();
+        boxes();
+        EXPECT_EQ(shares("WS_SERL = 2"), second);
+        EXPECT_EQ(shares("WS_SERL = 1"), first);
+        EXPECT_EQ(one("SELECT WS_NAME FROM MK_WORKSHEET WHERE WS_SERL = 2"), "둘째");
+    }
 }
 
 TEST_F(WorksheetPageTest, GridButtonsAddColumnsAndRows)

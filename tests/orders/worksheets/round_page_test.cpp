@@ -3,6 +3,7 @@
 // cancelled round saved as any other, delete-all and row delete, the change log screen
 // opened from the page, and a status-colour read that fails without closing the screen.
 #include "orders/orders_fixture.h"
+#include "db/db_session.h"
 #include "pointer_at_boxes.h"
 
 #include "app/screen_registry.h"
@@ -169,6 +170,50 @@ TEST_F(RoundPageTest, ARoundWithoutAStatusLetterIsNotSavedAsCancelled)
         boxes();
         EXPECT_EQ(one("SELECT ISNULL(STATUS, '') FROM MK_WS_STYLE"), "N");
         EXPECT_NE(p->fnCellColor(kRgFirstRound, 3), QColor(255, 0, 0));
+    }
+}
+
+// A picked round whose image, allocations or dates fail to be read (a lock not had in time, a link
+// lost and found again) is told and leaves no round picked: the boxes left cleared, under the
+// status a new allocation shows, are never saved over the stored round's dates, prices and status.
+TEST_F(RoundPageTest, ARoundThatFailsToBeReadIsNeverSavedOver)
+{
+    newRound(3, {{"100", ""}});
+    p->DATDELI_DATE->setText("2031/04/30");
+    p->TXTUNIT_PRICE->setText("3.25");
+    save();
+    p->SS20_Click(kRgFirstRound, 3);
+    p->CBOSTATUS->setListIndex(4); // cancelled
+    save();
+    boxes();
+    const QString roundSql = "SELECT STATUS + '|' + CONVERT(VARCHAR(20), UNIT_PRICE) + '|' + DELI_DATE FROM MK_WS_STYLE";
+    const QString stored = one(roundSql);
+    ASSERT_EQ(stored.section('|', 0, 0), "C");
+    const struct {
+        const char* what;
+        int row; // the combination picked
+        const char* fails;
+    } cases[] = {
+        {"the comparison", 3, "STATUS, STAT_DATE FROM MK_WS_STYLE"},
+        {"the allocations and status", 3, "SUM(A.CUT_CNT) AS CUT_CNT, B.UNIT_PRICE"},
+        {"the dates of a combination without allocations", 4, "SELECT ORDER_DATE, DELI_DATE, UNIT_PRICE, VND_PRICE FROM MK_WS_STYLE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p->SS20_Click(kRgComboName, 1); // no round picked
+        {
+            platform::ScopedScriptedDialogs local; // the error box is expected here
+            local.setAnswerOkBoxes(true);
+            db::FailNextStatement failing(QString::fromUtf8(c.fails));
+            p->SS20_Click(kRgFirstRound, c.row);
+            EXPECT_TRUE(failing.met());
+            EXPECT_EQ(local.shown().size(), 1) << "the failed read is told";
+        }
+        p->DATDELI_DATE->setText("2031/05/31");
+        p->TXTUNIT_PRICE->setText("9.99");
+        save();
+        boxes();
+        EXPECT_EQ(one(roundSql), stored);
     }
 }
 

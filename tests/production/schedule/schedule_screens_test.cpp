@@ -20,6 +20,7 @@
 #include "controls/grid/spread.h"
 #include "controls/tab_control.h"
 #include "data/sql_text.h"
+#include "db/db_session.h"
 #include "gridtools/grid_test_support.h"
 #include "production/production_fixture.h"
 #include "production/schedule/KNTI0301.h"
@@ -283,6 +284,40 @@ TEST_F(ScheduleScreen, ChangingTheDateWithUnsavedRowsAsks)
     EXPECT_EQ(s->SS->GetText(2, 1), "");
     EXPECT_EQ(s->GridDate, "2026/12/15");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE"), "0");
+}
+
+// Another day whose changeover, sample or stoppage rows fail to be read (a lock not had in time, a
+// link lost and found again) is told, and the date box and all three grids stay on the day read
+// before: no grid shows the new day beside the others of the old one, under which a save or a
+// delete would write it, and no date box shows a day the grids are not of.
+TEST_F(ScheduleScreen, ADayThatFailsToBeReadLeavesEveryGridOnTheDayBefore)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    dialogs.answerMessage(platform::ID_YES);
+    s->Data_Save();
+    ASSERT_EQ(s->SS->GetText(28, 1), "L-2");
+    // The next day's changeover on the same machine.
+    ASSERT_TRUE(exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, COM_CODE2, PO_NO2, LOT_NO2) "
+                     "SELECT '2026/12/15', MACH_CODE, SERL, JOB_GUBUN, COM_CODE2, PO_NO2, 'L-15' FROM MK_NEW_SCHEDULE"));
+    const char* reads[] = {"S.COM_CODE1, B1.SNAME, J1.STYLE_NO", "J1.STYLE_NO, S.COM_CODE1, ISNULL(W1.WS_NAME",
+                           "S.PO_NO1, S.STOP_TIME, S.STOP_CODE"};
+    for (const char* read : reads) {
+        SCOPED_TRACE(read);
+        ASSERT_EQ(s->NOWDate->Text(), "2026/12/14");
+        boxes();
+        {
+            db::FailNextStatement failing(QString::fromUtf8(read));
+            s->NOWDate->setText("2026/12/15");
+            EXPECT_TRUE(failing.met());
+        }
+        EXPECT_EQ(boxes().size(), 1) << "the failed read is told";
+        EXPECT_EQ(s->NOWDate->Text() + "|" + s->GridDate, "2026/12/14|2026/12/14");
+        EXPECT_EQ(s->SS->GetText(28, 1), "L-2") << "the changeovers of the day shown";
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+    }
+    s->NOWDate->setText("2026/12/15");
+    EXPECT_EQ(s->SS->GetText(28, 1), "L-15");
 }
 
 // A new query of the same day and a click on "1부"/"2부" read the grids again: rows typed and not
