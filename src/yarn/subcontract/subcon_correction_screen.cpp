@@ -81,7 +81,13 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     // The user sees and types the names; the codes the query filters on are kept out of sight.
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     // Only Enter looks a typed name or style up; leaving the box keeps the text as typed.
-    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, false, {.codeWidth = 8});
+    // The re-receipt correction finds a customer by its exact name among every selling customer
+    // and offers its styles to a finder that takes letters, as style numbers are written.
+    const bool back = kind.sign < 0;
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, false,
+                                 {.codeWidth = 8,
+                                  .inputMode = back ? QStringLiteral("E") : QStringLiteral("N"),
+                                  .customerTypedAnyTrade = back});
     // The condition panel keeps its designed places (twips).
     const auto title = [conditions](const QString& caption, int left) {
         auto* t = new lTitle(conditions);
