@@ -54,6 +54,10 @@ void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText
             styleNo->setText({});
         }
     };
+    if (styleColumns.customerTypedAnyTrade) {
+        customer.enterCondition = [] { return QStringLiteral("SELL_COM = 'Y' "); };
+        customer.narrowCondition = customer.condition;
+    }
     customer.afterFind = recheckStyle;
     customer.afterResolve = recheckStyle;
     sbNameLookup(customer);
@@ -64,7 +68,7 @@ void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText
                              + QStringLiteral(" AND IS_OVER = 'N'");
                      },
                      styleColumns.codeHeader, QStringLiteral("STYLE 코드"), styleColumns.codeWidth, styleColumns.nameWidth,
-                     QStringLiteral("N")};
+                     styleColumns.inputMode};
     style.narrowCodeHeader = styleColumns.narrowCodeHeader;
     style.narrowCodeWidth = styleColumns.narrowCodeWidth;
     style.narrowNameWidth = styleColumns.narrowNameWidth;

@@ -35,6 +35,11 @@ struct StyleFinderColumns {
     bool typedAmongClosed = false;
     // With it: the finder a typed style not found opens keeps to the open styles, as F9 does.
     bool narrowedAmongOpen = false;
+    // How the style finder's search box takes the keys ("E" letters, "N" digits).
+    QString inputMode = QStringLiteral("N");
+    // Enter's exact customer name among the selling customers of any trade kind (the finder keeps
+    // to the current trading customers).
+    bool customerTypedAnyTrade = false;
 };
 void sbCustomerStyleLookups(cText* custCode, cText* custName, cText* poNo, cText* styleNo,
                             const std::function<void()>& afterStyle = {}, bool styleContains = false,

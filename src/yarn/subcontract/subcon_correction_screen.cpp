@@ -81,7 +81,13 @@ SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.i
     // The user sees and types the names; the codes the query filters on are kept out of sight.
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
     // Only Enter looks a typed name or style up; leaving the box keeps the text as typed.
-    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, false, {.codeWidth = 8});
+    // The re-receipt correction finds a customer by its exact name among every selling customer
+    // and offers its styles to a finder that takes letters, as style numbers are written.
+    const bool back = kind.sign < 0;
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, false,
+                                 {.codeWidth = 8,
+                                  .inputMode = back ? QStringLiteral("E") : QStringLiteral("N"),
+                                  .customerTypedAnyTrade = back});
     // The condition panel keeps its designed places (twips).
     const auto title = [conditions](const QString& caption, int left) {
         auto* t = new lTitle(conditions);
@@ -232,7 +238,7 @@ bool SubconCorrectionScreen::fnDataSSQuery()
         QStringLiteral(
             "SELECT H.COM_CODE, RTRIM(C.SNAME), J.STYLE_NO, A.YARN_CODE, E.YARN_NAME, A.LOT_NO, COALESCE(A.BRAND, ''), A.CG_CODE, "
             "A.BL_CODE, B.BL_NAME, A.IPGO_COM, %4.SNAME, RTRIM(A.PAPER_NO), A.MOVE_DATE, COALESCE(Z.BOX_KG, 0), A.SUNYUM, "
-            "%3 + COALESCE(Z.BOX_CNT, 0), %1COALESCE(Z.BOX_CNT, 0), %1COALESCE(Z.YARN_KG, 0), %3, %1COALESCE(Z.BOX_CNT, 0), "
+            "%3 %5 COALESCE(Z.BOX_CNT, 0), %1COALESCE(Z.BOX_CNT, 0), %1COALESCE(Z.YARN_KG, 0), %3, %1COALESCE(Z.BOX_CNT, 0), "
             "%1COALESCE(Z.YARN_KG, 0), A.BOX_CNT, A.YARN_KG, '', A.PASS_COM, H.PO_NO, H.SMP_NO "
             "FROM MK_F2MOVE_SUB A JOIN MK_F2MOVE H ON H.PAPER_NO = A.PAPER_NO AND H.MOVE_DATE = A.MOVE_DATE "
             "LEFT OUTER JOIN (SELECT X.COM_CODE, X.PO_NO, X.PAPER_NO, X.CHULGO_DATE, X.CG_CODE, X.BL_CODE, X.YARN_CODE, X.LOT_NO, "
@@ -259,7 +265,9 @@ bool SubconCorrectionScreen::fnDataSSQuery()
                                 "AND S.BL_CODE = A.BL_CODE AND S.YARN_KG = Z.BOX_KG AND COALESCE(S.BRAND, '') = Z.BRAND "
                                 "AND COALESCE(S.IPGO_COM, '') = Z.IPGO_COM)"))
             // A shipment row names the line's supplier; a re-receipt row the subcontractor the yarn came back from.
-            .arg(ship ? QStringLiteral("D") : QStringLiteral("I"));
+            .arg(ship ? QStringLiteral("D") : QStringLiteral("I"))
+            // The stock without the row's boxes: those still away could come back, those back would leave.
+            .arg(ship ? QStringLiteral("+") : QStringLiteral("-"));
     const std::string customer = TxtCust_CODE->Text().trimmed().toStdString(), po = TXTPO_NO->Text().trimmed().toStdString();
     const std::vector<db::Value> params{ship ? std::string("1") : std::string("5"), from.toStdString(), to.toStdString(),
                                         (ship ? std::string("O") : std::string("I")), from.toStdString(), to.toStdString(),
@@ -307,8 +315,8 @@ void SubconCorrectionScreen::SS_EditChange(int col, int row)
     if (col != kNewCnt || row < 1) return;
     const double kg = num(SS->GetText(kBoxKg, row)), old = num(SS->GetText(kOldCnt, row));
     const double now = num(SS->GetText(kNewCnt, row)), out = num(SS->GetText(kOutCnt, row));
-    // For re-receipts the counts are negative and the stock is not bounded here.
-    SS->SetText(kCurCnt, row, QString::number(kind_.sign > 0 ? old - now : old, 'f', 0));
+    // The stock once the count stands (re-receipt counts are negative: fewer back, less in stock).
+    SS->SetText(kCurCnt, row, QString::number(old - now, 'f', 0));
     SS->SetText(kNewKg, row, QString::number(now * kg, 'f', 2));
     if (now == 0) {
         SS->SetText(kCancel, row, QStringLiteral("1"));

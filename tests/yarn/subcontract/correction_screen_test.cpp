@@ -246,6 +246,8 @@ TEST_F(CorrectionScreen, ReReceiptLoweredBelowTheStockIsRefusedByTheSave)
     ASSERT_EQ(q->SS->GetText(SubconCorrectionScreen::kOutCnt, 1), "-3");
     q->SS->SetText(SubconCorrectionScreen::kNewCnt, 1, "-2");
     q->SS_EditChange(SubconCorrectionScreen::kNewCnt, 1);
+    EXPECT_EQ(q->SS->GetText(SubconCorrectionScreen::kCurCnt, 1), "1")
+        << "the stock left once one of the two boxes in stock goes back";
     boxes();
     dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
     press(BTN_SAVE);

@@ -309,6 +309,40 @@ TEST_F(SubconLookups, CorrectionListsLookUpOnEnterOnly)
     }
 }
 
+// The re-receipt correction takes a selling customer of any trade kind by its exact name (its
+// finder still offers only the trading ones), and its style finder takes letters; the shipment
+// correction keeps both to its own.
+TEST_F(SubconLookups, ReReceiptCorrectionCustomerAndStyleFinder)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, SUB_COM) VALUES ('0103', N'한솔', 'Y', 'N', 'N')"));
+    auto* ship = open<SubconCorrectionScreen>("KNTI0232");
+    auto* back = open<SubconCorrectionScreen>("KNTI0233");
+    ASSERT_TRUE(ship && back);
+    struct Case {
+        const char* screen;
+        SubconCorrectionScreen* s;
+        const char* typedExact;
+        platform::FinderInput styleInput;
+    };
+    const Case cases[] = {{"KNTI0232", ship, "|", platform::FinderInput::Digits},
+                          {"KNTI0233", back, "0103|한솔", platform::FinderInput::Latin}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        if (QString(c.typedExact) == "|") dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        EXPECT_EQ(enterName(c.s->txtCust_NAME, c.s->TxtCust_CODE, "한솔"), c.typedExact);
+        dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        EXPECT_EQ(enterName(c.s->txtCust_NAME, c.s->TxtCust_CODE, "한"), "|");
+        for (const QStringList& offered : dialogs.shown().last().rows)
+            EXPECT_FALSE(offered.contains("0103")) << "the finder keeps to the trading customers";
+        ASSERT_EQ(enterName(c.s->txtCust_NAME, c.s->TxtCust_CODE, "한빛"), "0101|한빛");
+        dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        int key = vbKeyF9;
+        c.s->TXTSTYLE_NO->KeyDown(key, 0);
+        EXPECT_EQ(dialogs.shown().last().input, c.styleInput);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // Tab goes through the boxes row by row as they read: the shipment query's conditions (the
 // warehouse after the period, the ship-to after the subtotal levels) and the re-receipt header
 // (the invoice number and its billing tick before the note).
