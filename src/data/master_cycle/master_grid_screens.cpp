@@ -157,13 +157,14 @@ void ListRecordScreen::sbClearView()
 
 void ListRecordScreen::sbAfterDelete()
 {
+    // The clerk is told over the record he deleted; the list is read again after the box.
+    deletedBox();
     fnDataSSQuery();
     // The record is gone: the reset follows without its question (nothing shown is left to
     // keep), the customer put back and the next code proposed for the next record.
     msMode = gsModeInsert;
     sbMarkSaved();
     Data_Insert();
-    deletedBox();
 }
 
 // ---- Grid only ----

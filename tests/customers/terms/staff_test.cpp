@@ -1,6 +1,9 @@
 // KNTI01076: a customer's staff.
+#include <functional>
+
 #include "customers/customers_fixture.h"
 
+#include "app/messages.h"
 #include "controls/grid/grid.h"
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
@@ -150,6 +153,36 @@ TEST_F(Staff, RowClickUpdateAndDeleteThenTheNumberIsGivenAgain)
     EXPECT_EQ(count("TSL156"), 1);
     s->Data_Insert();
     EXPECT_EQ(s->TxtSeq->Text(), "0002") << "the highest number deleted is given again";
+}
+
+// The clerk is told of the delete over the person he deleted: the list is read again and the
+// form cleared for the next person only after he has closed the box.
+TEST_F(Staff, TheDeleteIsToldBeforeTheListIsReadAgain)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL156 (CUST_CODE, SEQ, NAME) VALUES ('0101', '0001', '김'), ('0101', '0002', '이')"));
+    auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+    s->SS->Click(1, 2);
+    ASSERT_EQ(s->ModeText(), "조회");
+    struct Watching : platform::ScriptedDialogs {
+        std::function<void(const QString&)> seen;
+        int showMessage(const QString& text, int flags, const QString& title) override
+        {
+            if (seen) seen(text);
+            return ScriptedDialogs::showMessage(text, flags, title);
+        }
+    } watching;
+    platform::Dialogs* before = platform::Dialogs::install(&watching);
+    QStringList atTheBox;
+    watching.seen = [&](const QString& text) {
+        if (text == gsMsg(2)) atTheBox = {s->TxtName->Text(), s->SS->GetText(1, 2)};
+    };
+    watching.answerMessage(ID_OK).answerMessage(ID_OK);
+    s->Data_del();
+    platform::Dialogs::install(before);
+    EXPECT_EQ(atTheBox, (QStringList{"이", "0002"}));
+    EXPECT_EQ(s->TxtName->Text(), "");
+    EXPECT_EQ(s->SS->GetText(1, 2), "");
+    EXPECT_EQ(count("TSL156"), 1);
 }
 
 // The staff's own refusals, whole, in each work language: Korean, and Vietnamese when the work
