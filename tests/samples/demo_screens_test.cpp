@@ -333,6 +333,23 @@ TEST_F(SampleDemo, TheFabricPageTabsAsItReads)
     EXPECT_EQ(tab(), s->TXTSMP_AMT);
 }
 
+// The yarn choice follows its stored code: "0" (or none) is yarn to come in, any other code yarn
+// from stock, as the old screens read an older row's code.
+TEST_F(SampleDemo, TheYarnChoiceFollowsItsCode)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* code;
+        bool fromStock;
+    } cases[] = {{"1", true}, {"0", false}, {"2", true}, {"", false}};
+    for (const auto& c : cases) {
+        s->TXTYARN_INCOME->setText(QString::fromUtf8(c.code));
+        EXPECT_EQ(s->OPTYARN_INCOME2->isChecked(), c.fromStock) << c.code;
+        EXPECT_EQ(s->OPTYARN_INCOME1->isChecked(), !c.fromStock) << c.code;
+    }
+}
+
 TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");

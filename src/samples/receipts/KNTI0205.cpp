@@ -467,7 +467,8 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     TXTYARN_INCOME->Change = [this] {
         const QString t = TXTYARN_INCOME->Text().trimmed();
         if (t.isEmpty()) TXTYARN_INCOME->setText(QStringLiteral("0"));
-        (t == QLatin1String("1") ? OPTYARN_INCOME2 : OPTYARN_INCOME1)->setChecked(true);
+        // "0" is yarn to come in; any other code, as an older row may hold, is yarn from stock.
+        (t.isEmpty() || t == QLatin1String("0") ? OPTYARN_INCOME1 : OPTYARN_INCOME2)->setChecked(true);
     };
     OPTORIGIN1->Click = [this] { TXTORIGIN->setText(QStringLiteral("1")); };
     OPTORIGIN2->Click = [this] { TXTORIGIN->setText(QStringLiteral("2")); };
