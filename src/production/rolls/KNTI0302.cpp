@@ -108,7 +108,6 @@ KNTI0302::KNTI0302() : Screen(QStringLiteral("KNTI0302"))
     controls::setTwips(CBOFT_NAME, 4340, 90, 1800, 330);
     controls::setTwips(lDn, 6300, 90, 800, 330);
     controls::setTwips(CBODN, 7120, 90, 1200, 330);
-    CBOFT_CODE->hide();
 
     auto* xPanel1 = new xPanel(this);
     xPanel1->setObjectName(QStringLiteral("xPanel1"));

@@ -184,7 +184,9 @@ void sbWriteDailyRows(fpSpread& ss, const std::vector<DailyGridRow>& rows, int c
             ss.AddCellSpan(1, row, 7, 1);
             ss.AddCellSpan(9, row, 2, 1);
         }
-        if (grid != DailyGrid::Lines && r.kind != DailyRowKind::Empty) ss.setRowHeight(row, ss.MaxTextRowHeight(row) + 3);
+        // Only the lines read are fitted to their text; the subtotal and total rows added under
+        // them keep the grid's row height.
+        if (grid != DailyGrid::Lines && r.kind == DailyRowKind::Data) ss.setRowHeight(row, ss.MaxTextRowHeight(row) + 3);
     }
     ss.setReDraw(drawing);
 }

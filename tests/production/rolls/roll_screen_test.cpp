@@ -75,6 +75,7 @@ public:
 
 TEST_F(RollScreen, TheListAndAMachinesRolls)
 {
+    EXPECT_TRUE(s->CBOFT_CODE->isVisibleTo(s) && s->CBOFT_NAME->isVisibleTo(s)) << "the department's code beside its name";
     // K001's day and night lines of serial 1 agree in every listed column: one row.
     ASSERT_EQ(s->SS1->MaxRows(), 3) << "K001's lines and K002's";
     EXPECT_EQ(s->SS1->GetText(3, 1), "K001");

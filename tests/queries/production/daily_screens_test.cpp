@@ -185,6 +185,8 @@ TEST_F(DailyLines, QueryFillsBothGrids)
     EXPECT_EQ(grid(s->SS1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
               QStringList({"주간|2|20.2|1,017|4,150|118.00|4|79.25|38.75|1.50", "야간|2|20.0|850|900|50.00|1|15.50|40.00|1.20",
                            "합 계|||||168.00|5|94.75|78.75|2.70"}));
+    EXPECT_DOUBLE_EQ(s->SS1->RowHeight(1), s->SS1->MaxTextRowHeight(1) + 3) << "a shift row fitted to its text";
+    EXPECT_DOUBLE_EQ(s->SS1->RowHeight(3), s->SS1->RowHeight(-1)) << "the total row keeps the grid's height";
 
     s->chkAVG->setValue(0);
     press(BTN_QUERY);
@@ -296,6 +298,8 @@ TEST_F(DailyLog, DefaultsAndTheQuery)
                            "BBB합계|BBB합계|BBB합계|2|45.50|45.50|45.50||", "합 계|합 계|합 계|5|94.75|94.75|94.75||"}));
     EXPECT_EQ(back(s->SS, 2, 3), QColor(240, 240, 240));
     EXPECT_EQ(back(s->SS, 1, 6), QColor(230, 230, 230));
+    for (int r : {3, 5, 6}) EXPECT_DOUBLE_EQ(s->SS->RowHeight(r), s->SS->RowHeight(-1)) << "a subtotal or the total, row " << r;
+    EXPECT_DOUBLE_EQ(s->SS->RowHeight(1), s->SS->MaxTextRowHeight(1) + 3) << "a line fitted to its text";
     s->NOWDate->setText("2031/04/01");
     press(BTN_QUERY);
     EXPECT_EQ(grid(s->SS, {2, 8, 9}), QStringList({"||", "합계|0|.00", "합 계|0|.00"}));
