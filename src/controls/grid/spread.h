@@ -80,6 +80,9 @@ public:
     void setValue(const QString& value);
     void SetText(int col, int row, const QString& text);
     QString GetText(int col, int row) const;
+    // The value behind a cell's text (a number at its full value, not as shown), read
+    // without moving the cursor.
+    QString GetValue(int col, int row) const;
     // The index of the cell's text in its combo list, -1 for none; setting picks that item.
     int TypeComboBoxCurSel() const;
     void setTypeComboBoxCurSel(int index);

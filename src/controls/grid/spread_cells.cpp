@@ -134,11 +134,13 @@ void Spread::setText(const QString& text)
     invalidateCells(t);
 }
 
-QString Spread::Value() const
+QString Spread::Value() const { return GetValue(Col, Row); }
+
+QString Spread::GetValue(int col, int row) const
 {
-    if (!cellIsData(Col, Row) || Col == 0)
-        return Text();
-    return cellfmt::value(liveStored(Col, Row), model_->cellType(Col, Row));
+    if (!cellIsData(col, row) || col == 0)
+        return GetText(col, row);
+    return cellfmt::value(liveStored(col, row), model_->cellType(col, row));
 }
 
 void Spread::setValue(const QString& value) { setText(value); }

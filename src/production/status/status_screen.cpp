@@ -59,18 +59,6 @@ QString numberOrZero(const QString& text)
     return ok && std::isfinite(v) ? QString::number(v, 'g', 15) : QStringLiteral("0");
 }
 
-// What a cell holds, the value behind its text.
-QString heldValue(fpSpread& ss, int col, int row)
-{
-    const int keptCol = ss.Col, keptRow = ss.Row;
-    ss.Col = col;
-    ss.Row = row;
-    const QString v = ss.Value();
-    ss.Col = keptCol;
-    ss.Row = keptRow;
-    return v;
-}
-
 // The decimals a summed column's cells keep: whole numbers for the order kg, kg a day, work
 // minutes and, on the entry screen, the plan; one decimal for the rest.
 int shownDecimals(int col, bool entry)
@@ -657,7 +645,7 @@ void StatusScreen::sbCellChanged(int col, int row)
     if (row < 1 || row > static_cast<int>(mGrid.rows.size()) || !isEditableColumn(col)) return;
     StatusRow& kept = mGrid.rows[std::size_t(row - 1)];
     if (kept.kind != StatusRowKind::Data) return;
-    kept.cells[col] = rowFigure(kept.cells.value(col), heldValue(*SSNav.SS, col, row), shownDecimals(col, mEntry));
+    kept.cells[col] = rowFigure(kept.cells.value(col), SSNav.SS->GetValue(col, row), shownDecimals(col, mEntry));
     if (mEntry) SSNav.SS->SetText(0, row, QStringLiteral("U"));
     if (fnStatusColumnSummed(col)) sbSS_ColSumRecalc(col);
 }
@@ -669,7 +657,7 @@ void StatusScreen::sbSS_ColSumRecalc(int col)
     for (std::size_t r = 0; r < mGrid.rows.size(); ++r)
         if (mGrid.rows[r].kind == StatusRowKind::Data) {
             QString& kept = mGrid.rows[r].cells[col];
-            kept = rowFigure(kept, heldValue(ss, col, int(r) + 1), shownDecimals(col, mEntry));
+            kept = rowFigure(kept, ss.GetValue(col, int(r) + 1), shownDecimals(col, mEntry));
         }
     fnRecalcStatusColumn(mGrid, col);
     for (std::size_t r = 0; r < mGrid.rows.size(); ++r)

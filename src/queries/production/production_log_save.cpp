@@ -23,18 +23,6 @@ constexpr int kCustomer = queries::kLogCustomer, kNameNo = queries::kLogNameNo, 
               kMemoRead = 45, kPo = 46, kSerl = 47;
 constexpr int kNumbers = 12;
 
-// What the save reads of the grid: a cell as stored (a number at its full value, not as shown).
-QString stored(fpSpread& ss, int col, int row)
-{
-    const int c = ss.Col, r = ss.Row;
-    ss.Col = col;
-    ss.Row = row;
-    const QString v = ss.Value();
-    ss.Col = c;
-    ss.Row = r;
-    return v;
-}
-
 // A number cell as the query left it, an empty one 0; nothing when it holds no number.
 std::optional<double> readNumber(const QString& text)
 {
@@ -143,7 +131,8 @@ void KNTQ0107_2::Data_Save()
         c.edited.llStd = ss.GetText(kSettings, r);
         c.read.llStd = ss.GetText(kOld, r);
         for (int n = 0; n < kNumbers; ++n) {
-            const QString editedText = stored(ss, kSettings + 1 + n, r), readText = stored(ss, kOld + 1 + n, r);
+            // What the save reads of the grid: a cell as stored (a number at its full value, not as shown).
+            const QString editedText = ss.GetValue(kSettings + 1 + n, r), readText = ss.GetValue(kOld + 1 + n, r);
             const std::optional<double> edited = editedNumber(editedText, readText), read = readNumber(readText);
             if (!edited || !read) {
                 refuse(!edited ? orders::fnComboSettingRefusal(std::size_t(n), editedText.trimmed(), where)
