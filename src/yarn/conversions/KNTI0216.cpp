@@ -110,7 +110,7 @@ void KNTI0216::BTNSAVE_Click()
         return;
     const yarn::Outcome o = yarn::fnCartMoveSave(*mSave, {date, gsUserCode}, TXTCG_CODE->Text(), TXTBL_CODE->Text(), barcodes);
     if (!o.ok) {
-        dialogs.msgBox(o.text, platform::MB_OK, o.title);
+        dialogs.msgBox(o.text, platform::MB_OK | (o.warn ? platform::MB_EXCLAMATION : 0), o.title);
         return;
     }
     sbMarkSaved();

@@ -34,7 +34,7 @@ Outcome fnCartMoveSave(db::DbSession& db, const Stamp& stamp, const QString& cgC
                                    {txt(barcode)}, &stock))
                 return {false, kSaveFail, gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
             if (!moved.isEmpty())
-                return {false, kSaveFail, QStringLiteral("동일한 원사를 하루에 두번이상 이동할 수 없습니다.     ")};
+                return {false, kSaveFail, QStringLiteral("동일한 원사를 하루에 두번이상 이동할 수 없습니다.     "), true};
             if (stock.isEmpty()) return refused(fnWorkText({"%1 박스는 창고재고에 없습니다.\n", "Thùng %1 không có trong tồn kho.\n"}).arg(barcode));
             if (Outcome o = steps::closedMonth(db, stamp.date, {stock.value(QStringLiteral("COM_CODE"))}); !o.ok) return o;
             if (stock.value(QStringLiteral("CG_CODE")).trimmed() == cgCode.trimmed()

@@ -27,6 +27,9 @@ struct Outcome {
     bool ok = false;
     QString title;
     QString text;
+    // A refusal the clerk must not take for a passing note (a box moved twice on one day) comes
+    // with the warning icon; the others show none.
+    bool warn = false;
 };
 
 // An order a box is booked to.

@@ -1643,6 +1643,43 @@ TEST_F(ConversionScreens, CartMoveScreensSpeakTheWorkLanguage)
     }
 }
 
+// A box moved to another block earlier the same day stops the whole move under the warning icon:
+// the clerk must not take it for a passing note. Nothing moves.
+TEST_F(ConversionScreens, CartMoveTwiceADayWarns)
+{
+    {
+        db::DbSession session(gobjConnHolder->Connection());
+        const yarn::Stamp stamp{platform::Clock::today().toString("yyyy/MM/dd"), "TESTER"};
+        ASSERT_TRUE(yarn::fnCartMoveSave(session, stamp, "01", "B-02", {marchBox(1)}).ok);
+    }
+    auto* s = open<KNTI0216>("KNTI0216");
+    s->CBOCG_NAME->setListIndex(0);
+    s->sbBlockList_Query();
+    int row = 0;
+    for (int blockRow = 1; blockRow <= s->SS->MaxRows() && !row; ++blockRow) {
+        s->SS->SetActiveCell(1, blockRow);
+        s->SS_Click();
+        for (int r = 1; r <= s->SS1->MaxRows(); ++r)
+            if (s->SS1->GetText(KNTI0216::kBarcode, r).trimmed() == marchBox(1)) row = r;
+    }
+    ASSERT_GT(row, 0) << "the moved box listed";
+    s->SS1_Click(1, row);
+    s->TXTCGBL_NAME->setText("A1");
+    dialogs.answerFinder(0);
+    s->Data_Find();
+    boxes();
+    dialogs.answerMessage(platform::ID_YES);
+    s->BTNSAVE_Click();
+    const platform::ShownDialog& shown = dialogs.shown().back();
+    EXPECT_EQ(shown.title, "저장실패");
+    EXPECT_EQ(shown.text, "동일한 원사를 하루에 두번이상 이동할 수 없습니다.     ");
+    EXPECT_EQ(shown.flags, platform::MB_OK | platform::MB_EXCLAMATION);
+    EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + marchBox(1) + "'"), "B-02");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BLOCK_CONV"), "1");
+    s->sbReset();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+}
+
 // The move date of the cart move list: a listing refuses an empty or impossible date with the
 // date message and keeps the grid; a cancel without a date says so first, asks nothing and
 // writes nothing.
