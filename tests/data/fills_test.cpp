@@ -189,6 +189,23 @@ TEST_F(Fills, SecondFillShowsTheListItemOfACode)
     EXPECT_EQ(g.GetText(2, 2), "혼방사") << "from the occurrence on";
     EXPECT_EQ(g.GetText(2, 3), "99");
     EXPECT_EQ(g.GetText(2, 4), "");
+
+    // A combo cell of its own, in a column whose first row is a text cell, shows its item too.
+    fpSpread h;
+    h.setMaxCols(2);
+    h.setMaxRows(2);
+    h.Col = 2;
+    h.Col2 = 2;
+    h.Row = 2;
+    h.Row2 = 2;
+    h.BlockMode = true;
+    h.setCellType(ss::CellTypeComboBox);
+    h.setTypeComboBoxList("01 면사\t02 혼방사\t");
+    h.BlockMode = false;
+    ASSERT_TRUE(s.OpenResult("SELECT 'a', '02' UNION ALL SELECT 'b', '02'"));
+    sbSS_FillFromResult2(s, h, {});
+    EXPECT_EQ(h.GetText(2, 1), "02") << "a text cell keeps its field";
+    EXPECT_EQ(h.GetText(2, 2), "02 혼방사") << "the combo cell of row 2 alone";
 }
 
 TEST_F(Fills, InHouseGridFillsItselfAndLocksByFlags)

@@ -102,12 +102,17 @@ void fillFromResult(db::DbSession& result, Spread& grid, const std::vector<GridC
     grid.setMaxRows(result.RecordCount());
     sbSSClear(grid, 0, grid.DataRowCnt());
     const int maxCols = grid.MaxCols();
-    // The combo columns whose values the second pass needs, by field index.
+    // The combo columns whose values the second pass needs, by field index: a column counts when
+    // any of the rows to fill holds a combo cell in it (a cell's kind may be its own, not its
+    // column's); the pass itself looks at each row's cell again.
     std::vector<int> comboCols;
     if (pass == ComboPass::TranslateCode)
         for (int k = 0; k < maxCols; ++k)
-            if (isCombo(grid, k + 1, 1))
-                comboCols.push_back(k);
+            for (int r = 1; r <= grid.MaxRows(); ++r)
+                if (isCombo(grid, k + 1, r)) {
+                    comboCols.push_back(k);
+                    break;
+                }
     std::vector<std::vector<std::pair<int, QString>>> comboValues;
 
     // Every field goes, past the last column too: the rows keep them all as their images.
