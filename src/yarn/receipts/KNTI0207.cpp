@@ -1070,11 +1070,14 @@ bool KNTI0207::fnBusinessRule()
 void KNTI0207::BTNRWSAVE_Click()
 {
     if (!mCanSave || !fnRightGate(ScreenRight::Save)) return;
-    // A new receipt's number is taken by the save, inside its transaction; until then the box
-    // stays empty, and a refused save leaves it empty so that the next try takes a fresh one.
-    TXTIPHA_NO1->setText(yarn::fnIphaSuffix(TXTIPHA_NO1->Text()));
-    const bool newNumber = TXTIPHA_NO0->Text().trimmed().isEmpty() && msMode == gsModeInsert;
-    TXTIPHA_NO->setText(newNumber ? QStringLiteral("00000000") + TXTIPHA_NO1->Text() : TXTIPHA_NO0->Text() + TXTIPHA_NO1->Text());
+    // A new receipt's number is taken by the save, inside its transaction; until then both number
+    // boxes stay empty, and a refused save leaves them empty so that the next try takes a fresh
+    // one. Only both boxes empty ask for a new number: a suffix typed with no serial before it is
+    // a number half typed, refused by its length as "입고번호를 확인하세요.".
+    const bool newNumber = (TXTIPHA_NO0->Text() + TXTIPHA_NO1->Text()).trimmed().isEmpty() && msMode == gsModeInsert;
+    const QString suffix = yarn::fnIphaSuffix(TXTIPHA_NO1->Text());
+    if (!newNumber) TXTIPHA_NO1->setText(suffix);
+    TXTIPHA_NO->setText(newNumber ? QStringLiteral("00000000") + suffix : TXTIPHA_NO0->Text() + TXTIPHA_NO1->Text());
     const bool ruled = fnBusinessRule();
     if (newNumber) TXTIPHA_NO->setText({});
     if (!ruled) return;
@@ -1135,13 +1138,14 @@ void KNTI0207::BTNRWSAVE_Click()
                .brand = SS1->GetText(kBrand, lotRow).trimmed(), .lotNo = SS1->GetText(kLot, lotRow).trimmed()};
     in.user = gsUserCode;
     in.newNumber = newNumber;
-    if (newNumber) in.header.iphaNo = TXTIPHA_NO1->Text();
+    if (newNumber) in.header.iphaNo = suffix;
     const yarn::ReceiptOutcome out = yarn::fnIphaSave(*mDb, in);
     if (!out.ok()) {
         sbInfoBox(out.text, out.title);
         return;
     }
     TXTIPHA_NO0->setText(out.iphaNo.left(8));
+    TXTIPHA_NO1->setText(out.iphaNo.mid(8));
     TXTIPHA_NO->setText(out.iphaNo);
     mHeaderStamp = out.stamp;
     sbInfoBox(QStringLiteral("자료가 저장 되었습니다."), QStringLiteral("자료저장완료"));

@@ -658,6 +658,12 @@ TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
     q->TXTPASS_COM->setText("");
     q->BTNRWSAVE_Click();
     EXPECT_EQ(boxes(), QStringList({"방직처 누락|방직처가 누락되었습니다. "}));
+    // A suffix typed with no serial before it is a number half typed, not a new number.
+    q->TXTPASS_COM->setText("0301");
+    q->TXTIPHA_NO1->setText("1");
+    q->BTNRWSAVE_Click();
+    EXPECT_EQ(boxes(), QStringList({"에러|입고번호를 확인하세요. "}));
+    EXPECT_EQ(q->TXTIPHA_NO0->Text(), "");
     EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
 }
 
