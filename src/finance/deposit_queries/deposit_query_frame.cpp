@@ -214,10 +214,10 @@ void DepositQueryFrame::SS_Click(int col, int row)
 {
     fpSpread& ss = *SSNav.SS;
     if (row != ss::SpreadHeader && row != 0) return;
-    if (col < 1) return;
-    // Every click on a column's head turns the direction, rows listed or not: a click before the
-    // query, or over a query that found nothing, makes the next one sort descending.
-    if (ss.MaxRows() >= 1)
+    // Every click in the head row turns the direction, rows listed or not: a click before the
+    // query, or over a query that found nothing, makes the next one sort descending. The corner
+    // over the row numbers sorts by them, which leaves the rows as they stand.
+    if (col >= 1 && ss.MaxRows() >= 1)
         ss.Sort(1, 1, ss.MaxCols(), ss.MaxRows(), ss::SortByRow, {col},
                 {headerSortDown ? ss::SortOrderDescending : ss::SortOrderAscending});
     headerSortDown = !headerSortDown;

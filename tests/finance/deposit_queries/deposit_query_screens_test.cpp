@@ -135,24 +135,26 @@ TEST_F(DepositQueryScreens, AHeaderClickTurnsTheDirectionWhetherRowsAreListedOrN
         int clicksBefore;  // on the head of 입금계 before the query, over the blank row
         bool emptyQuery;   // and then over a query that found nothing, once more each
         const char* first; // 입금계 of row 1 after one click over the listed rows
+        int before = 10;   // the column clicked before (0 the corner over the row numbers)
     } cases[] = {
         {0, false, "5,000"},
         {1, false, "1,005,000"},
         {2, false, "5,000"},
         {1, true, "5,000"},
+        {1, false, "1,005,000", 0},
     };
     shell().grant("KNTQ0708", "1111");
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.clicksBefore) + (c.emptyQuery ? " and over nothing found" : ""));
+        SCOPED_TRACE(std::to_string(c.clicksBefore) + " on column " + std::to_string(c.before) + (c.emptyQuery ? " and over nothing found" : ""));
         auto* s = qobject_cast<KNTQ0708*>(fnScreenLoad("KNTQ0708")); // a fresh screen each time
         ASSERT_NE(s, nullptr);
         fpSpread& g = *s->SSNav.SS;
-        for (int i = 0; i < c.clicksBefore; ++i) g.Click(10, ss::SpreadHeader);
+        for (int i = 0; i < c.clicksBefore; ++i) g.Click(c.before, ss::SpreadHeader);
         if (c.emptyQuery) {
             s->DATYYYYMM->setText("2007/01");
             s->Data_Query();
             ASSERT_EQ(s->mode, "추가");
-            for (int i = 0; i < c.clicksBefore; ++i) g.Click(10, ss::SpreadHeader);
+            for (int i = 0; i < c.clicksBefore; ++i) g.Click(c.before, ss::SpreadHeader);
         }
         s->DATYYYYMM->setText("2008/02");
         s->DATINCOME_DATE->setText("");
