@@ -214,9 +214,12 @@ void DepositQueryFrame::SS_Click(int col, int row)
 {
     fpSpread& ss = *SSNav.SS;
     if (row != ss::SpreadHeader && row != 0) return;
-    if (col < 1 || mode != QStringLiteral("조회") || ss.MaxRows() < 2) return;
-    ss.Sort(1, 1, ss.MaxCols(), ss.MaxRows(), ss::SortByRow, {col},
-            {headerSortDown ? ss::SortOrderDescending : ss::SortOrderAscending});
+    // Every click in the head row turns the direction, rows listed or not: a click before the
+    // query, or over a query that found nothing, makes the next one sort descending. The corner
+    // over the row numbers sorts by them, which leaves the rows as they stand.
+    if (col >= 1 && ss.MaxRows() >= 1)
+        ss.Sort(1, 1, ss.MaxCols(), ss.MaxRows(), ss::SortByRow, {col},
+                {headerSortDown ? ss::SortOrderDescending : ss::SortOrderAscending});
     headerSortDown = !headerSortDown;
 }
 

@@ -124,6 +124,52 @@ TEST_F(DepositQueryScreens, StatusQueryWithSubtotalsTotalAndBalloon)
     EXPECT_TRUE(s->optSort_Gu[1]->Value()) << "the options keep the user's choice";
 }
 
+TEST_F(DepositQueryScreens, AHeaderClickTurnsTheDirectionWhetherRowsAreListedOrNot)
+{
+    // Two days of one style: 입금계 1,000,000 and 5,000, their day rows, 1,005,000 for the
+    // customer and the month. The first row after one click on the head of 입금계 shows which way
+    // the grid was sorted: the smallest first ascending, the largest first descending.
+    deposit("2008/02", "P1", "0001", 1, "1", "2008/03/05", 1000000, 0);
+    deposit("2008/02", "P1", "0001", 1, "1", "2008/03/06", 5000, 0);
+    const struct {
+        int clicksBefore;  // on the head of 입금계 before the query, over the blank row
+        bool emptyQuery;   // and then over a query that found nothing, once more each
+        const char* first; // 입금계 of row 1 after one click over the listed rows
+        int before = 10;   // the column clicked before (0 the corner over the row numbers)
+    } cases[] = {
+        {0, false, "5,000"},
+        {1, false, "1,005,000"},
+        {2, false, "5,000"},
+        {1, true, "5,000"},
+        {1, false, "1,005,000", 0},
+    };
+    shell().grant("KNTQ0708", "1111");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.clicksBefore) + " on column " + std::to_string(c.before) + (c.emptyQuery ? " and over nothing found" : ""));
+        auto* s = qobject_cast<KNTQ0708*>(fnScreenLoad("KNTQ0708")); // a fresh screen each time
+        ASSERT_NE(s, nullptr);
+        fpSpread& g = *s->SSNav.SS;
+        for (int i = 0; i < c.clicksBefore; ++i) g.Click(c.before, ss::SpreadHeader);
+        if (c.emptyQuery) {
+            s->DATYYYYMM->setText("2007/01");
+            s->Data_Query();
+            ASSERT_EQ(s->mode, "추가");
+            for (int i = 0; i < c.clicksBefore; ++i) g.Click(c.before, ss::SpreadHeader);
+        }
+        s->DATYYYYMM->setText("2008/02");
+        s->DATINCOME_DATE->setText("");
+        s->DATINCOME_DATE2->setText("");
+        s->Data_Query();
+        ASSERT_EQ(s->mode, "조회");
+        ASSERT_EQ(g.MaxRows(), 6);
+        g.Click(10, ss::SpreadHeader);
+        EXPECT_EQ(g.GetText(10, 1).trimmed(), QString::fromUtf8(c.first));
+        s->close();
+        QCoreApplication::processEvents();
+    }
+    messages();
+}
+
 TEST_F(DepositQueryScreens, StatusQueryRefusedWhileOneRuns)
 {
     auto* s = open<KNTQ0708>("KNTQ0708");

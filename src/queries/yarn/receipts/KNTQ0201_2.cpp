@@ -187,7 +187,8 @@ KNTQ0201_2::KNTQ0201_2() : QueryFrame(QStringLiteral("KNTQ0201_2"), QStringLiter
         g->Row = -1;
         g->Col = kBoxKgQ02012 + 1;
         g->setTypeHAlign(ss::HAlignRight);
-        for (int c = 1; c <= kCols; ++c) sbSSColLock(*g, c, std::nullopt);
+        // read only, in white cells with black text: only the level rows take a grey
+        for (int c = 1; c <= kCols; ++c) sbSSColLockShade(*g, c, QColor(255, 255, 255));
     }
     SS_SUM->setMaxRows(1);
     SS_SUM->SetText(0, 1, QStringLiteral("합계"));

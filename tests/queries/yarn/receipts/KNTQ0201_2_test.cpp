@@ -280,16 +280,19 @@ TEST_F(KNTQ0201_2Screen, SumRowsAndTotals)
     EXPECT_EQ(s->SS_SUM->GetText(11, 1), "(16.34)");
     EXPECT_EQ(s->SS_SUM->GetText(12, 1), "130.75");
     EXPECT_EQ(s->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
-    // The levels' greys from their caption on, blue text; centred up to the caption.
+    // The levels' greys from their caption on, blue text; centred up to the caption. A data row,
+    // and a level row before its caption, white with black text.
     const struct {
         int row, col;
         int grey;
-    } colours[] = {{2, 4, 240}, {5, 3, 230}, {6, 2, 220}, {11, 1, 210}, {22, 1, 200}};
+        QColor text = QColor(0, 0, 250);
+    } colours[] = {{2, 4, 240}, {5, 3, 230}, {6, 2, 220}, {11, 1, 210}, {22, 1, 200},
+                   {1, 1, 255, QColor(0, 0, 0)}, {1, 12, 255, QColor(0, 0, 0)}, {2, 3, 255, QColor(0, 0, 0)}};
     for (const auto& c : colours) {
         s->SS->Row = c.row;
         s->SS->Col = c.col;
-        EXPECT_EQ(s->SS->BackColor(), QColor(c.grey, c.grey, c.grey)) << c.row;
-        EXPECT_EQ(s->SS->ForeColor(), QColor(0, 0, 250)) << c.row;
+        EXPECT_EQ(s->SS->BackColor(), QColor(c.grey, c.grey, c.grey)) << c.row << "," << c.col;
+        EXPECT_EQ(s->SS->ForeColor(), c.text) << c.row << "," << c.col;
     }
 
     // Level choices and orders: the captions of the level rows, in the grid's order ("" a data row).
