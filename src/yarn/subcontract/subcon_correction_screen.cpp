@@ -37,7 +37,7 @@ struct ColDefSubconCorrectionScreen {
 };
 
 const ColDefSubconCorrectionScreen kColumns[SubconCorrectionScreen::kCols] = {
-    {"COM_CODE", 0},  {"거래처", 10},     {"STYLE NO", 14}, {"YARN_CODE", 0}, {"사종", 18},          {"LOT NO", 8.75},
+    {"COM_CODE", 0},  {"거래처", controls::kDefaultColWidth},     {"STYLE NO", 14}, {"YARN_CODE", 0}, {"사종", 18},          {"LOT NO", 8.75},
     {"BRAND", 9},     {"CG_CODE", 0},     {"BL_CODE", 0},   {"BLOCK", 7},     {"IPGO_COM", 0},       {"입고처", 9},
     {"송장번호", 8.5}, {"일자", 9},        {"BOX중량 (kg)", 6}, {"SUNYUM", 0}, {"OLD_CNT", 0},         {"OUT_CNT", 0},
     {"OUT_KG", 0},    {"재고 BOX", 0},    {" 출고 BOX", 5}, {"총중량(kg)", 9}, {"TOT_CNT", 0},         {"TOT_KG", 0},
