@@ -368,6 +368,9 @@ void HistoryFrame::sbSS_ColumnInit()
     sbSSCellFloatType(*SS, 10, {}, 8, 2);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c);
     sbSortCaptions();
+    // The design widths are shared out over the grid's width again, as every resize does: a reset
+    // leaves the columns filling the grid (a grid not laid out yet keeps them until its first resize).
+    sbSSFitColWidth(*SS);
     SS->setReDraw(true);
 }
 
