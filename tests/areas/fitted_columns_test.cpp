@@ -147,4 +147,33 @@ TEST_F(FittedColumns, EachGridFillsItsWidthWhenTheScreenOpens)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+TEST_F(FittedColumns, EachGridStillFillsItsWidthAfterTheReset)
+{
+    // The toolbar's reset sets the grid up again: its columns keep filling the grid's width.
+    const struct {
+        const char* screen;
+        const char* grid;
+    } cases[] = {
+        {"KNTQ0242", "SS"},
+        {"KNTQ0241", "SS"},
+    };
+    gfrmMain->resize(1600, 1000);
+    settle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.grid);
+        Screen* screen = fnScreenLoad(QLatin1String(c.screen));
+        ASSERT_NE(screen, nullptr);
+        screen->SetFocus();
+        settle();
+        screen->Data_Insert();
+        settle();
+        auto* grid = screen->findChild<Spread*>(QLatin1String(c.grid));
+        ASSERT_NE(grid, nullptr);
+        gridtest::expectColumnsFillWidth(*grid);
+        screen->close();
+        settle();
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 } // namespace

@@ -46,12 +46,6 @@ ComboBox* historyCombo(QWidget* parent, const char* name, bool visible = true)
     return c;
 }
 
-// The lookup's definition as one derived table of CODE and NAME, read when the lookup runs.
-QString lookupSource(const HistoryLookupDef& d)
-{
-    return QStringLiteral("(SELECT DISTINCT %1 AS CODE, %2 AS NAME FROM %3 WHERE %4) X").arg(d.codeColumn, d.nameColumn, d.table, d.where);
-}
-
 } // namespace
 
 HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yarn) : Screen(name), yarn_(yarn)
@@ -194,8 +188,9 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
         l.narrowNameHeader = QString::fromUtf8(narrowNameHead);
         l.inputMode = QString::fromLatin1(inputMode);
         l.narrowInputMode = QString::fromLatin1(narrowInputMode);
-        l.source = [kind, panel] { return lookupSource(fnHistoryLookup(kind, panel())); };
-        l.condition = [] { return QString(); };
+        l.source = [kind, panel] { return fnHistoryLookupSource(fnHistoryLookup(kind, panel())); };
+        l.condition = [kind, panel] { return fnHistoryLookupCondition(fnHistoryLookup(kind, panel()), true); };
+        l.enterCondition = [kind, panel] { return fnHistoryLookupCondition(fnHistoryLookup(kind, panel()), false); };
         yarn::sbNameLookup(l);
     };
     // The yarn history searches the customer typed on Enter, the source style from its button and
@@ -373,6 +368,9 @@ void HistoryFrame::sbSS_ColumnInit()
     sbSSCellFloatType(*SS, 10, {}, 8, 2);
     for (int c = 1; c <= kCols; ++c) sbSSColLock(*SS, c);
     sbSortCaptions();
+    // The design widths are shared out over the grid's width again, as every resize does: a reset
+    // leaves the columns filling the grid (a grid not laid out yet keeps them until its first resize).
+    sbSSFitColWidth(*SS);
     SS->setReDraw(true);
 }
 

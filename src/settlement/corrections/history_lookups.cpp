@@ -54,11 +54,13 @@ HistoryLookupDef fnHistoryLookup(HistoryLookup lookup, const HistoryPanel& p)
                     QStringLiteral("B.BUY_CODE"), QStringLiteral("B.BUY_NAME")};
         return {true, QStringLiteral("MK_BUYER A"), base, QStringLiteral("A.BUY_CODE"), QStringLiteral("A.BUY_NAME")};
     case HistoryLookup::Division:
+        // A typed division is taken among the divisions of either style of the corrections the
+        // chosen buyer has a style in; the finder offers the chosen buyer's own divisions only.
         if (p.period)
             return {true,
                     period + QStringLiteral(" LEFT OUTER JOIN MK_DIVISION B ON A.P_BUY_CODE = B.BUY_CODE OR A.C_BUY_CODE = B.BUY_CODE "),
                     base + QStringLiteral(" AND (A.P_BUY_CODE = %1 OR A.C_BUY_CODE = %1) ").arg(quotedTrimmed(p.buyCode)), QStringLiteral("B.DIV_CODE"),
-                    QStringLiteral("B.DIVISION")};
+                    QStringLiteral("B.DIVISION"), QStringLiteral(" B.BUY_CODE = %1 ").arg(quotedTrimmed(p.buyCode))};
         return {true, QStringLiteral("MK_DIVISION A"), base + QStringLiteral(" AND A.BUY_CODE = %1 ").arg(quotedTrimmed(p.buyCode)),
                 QStringLiteral("A.DIV_CODE"), QStringLiteral("A.DIVISION")};
     case HistoryLookup::SourceStyle:
@@ -78,6 +80,21 @@ HistoryLookupDef fnHistoryLookup(HistoryLookup lookup, const HistoryPanel& p)
                 QStringLiteral("A.LOT_NO"), QStringLiteral("A.LOT_NO")};
     }
     return {false, {}, {}, {}, {}};
+}
+
+QString fnHistoryLookupSource(const HistoryLookupDef& d)
+{
+    if (d.finderWhere.isEmpty())
+        return QStringLiteral("(SELECT DISTINCT %1 AS CODE, %2 AS NAME FROM %3 WHERE %4) X").arg(d.codeColumn, d.nameColumn, d.table, d.where);
+    return QStringLiteral("(SELECT %1 AS CODE, %2 AS NAME, MAX(CASE WHEN (%5) THEN 1 ELSE 0 END) AS FINDER, "
+                          "MAX(CASE WHEN (%4) THEN 1 ELSE 0 END) AS TYPED FROM %3 GROUP BY %1, %2) X")
+        .arg(d.codeColumn, d.nameColumn, d.table, d.where, d.finderWhere);
+}
+
+QString fnHistoryLookupCondition(const HistoryLookupDef& d, bool finder)
+{
+    if (d.finderWhere.isEmpty()) return QString();
+    return finder ? QStringLiteral("FINDER = 1") : QStringLiteral("TYPED = 1");
 }
 
 QString fnHistoryPrefixWhere(HistoryLookup lookup, const HistoryLookupDef& def, const QString& typed)

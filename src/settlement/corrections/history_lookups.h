@@ -22,12 +22,22 @@ struct HistoryLookupDef {
     QString where;       // part 2: begins " 1 = 1 "
     QString codeColumn;  // part 11
     QString nameColumn;  // part 12
+    // The finder's own where clause (the lookup button and F9), where it differs from the one Enter
+    // and leaving look a typed name up by ("" = the same).
+    QString finderWhere;
 };
 
 // The period correction table as the derived table A.
 QString fnConvPeriodTable(const HistoryPanel& panel);
 
 HistoryLookupDef fnHistoryLookup(HistoryLookup lookup, const HistoryPanel& panel);
+
+// The lookup's definition as one derived table X of CODE and NAME, read when the lookup runs. A
+// finder of a where clause of its own gets every row of the table once, marked by what each
+// clause takes; the condition over X is then the finder's or that of Enter and leaving (a typed
+// name), else empty.
+QString fnHistoryLookupSource(const HistoryLookupDef& def);
+QString fnHistoryLookupCondition(const HistoryLookupDef& def, bool finder);
 
 // The where clause narrowed to names beginning with `typed` (its wildcards standing for
 // themselves), as Enter's second try opens the finder.

@@ -105,5 +105,37 @@ TEST_F(HistoryTest, PeriodLookupsOfferThePeriodsCorrectionsOnly)
               QStringList({kPoB + "|ST-B"}));
 }
 
+TEST_F(HistoryTest, DivisionFinderOffersTheChosenBuyersDivisionsOnly)
+{
+    // The correction moves a style of buyer BX to one of buyer BY: a division of BY typed under BX
+    // is taken, the finder offers BX's own divisions.
+    ASSERT_TRUE(exec("UPDATE MK_JSTYLE SET BUY_CODE = 'BX' WHERE PO_NO = '" + kPoA + "'")) << lastError;
+    ASSERT_TRUE(exec("UPDATE MK_JSTYLE SET BUY_CODE = 'BY' WHERE PO_NO = '" + kPoB + "'")) << lastError;
+    ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('BX', 'D1', 'DIV-X')")) << lastError;
+    ASSERT_TRUE(exec("INSERT INTO MK_DIVISION (BUY_CODE, DIV_CODE, DIVISION) VALUES ('BY', 'D2', 'DIV-Y')")) << lastError;
+    settlement::HistoryPanel p;
+    p.from = "2024/05/01";
+    p.to = "2024/05/31";
+    p.buyCode = "BX";
+    const struct {
+        bool period, finder;
+        QStringList offered;
+    } cases[] = {
+        {true, true, {"D1|DIV-X"}},
+        {true, false, {"D1|DIV-X", "D2|DIV-Y"}},
+        {false, true, {"D1|DIV-X"}},
+        {false, false, {"D1|DIV-X"}},
+    };
+    for (const auto& c : cases) {
+        p.period = c.period;
+        const settlement::HistoryLookupDef d = settlement::fnHistoryLookup(settlement::HistoryLookup::Division, p);
+        const QString condition = settlement::fnHistoryLookupCondition(d, c.finder);
+        EXPECT_EQ(rows(QString("SELECT CODE, NAME FROM %1 WHERE %2 ORDER BY 1")
+                           .arg(settlement::fnHistoryLookupSource(d), condition.isEmpty() ? QString("1 = 1") : condition)),
+                  c.offered)
+            << c.period << c.finder;
+    }
+}
+
 } // namespace
 } // namespace correctiontest
