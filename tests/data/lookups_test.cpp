@@ -124,6 +124,41 @@ TEST_F(Lookups, GridCodeToName)
     EXPECT_EQ(boxes().size(), 1) << "a look that cannot run is told";
 }
 
+// Of several codes that match, the pair takes the lowest, whatever order the rows were stored in:
+// a name shared by two codes, or a part of a name typed into a grid, gives the same code on either
+// database and at every run.
+TEST_F(Lookups, SeveralMatchesGiveTheLowestCode)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 VALUES ('0000', '해솔섬유', 'Y')"));
+    row("", "", "");
+    grid.setMaxCols(6);
+    struct Case {
+        const char* what;
+        std::function<int()> look;
+        std::function<QString()> code;
+        int result;
+    };
+    const Case cases[] = {
+        {"a name of three codes in its box",
+         [&] {
+             codeBox.setText("x");
+             nameBox.setText("해솔섬유");
+             return fnCodeToName(codeBox, nameBox, "TSL15", "CODE", "SNAME", 2);
+         },
+         [&] { return codeBox.Text(); }, 3},
+        {"a part of a name in a grid cell",
+         [&] {
+             grid.SetText(5, 1, "솔");
+             return fnSSCodeToName(grid, 6, 5, 1, "TSL15", "CODE", "SNAME", 2);
+         },
+         [&] { return grid.GetText(6, 1); }, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.look(), c.result) << c.what;
+        EXPECT_EQ(c.code(), "0000") << c.what;
+    }
+}
+
 // A lookup that cannot run tells it once: the finder its caller opens next over the same boxes
 // (or grid) is not opened, so no second box for the same fault follows; the clerk's next key or
 // click outside a dialog, or other boxes, open the finder again.

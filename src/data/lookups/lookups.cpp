@@ -58,6 +58,9 @@ QString pairQuery(const QString& table, const QString& codeCol, const QString& n
     // The condition narrows as a whole: one of alternatives ("A OR B") must not let the match go.
     if (!condition.trimmed().isEmpty())
         sql += QLatin1Char('\n') + QStringLiteral("  and (") + condition + QLatin1Char(')');
+    // Of several matches the first is written into the pair: the lowest code, on either database,
+    // whatever order the rows were stored in.
+    sql += QLatin1Char('\n') + QStringLiteral(" order by 1, 2");
     return sql;
 }
 
