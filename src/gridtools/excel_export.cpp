@@ -237,18 +237,16 @@ WriteOutcome writeWorkbook(fpSpread& ss, fpSpread* sum, int sumRows, const QStri
     return {true, {}};
 }
 
-// Where the first save dialog of a run opens: the user's documents folder (the program's own
-// folder is no place for a user's files, and often may not be written), its home folder when it
-// has none.
-QString startFolder()
+} // namespace
+
+// The program's own folder is no place for a user's files, and often may not be written.
+QString fnFirstSaveFolder()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
         dir = QDir::homePath();
     return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
 }
-
-} // namespace
 
 QString fnFileNameClean(const QString& text, const QString& replacement)
 {
@@ -266,7 +264,7 @@ void fnSSExportExcel(GridNavInfo& nav, const QString& title, bool withHeaders)
         return;
     }
     if (gsExcelDir.isEmpty())
-        gsExcelDir = startFolder();
+        gsExcelDir = fnFirstSaveFolder();
     const QString defaultName =
         platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char(' ') + fnFileNameClean(title, {});
     const std::optional<QString> chosen = platform::Dialogs::current().saveFileName(
@@ -327,7 +325,7 @@ bool fnSSExportButton(fpSpread& grid, const SSExport& shape)
             return;
         }
         if (gsExcelDir.isEmpty())
-            gsExcelDir = startFolder();
+            gsExcelDir = fnFirstSaveFolder();
         const QString proposed = gsExcelDir + fnSSExportDefaultName(shape);
         const std::optional<QString> chosen =
             dialogs.saveFileName(QStringLiteral("엑셀로 내보내기"), proposed, QStringLiteral("Excel File (*.xlsx)"), QStringLiteral("xlsx"));

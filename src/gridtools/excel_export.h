@@ -20,6 +20,10 @@ inline QString gsExcelDir;
 
 void fnSSExportExcel(GridNavInfo& nav, const QString& title, bool withHeaders);
 
+// Where the first save dialog of a run opens, with its trailing separator: the user's documents
+// folder, its home folder when it has none.
+QString fnFirstSaveFolder();
+
 // `text` with every "\", "/", ":", "<", ">" and "|" replaced by `replacement`.
 QString fnFileNameClean(const QString& text, const QString& replacement);
 

@@ -14,8 +14,10 @@
 #include "controls/widget_props.h"
 #include "modules/graph/graph_view.h"
 #include "modules/graph/graph_window.h"
+#include "gridtools/excel_export.h"
 #include "gridtools/navigator/nav_widgets.h"
 #include "gridtools/subtotals.h"
+#include "platform/clock.h"
 #include "grid_test_support.h"
 
 namespace {
@@ -470,6 +472,40 @@ TEST_F(Graph, SavesAPictureAndAsksBeforeReplacing)
     g().cmdSaveJPG_Click();
     EXPECT_EQ(QFileInfo(file).lastModified(), written);
     EXPECT_EQ(g().msSaveDir, dir.path() + "/");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The picture's first folder and its name from the chart's title, and a picture that cannot be
+// written: a title holding a path's separators named a folder that is not there, and the refused
+// write ended without a word.
+TEST_F(Graph, APictureIsNamedWithoutSeparatorsAndANotWrittenOneIsTold)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QString x, y;    // the headers the chart's title is made of
+        QString offered; // the name the dialog offers after the date
+    };
+    const Case cases[] = {
+        {"단가(원/kg)", "수량", " 단가(원kg) 별 수량.jpg"},
+        {"품목", "C:\\<합>|계", " 품목 별 C합계.jpg"},
+        {"품목?", "수량", " 품목? 별 수량.jpg"},
+    };
+    const QString today = platform::Clock::today().toString("yyyyMMdd");
+    for (const Case& c : cases) {
+        g().msSaveDir.clear();
+        open(c.x, c.y, {{"A", "60"}, {"B", "40"}});
+        dialogs.answerSave(std::nullopt);
+        g().cmdSaveJPG_Click();
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().dir, fnFirstSaveFolder() + today + c.offered) << c.x.toStdString();
+    }
+    std::vector<BoxSeen> seen;
+    dialogs.answerSave(dir.filePath("없는 폴더/chart.jpg"));
+    answerBox(dialogs, 1, &seen);
+    g().cmdSaveJPG_Click();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, "저장을 실패하였습니다.");
+    EXPECT_EQ(seen[0].lines.last(), "경로 : " + dir.filePath("없는 폴더/chart.jpg"));
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "controls/tree_view.h"
 #include <QMdiSubWindow>
 #include "masters/plant/KNTI0002.h"
+#include "masters/plant/KNTI0003.h"
 #include "masters/materials/KNTI0005.h"
 #include "masters/plant/KNTI0201.h"
 #include "masters/codes/common_code_screen.h"
@@ -107,6 +108,38 @@ TEST_F(UnsavedInputTest, ClickingAnotherMachineAsksFirst)
     EXPECT_FALSE(s->fnHasUnsavedInput()) << "a machine read from the list is no edit";
     s->SS1_Click(1, 2);
     EXPECT_EQ(s->txtMach_Code->Text(), "0005") << "nothing typed: no question";
+}
+
+// A block typed into the form and a click on another warehouse: the form would be emptied for
+// that warehouse's blocks. Cancel keeps the block and the listed warehouse, No lets the click go.
+TEST_F(UnsavedInputTest, ClickingAnotherWarehouseAsksAboutTheTypedBlock)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y'), ('02', '원사2창고', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME, MAX_LIMIT) VALUES ('02', 'Z-01', '2창고 Z', 10)"));
+    auto* s = open<KNTI0003>("KNTI0003");
+    const int r01 = s->SS->SearchCol(1, 0, -1, "01", ss::SearchWhole);
+    const int r02 = s->SS->SearchCol(1, 0, -1, "02", ss::SearchWhole);
+    s->SS_Click(2, r01);
+    typeInto(s->txtCG_Code, "01");
+    key(Qt::Key_Tab);
+    typeInto(s->txtBL_Code, "A-09");
+    typeInto(s->txtBL_Name, "typed");
+    ASSERT_TRUE(s->fnFormEdited());
+
+    dialogs.answerMessage(ID_CANCEL, "저장하지 않은");
+    s->SS_Click(2, r02);
+    EXPECT_EQ(s->txtBL_Name->Text(), "typed") << "Cancel stays with the typed block";
+    EXPECT_EQ(s->txtCG_Code->Text(), "01");
+    EXPECT_EQ(s->SS->ActiveRow(), r01) << "the grid stays on the warehouse whose block is typed";
+
+    dialogs.answerMessage(ID_NO);
+    s->SS_Click(2, r02);
+    EXPECT_EQ(s->txtBL_Code->Text(), "Z-01") << "No lets the click show the warehouse's first block";
+    EXPECT_EQ(count("MK_BLOCK", "BL_CODE = 'A-09'"), 0);
+    boxes();
+    s->SS_Click(2, r01);
+    EXPECT_TRUE(boxes().isEmpty()) << "a block read from the list is no edit: no question";
+    EXPECT_EQ(s->SS1->GetText(3, 1), "") << "the first warehouse's empty list";
 }
 
 TEST_F(UnsavedInputTest, AnsweringYesSavesTheMachineBeforeTheClick)

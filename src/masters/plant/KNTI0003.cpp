@@ -132,6 +132,7 @@ void KNTI0003::sbSS_Queried() { sbSSColLock(*SS, 5); }
 bool KNTI0003::FNDATASSQUERY1()
 {
     const QString code = SS->GetText(1, data::fnActiveRow(*SS)).trimmed();
+    mListedWarehouse = code;
     data::WaitCursor wait;
     const QString sql = fnSelectList_Columns(kBlocks, mColumns1) + QStringLiteral("  from ") + kBlocks
         + QStringLiteral("\n LEFT OUTER JOIN MK_CHANGGO A ON A.CG_CODE = MK_BLOCK.CG_CODE")
@@ -163,11 +164,19 @@ void KNTI0003::sbChooseWarehouse()
 void KNTI0003::SS_Click(int Col, int Row)
 {
     if (Row < 1) return;
-    SS->SetActiveCell(Col, Row);
     if (Col != 5) {
+        // Another warehouse empties the form for its blocks: a block typed there is asked about
+        // first, and staying keeps the grid on the warehouse whose blocks are listed.
+        if (fnFormEdited() && !fnConfirmUnsaved()) {
+            const int listed = SS->SearchCol(1, 0, -1, mListedWarehouse, ss::SearchWhole);
+            if (listed >= 1) SS->SetActiveCell(1, listed);
+            return;
+        }
+        SS->SetActiveCell(Col, Row);
         sbChooseWarehouse();
         return;
     }
+    SS->SetActiveCell(Col, Row);
     // The use flag: the hidden column follows the box, and a stored row counts as changed.
     const bool ticked = SS->GetText(5, Row) != QLatin1String("1");
     SS->SetText(5, Row, ticked ? QStringLiteral("1") : QStringLiteral("0"));

@@ -47,4 +47,6 @@ private:
     // of them shown.
     void sbChooseWarehouse();
     void sbFindWarehouse();
+
+    QString mListedWarehouse; // the warehouse whose blocks the list shows
 };

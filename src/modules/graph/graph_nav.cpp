@@ -1,7 +1,6 @@
 // The graph window's navigation: paging and scrolling with auto-repeat, the pie's rotation, the
 // crosshair readout, the colour of a point, printing, saving as JPEG and the settings editor.
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -385,10 +384,13 @@ void FrmSSGraph::cmdPrint_Click()
 
 void FrmSSGraph::cmdSaveJPG_Click()
 {
+    // The first picture goes where the workbooks go: the program's folder often may not be
+    // written, and a picture refused there was lost without a word. The chart's title names the
+    // file without the characters a path takes apart ("원/kg" would name a folder).
     if (msSaveDir.isEmpty())
-        msSaveDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        msSaveDir = fnFirstSaveFolder();
     const QString name = platform::Clock::today().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char(' ')
-        + chart_->title() + QStringLiteral(".jpg");
+        + fnFileNameClean(chart_->title(), {}) + QStringLiteral(".jpg");
     const std::optional<QString> chosen = platform::Dialogs::current().saveFileName(
         QStringLiteral("파일로 저장하기"), msSaveDir + name, QStringLiteral("Excel File (*.jpg)"), QStringLiteral("jpg"));
     if (!chosen) {
@@ -424,6 +426,10 @@ void FrmSSGraph::cmdSaveJPG_Click()
         fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, gsMsg(11),
                       QStringLiteral("아래 경로로 저장하였습니다.") + kCrLf + kCrLf + QStringLiteral("경로 : ") + path, 0,
                       1, 0);
+    else // a picture not written is told, as a workbook not written is
+        fnProgressBox(kBoxOpen, kBoxOk, kBoxWarning, QStringLiteral("저장을 실패하였습니다."),
+                      QStringLiteral("정상적으로 저장되지 않았습니다.") + kCrLf + kCrLf + QStringLiteral("경로 : ") + path,
+                      0, 1, 0);
     chtGraph->setFocus();
 }
 
