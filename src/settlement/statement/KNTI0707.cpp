@@ -254,7 +254,7 @@ void KNTI0707::sbGridsInit()
     settlement::sbStatementNumberCols(*SS, {5, kCarried, kShipped, kAskKg, kOffset, kMonthEnd, kShippedBefore, kClaimedBefore}, 2);
     settlement::sbStatementNumberCols(*SS, {kPrice, kAmount, kTax}, 0);
     sbSSCellEditType(*SS, kNote, 100);
-    sbSSCellButtonType(*SS, kButton, QStringLiteral("확정"));
+    sbSSCellButtonType(*SS, kButton, QStringLiteral("확정"), QColor(224, 224, 192));
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 10, 13}) sbSSColLockShade(*SS, c, settlement::kStatementLocked);
 
     settlement::sbStatementHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"YARN_CODE", 0}, {"사 종", 8.83}, {"전월재고", 8.55}, {"당월입고", 8.5},
@@ -262,7 +262,7 @@ void KNTI0707::sbGridsInit()
                    {"총소모량", 9}, {"재고조정", 8.58}, {"당월재고", 9}, {"비고", 15.25}, {"원사마감", 4.5}, {"DONEOFF_KG", 0}});
     settlement::sbStatementNumberCols(*SS1, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
     sbSSCellEditType(*SS1, kYNote, 100);
-    sbSSCellButtonType(*SS1, kYButton, QStringLiteral("확정"));
+    sbSSCellButtonType(*SS1, kYButton, QStringLiteral("확정"), QColor(215, 215, 174));
     for (int c : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 15}) sbSSColLockShade(*SS1, c, settlement::kStatementLocked1);
     sbSSColLockShade(*SS1, kYSample, settlement::kStatementLocked);
     // the yarn name takes the locked colour but stays open to typing; nothing typed there is read

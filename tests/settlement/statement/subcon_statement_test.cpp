@@ -297,7 +297,7 @@ TEST_F(SubconStatement, TheBillingListing)
 
 // The yarn grid's computed columns and the history's month-end stock; an empty customer box still
 // lists the style (sent as '').
-TEST_F(SubconStatement, TheGridsRowsAreAsDenseAsTheOldStatements)
+TEST_F(SubconStatement, TheGridsRowsAndButtonsAreAsTheOldStatementDrewThem)
 {
     // the rows as dense as the old statement's, filled rows too
     yarn("2024/02", "P1", "100", "0", "20", "0", "80");
@@ -315,6 +315,13 @@ TEST_F(SubconStatement, TheGridsRowsAreAsDenseAsTheOldStatements)
                           Case{s->SS1, 2, 10.5}, Case{s->SS2, ss::SpreadHeader, 12.6}, Case{s->SS2, ss::SpreadHeader + 1, 11.9},
                           Case{s->SS2, 1, 10.5}, Case{s->SS2, 2, 10.5}})
         EXPECT_DOUBLE_EQ(c.grid->RowHeight(c.row), c.height) << c.grid->objectName().toStdString() << " row " << c.row;
+    // each grid's confirmation buttons in their own face, as the old statement painted them
+    for (const auto& [grid, col, face] : {std::tuple{s->SS, int(KNTI0707::kButton), QColor(224, 224, 192)},
+                                          std::tuple{s->SS1, int(KNTI0707::kYButton), QColor(215, 215, 174)}}) {
+        grid->Col = col;
+        grid->Row = 1;
+        EXPECT_EQ(grid->TypeButtonColor(), face) << grid->objectName().toStdString();
+    }
 }
 
 TEST_F(SubconStatement, TheYarnAndHistoryGrids)
