@@ -176,12 +176,13 @@ void sbSSCellMaskType(Spread& grid, int col, const QString& mask)
     grid.BlockMode = false;
 }
 
-void sbSSCellButtonType(Spread& grid, int col, const QString& caption)
+void sbSSCellButtonType(Spread& grid, int col, const QString& caption, const QColor& face)
 {
     columnBlock(grid, col);
     grid.setCellType(ss::CellTypeButton);
     grid.setTypeButtonText(caption);
     grid.setButtonDrawMode(8);
+    if (face.isValid()) grid.setTypeButtonColor(face);
     grid.BlockMode = false;
 }
 

@@ -36,7 +36,8 @@ void sbSSCellFloatType(Spread& grid, int col, const QString& currencySign, int d
 // no limit.
 void sbSSCellEditType(Spread& grid, int col, int maxLength);
 void sbSSCellMaskType(Spread& grid, int col, const QString& mask);
-void sbSSCellButtonType(Spread& grid, int col, const QString& caption);
+// A button cell; `face` colours the button (an invalid colour keeps the style's own face).
+void sbSSCellButtonType(Spread& grid, int col, const QString& caption, const QColor& face = {});
 
 // Colours a cell; a column of 0 means columns 1 to the last, a row of 0 rows 1 to the last
 // (so 0, 0 is every cell); -1 is passed on as the grid's "every".

@@ -1,5 +1,6 @@
 #pragma once
 #include <QChar>
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -161,6 +162,7 @@ struct CellTypeSettings {
 
     QString buttonText;
     int buttonDrawMode = 0;
+    QColor buttonColor; // the button's face; invalid: the style's own
 
     QString checkText;
     bool checkCenter = true;

@@ -165,6 +165,8 @@ public:
     void setTypeButtonText(const QString& text);
     int ButtonDrawMode() const;
     void setButtonDrawMode(int mode);
+    QColor TypeButtonColor() const; // invalid: the style's own face
+    void setTypeButtonColor(const QColor& face);
     QString TypeCheckText() const;
     void setTypeCheckText(const QString& text);
     bool TypeCheckCenter() const;

@@ -424,6 +424,8 @@ QString Spread::TypeButtonText() const { return readType().buttonText; }
 void Spread::setTypeButtonText(const QString& text) { modifyType([&text](CellTypeSettings& s) { s.buttonText = text; }); }
 int Spread::ButtonDrawMode() const { return readType().buttonDrawMode; }
 void Spread::setButtonDrawMode(int mode) { modifyType([mode](CellTypeSettings& s) { s.buttonDrawMode = mode; }); }
+QColor Spread::TypeButtonColor() const { return readType().buttonColor; }
+void Spread::setTypeButtonColor(const QColor& face) { modifyType([&face](CellTypeSettings& s) { s.buttonColor = face; }); }
 QString Spread::TypeCheckText() const { return readType().checkText; }
 void Spread::setTypeCheckText(const QString& text) { modifyType([&text](CellTypeSettings& s) { s.checkText = text; }); }
 bool Spread::TypeCheckCenter() const { return readType().checkCenter; }

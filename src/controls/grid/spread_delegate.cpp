@@ -395,6 +395,7 @@ void SpreadDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
         button.text = type.buttonText;
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
         button.palette = option.palette;
+        if (type.buttonColor.isValid()) button.palette.setColor(QPalette::Button, type.buttonColor);
         p->save();
         p->setFont(look.font);
         style->drawControl(QStyle::CE_PushButton, &button, p, view_);

@@ -254,7 +254,7 @@ void KNTI0707::sbGridsInit()
     settlement::sbStatementNumberCols(*SS, {5, kCarried, kShipped, kAskKg, kOffset, kMonthEnd, kShippedBefore, kClaimedBefore}, 2);
     settlement::sbStatementNumberCols(*SS, {kPrice, kAmount, kTax}, 0);
     sbSSCellEditType(*SS, kNote, 100);
-    sbSSCellButtonType(*SS, kButton, QStringLiteral("확정"));
+    sbSSCellButtonType(*SS, kButton, QStringLiteral("확정"), QColor(224, 224, 192));
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 10, 13}) sbSSColLockShade(*SS, c, settlement::kStatementLocked);
 
     settlement::sbStatementHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"YARN_CODE", 0}, {"사 종", 8.83}, {"전월재고", 8.55}, {"당월입고", 8.5},
@@ -262,7 +262,7 @@ void KNTI0707::sbGridsInit()
                    {"총소모량", 9}, {"재고조정", 8.58}, {"당월재고", 9}, {"비고", 15.25}, {"원사마감", 4.5}, {"DONEOFF_KG", 0}});
     settlement::sbStatementNumberCols(*SS1, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
     sbSSCellEditType(*SS1, kYNote, 100);
-    sbSSCellButtonType(*SS1, kYButton, QStringLiteral("확정"));
+    sbSSCellButtonType(*SS1, kYButton, QStringLiteral("확정"), QColor(215, 215, 174));
     for (int c : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 15}) sbSSColLockShade(*SS1, c, settlement::kStatementLocked1);
     sbSSColLockShade(*SS1, kYSample, settlement::kStatementLocked);
     // the yarn name takes the locked colour but stays open to typing; nothing typed there is read
@@ -281,6 +281,14 @@ void KNTI0707::sbGridsInit()
     settlement::sbStatementNumberCols(*SS2, {10, 14, 18}, 0);
     // display only: nothing typed there is read, so the whole grid refuses typing
     for (int c = 1; c <= 19; ++c) sbSSColLockShade(*SS2, c, QColor(Qt::white));
+    // a line closes the yarn, body and trims groups, so the sleeve's figures do not run into them
+    for (int c : {7, 11, 15}) SS2->SetCellBorder(c, -1, c, -1, ss::BorderRight, Qt::black, ss::BorderStyleSolid);
+    // dense rows, as the old statement showed them: a style's worksheets, yarns and months fit unscrolled
+    for (fpSpread* g : {SS, SS1, SS2}) g->setRowHeight(-1, 10.5);
+    SS->setRowHeight(ss::SpreadHeader, 22.4);
+    SS1->setRowHeight(ss::SpreadHeader, 22.4);
+    SS2->setRowHeight(ss::SpreadHeader, 12.6);
+    SS2->setRowHeight(ss::SpreadHeader + 1, 11.9);
     for (fpSpread* g : {SS, SS1, SS2}) {
         sbSSHeaderColor(*g, settlement::kStatementHeader);
         g->setMaxRows(0);

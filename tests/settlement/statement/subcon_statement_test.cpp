@@ -297,6 +297,33 @@ TEST_F(SubconStatement, TheBillingListing)
 
 // The yarn grid's computed columns and the history's month-end stock; an empty customer box still
 // lists the style (sent as '').
+TEST_F(SubconStatement, TheGridsRowsAndButtonsAreAsTheOldStatementDrewThem)
+{
+    // the rows as dense as the old statement's, filled rows too
+    yarn("2024/02", "P1", "100", "0", "20", "0", "80");
+    yarn("2024/03", "P1", "80", "0", "20", "0", "60");
+    choose("2024/03");
+    s->TXTPO_NO->setText("P1");
+    s->Data_Query();
+    ASSERT_GE(s->SS2->MaxRows(), 2);
+    struct Case {
+        fpSpread* grid;
+        int row;
+        double height;
+    };
+    for (const Case& c : {Case{s->SS, ss::SpreadHeader, 22.4}, Case{s->SS1, ss::SpreadHeader, 22.4}, Case{s->SS1, 1, 10.5},
+                          Case{s->SS1, 2, 10.5}, Case{s->SS2, ss::SpreadHeader, 12.6}, Case{s->SS2, ss::SpreadHeader + 1, 11.9},
+                          Case{s->SS2, 1, 10.5}, Case{s->SS2, 2, 10.5}})
+        EXPECT_DOUBLE_EQ(c.grid->RowHeight(c.row), c.height) << c.grid->objectName().toStdString() << " row " << c.row;
+    // each grid's confirmation buttons in their own face, as the old statement painted them
+    for (const auto& [grid, col, face] : {std::tuple{s->SS, int(KNTI0707::kButton), QColor(224, 224, 192)},
+                                          std::tuple{s->SS1, int(KNTI0707::kYButton), QColor(215, 215, 174)}}) {
+        grid->Col = col;
+        grid->Row = 1;
+        EXPECT_EQ(grid->TypeButtonColor(), face) << grid->objectName().toStdString();
+    }
+}
+
 TEST_F(SubconStatement, TheYarnAndHistoryGrids)
 {
     fpSpread grid;
