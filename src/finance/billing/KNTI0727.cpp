@@ -462,6 +462,8 @@ void KNTI0727::fnDataSSQuery()
     mode = QStringLiteral("추가");
     if (!opened) {
         fnProgressBox(kBoxClose, 0, 0, {}, {});
+        // an empty grid without a word would read as a month without deductions
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     fpSpread& ss = *SSNav.SS;

@@ -365,4 +365,20 @@ TEST_F(Knti0727, AQuantityTypedWithADecimalCommaIsRefusedAndKeepsTheFocus)
     }
 }
 
+// A listing whose statement cannot be read says why over the emptied grid: a grid left empty
+// without a word reads as a month without deductions.
+TEST_F(Knti0727, AListingThatCannotBeReadSaysWhy)
+{
+    KNTI0727* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("DROP TABLE MK_DEDUCT"));
+    messages();
+    s->Data_Query();
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_TRUE(s->isLoaded());
+}
+
 } // namespace
