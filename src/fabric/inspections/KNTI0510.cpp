@@ -624,8 +624,11 @@ void KNTI0510::SS_Click(int col, int row)
 {
     fpSpread& ss = *SSNav.SS;
     if (row == 0 || row < -1) {
-        if (col < 1 || ss.MaxRows() < 3) return;
+        if (col < 1) return;
+        // Every heading click turns the direction, also one with too few lines to move: the
+        // inspector's next click sorts the other way whatever the grid held at this one.
         mSortOrder = mSortOrder == 0 ? 1 : 0;
+        if (ss.MaxRows() < 3) return;
         // Whole lines with their state letters; the last line stays where it is.
         ss.Sort(0, 1, ss.MaxCols(), ss.MaxRows() - 1, ss::SortByRow, {col},
                 {mSortOrder == 1 ? ss::SortOrderDescending : ss::SortOrderAscending});

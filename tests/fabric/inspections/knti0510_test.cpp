@@ -477,6 +477,33 @@ TEST_F(Knti0510Stored, HeadingClickSortsAllButTheLastLine)
     EXPECT_EQ(lines(), QStringList({"U|M01260614D01", "|M01260614D02", "|M02260614D01"}));
 }
 
+// The direction turns at every heading click, also where the grid had too few lines to sort:
+// the clerk's clicks go descending, ascending, descending whatever the grid held at each.
+TEST_F(Knti0510Stored, EveryHeadingClickTurnsTheDirection)
+{
+    const struct {
+        const char* what;
+        int rows; // lines the grid holds at the click (the last one never moves)
+        int after;
+        QStringList order; // the lines after the click, where there are some to sort
+    } clicks[] = {
+        {"one empty line", 1, 1, {}},
+        {"a line and the last", 2, 0, {}},
+        {"three lines: descending", 3, 1, {"|M01260614D02", "|M01260614D01", "|M02260614D01"}},
+        {"three lines: ascending", 3, 0, {"|M01260614D01", "|M01260614D02", "|M02260614D01"}},
+    };
+    s->Check1->setValue(1);
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        if (c.rows == 3 && ss().MaxRows() != 3) query();
+        else if (c.rows < 3) ss().setMaxRows(c.rows);
+        ASSERT_EQ(ss().MaxRows(), c.rows);
+        s->SS_Click(1, 0);
+        EXPECT_EQ(s->mSortOrder, c.after);
+        if (!c.order.isEmpty()) EXPECT_EQ(lines(), c.order);
+    }
+}
+
 TEST_F(Knti0510Stored, QueryConditions)
 {
     struct Case {
