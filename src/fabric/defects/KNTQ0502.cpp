@@ -309,6 +309,9 @@ bool KNTQ0502::sbPair_Enter(Pair pair)
         d.code->setText({});
         return false;
     }
+    // A pair left as chosen (its code's own name still shown) stands: looked up by its name, one
+    // chosen in the finder among equal names would give way to the first of them.
+    if (!name.isEmpty() && fnPairStands(*d.code, *d.name, d.table, d.codeCol, d.nameCol, d.filter)) return false;
     if (!name.isEmpty()) fnCodeToName(*d.code, *d.name, d.table, d.codeCol, d.nameCol, 2, d.filter);
     if (d.code->Text().trimmed().isEmpty()) {
         const QString filter = (d.filter.isEmpty() ? QString() : d.filter + QStringLiteral(" AND ")) + d.nameCol + QStringLiteral(" LIKE '")

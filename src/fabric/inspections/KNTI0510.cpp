@@ -434,6 +434,11 @@ bool KNTI0510::sbCustomer_Lookup()
         TxtCust_CODE->setText({});
         return false;
     }
+    // A customer left as chosen (its own name still shown) stands: looked up by its name, one
+    // chosen in the finder among equal names would give way to the first of them.
+    if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                     kCustomerFilter))
+        return false;
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
                  kCustomerFilter);
     if (TxtCust_CODE->Text().trimmed().isEmpty())

@@ -833,6 +833,20 @@ TEST_F(Knti0510Test, CheckerAndStyleLookups)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A customer chosen in the finder among equal names stays when the box is left (or Enter
+// pressed): looked up by its name again it gave way to the first of them, and the query read the
+// other customer's styles.
+TEST_F(Knti0510Test, ACustomerChosenAmongEqualNamesStands)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0103', N'다라상사', 'Y', 'Y')"));
+    dialogs.answerFinderByCode("0103");
+    s->txtCust_NAME->FindRequest();
+    ASSERT_EQ(s->TxtCust_CODE->Text(), "0103");
+    s->sbCustomer_Lookup();
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0103");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0510Test, EnterInTheCheckerNameOpensTheRoomsFinder)
 {
     // Enter looks the name up and, when no checker is found, offers the in-service checkers of
