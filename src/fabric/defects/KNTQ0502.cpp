@@ -215,7 +215,9 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
     wire(txtDIV_NAME, Pair::Division, true);
     wire(TXTSTYLE_NO, Pair::Style, true);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
-        TXTPO_NO->setText({});
+        // Shift alone changes no text: emptied on the Shift of Shift+Tab, a style chosen among
+        // equal numbers would be looked up again by its number as the box is left, and swapped.
+        if (key != vbKeyTab && key != vbKeyShift) TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(Pair::Style, true); });
         if (key == vbKeyReturn) fnTrapped([&] { if (sbPair_Enter(Pair::Style)) key = 0; });
     };

@@ -185,7 +185,7 @@ TEST_F(Kntq0502, StructureLookupsNeedTheirParent)
 }
 
 // A buyer, customer or style chosen in the finder among equal names stays when the box is left
-// (or Enter pressed): looked up by its name again it gave way to the first of the equals.
+// (Shift+Tab too): looked up by its name again it gave way to the first of the equals.
 TEST_F(Kntq0502, AChoiceAmongEqualNamesStands)
 {
     ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0103', N'다라상사', 'Y', 'Y')"));
@@ -212,6 +212,9 @@ TEST_F(Kntq0502, AChoiceAmongEqualNamesStands)
         c.choose();
         s->sbPair_Find(c.pair, false);
         ASSERT_EQ(c.code->Text(), c.chosen);
+        // Shift+Tab out of the box: the Shift reaches the box, then it is left.
+        int shift = vbKeyShift;
+        c.name->KeyDown(shift, 0);
         s->sbPair_Enter(c.pair);
         EXPECT_EQ(c.code->Text(), c.chosen);
     }
