@@ -215,7 +215,9 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
     wire(txtDIV_NAME, Pair::Division, true);
     wire(TXTSTYLE_NO, Pair::Style, true);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
-        TXTPO_NO->setText({});
+        // Shift alone changes no text: emptied on the Shift of Shift+Tab, a style chosen among
+        // equal numbers would be looked up again by its number as the box is left, and swapped.
+        if (key != vbKeyTab && key != vbKeyShift) TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(Pair::Style, true); });
         if (key == vbKeyReturn) fnTrapped([&] { if (sbPair_Enter(Pair::Style)) key = 0; });
     };
@@ -309,6 +311,9 @@ bool KNTQ0502::sbPair_Enter(Pair pair)
         d.code->setText({});
         return false;
     }
+    // A pair left as chosen (its code's own name still shown) stands: looked up by its name, one
+    // chosen in the finder among equal names would give way to the first of them.
+    if (!name.isEmpty() && fnPairStands(*d.code, *d.name, d.table, d.codeCol, d.nameCol, d.filter)) return false;
     if (!name.isEmpty()) fnCodeToName(*d.code, *d.name, d.table, d.codeCol, d.nameCol, 2, d.filter);
     if (d.code->Text().trimmed().isEmpty()) {
         const QString filter = (d.filter.isEmpty() ? QString() : d.filter + QStringLiteral(" AND ")) + d.nameCol + QStringLiteral(" LIKE '")

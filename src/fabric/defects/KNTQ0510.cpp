@@ -618,6 +618,11 @@ bool KNTQ0510::sbCustomer_Enter()
         TxtCust_CODE->setText({});
         return false;
     }
+    // A customer left as chosen (its own name still shown) stands: looked up by its name, one
+    // chosen in the finder among equal names would give way to the first of them.
+    if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                     kSellingCustomers))
+        return false;
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kSellingCustomers);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) sbCustomer_Find(name);
     if (TxtCust_CODE->Text().trimmed().isEmpty()) {
@@ -677,9 +682,11 @@ bool KNTQ0510::sbFabric_Enter()
         TXTWS_SERL->setText({});
         return false;
     }
-    fnCodeToName(*TXTWS_SERL, *txtWS_NAME, QStringLiteral("MK_WORKSHEET"), QStringLiteral("WS_SERL"), QStringLiteral("WS_NAME"), 2,
-                 QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND po_no = ")
-                     + fnSqlStr(TXTPO_NO->Text().trimmed()));
+    const QString filter = QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND po_no = ")
+                           + fnSqlStr(TXTPO_NO->Text().trimmed());
+    if (fnPairStands(*TXTWS_SERL, *txtWS_NAME, QStringLiteral("MK_WORKSHEET"), QStringLiteral("WS_SERL"), QStringLiteral("WS_NAME"), filter))
+        return false;
+    fnCodeToName(*TXTWS_SERL, *txtWS_NAME, QStringLiteral("MK_WORKSHEET"), QStringLiteral("WS_SERL"), QStringLiteral("WS_NAME"), 2, filter);
     if (TXTWS_SERL->Text().trimmed().isEmpty()) sbFabric_Find(name);
     if (TXTWS_SERL->Text().trimmed().isEmpty()) {
         txtWS_NAME->setText({});

@@ -434,6 +434,11 @@ bool KNTI0510::sbCustomer_Lookup()
         TxtCust_CODE->setText({});
         return false;
     }
+    // A customer left as chosen (its own name still shown) stands: looked up by its name, one
+    // chosen in the finder among equal names would give way to the first of them.
+    if (fnPairStands(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                     kCustomerFilter))
+        return false;
     fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
                  kCustomerFilter);
     if (TxtCust_CODE->Text().trimmed().isEmpty())
@@ -624,8 +629,11 @@ void KNTI0510::SS_Click(int col, int row)
 {
     fpSpread& ss = *SSNav.SS;
     if (row == 0 || row < -1) {
-        if (col < 1 || ss.MaxRows() < 3) return;
+        if (col < 1) return;
+        // Every heading click turns the direction, also one with too few lines to move: the
+        // inspector's next click sorts the other way whatever the grid held at this one.
         mSortOrder = mSortOrder == 0 ? 1 : 0;
+        if (ss.MaxRows() < 3) return;
         // Whole lines with their state letters; the last line stays where it is.
         ss.Sort(0, 1, ss.MaxCols(), ss.MaxRows() - 1, ss::SortByRow, {col},
                 {mSortOrder == 1 ? ss::SortOrderDescending : ss::SortOrderAscending});

@@ -551,6 +551,9 @@ bool partnerEnter(const PartnerPair& p)
         p.code->setText(QString());
         return false;
     }
+    // A pair left as it was (the code's own name still shown) stands: looked up by its name, a
+    // partner chosen in the finder among equal names would give way to the first of them.
+    if (fnPairStands(*p.code, *p.name, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), p.filter)) return false;
     fnCodeToName(*p.code, *p.name, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, p.filter);
     if (p.code->Text().trimmed().isEmpty())
         partnerFind(p, p.typedFilter.arg(fnSqlLikeText(typed)), p.typedTitle ? p.typedTitle : p.title);
@@ -592,6 +595,9 @@ bool KNTI0227::sbStyle_Enter()
         return false;
     }
     const QString filter = QStringLiteral("COM_CODE = %1 AND IS_OVER = 'N'").arg(fnSqlStr(trimmedText(TxtCust_CODE)));
+    // A style left as chosen stands, also where another open style of the customer bears its number.
+    if (fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), filter))
+        return false;
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, filter);
     if (trimmedText(TXTPO_NO).isEmpty())
         fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),

@@ -184,6 +184,43 @@ TEST_F(Kntq0502, StructureLookupsNeedTheirParent)
     EXPECT_EQ(s->TXTBUY_CODE->Text(), "");
 }
 
+// A buyer, customer or style chosen in the finder among equal names stays when the box is left
+// (Shift+Tab too): looked up by its name again it gave way to the first of the equals.
+TEST_F(Kntq0502, AChoiceAmongEqualNamesStands)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0103', N'다라상사', 'Y', 'Y')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('B01', 'NIKE'), ('B02', 'NIKE')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0102', 'P000000009', 'ST-2', 'N')"));
+    using Pair = KNTQ0502::Pair;
+    const struct {
+        const char* what;
+        Pair pair;
+        cText* code;
+        cText* name;
+        std::function<void()> choose; // the finder's answer
+        QString chosen;
+    } cases[] = {
+        {"buyer", Pair::Buyer, s->TXTBUY_CODE, s->TXTBUY_NAME, [&] { dialogs.answerFinderByCode("B02"); }, "B02"},
+        {"customer", Pair::Customer, s->TxtCust_CODE, s->txtCust_NAME, [&] { dialogs.answerFinderByCode("0103"); }, "0103"},
+        // The style finder shows no code: its second row is the second style of the number.
+        {"style", Pair::Style, s->TXTPO_NO, s->TXTSTYLE_NO, [&] { dialogs.answerFinder(1); }, "P000000009"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->TxtCust_CODE->setText("0102");
+        s->txtCust_NAME->setText("다라상사");
+        c.choose();
+        s->sbPair_Find(c.pair, false);
+        ASSERT_EQ(c.code->Text(), c.chosen);
+        // Shift+Tab out of the box: the Shift reaches the box, then it is left.
+        int shift = vbKeyShift;
+        c.name->KeyDown(shift, 0);
+        s->sbPair_Enter(c.pair);
+        EXPECT_EQ(c.code->Text(), c.chosen);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // A name edited by one letter empties its code at once: F2 from the box would otherwise query the
 // party found before behind the name now shown.
 TEST_F(Kntq0502, ANameEditedEmptiesItsCodeAtOnce)

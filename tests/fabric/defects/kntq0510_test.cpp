@@ -283,6 +283,39 @@ TEST_F(Kntq0510, CombosAndLookups)
     EXPECT_EQ(row(21), "합   계|.00|.00|.00|.00");
 }
 
+// A customer or fabric chosen in the finder among equal names stays when the box is left (or
+// Enter pressed): looked up by its name again it gave way to the first of the equals.
+TEST_F(Kntq0510, AChoiceAmongEqualNamesStands)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0103', N'다라상사', 'Y', 'Y')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P000000002', '0102', 2, N'양면 립')"));
+    const struct {
+        const char* what;
+        cText* code;
+        cText* name;
+        std::function<void()> choose; // the finder's answer
+        std::function<void()> leave;
+        QString chosen;
+    } cases[] = {
+        {"customer", s->TxtCust_CODE, s->txtCust_NAME, [&] { dialogs.answerFinderByCode("0103"); }, [&] { s->sbCustomer_Enter(); },
+         "0103"},
+        // The fabric finder shows no code: its second row is the second worksheet of the name.
+        {"fabric", s->TXTWS_SERL, s->txtWS_NAME, [&] { dialogs.answerFinder(1); }, [&] { s->sbFabric_Enter(); }, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->TxtCust_CODE->setText("0102");
+        s->txtCust_NAME->setText("다라상사");
+        s->TXTPO_NO->setText("P000000002");
+        c.choose();
+        c.name->FindRequest();
+        ASSERT_EQ(c.code->Text(), c.chosen);
+        c.leave();
+        EXPECT_EQ(c.code->Text(), c.chosen);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 TEST_F(Kntq0510, ReportRequestAndPages)
 {
     s->CBO_OPT->setListIndex(10);

@@ -477,6 +477,33 @@ TEST_F(Knti0510Stored, HeadingClickSortsAllButTheLastLine)
     EXPECT_EQ(lines(), QStringList({"U|M01260614D01", "|M01260614D02", "|M02260614D01"}));
 }
 
+// The direction turns at every heading click, also where the grid had too few lines to sort:
+// the clerk's clicks go descending, ascending, descending whatever the grid held at each.
+TEST_F(Knti0510Stored, EveryHeadingClickTurnsTheDirection)
+{
+    const struct {
+        const char* what;
+        int rows; // lines the grid holds at the click (the last one never moves)
+        int after;
+        QStringList order; // the lines after the click, where there are some to sort
+    } clicks[] = {
+        {"one empty line", 1, 1, {}},
+        {"a line and the last", 2, 0, {}},
+        {"three lines: descending", 3, 1, {"|M01260614D02", "|M01260614D01", "|M02260614D01"}},
+        {"three lines: ascending", 3, 0, {"|M01260614D01", "|M01260614D02", "|M02260614D01"}},
+    };
+    s->Check1->setValue(1);
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        if (c.rows == 3 && ss().MaxRows() != 3) query();
+        else if (c.rows < 3) ss().setMaxRows(c.rows);
+        ASSERT_EQ(ss().MaxRows(), c.rows);
+        s->SS_Click(1, 0);
+        EXPECT_EQ(s->mSortOrder, c.after);
+        if (!c.order.isEmpty()) EXPECT_EQ(lines(), c.order);
+    }
+}
+
 TEST_F(Knti0510Stored, QueryConditions)
 {
     struct Case {
@@ -803,6 +830,20 @@ TEST_F(Knti0510Test, CheckerAndStyleLookups)
     dialogs.answerFinder(std::nullopt);
     s->sbStyle_Enter();
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A customer chosen in the finder among equal names stays when the box is left (or Enter
+// pressed): looked up by its name again it gave way to the first of them, and the query read the
+// other customer's styles.
+TEST_F(Knti0510Test, ACustomerChosenAmongEqualNamesStands)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0103', N'다라상사', 'Y', 'Y')"));
+    dialogs.answerFinderByCode("0103");
+    s->txtCust_NAME->FindRequest();
+    ASSERT_EQ(s->TxtCust_CODE->Text(), "0103");
+    s->sbCustomer_Lookup();
+    EXPECT_EQ(s->TxtCust_CODE->Text(), "0103");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 

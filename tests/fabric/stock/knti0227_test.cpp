@@ -355,6 +355,44 @@ TEST_F(Knti0227Test, Lookups)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// A partner or style chosen in the finder among equal names stays when the box is left (or Enter
+// pressed): looked up by its name again it gave way to the first of the equals.
+TEST_F(Knti0227Test, AChoiceAmongEqualNamesStands)
+{
+    ASSERT_TRUE(shell->exec(QString::fromUtf8(
+        "INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, SUB_COM, IPGO_COM, PASS_COM, ORDER_POINT) VALUES "
+        "('0103', N'가나상사', 'Y', 'Y', 'N', 'N', 'N', 0), ('0202', N'편직하청', 'N', 'Y', 'Y', 'N', 'N', 0), "
+        "('0303', N'효성방적', 'N', 'Y', 'N', 'Y', 'N', 0)")));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P000000003', 'ST-1', 'N')"));
+    const auto byCode = [&](const char* code) { return [this, code] { dialogs.answerFinderByCode(code); }; };
+    const struct {
+        const char* what;
+        cText* KNTI0227::*code;
+        std::function<void()> choose; // the finder's answer
+        std::function<void()> find;
+        std::function<void()> leave;
+        QString chosen;
+    } cases[] = {
+        {"customer", &KNTI0227::TxtCust_CODE, byCode("0103"), [&] { s->sbCust_Find(); }, [&] { s->sbCust_Enter(); }, "0103"},
+        // The style finder shows no code: its second row is the second style of the number.
+        {"style", &KNTI0227::TXTPO_NO, [&] { dialogs.answerFinder(1); }, [&] { s->sbStyle_Find(); }, [&] { s->sbStyle_Enter(); },
+         "P000000003"},
+        {"knitter", &KNTI0227::TxtSub_Com, byCode("0202"), [&] { s->sbSub_Find(); }, [&] { s->sbSub_Enter(); }, "0202"},
+        {"maker", &KNTI0227::txtMAKE_COM, byCode("0303"), [&] { s->sbMaker_Find(); }, [&] { s->sbMaker_Enter(); }, "0303"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->TxtCust_CODE->setText("0101");
+        s->txtCust_NAME->setText(QString::fromUtf8("가나상사"));
+        c.choose();
+        c.find();
+        ASSERT_EQ((s->*c.code)->Text(), c.chosen);
+        c.leave();
+        EXPECT_EQ((s->*c.code)->Text(), c.chosen);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // The style hangs on the customer and the combination on the style: another parent keeps a child
 // only where it still stands under it, or the row would be stored under another customer's style.
 TEST_F(Knti0227Test, AnotherCustomerOrStyleKeepsOnlyWhatStandsUnderIt)
