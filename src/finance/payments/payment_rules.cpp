@@ -27,7 +27,9 @@ Decimal fnPaymentVat(const Decimal& total)
 
 void sbPaymentTick(PaymentCells& c)
 {
-    if (!c.backMoney) c.backMoney = c.payMoney, c.backTax = c.payTax;
+    // what the line shows is kept for the untick unless an earlier tick kept a payment already; one
+    // that kept nothing (the line showed no payment then) takes what the line shows now
+    if (!c.backMoney || (c.backMoney->isZero() && c.backTax.value_or(Decimal()).isZero())) c.backMoney = c.payMoney, c.backTax = c.payTax;
     const Decimal total = c.payMoney + c.payTax + c.miPay;
     const Decimal vat = fnPaymentVat(total);
     c.payTax = vat;

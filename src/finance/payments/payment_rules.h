@@ -13,7 +13,7 @@ struct PaymentCells {
     data::Decimal askMoney, askTax, payMoney, payTax, payTot, miPay, claimKg, claimMoney, claimTax, claimTot, truckFee;
     bool ticked = false;
     // what the line showed before its first tick, net and VAT apart, so that taking the tick away
-    // gives both back
+    // gives both back (a line that showed nothing then keeps what it shows at its next tick)
     std::optional<data::Decimal> backMoney, backTax;
     bool marked = false; // the row state "I": the save writes the line
 };

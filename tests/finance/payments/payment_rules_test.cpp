@@ -63,6 +63,30 @@ TEST(PaymentRules, TakingTheTickAwayGivesBackNetAndVatAndTickingAgainPaysTheSame
     EXPECT_EQ(text(c.payMoney) + "|" + text(c.payTax) + "|" + text(c.miPay), "1000|100|0");
 }
 
+// A line ticked, its tick taken away by typing over it, then ticked again: the tick gives back what
+// the line showed before it, so a line that showed nothing before its first tick keeps what the clerk
+// typed since; one that showed a payment keeps that one.
+TEST(PaymentRules, ASecondTickKeepsWhatTheLineShowedWhenTheFirstFoundNothing)
+{
+    struct Case {
+        PaymentCells cells;
+        const char *typed, *back;
+    } cases[] = {
+        {paymentLine("1000", "0"), "500", "500|91"},            // nothing shown before the first tick
+        {paymentLine("1000", "100", "300", "30"), "450", "300|30"}, // a payment shown before it
+    };
+    for (Case& k : cases) {
+        PaymentCells& c = k.cells;
+        finance::sbPaymentTick(c);
+        c.payMoney = decimal(k.typed);
+        finance::sbPaymentTyped(c);
+        finance::sbPaymentTick(c);
+        finance::sbPaymentUntick(c);
+        EXPECT_EQ(text(c.payMoney) + "|" + text(c.payTax), k.back) << k.typed;
+        EXPECT_EQ(text(c.miPay), text(finance::fnPaymentRemainder(c)));
+    }
+}
+
 TEST(PaymentRules, TypingOnATickedLineKeepsTheTypedAmount)
 {
     PaymentCells c = paymentLine("1000", "0");
