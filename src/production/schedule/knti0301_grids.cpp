@@ -227,7 +227,8 @@ void KNTI0301::sbGridEvents(fpSpread& g, int tab)
                 if (col == first || col == first + 2 || col == first + 4)
                     signOff(col == first ? QStringLiteral("2") : col == first + 2 ? QStringLiteral("1") : QString(), true);
             }
-            if (key == vbKeyReturn) sbFitRow(g, row);
+            // The stoppages fit a row to its text from the description, the long cell of the row.
+            if (key == vbKeyReturn && (tab < 2 || col == 8)) sbFitRow(g, row);
             // One empty row after the last cell of the last row: F9 or Enter on the changeovers,
             // Enter alone on the sample runs and the stoppages.
             const bool appends = tab == 0 ? find : key == vbKeyReturn;

@@ -252,6 +252,28 @@ TEST_F(ScheduleScreen, OnlyEnterAppendsAStoppageRow)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// Enter fits a stoppage's row to its text in the description only; elsewhere the row keeps its height.
+TEST_F(ScheduleScreen, EnterFitsAStoppageRowFromItsDescription)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    s->SSTab1->setTab(2);
+    const struct {
+        int col;
+        bool fitted;
+    } cases[] = {{5, false}, {8, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        s->SS2->setMaxRows(2);
+        s->SS2->SetText(8, 1, "정비 내용\n첫째 줄\n둘째 줄\n셋째 줄");
+        s->SS2->setRowHeight(1, 12);
+        s->SS2->SetActiveCell(c.col, 1);
+        int key = vbKeyReturn;
+        s->SS2->KeyDown(key, 0);
+        EXPECT_EQ(s->SS2->RowHeight(1) > 12, c.fitted);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // The scratch list of the save cannot be filled: the save's own error text, then the database's
 // reason, in a box without a title of its own; nothing is written.
 TEST_F(ScheduleScreen, AFailedScratchListSaysSoWithTheReason)
