@@ -33,6 +33,8 @@ struct Knti0200Keys {
     cText* custName = nullptr;
     cText* styleNo = nullptr;
     cText* poNo = nullptr;
+    // The box that holds a value only once the style was found (empty: the page has none).
+    cText* found = nullptr;
 };
 
 class KNTI0200;

@@ -635,6 +635,33 @@ TEST_F(StyleSave, PageSwitchCarriesTheKeys)
     EXPECT_EQ(round.TxtCust_CODE20->Text() + "|" + round.TXTSTYLE_NO20->Text(), "0001|OLD-1");
 }
 
+// A style number typed on the worksheet or the round page and not found there stays on that page:
+// the page come to keeps its own keys and opens no finder over a number no style has.
+TEST_F(StyleSave, AStyleNotFoundIsNotCarried)
+{
+    style("0001", "2031020005", "OLD-1");
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    struct Case {
+        int from, to;
+    };
+    for (const Case c : {Case{kWorksheetPage, kRoundPage}, Case{kRoundPage, kWorksheetPage}}) {
+        SCOPED_TRACE(c.from);
+        s->setCurrentPage(kStylePage);
+        press(BTN_INSERT);
+        s->setCurrentPage(c.from);
+        cText* cust = c.from == kWorksheetPage ? ws.TxtCust_CODE : round.TxtCust_CODE20;
+        cText* styleNo = c.from == kWorksheetPage ? ws.TXTSTYLE_NO : round.TXTSTYLE_NO20;
+        cust->setText("0001");
+        styleNo->setText("NOT-THERE");
+        s->setCurrentPage(c.to);
+        const QString keys = c.to == kRoundPage ? round.TxtCust_CODE20->Text() + "|" + round.TXTSTYLE_NO20->Text()
+                                                : ws.TxtCust_CODE->Text() + "|" + ws.TXTSTYLE_NO->Text();
+        EXPECT_EQ(keys, "0002|");
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 } // namespace
 
 namespace {
