@@ -84,6 +84,8 @@ void KNTI0200::Form_Load()
 void KNTI0200::Form_Activate()
 {
     if (!sbForm_Activate()) return;
+    // Back on the style page, the clerk starts from the customer whose styles he lists.
+    if (currentPage() == kStylePage) static_cast<orders::StylePage&>(page(kStylePage)).txtCust_NAME10->setFocus();
     // Style numbers, codes and yarn grades are typed past the input method; the Hangul key gives
     // it back for a customer's or a yarn's name.
     sbIME_English(this);

@@ -635,6 +635,15 @@ TEST_F(StyleSave, PageSwitchCarriesTheKeys)
     EXPECT_EQ(round.TxtCust_CODE20->Text() + "|" + round.TXTSTYLE_NO20->Text(), "0001|OLD-1");
 }
 
+// Coming back to the screen with the style page in front puts the cursor in the customer's name.
+TEST_F(StyleSave, ActivationOnTheStylePageStartsFromTheCustomer)
+{
+    keystest::showActive(*gfrmMain);
+    p->TXTSTYLE_NO10->setFocus();
+    s->Form_Activate();
+    EXPECT_TRUE(p->txtCust_NAME10->hasFocus());
+}
+
 // A style number typed on the worksheet or the round page and not found there stays on that page:
 // the page come to keeps its own keys and opens no finder over a number no style has.
 TEST_F(StyleSave, AStyleNotFoundIsNotCarried)
