@@ -113,6 +113,7 @@ void KNTI0200::sbTabToolBar_Set() { fnForm_CheckAuth(); }
 void KNTI0200::SSTab_Click(int previous)
 {
     sbTabToolBar_Set();
+    page(currentPage()).entered();
     sbCarryKeys(previous, currentPage());
 }
 

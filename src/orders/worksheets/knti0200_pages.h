@@ -216,6 +216,8 @@ public:
     void save() override;
     void del() override;
     void reset() override;
+    // Members shown make the page's mode "조회" again, whatever another page's query left.
+    void entered() override;
 
     bool fnDataQuery();
     void fnDataSSQuery();

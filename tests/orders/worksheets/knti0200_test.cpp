@@ -19,6 +19,7 @@
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
@@ -875,6 +876,29 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
 }
 
 // The representative's delete asks and answers in the standard messages of the work language.
+// Coming back to the representative page over members shown makes them deletable again, whatever
+// another page's query set meanwhile; an empty member grid leaves the mode as it was.
+TEST_F(Knti0200Test, TheRepresentativePageEnteredOverMembersIsAQueriedOne)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    addRepresentativeMembers(*rep);
+    boxes();
+    const struct {
+        bool members;
+        const char* mode;
+    } cases[] = {{true, "조회"}, {false, "추가"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        if (!c.members) sbSSClear(*rep->SS90, 0, rep->SS90->MaxRows(), 1);
+        s->setCurrentPage(kStylePage);
+        s->context().mode = "추가"; // a style query that found nothing
+        s->setCurrentPage(kRepresentativePage);
+        EXPECT_EQ(s->context().mode, c.mode);
+    }
+}
+
 TEST_F(Knti0200Test, RepresentativeDeleteSpeaksTheWorkLanguage)
 {
     KNTI0200* s = nullptr;
