@@ -24,7 +24,7 @@ const std::array<QList<int>, 4> kPageButtons = {{
 namespace {
 
 // Which keys travel from the page left to the page entered. `whenStyleDiffers` also carries
-// when only the style differs; `needStyle` asks for a style in the page left.
+// when only the style differs; `copyStyle` carries the style number too.
 struct Carry {
     int left, entered;
     bool whenStyleDiffers;
@@ -84,6 +84,8 @@ void KNTI0200::Form_Load()
 void KNTI0200::Form_Activate()
 {
     if (!sbForm_Activate()) return;
+    // Back on the style page, the clerk starts from the customer whose styles he lists.
+    if (currentPage() == kStylePage) static_cast<orders::StylePage&>(page(kStylePage)).txtCust_NAME10->setFocus();
     // Style numbers, codes and yarn grades are typed past the input method; the Hangul key gives
     // it back for a customer's or a yarn's name.
     sbIME_English(this);
@@ -111,6 +113,7 @@ void KNTI0200::sbTabToolBar_Set() { fnForm_CheckAuth(); }
 void KNTI0200::SSTab_Click(int previous)
 {
     sbTabToolBar_Set();
+    page(currentPage()).entered();
     sbCarryKeys(previous, currentPage());
 }
 
@@ -125,6 +128,9 @@ bool KNTI0200::sbCarryKeys(int left, int entered)
         const bool custNew = !cust.isEmpty() && cust != text(to.custCode);
         const bool styleNew = c.whenStyleDiffers && !style.isEmpty() && style != text(to.styleNo);
         if (!custNew && !styleNew) return false;
+        // A style typed on the worksheet or round page and not found there carries nothing: the
+        // page come to would look up a number that names no style of the customer.
+        if (c.copyStyle && from.found && (cust.isEmpty() || text(from.found).isEmpty())) return false;
         // The page come to reads the keys carried over what was typed there: it is saved or let
         // go first, or the page keeps its own keys and input (the round page asks itself).
         if (entered != kRoundPage && page(entered).hasUnsavedInput() && !fnConfirmUnsaved()) return false;

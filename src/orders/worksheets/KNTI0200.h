@@ -33,6 +33,8 @@ struct Knti0200Keys {
     cText* custName = nullptr;
     cText* styleNo = nullptr;
     cText* poNo = nullptr;
+    // The box that holds a value only once the style was found (empty: the page has none).
+    cText* found = nullptr;
 };
 
 class KNTI0200;
@@ -50,6 +52,8 @@ public:
     virtual void reset() {}
     // Run after keys were carried into the page (the page's own lookup).
     virtual void keysArrived() {}
+    // Run when the page comes to the front, before any keys are carried.
+    virtual void entered() {}
     virtual Knti0200Keys keys() { return {}; }
     // The unsaved-input question's Save: the page's own save, also where the toolbar offers none.
     virtual void saveUnsaved() { save(); }

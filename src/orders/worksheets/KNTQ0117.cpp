@@ -254,7 +254,11 @@ void KNTQ0117::sbQueryStyleChanges()
     const bool opened = mDb->OpenResult(fnQueryText(), 1, 3);
     mode = QStringLiteral("추가");
     if (!opened) {
+        // Said, not passed over: an empty list without a word reads as a period without changes.
+        const QString why = mDb->ErrorText();
         fnProgressBox(kBoxClose, 0, 0, {}, {});
+        sbSSNav_ClearRows(SSNav, 1);
+        sbErrorBox(why);
         return;
     }
     fpSpread& ss = *SSNav.SS;

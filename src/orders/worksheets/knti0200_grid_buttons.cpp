@@ -168,6 +168,8 @@ void btnButton9_Click(WorksheetPage& p)
 void btnButton10_Click(WorksheetPage& p)
 {
     if (!p.screen().fnRightGate(ScreenRight::Delete)) return;
+    // Refused before the question: a worksheet not read has no stored yarns to delete.
+    if (fnRefuseDeleteUnread(p.fnShownKey())) return;
     if (!yes(QStringLiteral("등록된 ") + p.TXTSTYLE_NO->Text().trimmed()
                  + QStringLiteral("원단의 모든 원사정보를\r\n삭제하시겠습니까?"),
              QStringLiteral("전체원사정보삭제")))

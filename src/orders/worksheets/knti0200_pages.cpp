@@ -1374,6 +1374,15 @@ void RepresentativePage::del()
     ctx_.mode = QStringLiteral("추가");
 }
 
+void RepresentativePage::entered()
+{
+    // The mode word is the screen's: a query on another page since may have set "추가" over the
+    // members shown here, and the delete would then find nothing to delete.
+    // The first member's first shown cell (the customer code before it is a hidden key).
+    SS90->SetActiveCell(2, 1);
+    if (SS90->MaxRows() > 1 || !SS90->GetText(1, 1).trimmed().isEmpty()) ctx_.mode = QStringLiteral("조회");
+}
+
 void RepresentativePage::reset()
 {
     for (cText* b : {TXTMSTYLE_NO90, TXTMSTYLE_NO901, TXTSTYLE_NO90, TXTSTYLE_NO901}) b->setText({});

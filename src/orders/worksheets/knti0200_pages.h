@@ -130,7 +130,7 @@ public:
     // Keys carried in from another page: that style's first worksheet.
     void keysArrived() override;
     void reset() override;
-    Knti0200Keys keys() override { return {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}; }
+    Knti0200Keys keys() override { return {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, TXTPO_NO}; }
 
     // The worksheet of the boxes' key (the style's first one when the serial is empty).
     bool fnDataQuery();
@@ -216,6 +216,8 @@ public:
     void save() override;
     void del() override;
     void reset() override;
+    // Members shown make the page's mode "조회" again, whatever another page's query left.
+    void entered() override;
 
     bool fnDataQuery();
     void fnDataSSQuery();

@@ -44,7 +44,7 @@ public:
     QString caption() const override { return QStringLiteral("오더수량.납기.단가 등록"); }
     void reset() override;
     void keysArrived() override;
-    Knti0200Keys keys() override { return {TxtCust_CODE20, txtCust_NAME20, TXTSTYLE_NO20, TXTPO_NO20}; }
+    Knti0200Keys keys() override { return {TxtCust_CODE20, txtCust_NAME20, TXTSTYLE_NO20, TXTPO_NO20, TXTSTYLE_NO21}; }
 
     void TXTSTYLE_NO20_KeyDown(int keyCode);
     // The style's rounds grid, read again (nothing while no style is confirmed).

@@ -836,13 +836,17 @@ bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int ro
     return true;
 }
 
+bool fnRefuseDeleteUnread(const WorksheetKey& key)
+{
+    if (shownKey(key)) return false;
+    say(fnWorkText(kQueryBeforeDelete), fnWorkText(kDeleteErrorTitle));
+    return true;
+}
+
 bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key)
 {
+    if (fnRefuseDeleteUnread(key)) return false;
     const std::optional<std::vector<db::Value>> k = shownKey(key);
-    if (!k) {
-        say(fnWorkText(kQueryBeforeDelete), fnWorkText(kDeleteErrorTitle));
-        return false;
-    }
     if (!db.BeginTrans()) {
         deleteFailed(db);
         return false;

@@ -98,5 +98,8 @@ bool fnDeleteYarn(db::DbSession& db, const WorksheetKey& key, Spread& ss, int ro
 // Deletes every share, combination and yarn of the shown worksheet (not the worksheet itself) in
 // one transaction.
 bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key);
+// With no stored worksheet read under the keys shown, says "삭제할 작업지시서를 먼저 조회하십시오."
+// and answers true: a delete then has nothing to ask about.
+bool fnRefuseDeleteUnread(const WorksheetKey& key);
 
 } // namespace orders

@@ -19,6 +19,7 @@
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
+#include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
@@ -635,6 +636,42 @@ TEST_F(StyleSave, PageSwitchCarriesTheKeys)
     EXPECT_EQ(round.TxtCust_CODE20->Text() + "|" + round.TXTSTYLE_NO20->Text(), "0001|OLD-1");
 }
 
+// Coming back to the screen with the style page in front puts the cursor in the customer's name.
+TEST_F(StyleSave, ActivationOnTheStylePageStartsFromTheCustomer)
+{
+    keystest::showActive(*gfrmMain);
+    p->TXTSTYLE_NO10->setFocus();
+    s->Form_Activate();
+    EXPECT_TRUE(p->txtCust_NAME10->hasFocus());
+}
+
+// A style number typed on the worksheet or the round page and not found there stays on that page:
+// the page come to keeps its own keys and opens no finder over a number no style has.
+TEST_F(StyleSave, AStyleNotFoundIsNotCarried)
+{
+    style("0001", "2031020005", "OLD-1");
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    struct Case {
+        int from, to;
+    };
+    for (const Case c : {Case{kWorksheetPage, kRoundPage}, Case{kRoundPage, kWorksheetPage}}) {
+        SCOPED_TRACE(c.from);
+        s->setCurrentPage(kStylePage);
+        press(BTN_INSERT);
+        s->setCurrentPage(c.from);
+        cText* cust = c.from == kWorksheetPage ? ws.TxtCust_CODE : round.TxtCust_CODE20;
+        cText* styleNo = c.from == kWorksheetPage ? ws.TXTSTYLE_NO : round.TXTSTYLE_NO20;
+        cust->setText("0001");
+        styleNo->setText("NOT-THERE");
+        s->setCurrentPage(c.to);
+        const QString keys = c.to == kRoundPage ? round.TxtCust_CODE20->Text() + "|" + round.TXTSTYLE_NO20->Text()
+                                                : ws.TxtCust_CODE->Text() + "|" + ws.TXTSTYLE_NO->Text();
+        EXPECT_EQ(keys, "0002|");
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 } // namespace
 
 namespace {
@@ -839,6 +876,29 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
 }
 
 // The representative's delete asks and answers in the standard messages of the work language.
+// Coming back to the representative page over members shown makes them deletable again, whatever
+// another page's query set meanwhile; an empty member grid leaves the mode as it was.
+TEST_F(Knti0200Test, TheRepresentativePageEnteredOverMembersIsAQueriedOne)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    addRepresentativeMembers(*rep);
+    boxes();
+    const struct {
+        bool members;
+        const char* mode;
+    } cases[] = {{true, "조회"}, {false, "추가"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        if (!c.members) sbSSClear(*rep->SS90, 0, rep->SS90->MaxRows(), 1);
+        s->setCurrentPage(kStylePage);
+        s->context().mode = "추가"; // a style query that found nothing
+        s->setCurrentPage(kRepresentativePage);
+        EXPECT_EQ(s->context().mode, c.mode);
+    }
+}
+
 TEST_F(Knti0200Test, RepresentativeDeleteSpeaksTheWorkLanguage)
 {
     KNTI0200* s = nullptr;

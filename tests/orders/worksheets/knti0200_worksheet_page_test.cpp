@@ -566,6 +566,17 @@ TEST_F(WorksheetPageTest, RowLabelsStandInTheCellsThatEditsLeave)
     EXPECT_EQ(labels(), want.join(','));
 }
 
+// "전체 삭제" with no worksheet read says so before it asks anything.
+TEST_F(WorksheetPageTest, DeleteAllWithoutAWorksheetAsksNothing)
+{
+    p->TxtCust_CODE->setText("0001");
+    p->TXTPO_NO->setText("2031030001");
+    boxes();
+    p->btnButton10->Click();
+    EXPECT_EQ(boxes(), QStringList{"삭제오류|삭제할 작업지시서를 먼저 조회하십시오."});
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(WorksheetPageTest, DeleteAllTakesTheYarnsAndKeepsTheWorksheet)
 {
     storedWorksheet();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "app/messages.h"
 #include "app/screen_registry.h"
 #include "controls/buttons.h"
 #include "controls/boxes/date_box.h"
@@ -139,6 +140,27 @@ TEST_F(StyleChangeTest, QueryByPrefixOrderedByDayThenCustomerWeight)
     s->Data_Query();
     EXPECT_EQ(afterNumbers(), "AB-4,AB-9,ZZ-1,ZZ-2");
     EXPECT_EQ(windowTitles().last(), "조회 확인");
+}
+
+// A list that cannot be read says why in the error box and leaves the screen open, empty, as it
+// does not take the failure for a period without changes.
+TEST_F(StyleChangeTest, AListThatCannotBeReadSaysWhy)
+{
+    shell().grant("KNTQ0117", "1111");
+    auto* s = static_cast<KNTQ0117*>(fnScreenLoad("KNTQ0117"));
+    ASSERT_NE(s, nullptr);
+    s->SetFocus();
+    ASSERT_TRUE(exec("DROP TABLE MK_STYLE_CHANGE"));
+    s->FRMDate->setText("2031/03/01");
+    s->NOWDate->setText("2031/03/31");
+    boxes();
+    s->Data_Query();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(s->SSNav.SS->MaxRows(), 1);
+    EXPECT_TRUE(s->isLoaded());
 }
 
 TEST_F(StyleChangeTest, EndDateMustBeARealDay)
