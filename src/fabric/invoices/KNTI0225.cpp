@@ -32,6 +32,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "fabric/invoices/invoice_save.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "gridtools/number_text.h"
 #include "controls/form_boxes.h"
@@ -514,7 +515,7 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
             for (OptionButton* o : arr) o->setValue(false);
     };
     btnButton1->Click = [this, closeNote] {
-        TXTNOTE->setText(TXTMEMO->Text().trimmed());
+        TXTNOTE->setText(fabric::fnNoteText(TXTMEMO->Text()));
         closeNote();
     };
     btnButton2->Click = closeNote;

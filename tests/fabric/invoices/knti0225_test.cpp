@@ -412,9 +412,14 @@ TEST_F(Knti0225Test, MemoPanels)
     s->OPT[1][4]->setValue(true);
     s->OPT[2][1]->setValue(true);
     s->btnButton1->Click();
-    EXPECT_EQ(s->TXTNOTE->Text().replace("\r\n", "\n"), QString::fromUtf8("패턴 수정\n파란끈 묶음-원사무라"));
+    EXPECT_EQ(s->TXTNOTE->Text().replace("\r\n", "\n"), QString::fromUtf8("패턴 수정\n파란끈 묶음-원사무라\n\n"));
     EXPECT_FALSE(s->OPT[0][1]->Value());
     EXPECT_EQ(s->TXTMEMO->Text(), "");
+    // A mark and its reason alone stay on the third line.
+    s->OPT[3][1]->setValue(true);
+    s->OPT[4][2]->setValue(true);
+    s->btnButton1->Click();
+    EXPECT_EQ(s->TXTNOTE->Text().replace("\r\n", "\n"), QString::fromUtf8("\n\nB표기-원사불량\n"));
 }
 
 TEST_F(Knti0225Test, SampleYarn)
