@@ -30,6 +30,7 @@
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
 #include "fabric/invoices/invoice_numbers.h"
+#include "fabric/invoices/roll_grid.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "platform/dialogs.h"
 
@@ -940,7 +941,8 @@ void KNTI0250::sbSS_Totals(int lastWeightCol, bool fromQuery)
             if (fromQuery ? !t.trimmed().isEmpty() : counts(t)) sum += t.trimmed().toDouble();
             rolls += counts(t);
         }
-        if (!fromQuery || sum != 0) SS->SetText(k, 16, sum == 0 ? QStringLiteral(".00") : QString::number(sum, 'f', 2));
+        // "####.00", as the hand-entry grid writes its line totals: ".00", ".50", "-60.00".
+        if (!fromQuery || sum != 0) SS->SetText(k, 16, fabric::fnLineTotalText(std::llround(sum * 100)));
         total += sum;
     }
     total = std::round(total * 100) / 100;
