@@ -187,6 +187,15 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("ì›ë
     };
     btn->Click = nullptr;
 
+    // Shipment or return empties the invoice's number: the rolls a refused save left held under
+    // it go back first, as when a new room renumbers the invoice (the save claims them again under
+    // the number it is given).
+    for (OptionButton* kind : {OPTCHULGO, OPTBANIP})
+        kind->Click = [this, preset = kind->Click] {
+            sbHeldRolls_Release();
+            if (preset) preset();
+        };
+
     // The barcode button rule and the numbering on the room's choice.
     for (cText* box : {TXTGUBUN_NAME, TXTBOOK_NO, TXTPAPER_NO}) chain(box->Change, [this] { sbBarCode_Rule(); });
     chain(CBOIPT_NAME->Change, [this] { sbBarCode_Rule(); });
