@@ -718,6 +718,8 @@ void KNTI0225::sbRollGrid_Layout()
     for (int i = 1; i <= SS->MaxCols(); ++i) {
         sbSSCellColor(*SS, i, 16, 255, 255, 215);
         sbSSCellLock(*SS, i, 16);
+        // The memo row is one band across every line, those "열 추 가" adds too.
+        sbSSCellColor(*SS, i, 17, 233, 243, 243);
     }
     if (OPTNOMAL->Value())
         for (int i = 1; i <= SS->MaxCols(); i += 4) sbSSColHidden(*SS, i, true);

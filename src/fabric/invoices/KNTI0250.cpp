@@ -340,6 +340,7 @@ void KNTI0250::sbRollGrid_Layout()
         SS->Row = 17;
         SS->setTypeHAlign(ss::HAlignLeft);
         sbSSCellColor(*SS, i, 16, 255, 255, 215);
+        sbSSCellColor(*SS, i, 17, 233, 243, 243);
     }
     SS->setReDraw(true);
 }
