@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -129,7 +130,9 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     TxtRack_No = text(p, "TxtRack_No", 10);
     TXTNOTE = new RichTextBox(p);
     TXTNOTE->setObjectName(QStringLiteral("TXTNOTE"));
-    TXTNOTE->setMaximumHeight(44);
+    // The note panel writes four lines, each in its place (an empty first line too): all four show.
+    TXTNOTE->setFixedHeight(4 * TXTNOTE->fontMetrics().lineSpacing() + 2 * TXTNOTE->frameWidth()
+                            + 2 * int(TXTNOTE->document()->documentMargin()) + 6);
     TXTNOTE->installEventFilter(this);
     TXTNOTE->viewport()->installEventFilter(this);
     TXTROLLS = number(p, "TXTROLLS", 5, 0);
