@@ -25,6 +25,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "controls/user_edit.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
@@ -501,14 +502,16 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     // Memo panels.
     for (OptionButton* o : lineColours) o->Click = [this] { sbLineMemo_Compose(); };
     for (OptionButton* o : lineMarkings) o->Click = [this] { sbLineMemo_Compose(); };
-    BTNLINE_OK->Click = [this] {
+    // What the memo panels write is the clerk's input, as if typed: closing over it asks.
+    const auto lineMemo = [this](const QString& memo) {
         SSPanel4->setVisible(false);
-        SS->SetText(SS->ActiveCol(), SS->ActiveRow(), TXTLINE_MEMO->Text().trimmed());
+        const int col = SS->ActiveCol(), row = SS->ActiveRow();
+        if (SS->GetText(col, row) == memo) return;
+        SS->SetText(col, row, memo);
+        sbRollsTyped();
     };
-    BTNLINE_CAN->Click = [this] {
-        SSPanel4->setVisible(false);
-        SS->SetText(SS->ActiveCol(), SS->ActiveRow(), QString());
-    };
+    BTNLINE_OK->Click = [this, lineMemo] { lineMemo(TXTLINE_MEMO->Text().trimmed()); };
+    BTNLINE_CAN->Click = [lineMemo] { lineMemo(QString()); };
     for (auto& arr : OPT)
         for (OptionButton* o : arr) o->Click = [this] { sbNoteMemo_Compose(); };
     const auto closeNote = [this] {
@@ -518,7 +521,11 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
             for (OptionButton* o : arr) o->setValue(false);
     };
     btnButton1->Click = [this, closeNote] {
-        TXTNOTE->setText(fabric::fnNoteText(TXTMEMO->Text()));
+        const QString note = fabric::fnNoteText(TXTMEMO->Text());
+        if (note != TXTNOTE->Text()) {
+            TXTNOTE->setText(note);
+            controls::setUserEdited(TXTNOTE, true);
+        }
         closeNote();
     };
     btnButton2->Click = closeNote;
