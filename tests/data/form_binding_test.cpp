@@ -7,6 +7,8 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/mask_box.h"
+#include "controls/boxes/rich_text_box.h"
+#include "data/binding/bound_controls.h"
 #include "controls/widget_props.h"
 #include "data/binding/form_binding.h"
 #include "number_refusal.h"
@@ -81,6 +83,25 @@ TEST_F(FormBinding, FillShowsTheRowAndLocksTheKeysClearEmptiesAndUnlocks)
     sbForm_FillFromResult(s, fields);
     EXPECT_EQ(key.Text(), "kept");
     EXPECT_TRUE(key.isEnabled());
+}
+
+// A note of several lines in a multi-line box is bound as any text box: shown by the fill, read
+// back as it stands, emptied by the clear.
+TEST_F(FormBinding, AMultiLineBoxIsBoundAsATextBox)
+{
+    RichTextBox note;
+    std::vector<FieldControlInfo> bound;
+    int n = 0;
+    sbForm_AddField(bound, &key, "CODE", FLD_KEY, n);
+    sbForm_AddField(bound, &note, "NOTE", 0, n);
+    db::DbSession s(conn());
+    note.setText("the note of the record shown before");
+    open(s, "'0001', 'line 1\n\nline 3'");
+    sbForm_FillFromResult(s, bound);
+    EXPECT_EQ(note.Text(), QString("line 1\n\nline 3"));
+    EXPECT_EQ(data::fnControlText(&note), QString("line 1\n\nline 3"));
+    sbForm_Clear(bound);
+    EXPECT_EQ(note.Text(), QString());
 }
 
 TEST_F(FormBinding, CheckBoxAndNumberFieldsFromOddTexts)

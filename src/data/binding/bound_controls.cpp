@@ -4,6 +4,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/mask_box.h"
+#include "controls/boxes/rich_text_box.h"
 
 namespace data {
 
@@ -30,6 +31,8 @@ QString fnControlText(const QWidget* control)
         return QString::number(check->Value());
     if (const auto* edit = qobject_cast<const QLineEdit*>(control))
         return edit->text();
+    if (const auto* lines = qobject_cast<const RichTextBox*>(control))
+        return lines->Text();
     return {};
 }
 
@@ -47,6 +50,8 @@ void sbControlSetText(QWidget* control, const QString& text)
         check->setValue(text.trimmed() == QLatin1String("1") ? 1 : 0);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
+    } else if (auto* lines = qobject_cast<RichTextBox*>(control)) {
+        lines->setText(text);
     }
 }
 

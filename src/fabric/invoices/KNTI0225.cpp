@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/globals.h"
@@ -24,6 +25,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "controls/user_edit.h"
 #include "data/binding/fills.h"
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
@@ -32,6 +34,7 @@
 #include "data/lookups/lookups.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
+#include "fabric/invoices/invoice_save.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "gridtools/number_text.h"
 #include "controls/form_boxes.h"
@@ -128,7 +131,9 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     TxtRack_No = text(p, "TxtRack_No", 10);
     TXTNOTE = new RichTextBox(p);
     TXTNOTE->setObjectName(QStringLiteral("TXTNOTE"));
-    TXTNOTE->setMaximumHeight(44);
+    // The note panel writes four lines, each in its place (an empty first line too): all four show.
+    TXTNOTE->setFixedHeight(4 * TXTNOTE->fontMetrics().lineSpacing() + 2 * TXTNOTE->frameWidth()
+                            + 2 * int(TXTNOTE->document()->documentMargin()) + 6);
     TXTNOTE->installEventFilter(this);
     TXTNOTE->viewport()->installEventFilter(this);
     TXTROLLS = number(p, "TXTROLLS", 5, 0);
@@ -497,14 +502,16 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     // Memo panels.
     for (OptionButton* o : lineColours) o->Click = [this] { sbLineMemo_Compose(); };
     for (OptionButton* o : lineMarkings) o->Click = [this] { sbLineMemo_Compose(); };
-    BTNLINE_OK->Click = [this] {
+    // What the memo panels write is the clerk's input, as if typed: closing over it asks.
+    const auto lineMemo = [this](const QString& memo) {
         SSPanel4->setVisible(false);
-        SS->SetText(SS->ActiveCol(), SS->ActiveRow(), TXTLINE_MEMO->Text().trimmed());
+        const int col = SS->ActiveCol(), row = SS->ActiveRow();
+        if (SS->GetText(col, row) == memo) return;
+        SS->SetText(col, row, memo);
+        sbRollsTyped();
     };
-    BTNLINE_CAN->Click = [this] {
-        SSPanel4->setVisible(false);
-        SS->SetText(SS->ActiveCol(), SS->ActiveRow(), QString());
-    };
+    BTNLINE_OK->Click = [this, lineMemo] { lineMemo(TXTLINE_MEMO->Text().trimmed()); };
+    BTNLINE_CAN->Click = [lineMemo] { lineMemo(QString()); };
     for (auto& arr : OPT)
         for (OptionButton* o : arr) o->Click = [this] { sbNoteMemo_Compose(); };
     const auto closeNote = [this] {
@@ -514,7 +521,11 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
             for (OptionButton* o : arr) o->setValue(false);
     };
     btnButton1->Click = [this, closeNote] {
-        TXTNOTE->setText(TXTMEMO->Text().trimmed());
+        const QString note = fabric::fnNoteText(TXTMEMO->Text());
+        if (note != TXTNOTE->Text()) {
+            TXTNOTE->setText(note);
+            controls::setUserEdited(TXTNOTE, true);
+        }
         closeNote();
     };
     btnButton2->Click = closeNote;
@@ -717,6 +728,8 @@ void KNTI0225::sbRollGrid_Layout()
     for (int i = 1; i <= SS->MaxCols(); ++i) {
         sbSSCellColor(*SS, i, 16, 255, 255, 215);
         sbSSCellLock(*SS, i, 16);
+        // The memo row is one band across every line, those "열 추 가" adds too.
+        sbSSCellColor(*SS, i, 17, 233, 243, 243);
     }
     if (OPTNOMAL->Value())
         for (int i = 1; i <= SS->MaxCols(); i += 4) sbSSColHidden(*SS, i, true);

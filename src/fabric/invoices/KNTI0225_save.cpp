@@ -94,7 +94,7 @@ InvoiceInput KNTI0225::fnInvoiceInput() const
     h.chulhaDate = DATCHULHA_DATE->Text().trimmed();
     h.inputId = trimmedText(TXTINPUT_ID);
     h.gotName = trimmedText(TXTGOT_NAME);
-    h.note = TXTNOTE->Text().trimmed();
+    h.note = fabric::fnNoteText(TXTNOTE->Text());
     h.rackNo = trimmedText(TxtRack_No);
     h.truckFee = TXTTRUCK_FEE->Text().trimmed();
     h.rcpCnt = TXTRCP_CNT->Text().trimmed();

@@ -30,6 +30,7 @@
 #include "data/binding/form_binding.h"
 #include "data/binding/form_save.h"
 #include "fabric/invoices/invoice_numbers.h"
+#include "fabric/invoices/roll_grid.h"
 #include "fabric/invoices/shipment_lists.h"
 #include "platform/dialogs.h"
 
@@ -186,6 +187,15 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("ì›ë
     };
     btn->Click = nullptr;
 
+    // Shipment or return empties the invoice's number: the rolls a refused save left held under
+    // it go back first, as when a new room renumbers the invoice (the save claims them again under
+    // the number it is given).
+    for (OptionButton* kind : {OPTCHULGO, OPTBANIP})
+        kind->Click = [this, preset = kind->Click] {
+            sbHeldRolls_Release();
+            if (preset) preset();
+        };
+
     // The barcode button rule and the numbering on the room's choice.
     for (cText* box : {TXTGUBUN_NAME, TXTBOOK_NO, TXTPAPER_NO}) chain(box->Change, [this] { sbBarCode_Rule(); });
     chain(CBOIPT_NAME->Change, [this] { sbBarCode_Rule(); });
@@ -330,6 +340,7 @@ void KNTI0250::sbRollGrid_Layout()
         SS->Row = 17;
         SS->setTypeHAlign(ss::HAlignLeft);
         sbSSCellColor(*SS, i, 16, 255, 255, 215);
+        sbSSCellColor(*SS, i, 17, 233, 243, 243);
     }
     SS->setReDraw(true);
 }
@@ -940,7 +951,8 @@ void KNTI0250::sbSS_Totals(int lastWeightCol, bool fromQuery)
             if (fromQuery ? !t.trimmed().isEmpty() : counts(t)) sum += t.trimmed().toDouble();
             rolls += counts(t);
         }
-        if (!fromQuery || sum != 0) SS->SetText(k, 16, sum == 0 ? QStringLiteral(".00") : QString::number(sum, 'f', 2));
+        // "####.00", as the hand-entry grid writes its line totals: ".00", ".50", "-60.00".
+        if (!fromQuery || sum != 0) SS->SetText(k, 16, fabric::fnLineTotalText(std::llround(sum * 100)));
         total += sum;
     }
     total = std::round(total * 100) / 100;

@@ -68,6 +68,18 @@ QString pastLimit(const QString& s, int scale, double max, const TextPair& what)
         .arg(fnWorkText(what), fnNumberText(max, scale), s.trimmed());
 }
 
+} // namespace
+
+QString fnNoteText(const QString& note)
+{
+    qsizetype from = 0, to = note.size();
+    while (from < to && note.at(from) == QLatin1Char(' ')) ++from;
+    while (to > from && note.at(to - 1) == QLatin1Char(' ')) --to;
+    return note.mid(from, to - from);
+}
+
+namespace {
+
 struct Width {
     QString InvoiceHeader::*header = nullptr;
     QString InvoiceOrderLine::*line = nullptr;
@@ -113,7 +125,9 @@ QString checkInput(const InvoiceInput& in, Checked* c)
     if (const QString missing = fnInvoiceMissingField(in); !missing.isEmpty())
         return QStringLiteral("필수 입력항목중 ") + missing + QStringLiteral(" 항목이 누락되었습니다. ");
     for (const Width& w : kWidths) {
-        const QString value = w.header ? (h.*w.header).trimmed() : (l.*w.line).trimmed();
+        const QString value = w.header == &InvoiceHeader::note ? fnNoteText(h.note)
+                            : w.header                         ? (h.*w.header).trimmed()
+                                                               : (l.*w.line).trimmed();
         if (value.size() > w.size) return data::fnCharLimitText(QString::fromUtf8(w.caption), w.size);
     }
     if (!in.isNew && (h.bookNo.trimmed().isEmpty() || h.paperNo.trimmed().isEmpty()))
@@ -308,7 +322,7 @@ void Writer::writeHeader(Statements* out)
     const db::Value fee = c_.hasFee ? number(c_.truckFee) : db::Value();
     const db::Value count = c_.hasCount ? whole(c_.rcpCnt) : db::Value();
     std::vector<db::Value> values{db::trimmedValue(c_.date),    db::trimmedValue(h.inputId),       fee,
-                                  db::trimmedOrNull(h.note), db::trimmedOrNull(h.gotName), db::trimmedValue(h.smpNo),
+                                  h.note.trimmed().isEmpty() ? db::Value() : db::textValue(fnNoteText(h.note)), db::trimmedOrNull(h.gotName), db::trimmedValue(h.smpNo),
                                   db::trimmedValue(h.feeGubun), count,                 db::trimmedValue(h.taxGubun),
                                   db::trimmedOrNull(h.rackNo), db::trimmedValue(in_.user)};
     if (in_.isNew) {

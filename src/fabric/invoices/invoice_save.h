@@ -24,6 +24,12 @@ struct InvoiceHeader {
     QString smpNo = QStringLiteral("N"), feeGubun = QStringLiteral("N"), taxGubun = QStringLiteral("N");
 };
 
+// The note as the invoice keeps it: blanks off both ends, its line breaks kept. The note panel
+// writes one line per kind of remark (treatment, bundling, marking, further bundling), the empty
+// ones too, so that a line keeps its place: "빨간끈 묶음" alone on the fourth line is a further
+// bundling, on the second the invoice's own.
+QString fnNoteText(const QString& note);
+
 // The invoice's one order line, copied onto each of its lot lines.
 struct InvoiceOrderLine {
     QString comCode, poNo, styleNo, wsSerl, nameNo, step;

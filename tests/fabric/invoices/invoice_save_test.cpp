@@ -72,6 +72,32 @@ TEST_F(InvoiceSave, LinesAndRollsFollowTheGrid)
     platform::Clock::reset();
 }
 
+// The note panel writes one line per kind of remark, the empty ones too: the save keeps every line
+// in its place and takes only the blanks off both ends; a note of nothing but line breaks says nothing.
+TEST_F(InvoiceSave, TheNoteKeepsItsLines)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"\n\nB표기-원사불량\n", "\n\nB표기-원사불량\n"},
+        {"\n\n\n빨간끈 묶음", "\n\n\n빨간끈 묶음"},
+        {"  패턴 수정\n\n\n  ", "패턴 수정\n\n\n"},
+        {" \n 빨간끈 묶음 \n ", "\n 빨간끈 묶음 \n"},
+        {"\n\n\n", "-"},
+        {"   ", "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fabric::InvoiceInput in = handInvoice("2024/06/15", {{0, 1, "0001", "20.5", ""}});
+        in.header.note = QString::fromUtf8(c.typed);
+        const fabric::InvoiceOutcome out = save(in);
+        ASSERT_TRUE(out.ok()) << out.text;
+        EXPECT_EQ(one(QString("SELECT ISNULL(NOTE, '-') FROM MK_CHULHA_MAIN WHERE PAPER_NO = '%1'").arg(out.paperNo)),
+                  QString::fromUtf8(c.stored));
+    }
+}
+
 TEST_F(InvoiceSave, AReturnCountsItsRollsMinus)
 {
     fabric::InvoiceInput in = handInvoice("2024/06/15", {{0, 1, "0001", "20.5", ""}, {0, 2, "0002", "21", ""}});

@@ -412,9 +412,14 @@ TEST_F(Knti0225Test, MemoPanels)
     s->OPT[1][4]->setValue(true);
     s->OPT[2][1]->setValue(true);
     s->btnButton1->Click();
-    EXPECT_EQ(s->TXTNOTE->Text().replace("\r\n", "\n"), QString::fromUtf8("패턴 수정\n파란끈 묶음-원사무라"));
+    EXPECT_EQ(s->TXTNOTE->Text().replace("\r\n", "\n"), QString::fromUtf8("패턴 수정\n파란끈 묶음-원사무라\n\n"));
     EXPECT_FALSE(s->OPT[0][1]->Value());
     EXPECT_EQ(s->TXTMEMO->Text(), "");
+    // A mark and its reason alone stay on the third line.
+    s->OPT[3][1]->setValue(true);
+    s->OPT[4][2]->setValue(true);
+    s->btnButton1->Click();
+    EXPECT_EQ(s->TXTNOTE->Text().replace("\r\n", "\n"), QString::fromUtf8("\n\nB표기-원사불량\n"));
 }
 
 TEST_F(Knti0225Test, SampleYarn)
@@ -493,6 +498,56 @@ TEST_F(Knti0225Test, TheQueryOverTheNumberTypedAloneAsksNothing)
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
         s->sbMarkSaved();
     }
+}
+
+// A note or a line memo composed in its panel is the clerk's input as much as one typed: closing
+// over it asks; a panel confirmed or cancelled without changing anything is no input.
+TEST_F(Knti0225Test, TheMemoPanelsWriteInput)
+{
+    const struct {
+        const char* what;
+        std::function<void()> compose;
+        bool unsaved;
+    } cases[] = {
+        {"a note composed",
+         [this] {
+             s->OPT[1][0]->setValue(true);
+             s->btnButton1->Click();
+         },
+         true},
+        {"the note panel confirmed empty over an empty note", [this] { s->btnButton1->Click(); }, false},
+        {"the note panel cancelled", [this] {
+             s->OPT[1][0]->setValue(true);
+             s->btnButton2->Click();
+         },
+         false},
+        {"a line memo confirmed",
+         [this] {
+             s->SS->SetActiveCell(3, 17);
+             s->SS->Click(3, 17);
+             s->lineColours[0]->setValue(true);
+             s->BTNLINE_OK->Click();
+         },
+         true},
+        {"the line memo panel cancelled on a line without memo",
+         [this] {
+             s->SS->SetActiveCell(3, 17);
+             s->SS->Click(3, 17);
+             s->BTNLINE_CAN->Click();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->sbMarkSaved();
+        s->Data_Insert();
+        s->sbMarkSaved();
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        c.compose();
+        EXPECT_EQ(s->fnHasUnsavedInput(), c.unsaved);
+    }
+    s->sbMarkSaved();
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
 TEST_F(Knti0225Test, KindLockedWhileAStoredInvoiceIsShown)

@@ -242,12 +242,12 @@ TEST_F(Knti0250SaveTest, AHandTypedInvoiceShowsItsMachinesAndIsNotSavedHere)
 // would be refused them for good.
 TEST_F(Knti0250SaveTest, RollsHeldByARefusedSaveGoBackWhenTheScreenLeavesTheInvoice)
 {
-    enum Leave { NewInvoice, Room, Find, Close };
+    enum Leave { NewInvoice, Room, Find, Return, Close };
     const struct {
         const char* what;
         Leave leave;
     } cases[] = {{"a new invoice", NewInvoice}, {"another room, a new number", Room}, {"another invoice found", Find},
-                 {"the screen closed", Close}};
+                 {"switched to a return, its number emptied", Return}, {"the screen closed", Close}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (s->mode == gsModeInsert && s->TXTPAPER_NO->Text().isEmpty()) {
@@ -273,6 +273,12 @@ TEST_F(Knti0250SaveTest, RollsHeldByARefusedSaveGoBackWhenTheScreenLeavesTheInvo
             room(1);
             EXPECT_NE(key(), before);
             EXPECT_EQ(reservations(), 0) << "given back as the room renumbered the invoice";
+            s->Data_Insert();
+        } else if (c.leave == Return) {
+            s->OPTBANIP->setValue(true);
+            EXPECT_EQ(s->TXTBOOK_NO->Text(), "R1");
+            EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
+            EXPECT_EQ(reservations(), 0) << "given back as the return emptied the number";
             s->Data_Insert();
         } else if (c.leave == Find) {
             // Another invoice of the day under the same number, in another book, chosen.

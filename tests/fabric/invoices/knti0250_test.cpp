@@ -571,6 +571,13 @@ TEST_F(Knti0250ScanTest, TotalsOfTheRollGrid)
     EXPECT_EQ(s->TXTTOT_KG->Text(), "-60.00");
     EXPECT_EQ(s->TXTROLLS->Text(), "-3");
     EXPECT_EQ(s->SS->GetText(4, 16), ".00");
+    // A line total below one kilogram is written "####.00", as by hand.
+    for (const auto& [kg, total] : {std::pair{"0.50", ".50"}, std::pair{"-0.25", "-.25"}}) {
+        s->SS->SetText(6, 1, kg);
+        s->sbSS_Sum();
+        EXPECT_EQ(s->SS->GetText(6, 16), QString::fromUtf8(total));
+    }
+    s->SS->SetText(6, 1, "");
     // A loaded invoice of four lines: every weight column counts.
     s->SS->setMaxCols(8);
     for (int col : {2, 4, 6, 8}) {
