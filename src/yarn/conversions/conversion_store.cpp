@@ -268,10 +268,12 @@ Outcome fnConvTargetCheck(const ConvTarget& t, bool internal, bool modify)
         return internal ? notSaved(QStringLiteral("원사명 선택"), after ? QStringLiteral("변경후 원사명을 선택하지 않았습니다. ")
                                                                       : QStringLiteral("원사명을 선택하지 않았습니다. "))
                         : notSaved(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "));
-    if (!isWholeNumber(t.order.wsSerl))
-        return notSaved(fnWorkText({"작지 선택", "Chọn lệnh sản xuất"}), fnWorkText({"작지(순번)를 선택하지 않았습니다. ", "Chưa chọn lệnh sản xuất (số thứ tự). "}));
+    // A sample target takes its serial from the sample receipt chosen: without one, the sample
+    // number (shown) is what is missing, not the fabric list (hidden in sample mode).
     if (t.styleNo.contains(QStringLiteral("샘플")) && (t.smpNo.trimmed().isEmpty() || t.smpNoFull.trimmed().isEmpty()))
         return notSaved(QStringLiteral("샘플 접수번호 입력"), QStringLiteral("샘플 접수 번호가 입력되지 않았습니다. "));
+    if (!isWholeNumber(t.order.wsSerl))
+        return notSaved(fnWorkText({"작지 선택", "Chọn lệnh sản xuất"}), fnWorkText({"작지(순번)를 선택하지 않았습니다. ", "Chưa chọn lệnh sản xuất (số thứ tự). "}));
     return {true, {}, {}};
 }
 

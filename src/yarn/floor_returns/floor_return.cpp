@@ -376,6 +376,11 @@ Outcome fnFloorReturnDeleteRefusal(db::DbSession& db, const QString& paperNo, co
 {
     const Params key{txt(paperNo), txt(date)};
     QString out;
+    if (!readText(db, QStringLiteral("SELECT COUNT(*) FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
+        return notSaved(db);
+    // Deleted already (the screen still shows it): its boxes are no longer in stock, and the
+    // clerk is told so before being asked to delete what is gone.
+    if (out.toLongLong() == 0) return refusal(kNoStockTitle, kNoStockText);
     if (!readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
         return notSaved(db);
     if (const Outcome o = steps::closedMonth(db, date, {out}); !o.ok) return o;

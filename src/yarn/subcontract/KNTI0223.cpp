@@ -105,7 +105,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     // among all the customer's styles.
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, true,
                                  {.narrowCodeHeader = QStringLiteral("STYLE 코드 "), .typedAmongClosed = true});
-    controls::sbFormRow(form, 0, 0, QStringLiteral("조 회 기 간"), controls::fnPeriodBox(conditions, cFromDate, cToDate));
+    controls::sbFormRow(form, 0, 0, QStringLiteral("조회기간"), controls::fnPeriodBox(conditions, cFromDate, cToDate));
     controls::sbFormRow(form, 0, 1, QStringLiteral("거래처명"), txtCust_NAME);
     controls::sbFormRow(form, 0, 2, QStringLiteral("창 고 명"), CBOCG_NAME);
     controls::sbFormRow(form, 0, 3, QStringLiteral("STYLE NO"), TXTSTYLE_NO);

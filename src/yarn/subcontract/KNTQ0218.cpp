@@ -244,6 +244,8 @@ void KNTQ0218::sbForm_Default()
         b->setText({});
     for (ComboBox* c : {CBOCG_NAME, CBOCG_CODE}) c->setListIndex(-1);
     for (ComboBox* c : {CBOYARN_GROUP_NAME, CBOTHICK}) c->setText({});
+    // The information line tells of the list shown: with the list gone, so is it.
+    for (Label* l : lblSUM) l->setCaption({});
 }
 
 void KNTQ0218::Data_Insert()

@@ -410,6 +410,12 @@ TEST_F(ConversionScreens, TargetRefusalsInTheWordsOfEachScreen)
         EXPECT_EQ(text(true, true), c.internalModify + gsMsgNotSaved());
     }
     EXPECT_TRUE(yarn::fnConvTargetCheck(full, true, true).ok);
+    // A sample style whose sample receipt is not chosen yet has no sample fabric's serial either:
+    // the clerk is asked for the sample number shown, not for a fabric list sample mode hides.
+    yarn::ConvTarget sample{{"0101", "3103000009", "10001", "", ""}, "샘플", "", ""};
+    for (bool internal : {false, true})
+        for (bool modify : {false, true})
+            EXPECT_EQ(yarn::fnConvTargetCheck(sample, internal, modify).title, "샘플 접수번호 입력") << internal << modify;
     // The internal list's after-side customer box is captioned as its clerks know it.
     auto* list = open<KNTI0214_1>("KNTI0214_1");
     QStringList captions;

@@ -179,8 +179,11 @@ TEST_F(FloorReturn, DeleteWholeOrNothing)
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "0");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG WHERE GUBUN = '3'"), "0");
-    // A second delete finds nothing.
+    // A second delete finds nothing, and is refused before the clerk is asked.
     EXPECT_FALSE(yarn::fnDeleteFloorReturn(*session, paper, "2026/12/10").ok);
+    const auto again = yarn::fnFloorReturnDeleteRefusal(*session, paper, "2026/12/10");
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.title, "입고되지 않지 않은 원사");
 }
 
 TEST_F(FloorReturn, IssueLineInTwoBlocksCountsOnce)

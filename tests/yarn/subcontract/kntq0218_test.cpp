@@ -135,6 +135,17 @@ TEST_F(ShipmentQuery, LongPeriodAsksFirst)
     EXPECT_EQ(q->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
 }
 
+// The reset empties the information line with the grid: a period, time and count left standing
+// would describe a list no longer shown.
+TEST_F(ShipmentQuery, ResetEmptiesTheInformationLine)
+{
+    KNTQ0218* q = query();
+    ASSERT_EQ(q->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
+    press(BTN_INSERT);
+    for (Label* l : q->lblSUM) EXPECT_EQ(l->Caption(), "") << l->objectName().toStdString();
+    EXPECT_EQ(q->SSNav.SS_SUM->GetText(9, 1), "");
+}
+
 TEST_F(ShipmentQuery, ExcelFileIsNamedAfterTheScreen)
 {
     KNTQ0218* q = query();
