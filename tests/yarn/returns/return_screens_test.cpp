@@ -7,6 +7,7 @@
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
+#include "platform/finder_input.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -479,6 +480,7 @@ TEST_F(ReturnScreens, AnotherCustomerKeepsTheStyleOnlyWhereItIsItsOwn)
 TEST_F(ReturnScreens, PairFindersShowTheirColumns)
 {
     ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S1', N'김영', '0')"));
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S2', N'가영', '0')"));
     auto* s = open<KNTI0208>("KNTI0208");
     ASSERT_NE(s, nullptr);
     s->TxtCust_CODE->setText("0101");
@@ -487,17 +489,20 @@ TEST_F(ReturnScreens, PairFindersShowTheirColumns)
         int key;
         const char* typed;
         const char *title, *columns;
+        platform::FinderInput input; // how the finder's search box takes the keys
     };
+    using platform::FinderInput;
+    QList<QStringList> users;
     const Case cases[] = {
-        {s->txtCust_NAME, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
-        {s->txtCust_NAME, vbKeyReturn, "ZQX", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
-        {s->TxtCust_CODE, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
-        {s->TXTBANSONG_NAME, vbKeyF9, "", "반품처 찾기 ", "반품처코드 9|반품처명 27"},
-        {s->TXTBANSONG_COM, vbKeyF9, "", "반품처 찾기 ", "반품처코드 10|반품처명 27"},
-        {s->TXTORD_NAME, vbKeyF9, "", "지시자 찾기 ", "지시자코드 10|지시자명 27"},
-        {s->TXTORD_NAME, vbKeyReturn, "", "지시자 찾기 ", "지시자코드 10|지시자명 27"},
-        {s->TXTSTYLE_NO, vbKeyF9, "", "STYLE 코드 찾기", "PO NO  9|STYLE 코드 27"},
-        {s->TXTSTYLE_NO, vbKeyReturn, "ZQX", "STYLE 코드 찾기", "PO NO 9|STYLE 코드 27"},
+        {s->txtCust_NAME, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27", FinderInput::Latin},
+        {s->txtCust_NAME, vbKeyReturn, "ZQX", "거래처 찾기 ", "거래처코드 9|거래처명 27", FinderInput::Latin},
+        {s->TxtCust_CODE, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27", FinderInput::Digits},
+        {s->TXTBANSONG_NAME, vbKeyF9, "", "반품처 찾기 ", "반품처코드 9|반품처명 27", FinderInput::Latin},
+        {s->TXTBANSONG_COM, vbKeyF9, "", "반품처 찾기 ", "반품처코드 10|반품처명 27", FinderInput::Digits},
+        {s->TXTORD_NAME, vbKeyF9, "", "지시자 찾기 ", "지시자코드 10|지시자명 27", FinderInput::Digits},
+        {s->TXTORD_NAME, vbKeyReturn, "", "지시자 찾기 ", "지시자코드 10|지시자명 27", FinderInput::Digits},
+        {s->TXTSTYLE_NO, vbKeyF9, "", "STYLE 코드 찾기", "PO NO  9|STYLE 코드 27", FinderInput::Digits},
+        {s->TXTSTYLE_NO, vbKeyReturn, "ZQX", "STYLE 코드 찾기", "PO NO 9|STYLE 코드 27", FinderInput::Latin},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString() + (c.key == vbKeyF9 ? " F9 " : " Enter ") + c.typed);
@@ -508,7 +513,12 @@ TEST_F(ReturnScreens, PairFindersShowTheirColumns)
         c.box->KeyDown(key, 0);
         ASSERT_EQ(int(dialogs.shown().size()), before + 1) << "one finder";
         EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), c.columns);
+        EXPECT_EQ(int(dialogs.shown().last().input), int(c.input));
+        if (c.box == s->TXTORD_NAME && c.key == vbKeyF9) users = dialogs.shown().last().rows;
     }
+    // The order giver's finder lists the users by their codes.
+    ASSERT_EQ(users.size(), 2);
+    EXPECT_EQ(users[0].value(0) + "," + users[1].value(0), "S1,S2");
     dialogs.answerFinderByCode("S1", "지시자 찾기");
     s->TXTORD_NAME->setText({});
     int key = vbKeyReturn;
