@@ -306,10 +306,20 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
              }
          });
     TXTWS_STYLE->FindRequest = [this] { sbSampleFind({}); };
+    // Enter or F9 in the emptied sample box drops the sample chosen and stays; with a text, the
+    // finder over the samples whose file number holds it.
     TXTWS_STYLE->KeyDown = [this](int& key, int) {
         if (key != vbKeyReturn && key != vbKeyF9) return;
         key = 0;
-        sbSampleFind(TXTWS_STYLE->Text().trimmed());
+        if (!TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"))) return;
+        const QString typed = TXTWS_STYLE->Text().trimmed();
+        if (typed.isEmpty()) {
+            TXTSMP_NO->setText({});
+            TXTWS_STYLE->setText({});
+            TXTWS_STYLE->setFocus();
+            return;
+        }
+        sbSampleFind(typed);
     };
     BTNOPEN->Click = [this] { fnTrapped([this] { sbOpen(); }); };
     BTNFEE_SAVE->Click = [this] { fnTrapped([this] { sbFeeSave(); }); };

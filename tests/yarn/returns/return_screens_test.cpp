@@ -333,6 +333,29 @@ TEST_F(ReturnScreens, LeavingTheStyleBoxResolvesItOrEmptiesIt)
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << "a style no finder resolved is emptied";
 }
 
+// Enter or F9 in the emptied sample box of a sample style drops the sample chosen and opens no
+// finder; the find button still offers the customer's samples.
+TEST_F(ReturnScreens, TheEmptiedSampleBoxDropsTheSample)
+{
+    auto* s = open<KNTI0208>("KNTI0208");
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setText(QStringLiteral("샘플"));
+    for (int pressed : {vbKeyReturn, vbKeyF9}) {
+        SCOPED_TRACE(pressed);
+        s->TXTSMP_NO->setText("S2031030001");
+        s->TXTWS_STYLE->setText(" ");
+        const int before = int(dialogs.shown().size());
+        int key = pressed;
+        s->TXTWS_STYLE->KeyDown(key, 0);
+        EXPECT_EQ(int(dialogs.shown().size()), before) << "no finder";
+        EXPECT_EQ(s->TXTSMP_NO->Text() + "|" + s->TXTWS_STYLE->Text(), "|");
+        EXPECT_EQ(key, 0) << "the focus stays";
+    }
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    s->TXTWS_STYLE->FindRequest();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // Return counts typed belong to the stock listed: another style left in its box, or the search
 // of saved returns, lists over them only after the question; Cancel keeps the counts with the
 // style they were typed against.
