@@ -1,5 +1,6 @@
 #include "yarn/returns/KNTI0208.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,7 +134,9 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
             }
             *movedOn = false;
             byName(rules.containsOnEnter);
-            if (*movedOn) key = 0;
+            // A choice moved the focus on already, or what followed the lookup put it elsewhere
+            // (a sample style's finder closed without a choice puts it in the sample box).
+            if (*movedOn || QApplication::focusWidget() != name) key = 0;
         } else if (key != vbKeyShift && key != vbKeyControl && key != vbKeyMenu) {
             // Shift, Ctrl or Alt alone type nothing: they begin Shift+Tab back out of the box or a
             // shortcut, and the code found stays, so leaving looks nothing up again (a style looked

@@ -18,6 +18,7 @@
 #include "gridtools/progress_box.h"
 
 #include <functional>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -353,6 +354,27 @@ TEST_F(ReturnScreens, TheEmptiedSampleBoxDropsTheSample)
     }
     dialogs.answerFinder(std::nullopt, "자료찾기");
     s->TXTWS_STYLE->FindRequest();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// Enter on a sample style opens the sample finder: closed without a choice, it leaves the focus in
+// the emptied sample box, and the Enter moves it no further.
+TEST_F(ReturnScreens, ASampleFinderClosedLeavesTheFocusInTheSampleBox)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000009', '0101', N'샘플', 'N')"));
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    auto* s = open<KNTI0208>("KNTI0208");
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setFocus();
+    s->TXTSTYLE_NO->setText(QStringLiteral("샘플"));
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    int key = vbKeyReturn;
+    s->TXTSTYLE_NO->KeyDown(key, 0);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000009");
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTWS_STYLE);
+    EXPECT_EQ(key, 0) << "the Enter does not move on from the sample box";
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
