@@ -277,6 +277,7 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
                               QStringLiteral("인수자코드"), QStringLiteral("인수자명"), 9};
     receiver.enterCondition = [] { return yarn::fnIssueReceiverFilter({}, true); };
     receiver.narrowCodeWidth = 10; // the finder of a typed name shows the code a little wider
+    receiver.narrowInputMode = QStringLiteral("N"); // and takes digits, the code searched past the input method
     yarn::sbNameLookup(receiver);
     // Customer and style narrow the day orders; the style's finder, and a style found by its
     // name, list them again.

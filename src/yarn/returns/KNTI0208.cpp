@@ -1,5 +1,6 @@
 #include "yarn/returns/KNTI0208.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,6 +62,9 @@ struct PairRules {
     QString findCodeHeader;       // the code column's header of F9 and the find button, where it differs ("" = the header)
     bool stay = true;             // the focus stays on the name box after a choice
     bool emptyEnterFinds = false; // Enter on an empty name opens the finder over every row of the filter
+    QString inputMode = QStringLiteral("E");   // the name box's finders: how their search box takes the keys
+    QString searchField = QStringLiteral("N"); // and the column their rows are ordered by
+    QString findInputMode;        // F9 and the find button's input, where it differs ("" = inputMode)
 };
 
 // A code box and its name box over a table: Enter in the code box looks the name up (F9 there
@@ -77,8 +81,9 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
         *busy = true;
         const QString before = code->Text();
         const QString header = found && !rules.findCodeHeader.isEmpty() ? rules.findCodeHeader : codeHeader;
+        const QString input = found && !rules.findInputMode.isEmpty() ? rules.findInputMode : rules.inputMode;
         fnCodeFind(title, table, codeColumn, nameColumn, narrowed, QStringLiteral("A"), code, header, rules.codeWidth, nameHeader,
-                   27, name, rules.stay, QStringLiteral("E"), QStringLiteral("N"));
+                   27, name, rules.stay, input, rules.searchField);
         *movedOn = !rules.stay && !code->Text().trimmed().isEmpty() && code->Text() != before;
         *busy = false;
     };
@@ -129,7 +134,9 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
             }
             *movedOn = false;
             byName(rules.containsOnEnter);
-            if (*movedOn) key = 0;
+            // A choice moved the focus on already, or what followed the lookup put it elsewhere
+            // (a sample style's finder closed without a choice puts it in the sample box).
+            if (*movedOn || QApplication::focusWidget() != name) key = 0;
         } else if (key != vbKeyShift && key != vbKeyControl && key != vbKeyMenu) {
             // Shift, Ctrl or Alt alone type nothing: they begin Shift+Tab back out of the box or a
             // shortcut, and the code found stays, so leaving looks nothing up again (a style looked
@@ -282,13 +289,15 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
          QStringLiteral("반품처명"), {.codeWidth = 9, .codeBoxCodeWidth = 10});
     wire(TXTORD_MAN, TXTORD_NAME, QStringLiteral("지시자 찾기 "), QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
          QStringLiteral("EMP_KNAME"), [] { return QStringLiteral("USE_OX = '0'"); }, QStringLiteral("지시자코드"),
-         QStringLiteral("지시자명"), {.keyEmptiesCode = true, .emptyUnfound = false, .stay = false, .emptyEnterFinds = true});
+         QStringLiteral("지시자명"), {.keyEmptiesCode = true, .emptyUnfound = false, .stay = false, .emptyEnterFinds = true,
+                                      .inputMode = QStringLiteral("N"), .searchField = QStringLiteral("C")});
     // A style resolved lists its stock; a sample style asks for its sample receipt first, except
     // while a saved return is being opened.
     wire(TXTPO_NO, TXTSTYLE_NO, QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"),
          QStringLiteral("STYLE_NO"), [this] { return QStringLiteral("COM_CODE = ") + sqlText(TxtCust_CODE) + QStringLiteral(" AND IS_OVER = 'N'"); },
          QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"),
-         {.containsOnEnter = true, .keyEmptiesCode = true, .codeWidth = 9, .findCodeHeader = QStringLiteral("PO NO ")}, [this] {
+         {.containsOnEnter = true, .keyEmptiesCode = true, .codeWidth = 9, .findCodeHeader = QStringLiteral("PO NO "),
+          .findInputMode = QStringLiteral("N")}, [this] {
              // A sample style asks in its finder, before the sample is chosen.
              const bool sample = TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"));
              if (!sample && !fnLinesMayGo()) return;
@@ -300,10 +309,20 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
              }
          });
     TXTWS_STYLE->FindRequest = [this] { sbSampleFind({}); };
+    // Enter or F9 in the emptied sample box drops the sample chosen and stays; with a text, the
+    // finder over the samples whose file number holds it.
     TXTWS_STYLE->KeyDown = [this](int& key, int) {
         if (key != vbKeyReturn && key != vbKeyF9) return;
         key = 0;
-        sbSampleFind(TXTWS_STYLE->Text().trimmed());
+        if (!TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"))) return;
+        const QString typed = TXTWS_STYLE->Text().trimmed();
+        if (typed.isEmpty()) {
+            TXTSMP_NO->setText({});
+            TXTWS_STYLE->setText({});
+            TXTWS_STYLE->setFocus();
+            return;
+        }
+        sbSampleFind(typed);
     };
     BTNOPEN->Click = [this] { fnTrapped([this] { sbOpen(); }); };
     BTNFEE_SAVE->Click = [this] { fnTrapped([this] { sbFeeSave(); }); };

@@ -13,6 +13,7 @@
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
+#include "platform/finder_input.h"
 #include "yarn/issues/KNTI0211.h"
 #include "yarn/issues/issue_lists.h"
 
@@ -284,18 +285,20 @@ TEST_F(IssueScreen, AReceiverChosenInTheFinderStandsWhenTheBoxIsLeft)
     EXPECT_EQ(s->TXTGOT_ID->Text(), "R2");
 }
 
-// The receiver's finder shows the code 9 wide when F9 opens it and 10 wide when a typed name
-// found nowhere does.
+// The receiver's finder shows the code 9 wide and takes letters when F9 opens it, 10 wide and
+// digits when a typed name found nowhere does.
 TEST_F(IssueScreen, TheReceiverFindersCodeColumnByHowItOpens)
 {
     dialogs.answerFinder(std::nullopt, "인수자 찾기 ");
     int key = vbKeyF9;
     s->TXTGOT_NAME->KeyDown(key, 0);
     EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), "인수자코드 9|인수자명 27") << "F9";
+    EXPECT_EQ(int(dialogs.shown().last().input), int(platform::FinderInput::Latin)) << "F9";
     dialogs.answerFinder(std::nullopt, "인수자 찾기 ");
     s->TXTGOT_NAME->setText("ZQX");
     enter(s->TXTGOT_NAME);
     EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), "인수자코드 10|인수자명 27") << "Enter";
+    EXPECT_EQ(int(dialogs.shown().last().input), int(platform::FinderInput::Digits)) << "Enter";
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
+#include "platform/finder_input.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
 #include "app/messages.h"
@@ -17,6 +18,7 @@
 #include "gridtools/progress_box.h"
 
 #include <functional>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -332,6 +334,50 @@ TEST_F(ReturnScreens, LeavingTheStyleBoxResolvesItOrEmptiesIt)
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << "a style no finder resolved is emptied";
 }
 
+// Enter or F9 in the emptied sample box of a sample style drops the sample chosen and opens no
+// finder; the find button still offers the customer's samples.
+TEST_F(ReturnScreens, TheEmptiedSampleBoxDropsTheSample)
+{
+    auto* s = open<KNTI0208>("KNTI0208");
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setText(QStringLiteral("샘플"));
+    for (int pressed : {vbKeyReturn, vbKeyF9}) {
+        SCOPED_TRACE(pressed);
+        s->TXTSMP_NO->setText("S2031030001");
+        s->TXTWS_STYLE->setText(" ");
+        const int before = int(dialogs.shown().size());
+        int key = pressed;
+        s->TXTWS_STYLE->KeyDown(key, 0);
+        EXPECT_EQ(int(dialogs.shown().size()), before) << "no finder";
+        EXPECT_EQ(s->TXTSMP_NO->Text() + "|" + s->TXTWS_STYLE->Text(), "|");
+        EXPECT_EQ(key, 0) << "the focus stays";
+    }
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    s->TXTWS_STYLE->FindRequest();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// Enter on a sample style opens the sample finder: closed without a choice, it leaves the focus in
+// the emptied sample box, and the Enter moves it no further.
+TEST_F(ReturnScreens, ASampleFinderClosedLeavesTheFocusInTheSampleBox)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000009', '0101', N'샘플', 'N')"));
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    auto* s = open<KNTI0208>("KNTI0208");
+    s->TxtCust_CODE->setText("0101");
+    s->TXTSTYLE_NO->setFocus();
+    s->TXTSTYLE_NO->setText(QStringLiteral("샘플"));
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    int key = vbKeyReturn;
+    s->TXTSTYLE_NO->KeyDown(key, 0);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "3103000009");
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTWS_STYLE);
+    EXPECT_EQ(key, 0) << "the Enter does not move on from the sample box";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // Return counts typed belong to the stock listed: another style left in its box, or the search
 // of saved returns, lists over them only after the question; Cancel keeps the counts with the
 // style they were typed against.
@@ -479,6 +525,7 @@ TEST_F(ReturnScreens, AnotherCustomerKeepsTheStyleOnlyWhereItIsItsOwn)
 TEST_F(ReturnScreens, PairFindersShowTheirColumns)
 {
     ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S1', N'김영', '0')"));
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S2', N'가영', '0')"));
     auto* s = open<KNTI0208>("KNTI0208");
     ASSERT_NE(s, nullptr);
     s->TxtCust_CODE->setText("0101");
@@ -487,17 +534,20 @@ TEST_F(ReturnScreens, PairFindersShowTheirColumns)
         int key;
         const char* typed;
         const char *title, *columns;
+        platform::FinderInput input; // how the finder's search box takes the keys
     };
+    using platform::FinderInput;
+    QList<QStringList> users;
     const Case cases[] = {
-        {s->txtCust_NAME, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
-        {s->txtCust_NAME, vbKeyReturn, "ZQX", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
-        {s->TxtCust_CODE, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27"},
-        {s->TXTBANSONG_NAME, vbKeyF9, "", "반품처 찾기 ", "반품처코드 9|반품처명 27"},
-        {s->TXTBANSONG_COM, vbKeyF9, "", "반품처 찾기 ", "반품처코드 10|반품처명 27"},
-        {s->TXTORD_NAME, vbKeyF9, "", "지시자 찾기 ", "지시자코드 10|지시자명 27"},
-        {s->TXTORD_NAME, vbKeyReturn, "", "지시자 찾기 ", "지시자코드 10|지시자명 27"},
-        {s->TXTSTYLE_NO, vbKeyF9, "", "STYLE 코드 찾기", "PO NO  9|STYLE 코드 27"},
-        {s->TXTSTYLE_NO, vbKeyReturn, "ZQX", "STYLE 코드 찾기", "PO NO 9|STYLE 코드 27"},
+        {s->txtCust_NAME, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27", FinderInput::Latin},
+        {s->txtCust_NAME, vbKeyReturn, "ZQX", "거래처 찾기 ", "거래처코드 9|거래처명 27", FinderInput::Latin},
+        {s->TxtCust_CODE, vbKeyF9, "", "거래처 찾기 ", "거래처코드 9|거래처명 27", FinderInput::Digits},
+        {s->TXTBANSONG_NAME, vbKeyF9, "", "반품처 찾기 ", "반품처코드 9|반품처명 27", FinderInput::Latin},
+        {s->TXTBANSONG_COM, vbKeyF9, "", "반품처 찾기 ", "반품처코드 10|반품처명 27", FinderInput::Digits},
+        {s->TXTORD_NAME, vbKeyF9, "", "지시자 찾기 ", "지시자코드 10|지시자명 27", FinderInput::Digits},
+        {s->TXTORD_NAME, vbKeyReturn, "", "지시자 찾기 ", "지시자코드 10|지시자명 27", FinderInput::Digits},
+        {s->TXTSTYLE_NO, vbKeyF9, "", "STYLE 코드 찾기", "PO NO  9|STYLE 코드 27", FinderInput::Digits},
+        {s->TXTSTYLE_NO, vbKeyReturn, "ZQX", "STYLE 코드 찾기", "PO NO 9|STYLE 코드 27", FinderInput::Latin},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString() + (c.key == vbKeyF9 ? " F9 " : " Enter ") + c.typed);
@@ -508,7 +558,12 @@ TEST_F(ReturnScreens, PairFindersShowTheirColumns)
         c.box->KeyDown(key, 0);
         ASSERT_EQ(int(dialogs.shown().size()), before + 1) << "one finder";
         EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()), c.columns);
+        EXPECT_EQ(int(dialogs.shown().last().input), int(c.input));
+        if (c.box == s->TXTORD_NAME && c.key == vbKeyF9) users = dialogs.shown().last().rows;
     }
+    // The order giver's finder lists the users by their codes.
+    ASSERT_EQ(users.size(), 2);
+    EXPECT_EQ(users[0].value(0) + "," + users[1].value(0), "S1,S2");
     dialogs.answerFinderByCode("S1", "지시자 찾기");
     s->TXTORD_NAME->setText({});
     int key = vbKeyReturn;
