@@ -370,12 +370,16 @@ TEST_F(DocumentTwoWorkstations, AFloorReturnsSaveOrDeleteOverAnotherWorkstations
     {
         SCOPED_TRACE("delete");
         run(
-            cases, seed, read,
+            {cases[0], cases[1]}, seed, read,
             [&] {
                 dialogs.answerMessage(platform::ID_OK);
                 s->Data_del();
             },
             check, {askDelete, kStale}, {askDelete, "자료삭제|" + gsMsg(2)});
+        // A return deleted there is gone from stock: refused before the question.
+        run(
+            {cases[2]}, seed, read, [&] { s->Data_del(); }, check,
+            {QStringLiteral("입고되지 않지 않은 원사|자료를 변경할수 없습니다. 재고를 확인후 다시 저장하십시오.")}, {});
     }
 }
 
