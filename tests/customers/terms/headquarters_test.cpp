@@ -1,6 +1,9 @@
 // KNTI01075: a customer's business headquarters.
 #include "customers/customers_fixture.h"
 
+#include <QTableView>
+#include <QTest>
+
 #include "controls/grid/grid.h"
 #include "controls/boxes/mask_box.h"
 #include "controls/boxes/text_box.h"
@@ -146,6 +149,30 @@ TEST_F(Headquarters, RowClickShowsTheRecordWhichIsUpdatedAndDeleted)
     EXPECT_FALSE(s->txtdept_Code->isEnabled());
     EXPECT_EQ(s->txtdept_name->Text(), "");
     EXPECT_EQ(s->ModeText(), "추가");
+}
+
+// The clerk walks the list with the arrow keys: each row the key lands on is shown in the boxes,
+// as a click on it shows it.
+TEST_F(Headquarters, ArrowKeysInTheListShowEachHeadquarters)
+{
+    addHeadquarters("0101", {"001", "002", "003"});
+    auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+    s->show();
+    s->SS->Click(1, 1);
+    ASSERT_EQ(s->txtdept_name->Text(), "본부 001");
+    auto* view = s->SS->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    const struct {
+        Qt::Key key;
+        const char *code, *name;
+    } cases[] = {{Qt::Key_Down, "002", "본부 002"}, {Qt::Key_Down, "003", "본부 003"}, {Qt::Key_Up, "002", "본부 002"}};
+    for (const auto& c : cases) {
+        QTest::keyClick(view, c.key);
+        EXPECT_EQ(s->txtdept_Code->Text(), QString::fromUtf8(c.code));
+        EXPECT_EQ(s->txtdept_name->Text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(s->ModeText(), "조회");
+    }
 }
 
 TEST_F(Headquarters, RowsCannotBeChosenWhileTheCustomerIsBlankAndAllCustomersAreListed)
