@@ -158,8 +158,10 @@ TEST_F(Headquarters, ArrowKeysInTheListShowEachHeadquarters)
     addHeadquarters("0101", {"001", "002", "003"});
     auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
     s->show();
-    s->SS->Click(1, 1);
+    s->SS->SetActiveCell(3, 1);
+    s->SS->Click(3, 1);
     ASSERT_EQ(s->txtdept_name->Text(), "본부 001");
+    EXPECT_EQ(s->SS->ActiveCol(), 1) << "the row chosen stands on its code";
     auto* view = s->SS->findChild<QTableView*>();
     ASSERT_NE(view, nullptr);
     view->setFocus();
