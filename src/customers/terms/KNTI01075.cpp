@@ -106,7 +106,9 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     };
     SS->Click = [this](int, int row) { sbListClick(row); };
     // Moving through the list with the keys shows each headquarters in the boxes, as a click does.
-    SS->KeyUp = [this](int&, int) { sbListClick(SS->ActiveRow()); };
+    SS->KeyUp = [this](int& key, int) {
+        if (controls::fnMovesTheRow(key)) sbListClick(SS->ActiveRow());
+    };
 }
 
 void KNTI01075::sbForm_FieldInit()

@@ -152,7 +152,7 @@ TEST_F(Headquarters, RowClickShowsTheRecordWhichIsUpdatedAndDeleted)
 }
 
 // The clerk walks the list with the arrow keys: each row the key lands on is shown in the boxes,
-// as a click on it shows it.
+// as a click on it shows it; other keys choose none.
 TEST_F(Headquarters, ArrowKeysInTheListShowEachHeadquarters)
 {
     addHeadquarters("0101", {"001", "002", "003"});
@@ -175,6 +175,13 @@ TEST_F(Headquarters, ArrowKeysInTheListShowEachHeadquarters)
         EXPECT_EQ(s->txtdept_name->Text(), QString::fromUtf8(c.name));
         EXPECT_EQ(s->ModeText(), "조회");
     }
+    // A new headquarters begun, then Tab pressed into the list: the new one stays in the boxes.
+    answerReset(true);
+    s->Data_Insert();
+    ASSERT_EQ(s->txtdept_Code->Text(), "004");
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(s->txtdept_Code->Text(), "004") << "only the keys that move the row choose a headquarters";
+    EXPECT_EQ(s->ModeText(), "추가");
 }
 
 TEST_F(Headquarters, RowsCannotBeChosenWhileTheCustomerIsBlankAndAllCustomersAreListed)
