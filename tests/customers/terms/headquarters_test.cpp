@@ -184,6 +184,46 @@ TEST_F(Headquarters, ArrowKeysInTheListShowEachHeadquarters)
     EXPECT_EQ(s->ModeText(), "추가");
 }
 
+// The clerk comes back to the screen (from the master or another window) with a headquarters
+// shown: handed the same customer, it stays shown and a save updates it; handed another customer,
+// the boxes begin a new headquarters of that one, under its next code.
+TEST_F(Headquarters, ComingBackKeepsTheShownHeadquartersOfTheSameCustomer)
+{
+    const struct {
+        const char *customer, *name, *code, *deptName, *mode;
+        int rows;
+        const char* stored;
+    } cases[] = {
+        {"0101", "한빛", "002", "본부 002", "조회", 2, "0101|002|이담당"},
+        {"0102", "MINH AN", "002", "", "추가", 1, "0102|002|이담당"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.customer);
+        ASSERT_TRUE(exec("DELETE FROM TSL154"));
+        addHeadquarters("0101", {"001", "002"});
+        addHeadquarters("0102", {"001"});
+        auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+        s->SS->Click(1, 2);
+        ASSERT_EQ(s->ModeText(), "조회");
+        gsCustCode = QString::fromUtf8(c.customer);
+        gsCustName = QString::fromUtf8(c.name);
+        s->Form_Activate();
+        EXPECT_EQ(s->TxtCust_Code->Text(), QString::fromUtf8(c.customer));
+        EXPECT_EQ(s->txtdept_Code->Text(), QString::fromUtf8(c.code));
+        EXPECT_EQ(s->txtdept_name->Text(), QString::fromUtf8(c.deptName));
+        EXPECT_EQ(s->ModeText(), QString::fromUtf8(c.mode));
+        EXPECT_EQ(s->SS->MaxRows(), c.rows);
+        s->txtman->setText("이담당");
+        dialogs.answerMessage(ID_OK);
+        answerReset(false);
+        s->Data_Save();
+        EXPECT_EQ(count("TSL154"), c.mode == QStringLiteral("조회") ? 3 : 4) << "no copy of the shown headquarters";
+        EXPECT_EQ(rows("SELECT CUST_CODE, DEPT_CODE, MANAGER FROM TSL154 WHERE MANAGER IS NOT NULL"),
+                  QStringList{QString::fromUtf8(c.stored)});
+        s->Unload();
+    }
+}
+
 TEST_F(Headquarters, RowsCannotBeChosenWhileTheCustomerIsBlankAndAllCustomersAreListed)
 {
     addHeadquarters("0101", {"001"});
