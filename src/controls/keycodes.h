@@ -106,5 +106,13 @@ namespace controls {
 int vbKeyCode(const QKeyEvent& e);
 // The Shift argument: Shift 1 + Ctrl 2 + Alt 4.
 int vbShiftState(const QKeyEvent& e);
+// A key that moves the current row of a list (up, down, a page, the first or last row): a list
+// that shows the row it stands on in boxes follows only these, never the Tab that brought the
+// focus in nor a key the clerk meant for another control.
+inline constexpr bool fnMovesTheRow(int key)
+{
+    return key == vbKeyUp || key == vbKeyDown || key == vbKeyPageUp || key == vbKeyPageDown || key == vbKeyHome
+        || key == vbKeyEnd;
+}
 
 } // namespace controls

@@ -105,6 +105,10 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
         }
     };
     SS->Click = [this](int, int row) { sbListClick(row); };
+    // Moving through the list with the keys shows each headquarters in the boxes, as a click does.
+    SS->KeyUp = [this](int& key, int) {
+        if (controls::fnMovesTheRow(key)) sbListClick(SS->ActiveRow());
+    };
 }
 
 void KNTI01075::sbForm_FieldInit()
@@ -173,6 +177,41 @@ void KNTI01075::sbDeptCode_Next()
     // What is typed now is a new headquarters, whatever the list shows.
     msMode = gsModeInsert;
     msQueriedKey.clear();
+}
+
+// The hand-over stays this screen's current customer, so every activation finds it set. Handed over
+// as the boxes show it (the clerk back from another window), the list is read again and the
+// headquarters shown or typed stays as it is: a proposal there would turn the shown headquarters
+// into a new one, and its save would store a copy of it under the next code. Another customer
+// handed over begins a new headquarters of that customer.
+void KNTI01075::Form_Activate()
+{
+    const QString handed = gsCustCode.trimmed();
+    if (handed.isEmpty() || handed != TxtCust_Code->Text().trimmed()) {
+        mbOtherCustomer = !handed.isEmpty();
+        ListRecordScreen::Form_Activate();
+        mbOtherCustomer = false;
+        return;
+    }
+    if (!sbForm_Activate()) return;
+    const QString mode = msMode;
+    if (fnDataSSQuery()) msMode = mode;
+}
+
+void KNTI01075::sbHandOverTaken()
+{
+    if (mbOtherCustomer) {
+        // The boxes held a headquarters of the customer before: they begin one of this customer.
+        const QString code = TxtCust_Code->Text(), name = TxtCust_Name->Text();
+        sbForm_Clear(mFields);
+        TxtCust_Code->setText(code);
+        TxtCust_Name->setText(name);
+        msQueriedKey.clear();
+        sbMarkSaved();
+        sbSetDefaults();
+        return;
+    }
+    sbDeptCode_Next();
 }
 
 void KNTI01075::sbSetDefaults()

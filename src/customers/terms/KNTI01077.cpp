@@ -140,6 +140,10 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
         if (txtpart_code->Text().isEmpty()) txtPart_Name->setText({});
     };
     SS->Click = [this](int, int row) { SS_Click(row); };
+    // The arrow keys walk the division list as clicks do: each division reached is shown with its teams.
+    SS->KeyUp = [this](int& key, int) {
+        if (controls::fnMovesTheRow(key)) SS_Click(SS->ActiveRow());
+    };
     ss1->KeyDown = [this](int& key, int) { ss1_KeyDown(key); };
 }
 

@@ -139,6 +139,9 @@ void ListRecordScreen::sbListClick(int row)
     const QString code = mGrid->GetText(miListKeyCol, row).trimmed();
     if (!key || code.isEmpty() || !fnConfirmLeave())
         return;
+    // The row chosen stands on its code, where the arrow keys then walk the list.
+    if (mGrid->ActiveRow() != row || mGrid->ActiveCol() != miListKeyCol)
+        mGrid->SetActiveCell(miListKeyCol, row);
     data::sbControlSetText(key->Ctrl, code);
     fnDataQuery(QStringLiteral("V"));
 }

@@ -1,6 +1,9 @@
 // KNTI01077: a customer's divisions and their teams.
 #include "customers/customers_fixture.h"
 
+#include <QTableView>
+#include <QTest>
+
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
@@ -70,6 +73,40 @@ TEST_F(Divisions, ChosenDivisionIsUpdatedWithANewTeam)
     EXPECT_EQ(one("SELECT PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' AND PART_CODE = '004'"), "D2");
     EXPECT_EQ(count("TSL155"), 4) << "an update, no new division";
     EXPECT_EQ(rows("SELECT PART_CODE, TEAM_CODE FROM TSL157"), QStringList{"004|001"});
+}
+
+// The clerk walks the division list with the arrow keys: each division the key lands on is shown
+// in the header with its teams, as a click on it shows it; other keys choose none.
+TEST_F(Divisions, ArrowKeysInTheListShowEachDivisionWithItsTeams)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', '001', 'B팀')"));
+    auto* s = openOnHeadquarters();
+    s->show();
+    s->SS->SetActiveCell(3, 1); // the division clicked, as the mouse makes its cell the current one
+    s->SS->Click(3, 1);
+    ASSERT_EQ(s->txtpart_code->Text(), "001");
+    auto* view = s->SS->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    const struct {
+        Qt::Key key;
+        const char *code, *name, *team;
+    } cases[] = {{Qt::Key_Down, "002", "B", "B팀"}, {Qt::Key_Down, "004", "D", ""}, {Qt::Key_Up, "002", "B", "B팀"}};
+    for (const auto& c : cases) {
+        QTest::keyClick(view, c.key);
+        EXPECT_EQ(s->txtpart_code->Text(), QString::fromUtf8(c.code));
+        EXPECT_EQ(s->txtPart_Name->Text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(s->ss1->GetText(2, 1).trimmed(), QString::fromUtf8(c.team)) << c.code;
+        EXPECT_EQ(s->ModeText(), "조회");
+    }
+    // A new division begun, then Tab pressed into the list: the new division stays in the header.
+    answerReset(true);
+    s->Data_Insert();
+    ASSERT_EQ(s->txtpart_code->Text(), "005");
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(s->txtpart_code->Text(), "005") << "only the keys that move the row choose a division";
+    EXPECT_EQ(s->ModeText(), "추가");
 }
 
 TEST_F(Divisions, AfterASaveTheResetQuestionOffersTheNextDivisionOfTheHeadquarters)

@@ -1,6 +1,9 @@
 // KNTI01075: a customer's business headquarters.
 #include "customers/customers_fixture.h"
 
+#include <QTableView>
+#include <QTest>
+
 #include "controls/grid/grid.h"
 #include "controls/boxes/mask_box.h"
 #include "controls/boxes/text_box.h"
@@ -146,6 +149,79 @@ TEST_F(Headquarters, RowClickShowsTheRecordWhichIsUpdatedAndDeleted)
     EXPECT_FALSE(s->txtdept_Code->isEnabled());
     EXPECT_EQ(s->txtdept_name->Text(), "");
     EXPECT_EQ(s->ModeText(), "추가");
+}
+
+// The clerk walks the list with the arrow keys: each row the key lands on is shown in the boxes,
+// as a click on it shows it; other keys choose none.
+TEST_F(Headquarters, ArrowKeysInTheListShowEachHeadquarters)
+{
+    addHeadquarters("0101", {"001", "002", "003"});
+    auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+    s->show();
+    s->SS->SetActiveCell(3, 1);
+    s->SS->Click(3, 1);
+    ASSERT_EQ(s->txtdept_name->Text(), "본부 001");
+    EXPECT_EQ(s->SS->ActiveCol(), 1) << "the row chosen stands on its code";
+    auto* view = s->SS->findChild<QTableView*>();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    const struct {
+        Qt::Key key;
+        const char *code, *name;
+    } cases[] = {{Qt::Key_Down, "002", "본부 002"}, {Qt::Key_Down, "003", "본부 003"}, {Qt::Key_Up, "002", "본부 002"}};
+    for (const auto& c : cases) {
+        QTest::keyClick(view, c.key);
+        EXPECT_EQ(s->txtdept_Code->Text(), QString::fromUtf8(c.code));
+        EXPECT_EQ(s->txtdept_name->Text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(s->ModeText(), "조회");
+    }
+    // A new headquarters begun, then Tab pressed into the list: the new one stays in the boxes.
+    answerReset(true);
+    s->Data_Insert();
+    ASSERT_EQ(s->txtdept_Code->Text(), "004");
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(s->txtdept_Code->Text(), "004") << "only the keys that move the row choose a headquarters";
+    EXPECT_EQ(s->ModeText(), "추가");
+}
+
+// The clerk comes back to the screen (from the master or another window) with a headquarters
+// shown: handed the same customer, it stays shown and a save updates it; handed another customer,
+// the boxes begin a new headquarters of that one, under its next code.
+TEST_F(Headquarters, ComingBackKeepsTheShownHeadquartersOfTheSameCustomer)
+{
+    const struct {
+        const char *customer, *name, *code, *deptName, *mode;
+        int rows;
+        const char* stored;
+    } cases[] = {
+        {"0101", "한빛", "002", "본부 002", "조회", 2, "0101|002|이담당"},
+        {"0102", "MINH AN", "002", "", "추가", 1, "0102|002|이담당"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.customer);
+        ASSERT_TRUE(exec("DELETE FROM TSL154"));
+        addHeadquarters("0101", {"001", "002"});
+        addHeadquarters("0102", {"001"});
+        auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+        s->SS->Click(1, 2);
+        ASSERT_EQ(s->ModeText(), "조회");
+        gsCustCode = QString::fromUtf8(c.customer);
+        gsCustName = QString::fromUtf8(c.name);
+        s->Form_Activate();
+        EXPECT_EQ(s->TxtCust_Code->Text(), QString::fromUtf8(c.customer));
+        EXPECT_EQ(s->txtdept_Code->Text(), QString::fromUtf8(c.code));
+        EXPECT_EQ(s->txtdept_name->Text(), QString::fromUtf8(c.deptName));
+        EXPECT_EQ(s->ModeText(), QString::fromUtf8(c.mode));
+        EXPECT_EQ(s->SS->MaxRows(), c.rows);
+        s->txtman->setText("이담당");
+        dialogs.answerMessage(ID_OK);
+        answerReset(false);
+        s->Data_Save();
+        EXPECT_EQ(count("TSL154"), c.mode == QStringLiteral("조회") ? 3 : 4) << "no copy of the shown headquarters";
+        EXPECT_EQ(rows("SELECT CUST_CODE, DEPT_CODE, MANAGER FROM TSL154 WHERE MANAGER IS NOT NULL"),
+                  QStringList{QString::fromUtf8(c.stored)});
+        s->Unload();
+    }
 }
 
 TEST_F(Headquarters, RowsCannotBeChosenWhileTheCustomerIsBlankAndAllCustomersAreListed)
