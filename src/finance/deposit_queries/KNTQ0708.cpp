@@ -203,7 +203,12 @@ void KNTQ0708::fnDataSSQuery()
     QString error;
     const auto rows = fnDepositStatusRows(*mDb, c, &error);
     if (!rows) {
+        // The grid is emptied by now: the clerk reads why, and the balloon no longer tells of the
+        // rows it held, so an empty grid never passes for a period without deposits.
         fnProgressBox(kBoxClose, 0, 0, {}, {});
+        sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, QStringLiteral("없음"), QStringLiteral("조회정보"),
+                      ToolTip::kIconInformation);
+        sbErrorBox(error);
         return;
     }
     fpSpread& ss = *SSNav.SS;

@@ -203,6 +203,8 @@ void KNTQ0976::sbForm_Default()
     fnTrapped([&] { DATNOWDate->setText(platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"))); });
     for (cText* box : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, TXTBUY_CODE, TXTBUY_NAME, TXTDIV_CODE, TXTDIV_NAME})
         box->setText({});
+    // The organisation lists are the customer's: they go with it.
+    fnTrapped([&] { sbOrgLists_Clear(); });
     Check1->setValue(0);
     // the reset gives the month's last day as the opening does
     if (Opt_DAY->Value()) fnTrapped([&] { sbDayMode(); });

@@ -263,6 +263,29 @@ TEST_F(DepositQueryScreens, SubsidiaryQueryTheDatabaseCannotRunSaysWhy)
     EXPECT_EQ(s->SSNav.SS->MaxRows(), 3);
 }
 
+// The status query the database cannot run: the database's reason in the error box, and the
+// balloon no longer tells of the rows the emptied grid no longer holds.
+TEST_F(DepositQueryScreens, StatusQueryTheDatabaseCannotRunSaysWhy)
+{
+    auto* s = open<KNTQ0708>("KNTQ0708");
+    ASSERT_NE(s, nullptr);
+    deposit("2008/02", "P1", "0001", 1, "1", "2008/03/05", 1000000, 100000);
+    s->DATYYYYMM->setText("2008/02");
+    s->DATINCOME_DATE->setText("");
+    s->DATINCOME_DATE2->setText("");
+    s->Data_Query();
+    ASSERT_EQ(s->mode, "조회");
+    ASSERT_NE(tip(s), "없음");
+    messages();
+    ASSERT_TRUE(exec("DROP TABLE MK_INCOME_WS"));
+    s->Data_Query();
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1) << "the failed read says nothing";
+    EXPECT_TRUE(shown.first().contains("MK_INCOME_WS", Qt::CaseInsensitive)) << shown.first().toStdString();
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(tip(s), "없음");
+}
+
 TEST_F(DepositQueryScreens, StyleNeedsItsCustomerFirst)
 {
     auto* s = open<KNTQ0708>("KNTQ0708");

@@ -64,7 +64,7 @@ public:
     }
 };
 
-TEST_F(Kntq0976, OpensOnTheMonthsLastDayAndTheResetKeepsTheOrganisation)
+TEST_F(Kntq0976, OpensOnTheMonthsLastDayAndTheResetEmptiesTheOrganisationWithTheCustomer)
 {
     P* s = open();
     ASSERT_TRUE(s);
@@ -88,7 +88,9 @@ TEST_F(Kntq0976, OpensOnTheMonthsLastDayAndTheResetKeepsTheOrganisation)
     EXPECT_EQ(s->TxtCust_CODE->Text() + s->txtCust_NAME->Text() + s->TXTPO_NO->Text(), "");
     EXPECT_TRUE(s->OPTR->Value());
     EXPECT_EQ(s->CHK_UNION->Value(), 1);
-    EXPECT_EQ(s->cboDEPT_NAME->Text(), "니트본부") << "the organisation lists keep their choice";
+    // the lists belong to the customer the reset emptied: a headquarters kept would send its code
+    // with no customer beside it
+    EXPECT_EQ(s->cboDEPT_NAME->ListCount() + s->cboPART_NAME->ListCount() + s->CBOCUST_TEAM->ListCount(), 0);
 }
 
 TEST_F(Kntq0976, TheOrganisationListsFollowTheCustomer)
