@@ -71,9 +71,13 @@ void RequirementLog::sbLookup_Bind()
                             true, QStringLiteral("H"), 0);
         };
         a.box->FindRequest = find;
+        // F9 is spent on the finder; Enter opens it too and then goes on to the screen, which
+        // moves the focus to the next box as Enter does in every other box of the panel.
         a.box->KeyDown = [find](int& key, int) {
-            if (key == vbKeyF9 || key == vbKeyReturn) {
+            if (key == vbKeyF9) {
                 key = 0;
+                find();
+            } else if (key == vbKeyReturn) {
                 find();
             }
         };

@@ -232,6 +232,33 @@ TEST_F(LogLookups, AnEnterFinderClosedKeepsItsBox)
     });
 }
 
+// The colour, other-name and melange boxes open their finder on F9 and on Enter alike; F9 is
+// spent there, while Enter goes on to the screen and moves the focus on, as in the panel's
+// other boxes.
+TEST_F(LogLookups, TheAttributeFindersSpendF9AndPassEnterOn)
+{
+    bothTwins([this](RequirementLog& s) {
+        const struct {
+            cText* box;
+            const char* caption;
+        } boxesOf[] = {{s.TXTCOLOR, "칼라"}, {s.TXTETC, "기타명칭"}, {s.TXTMI, "MILANGE"}};
+        const struct {
+            int key;
+            int left;
+        } keys[] = {{vbKeyF9, 0}, {vbKeyReturn, vbKeyReturn}};
+        for (const auto& b : boxesOf)
+            for (const auto& k : keys) {
+                const int before = int(finders().size());
+                dialogs.answerFinder(std::nullopt);
+                int code = k.key;
+                b.box->KeyDown(code, 0);
+                ASSERT_EQ(int(finders().size()), before + 1) << b.caption << " " << k.key;
+                EXPECT_EQ(finders().last().columns.value(0).caption, b.caption);
+                EXPECT_EQ(code, k.left) << b.caption << " " << k.key;
+            }
+    });
+}
+
 TEST_F(LogLookups, TheContactOfTheReceiptSide)
 {
     auto* s = open<KNTQ0107_1>("KNTQ0107_1");
