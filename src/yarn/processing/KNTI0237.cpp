@@ -315,7 +315,8 @@ bool KNTI0237::fnInputAllowed(yarn::ProcessingLookup lookup)
         return refuse(QStringLiteral("번수를 입력하려면 사종이 먼저 입력되어야 합니다.     "), txtTHICK_CODE, txtTHICK_NAME,
                       txtYARN_GROUP_NAME);
     case yarn::ProcessingLookup::Color: {
-        if (!period) return false;
+        // Outside the period the colour box looks nothing up, but takes keys as the lot box does.
+        if (!period) return true;
         const QString grade = CBOYCODE->Text().trimmed();
         if (grade == QLatin1String("2") || grade == QLatin1String("3")) return true;
         return refuse(QStringLiteral("COLOR를 입력하려면 선염구분이 먼저\r\n멜란지 또는 선염으로 입력되어야 합니다.     "), txtCOLOR1,

@@ -381,6 +381,8 @@ bool KNTI0236::SS_Key(int key)
             sbSS_ColTotal(col);
         } else
             return false;
+        // What Delete empties or sets to 0 is the clerk's edit, asked about before it is dropped.
+        SS->noteUserEdit();
         return true;
     }
     if (key == vbKeyReturn) {

@@ -164,6 +164,7 @@ TEST_F(LineCorrectionsScreen, InputChecksOfTheConditionBoxes)
         {"colour without 선염 or 멜란지", true, "1", [&] { return s->TXTCOLOR; },
          "입력 확인|COLOR를 입력하려면 선염구분이 먼저\r\n멜란지 또는 선염으로 입력되어야 합니다.     "},
         {"colour of 멜란지", true, "3", [&] { return s->TXTCOLOR; }, ""},
+        {"colour in master mode", false, "", [&] { return s->TXTCOLOR; }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -170,6 +170,34 @@ TEST_F(StockScreens, CountEntryBoxesThenTabThenKilograms)
     EXPECT_EQ(s->SS->GetText(KNTI0236::kBox, 1) + "|" + s->SS->GetText(KNTI0236::kKg, 1), "5|12.50");
 }
 
+// Delete in the brand, a place or a count of a listed row is the clerk's edit as much as typing:
+// closing or a new query asks before it is dropped (a count set to 0 is a stored count removed).
+TEST_F(StockScreens, CountEntryDeleteKeyIsUnsavedInput)
+{
+    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
+    auto* s = open<KNTI0236>("KNTI0236");
+    s->DATNOWDATE->setText("2031/03/10");
+    const struct {
+        const char* cell;
+        int col;
+    } cases[] = {
+        {"brand", KNTI0236::kBrand}, {"warehouse", KNTI0236::kCgName}, {"block", KNTI0236::kBlName},
+        {"boxes", KNTI0236::kBox},   {"kilograms", KNTI0236::kKg},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        if (s->fnHasUnsavedInput()) dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        s->Data_Query();
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        ASSERT_GE(s->SS->MaxRows(), 1);
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        gridtest::focusCell(*s, *s->SS, c.col, 1);
+        gridtest::key(*s->SS, Qt::Key_Delete);
+        EXPECT_EQ(s->SS->GetText(c.col, 1).remove('0').remove('.'), "");
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+    }
+}
+
 // The count entry's style finder heads its styles "STYLE_NO" when opened by F9, and "STYLE 코드"
 // when a typed style found nothing and it offers those beginning with it; the order number is
 // out of sight in both.
