@@ -314,11 +314,14 @@ void KNTI0222::Data_Save()
     if (!mDb) return;
     std::vector<yarn::ReceiptModifyRow> rows;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
-        const auto t = [&](int c) { return SS->GetText(c, r).trimmed().remove(QLatin1Char(',')); };
-        rows.push_back({.comCode = t(1), .poNo = t(3), .yarnCode = t(6), .wsSerl = t(7), .lotNo = t(9), .brand = t(10),
+        const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
+        // Only the counts and weights are shown with thousands separators: a lot or a brand keeps
+        // its commas, or its boxes would not be found under it.
+        const auto n = [&](int c) { return t(c).remove(QLatin1Char(',')); };
+        rows.push_back({.comCode = t(1), .poNo = t(3), .yarnCode = t(6), .wsSerl = n(7), .lotNo = t(9), .brand = t(10),
                         .cgCode = t(11), .blCode = t(12), .ipgoCom = t(14), .iphaNo = t(16), .ipgoDate = t(17), .sunyum = t(18),
-                        .passCom = t(25), .bodyGubun = t(26), .oldCnt = t(19), .newCnt = t(kNewCnt), .oldKg = t(21),
-                        .newKg = t(kNewKg), .cancel = t(kCancel) == QLatin1String("1")});
+                        .passCom = t(25), .bodyGubun = t(26), .oldCnt = n(19), .newCnt = n(kNewCnt), .oldKg = n(21),
+                        .newKg = n(kNewKg), .cancel = t(kCancel) == QLatin1String("1")});
     }
     platform::Dialogs& dialogs = platform::Dialogs::current();
     // Row by row, each row's values and then its day: the first row in the grid that cannot be

@@ -244,6 +244,41 @@ TEST_F(ReceiptCorrectionScreen, RefusesTheFirstRowThatCannotBeSaved)
     EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
 }
 
+// A lot or a brand written with a comma is a key of its boxes as it stands: only the counts and
+// weights lose their thousands separators, so the line's boxes are found and corrected.
+TEST_F(ReceiptCorrectionScreen, CorrectsALineWhoseLotOrBrandHoldsAComma)
+{
+    const struct {
+        const char* what;
+        const char* lot;
+        const char* brand;
+    } cases[] = {{"lot", "L,78", "BR"}, {"brand", "L-79", "B,R"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        yarn::ReceiptInput in;
+        in.header = {.iphaNo = QString("261200020%1").arg(++n), .iphaDate = "2026/12/01", .poNo = "2612000001",
+                     .comCode = "0101", .ipgoCom = "0201", .passCom = "0301"};
+        in.yarn = {.yarnCode = "10001", .wsSerl = "1", .brand = c.brand, .lotNo = c.lot};
+        in.rows = {{"01", "A-01", "2", "20"}};
+        in.user = "ADMIN";
+        ASSERT_TRUE(yarn::fnIphaSave(shell->session(), in).ok());
+        screen->TXTLOT_NO->setText(c.lot);
+        screen->Data_Query();
+        ASSERT_EQ(screen->SS->MaxRows(), 1);
+        ASSERT_EQ(screen->SS->GetText(9, 1).trimmed(), c.lot);
+        screen->SS->SetText(20, 1, "1");
+        dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+        dialogs.answerMessage(platform::ID_OK, "자료가 저장되었습니다.");
+        screen->Data_Save();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        db::DbSession s(gobjConnHolder->Connection());
+        ASSERT_TRUE(s.OpenResult("SELECT BOX_SUM, YARN_KG FROM MK_YARN_IPHA WHERE LOT_NO = ?", {db::textValue(c.lot)}));
+        EXPECT_EQ(s.GData(0) + "|" + s.GData(1), "1|20");
+        s.MClose();
+    }
+}
+
 TEST_F(ReceiptCorrectionScreen, CustomerAndStyleComeFromTheirLookups)
 {
     ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0101', '한빛', 'Y', 'Y'), "
