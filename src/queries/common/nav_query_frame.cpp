@@ -250,7 +250,7 @@ void NavQueryFrame::sbSS_ColumnInit(const QString& flags)
     const auto on = [&f](int i) { return i < f.size() && f[i] == QLatin1Char('1'); };
     for (int c = 0; c <= settings_.lastColumn(); ++c) {
         const NavColumn& d = settings_.columns[std::size_t(c)];
-        sbSSNav_SetColumn(SSNav, c, QString::fromUtf8(d.caption), d.width, d.kind, d.hAlign, 2, d.merge, d.hidden, d.locked, false,
+        sbSSNav_SetColumn(SSNav, c, QString::fromUtf8(d.caption), d.width, d.kind, d.hAlign, d.vAlign, d.merge, d.hidden, d.locked, false,
                           d.wrap);
     }
     if (on(0)) sbSSNav_ApplyColumns(SSNav);

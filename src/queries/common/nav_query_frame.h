@@ -40,8 +40,8 @@ class DbSession;
 
 namespace queries {
 
-// One column of the grid and the sum grid, as the column set-up applies it. Vertical alignment is
-// always centred and no column has a border.
+// One column of the grid and the sum grid, as the column set-up applies it. No column has a
+// border; the vertical alignment is centred unless a column says otherwise.
 struct NavColumn {
     const char* caption;
     double width;
@@ -49,6 +49,7 @@ struct NavColumn {
     int hAlign; // 0 left, 1 right, 2 centre
     int merge;  // 0 none, 2 with equal neighbours as far as the columns on the left merge
     bool hidden, locked, wrap;
+    int vAlign = 2; // 0 top, 2 centre
 };
 
 // What a screen of the frame is made of, as data.

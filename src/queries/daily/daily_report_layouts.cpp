@@ -62,9 +62,10 @@ std::vector<Figure> figures(int kind)
 
 std::vector<NavColumn> columns(int kind, bool perCustomer)
 {
-    // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
+    // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap,
+    // vertical alignment: the group's merged cell shows its name at its top, beside the group's first row
     std::vector<NavColumn> out{{"NO", 4, kNavKindStatic, 2, 0, false, true, false},
-                               {perCustomer ? "거래처별" : "품목별", 8, kNavKindStatic, 2, 1, false, true, false}};
+                               {perCustomer ? "거래처별" : "품목별", 8, kNavKindStatic, 2, 1, false, true, false, 0}};
     for (const Figure& f : figures(kind)) out.push_back({f.header, f.width, f.kind, 1, 2, false, true, false});
     out.push_back({"SORT1", 9, kNavKindNumber, 1, 2, true, true, false});
     out.push_back({"SORT2", 9, kNavKindNumber, 1, 2, true, true, false});

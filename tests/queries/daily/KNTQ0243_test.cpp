@@ -124,6 +124,7 @@ TEST_F(DailyReportScreen, EachKindsColumns)
         for (int col = 1; col <= kinds[k].last; ++col) {
             g.Col = col;
             EXPECT_EQ(g.ColHidden(), col >= kinds[k].last - 1) << k << " " << col;
+            EXPECT_EQ(s->SSNav.DefVAlign[std::size_t(col)], col == 1 ? 0 : 2) << k << " " << col;
             const int kind = s->SSNav.DefKind[std::size_t(col)];
             if (col == 1) EXPECT_EQ(kind, kNavKindStatic);
             else if (col < kinds[k].last - 1 && (k == 6 ? col % 2 == 0 : col == kinds[k].dongColumn))
