@@ -482,20 +482,6 @@ void KNTI0610::Data_Save()
     // The entry window in its own words before the receipt's other checks, as the delete has it;
     // the writer keeps to it again, quietly.
     if (!fnCheckDateWindow(DATIpha_Date->Text().trimmed(), 0, 0, gsMsgSaveWord())) return;
-    platform::Dialogs& dialogs = platform::Dialogs::current();
-    // A sample receipt left without its invoice number takes the year's next one into the box
-    // before anything is asked: the clerk sees the number the receipt is saved under, which the
-    // empty screen after the save no longer shows.
-    if (trimmed(TxtProd_Paper_No).isEmpty() && fabric::fnIsSampleReceiptStyle(TXTSTYLE_NO->Text())) {
-        QString why;
-        const QString next = fabric::fnNextSampleInvoiceNo(*mDb, DATIpha_Date->Text().trimmed(), &why);
-        if (!why.isEmpty()) {
-            dialogs.msgBox(why, platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("송장번호 오류"));
-            sbFocus(int(fabric::ReceiptField::PaperNo));
-            return;
-        }
-        TxtProd_Paper_No->setText(next);
-    }
     fabric::ReceiptInput in;
     in.key = {DATIpha_Date->Text().trimmed(), trimmed(TxtCom_Code), trimmed(TXTPO_NO), trimmed(TXTWS_SERL),
               trimmed(TXTNAME_NO),            trimmed(TxtSub_Com),  trimmed(TxtProd_Paper_No)};
@@ -510,6 +496,7 @@ void KNTI0610::Data_Save()
         in.lots.push_back({SS->GetText(0, row).trimmed(), SS->GetText(1, row), SS->GetText(2, row), SS->GetText(3, row)});
     in.image = mImage;
     in.user = gsUserCode;
+    platform::Dialogs& dialogs = platform::Dialogs::current();
     const auto refused = [&](const fabric::ReceiptOutcome& out) {
         dialogs.msgBox(out.text, platform::MB_OK | platform::MB_INFORMATION, out.title);
         sbFocus(int(out.field));

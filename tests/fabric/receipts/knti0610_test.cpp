@@ -553,39 +553,6 @@ TEST_F(Knti0610Test, TheInvoiceNumberRulesRefuseBeforeTheQuestion)
     }
 }
 
-// A sample receipt saved with an empty invoice box takes the year's next sample number into the
-// box before the question: the clerk sees the number the receipt is saved under (the screen is
-// empty again after the save), and a question cancelled leaves it shown.
-TEST_F(Knti0610Test, AnUnnumberedSampleReceiptShowsItsNumberBeforeTheQuestion)
-{
-    ASSERT_TRUE(shell->exec(QString::fromUtf8(
-        "INSERT INTO MK_PROD_IPHA (IPHA_DATE, COM_CODE, PO_NO, WS_SERL, NAME_NO, SUB_COM, PROD_PAPER_NO, LOT_NO, TOT_ROLLS, TOT_KG, "
-        "FEE_GUBUN, SMP_NO, BODY_GUBUN) VALUES ('2026/03/02', '0101', 'P000000009', '2', 0, '0201', 'SP0007', 'S-0', 1, 5, 'N', "
-        "'2026SP-0001-00000000000000000B1', 'B')")));
-    const struct {
-        const char* what;
-        int answer;
-        const char* box;
-        const char* stored;
-    } cases[] = {
-        {"the question cancelled", platform::ID_CANCEL, "SP0008", "1"},
-        {"the question answered", platform::ID_OK, "", "2"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        s->Data_Insert();
-        s->chkSAMPLE->setValue(1);
-        header(QString::fromUtf8("샘플-A"));
-        ASSERT_TRUE(s->TxtProd_Paper_No->Text().isEmpty());
-        lot(1, "S-1", "1", "5");
-        dialogs.answerMessage(c.answer);
-        s->Data_Save();
-        EXPECT_EQ(s->TxtProd_Paper_No->Text(), QString::fromUtf8(c.box));
-        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), c.stored);
-    }
-    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA WHERE PROD_PAPER_NO = 'SP0008'"), "1");
-}
-
 // The caption in front of each header box, as the clerks know the screen: the customer, knitter,
 // combination and fee captions unspaced, the worksheet's with its two blanks.
 TEST_F(Knti0610Test, HeaderCaptionsStandBeforeTheirBoxes)
