@@ -1224,6 +1224,17 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     }
     sbSSColLock(*SS90, 7);
     sbSSColLock(*SS90, 9);
+    // The customer and the two style numbers are read, never typed: a member is added by its
+    // button, which fills the hidden keys, and the save writes only the removals.
+    for (int c : {2, 4, 6}) {
+        SS90->Col = c;
+        SS90->Col2 = c;
+        SS90->Row = 1;
+        SS90->Row2 = -1;
+        SS90->BlockMode = true;
+        SS90->setLock(true);
+        SS90->BlockMode = false;
+    }
     auto* layout = new QVBoxLayout(page_);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(header);

@@ -567,6 +567,7 @@ void KNTI0301::Data_del()
         std::vector<production::ScheduleRow> rows = fnGridRows(tab);
         production::ScheduleMessage m;
         production::ScheduleSaveOptions options;
+        options.applyToOrders = false;
         if (!production::fnSaveSchedule(*mDb, date, kindOf(tab), rows, gsUserCode, options, &m)) {
             // A refused delete gives the rows their marks back: the next save must not delete them all.
             for (int r = 1; r <= g.MaxRows() && r <= marks.size(); ++r) g.SetText(0, r, marks[r - 1]);

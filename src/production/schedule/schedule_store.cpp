@@ -432,7 +432,7 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
                 return false;
             }
         }
-        if (!stop && current) {
+        if (!stop && current && options.applyToOrders) {
             if (!db.ExecuteSql(QStringLiteral(" EXEC KNTI0301_2 ") + fnSqlStr(date) + QStringLiteral(", ") + fnSqlStr(user.trimmed()))) {
                 failure = fnWorkText({"작업지시 반영: ", "Áp dụng lệnh sản xuất: "}) + db.ErrorText();
                 return false;

@@ -58,6 +58,10 @@ struct ScheduleSaveOptions {
     std::function<bool(int row)> askLot;
     // The date windows (30 days ahead and 2 back, then each kind's own); the demo writes past dates.
     bool dateWindow = true;
+    // A changeover or sample save of a date from today on turns the day's machine orders into
+    // the schedule's work after (KNTI0301_2); the screen's delete takes rows away only and
+    // leaves the orders as they stand.
+    bool applyToOrders = true;
 };
 
 // The kind letter of a save: "R", "S" or "J".

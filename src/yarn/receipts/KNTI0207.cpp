@@ -22,6 +22,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/user_edit.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/bound_controls.h"
@@ -213,9 +214,13 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     SS1->setEditModePermanent(true);
     SS1->setEditModeReplace(true);
 
+    // The header and the lot panel keep their heights at every size of the window; the yarn grid
+    // and the block grid take what is left below them.
+    SSPanel4->setFixedHeight(controls::twipsToPixels(2175));
+    xPanel1->setFixedHeight(controls::twipsToPixels(2835));
     auto* right = new QVBoxLayout;
-    right->addWidget(xPanel1, 2);
-    right->addWidget(xPanel2, 3);
+    right->addWidget(xPanel1);
+    right->addWidget(xPanel2, 1);
     auto* lower = new QHBoxLayout;
     lower->addWidget(SSPanel1, 3);
     lower->addLayout(right, 2);

@@ -843,6 +843,13 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
         << "the registration time to the second: " << rep.SS90->GetText(7, 2).toStdString();
     EXPECT_EQ(rep.SS90->GetText(8, 2), one("SELECT INS_SCODE FROM MK_MSTYLE_SUB WHERE PO_NO = '2031030002'"));
     EXPECT_EQ(s->context().mode, "조회");
+    // The shown columns of the members are read only: nothing typed there would be saved.
+    for (int row = 1; row <= rep.SS90->MaxRows(); ++row)
+        for (int col : {2, 4, 6, 7, 9}) {
+            rep.SS90->Row = row;
+            rep.SS90->Col = col;
+            EXPECT_TRUE(rep.SS90->Lock()) << "row " << row << " column " << col;
+        }
 
     rep.OPTUSE_YN90_1->setValue(true);
     rep.SS90->SetText(0, 2, "D");

@@ -438,6 +438,37 @@ TEST_F(Schedule, ASampleRunTakesTheOrderLineAndTheTrackingShowsWhatItMade)
     EXPECT_EQ(s.GData(lot) + "|" + QString::number(s.GData(lot + 1).toDouble(), 'f', 2), "L1|40.00");
 }
 
+// The screen's delete takes the tab's rows away and nothing more: the day's machine orders stay as
+// they stand, a line written since a sample run was saved included.
+TEST_F(Schedule, TheDeleteLeavesTheMachineOrdersAlone)
+{
+    exec("INSERT INTO SMP_MAIN (SMP_NO, SMP_GUBN, RECEIPT_DATE, TOT_SERL, M_SERL, CUST_SERL, M_CUST_SERL, COM_CODE, SMP_STATUS, "
+         "SMP_FREQUENCY) VALUES ('SMP-1', 'S', '2026/12/01', '1', '1', '1', '1', '0101', '01', 0)");
+    exec("INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, TG_CODE, ORDER_KG, WS_NAME) VALUES ('SMP-1', '01', 1, 'HTX00', 10, 'F1')");
+    exec("INSERT INTO SMP_PATTERN (SMP_NO, BODY_GUBUN, SERL, NAME_NO, GUBUN_NAME) VALUES ('SMP-1', '01', 1, 1, 'C1')");
+    orderRow("2026/12/15", "0002", "D", 1, "25, 90, 1000, 22.5, 660");
+    exec("UPDATE MK_DAY_ORDER SET COM_CODE = '0101', PO_NO = '2612000001', WS_SERL = 1, NAME_NO = 1, LOT_NO = 'L-1'");
+    std::vector<ScheduleRow> plan{changeover("0002")};
+    ASSERT_TRUE(save("2026/12/15", "R", plan));
+    // A sample run of machine 0001 stored earlier, and a line of its work before written since.
+    exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, COM_CODE1, PO_NO1, WS_SERL1, NAME_NO1, COM_CODE2, PO_NO2, "
+         "SMP_ORIGINAL, SMP_SERL, SMP_BODY_GUBUN, CHIM_SU2) VALUES ('2026/12/15', '0001', 1, 'S', '0101', '2612000001', '1', 1, "
+         "'0101', '2612009999', 'SMP-1', 1, '01', 28)");
+    orderRow("2026/12/15", "0001", "D", 1, "25, 90, 1000, 22.5, 660");
+    exec("UPDATE MK_DAY_ORDER SET COM_CODE = '0101', PO_NO = '2612000001', WS_SERL = 1, NAME_NO = 1, LOT_NO = 'L-1' "
+         "WHERE MACH_CODE = '0001'");
+    const QString sql = "SELECT MACH_CODE, PO_NO, WS_SERL, NAME_NO, SMP_NO, LOT_NO FROM MK_DAY_ORDER ORDER BY MACH_CODE";
+    const QString before = rows(sql).join(" / ");
+    plan[0].mark = "D";
+    plan[0].readStamp = stamp("2026/12/15", "0002", 1, "R");
+    production::ScheduleSaveOptions options;
+    options.applyToOrders = false;
+    production::ScheduleMessage m;
+    ASSERT_TRUE(production::fnSaveSchedule(db(), "2026/12/15", "R", plan, "TESTER", options, &m)) << m.text;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE WHERE JOB_GUBUN = 'R'"), "0");
+    EXPECT_EQ(rows(sql).join(" / "), before);
+}
+
 TEST_F(Schedule, MaintenanceHistoryViews)
 {
     exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME, CLASS_NAME1) VALUES ('30', '30', '00', '정기정비', 'Bao tri')");
