@@ -510,6 +510,7 @@ TEST_F(CorrectionScreen, Saves)
     EXPECT_EQ(count("MK_FAB_SALE", "PAPER_NO = '" + paper + "'"), 0);
     EXPECT_EQ(s->ModeText(), "추가");
     EXPECT_EQ(s->txtSALE_DATE->Text(), "");
+    EXPECT_EQ(s->TXTPAPER_NO->Text() + s->CBOSALE_NAME->Text() + s->CBOSALE_CODE->Text(), "") << "nothing of the slip removed";
     EXPECT_EQ(s->SS->MaxRows(), 1);
 
     // Saving without a slip loaded.
