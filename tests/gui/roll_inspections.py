@@ -230,7 +230,6 @@ def kept(root, roll):
     g.key("F5")
     g.answer(root, "예", expect="자료를 저장하시겠습니까?")
     g.answer(root, "확인", expect="1건의 자료를 저장하였습니다")
-    g.answer(root, "예", expect="다시 조회를 하시겠습니까?")
     g.check("the change stored", g.db_until([(4.0, 2.0)], "SELECT BF_OTHER, BY_IP FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?",
                                             roll, TODAY), [(4.0, 2.0)])
     g.wait_until(lambda: text(roll_grid(root), lines(root).index(roll), FIRST_CAUSE) == "4.00", 20, what="the change read again")
@@ -349,14 +348,16 @@ def sorted_and_marked(root):
     g.clickxy(x + 15, y + h // 2)
     g.wait_until(lambda: text(roll_grid(root), 0, 0) == "D", 10, what="the first line marked D")
     shot("marked")
+    others = sorted(r for r in lines(root) if r != first)
     choose_checker(root)
     g.key("F5")
     g.answer(root, "예", expect="자료를 저장하시겠습니까?")
     g.answer(root, "확인", expect="1건의 자료를 저장하였습니다")
     g.check("the marked inspection deleted", g.db_until([(0,)], "SELECT COUNT(*) FROM MK_CHECK WHERE ROLL_NUM = ? AND CHECK_DATE = ?", first, day),
             [(0,)])
-    g.check("the others kept", stored(day), sorted(r for r in lines(root) if r != first))
-    g.dismiss(root, "예", "확인")
+    g.check("the others kept", stored(day), others)
+    # the save lists the day again under the checker now chosen, unasked
+    g.dismiss(root, "확인")
     shot("marked-saved")
 
 

@@ -276,10 +276,9 @@ void dDate::refuseTyped(bool now)
         controls::refuseInput(this, controls::Refusal::Date);
         return;
     }
-    // Told once the focus has settled: the box is still handing it on.
-    QTimer::singleShot(0, this, [box = QPointer<dDate>(this)] {
-        if (box) controls::refuseInput(box, controls::Refusal::Date);
-    });
+    // Told once the focus has settled: the box is still handing it on. Until then the refusal is
+    // pending, so the button whose press took the focus does not act beside it.
+    controls::sbRefuseTyped(this, controls::Refusal::Date, {}, nullptr);
 }
 
 bool dDate::settleTyped()

@@ -823,7 +823,12 @@ void KNTI0510::sbCheck_Save()
                   out.saved == 0 ? QStringLiteral("저장할 자료가 없습니다.     ")
                                  : QString::number(out.saved) + QStringLiteral("건의 자료를 저장하였습니다.     "));
     sbMarkSaved();
-    if (out.saved > 0 || mMode == QStringLiteral("조회")) Data_Query();
+    if (out.saved == 0 && mMode != QStringLiteral("조회")) return;
+    // The save lists its lines again as stored ones, unasked: a "다시 조회" question answered No
+    // would leave the lines just stored marked as new or changed, to be stored a second time.
+    gbQueryBusy = true;
+    fnTrapped([&] { sbCheck_Query(false); });
+    gbQueryBusy = false;
 }
 
 void KNTI0510::Data_del()

@@ -841,7 +841,7 @@ void KNTI0250::TXTTRUCK_NO_Enter()
 {
     std::vector<QStringList> rows;
     QString error;
-    fabric::fnTruckListQuery(*mDb, DATECHK_DATE->Text(), TXTTRUCK_NO->Text(), &rows, &error);
+    const bool read = fabric::fnTruckListQuery(*mDb, DATECHK_DATE->Text(), TXTTRUCK_NO->Text(), &rows, &error);
     mTicking = true;
     FS_SUB_SUB->ClearRange(1, 1, FS_SUB_SUB->MaxCols(), FS_SUB_SUB->MaxRows(), true);
     FS_SUB_SUB->setMaxRows(std::max<int>(1, int(rows.size())));
@@ -853,6 +853,9 @@ void KNTI0250::TXTTRUCK_NO_Enter()
         }
     }
     mTicking = false;
+    // A list that cannot be read says why: its empty grid alone would read as a truck with no
+    // free roll left.
+    if (!read) sbErrorBox(error);
 }
 
 void KNTI0250::sbTruck_Untick(int row)

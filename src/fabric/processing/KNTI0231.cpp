@@ -426,8 +426,12 @@ bool KNTI0231::fnLoad(const QString& date, const QString& paperNo, QString* erro
     CBOSALE_NAME->setListIndex(index);
     s.MClose();
 
+    // The mill as knitter reads as the room puts it on a typed line, not as the customer master
+    // names its code: one firm, one name on the screen.
+    const std::vector<db::Value> lineKey{db::Value(fabric::kMillCode.toStdString()), db::Value(fabric::kMillName.toStdString()),
+                                         key[0], key[1]};
     if (!s.OpenResult(QStringLiteral(
-                          "SELECT A.IPT_CODE, D.IPT_NAME, A.SUB_COM, G.SNAME, A.COM_CODE, E.SNAME, Z.STYLE_NO, Y.WS_NAME, A.NAME_NO, "
+                          "SELECT A.IPT_CODE, D.IPT_NAME, A.SUB_COM, CASE WHEN A.SUB_COM = ? THEN ? ELSE G.SNAME END, A.COM_CODE, E.SNAME, Z.STYLE_NO, Y.WS_NAME, A.NAME_NO, "
                           "F.GUBUN_NAME, A.LOT_NO, A.ROLL_CNT, A.TOT_KG, A.PO_NO, A.WS_SERL, A.BAD_CHECK FROM MK_FAB_SALE_DET A "
                           "INNER JOIN MK_JSTYLE Z ON A.PO_NO = Z.PO_NO AND A.COM_CODE = Z.COM_CODE "
                           "LEFT OUTER JOIN MK_WORKSHEET Y ON A.COM_CODE = Y.COM_CODE AND A.PO_NO = Y.PO_NO AND A.WS_SERL = Y.WS_SERL "
@@ -436,7 +440,7 @@ bool KNTI0231::fnLoad(const QString& date, const QString& paperNo, QString* erro
                           "AND A.NAME_NO = F.NAME_NO LEFT OUTER JOIN TSL15 G ON A.SUB_COM = G.CODE "
                           "WHERE A.SALE_DATE = ? AND A.PAPER_NO = ? ORDER BY A.IPT_CODE, A.SUB_COM, A.COM_CODE, A.PO_NO, "
                           "A.WS_SERL, A.NAME_NO, A.LOT_NO"),
-                      key)) {
+                      lineKey)) {
         *error = s.ErrorText();
         return false;
     }

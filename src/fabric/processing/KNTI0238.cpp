@@ -587,4 +587,10 @@ void KNTI0238::Data_Save()
     sbMarkSaved();
     msMode = gsModeInsert;
     FNDATASSQUERY1();
+    if (r.headerDeleted) {
+        // The slip is gone with its last line: its number and kind go from the header with the rest,
+        // so nothing on the screen names a slip that is no longer stored.
+        TXTPAPER_NO->setText({});
+        for (ComboBox* c : {CBOSALE_CODE, CBOSALE_NAME}) c->setListIndex(-1);
+    }
 }

@@ -151,6 +151,8 @@ void KNTQ0980::Data_Insert()
     sbForm_Default();
     fnForm_CheckAuth();
     for (cText* box : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) box->setText({});
+    // The organisation lists are the customer's: they go with it.
+    fnTrapped([&] { fnOrgLists().clear(); });
     Check1->setValue(0);
 }
 

@@ -18,6 +18,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "controls/user_edit.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/money.h"
@@ -695,6 +696,12 @@ void KNTI0701::sbStyleEndClicked()
         CHKM_STYLE->setValue(value ? 1 : 0);
         mbNoStyleEvent = false;
     };
+    // A click that took the focus from a box refusing what was typed there (a month the calendar
+    // does not have) does not act: that refusal is the clerk's one box, and the tick goes back.
+    if (controls::fnRefusalPending()) {
+        restore(!ended);
+        return;
+    }
     if (dialogs().msgBox(ended ? QStringLiteral("선택하신 STYLE을 정산 종료 시키시겠습니까?") : QStringLiteral("선택하신 STYLE을 정산 진행상태로 하시겠습니까?"),
                          platform::MB_YESNO, ended ? QStringLiteral("정산 종료") : QStringLiteral("정산 진행"))
         != platform::ID_YES) {

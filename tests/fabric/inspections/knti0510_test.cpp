@@ -595,13 +595,36 @@ TEST_F(Knti0510Test, SaveWritesTheLinesAndTheFlags)
     type(12, 2, "4");
     answer(3);
     answer(1);
-    answer(3);
     s->Data_Save();
-    EXPECT_EQ(boxTexts().last(), "조회 확인|조회된 데이타가 있습니다.|다시 조회를 하시겠습니까?");
+    EXPECT_EQ(boxTexts().last(), "저장 확인|1건의 자료를 저장하였습니다.     ") << "listed again unasked";
     EXPECT_EQ(one("SELECT BP_YARN, BAD_TOT, UP_SCODE FROM MK_CHECK WHERE ROLL_NUM = 'M01260614D01'"), "4|5.5|TESTER");
     // The query information under the totals; the ledgers as the checks want them.
     EXPECT_TRUE(s->SSNav.Tips[0]->TipText().startsWith("기준일자 : 2026/06/15")) << s->SSNav.Tips[0]->TipText().toStdString();
     EXPECT_EQ(findings(), QStringList());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A save over listed lines lists them again as its own, unasked: a "다시 조회" question there, answered
+// No, left the lines just stored marked, and saving them again was refused as a second inspection.
+TEST_F(Knti0510Stored, ASaveOverListedLinesListsThemAgainUnasked)
+{
+    checker("E01");
+    s->cboIPT->setListIndex(0);
+    query();
+    ASSERT_EQ(lines(), QStringList({"|M01260614D01", "|M01260614D02"}));
+    type(12, 1, "4");                              // a stored line changed
+    ss().SetActiveCell(1, 2);
+    key(vbKeyInsert);                              // and a new one
+    scan(2, "HAND0614M0107");
+    ASSERT_EQ(lines(), QStringList({"U|M01260614D01", "I|HAND0614M0107", "|M01260614D02"}));
+    boxTexts();
+    save({1});
+    EXPECT_EQ(boxTexts(), QStringList({"저장 확인|" + gsMsgSaveAsk(), "저장 확인|2건의 자료를 저장하였습니다.     "}));
+    EXPECT_EQ(lines(), QStringList({"|HAND0614M0107", "|M01260614D01", "|M01260614D02"})) << "the lines read as stored";
+    save({1});
+    EXPECT_EQ(messages(), QStringList());
+    EXPECT_EQ(boxTexts(), QStringList({"저장 확인|" + gsMsgSaveAsk(), "저장 확인|저장할 자료가 없습니다.     "}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHECK WHERE CHECK_DATE = '2026/06/15'"), "4");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 

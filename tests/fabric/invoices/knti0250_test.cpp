@@ -634,6 +634,20 @@ TEST_F(Knti0250ScanTest, IdleReleaseAfterFiveHundredQuietSeconds)
     EXPECT_TRUE(s->SSPanel2->isEnabled());
 }
 
+// A truck list that cannot be read says why: an empty grid alone reads as a truck with no free roll.
+TEST_F(Knti0250ScanTest, ATruckListThatCannotBeReadSaysWhy)
+{
+    ASSERT_TRUE(shell->exec("DROP TABLE MK_CHK_ROLLNUM"));
+    s->btnButton3->Click();
+    boxes();
+    s->TXTTRUCK_NO->setText("T-01");
+    s->TXTTRUCK_NO_Enter();
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(s->SS_SUB_SUB->isVisibleTo(s)) << "the panel stays for the next try";
+    EXPECT_EQ(s->FS_SUB_SUB->MaxRows(), 1);
+    EXPECT_EQ(s->TXTTRUCK_NO->Text(), "T-01");
+}
+
 TEST_F(Knti0250ScanTest, TruckListTakenByOneClerkAndScannedIn)
 {
     QStringList values;

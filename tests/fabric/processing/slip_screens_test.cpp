@@ -16,6 +16,7 @@
 #include "controls/labels.h"
 #include "controls/user_edit.h"
 #include "db/db_session.h"
+#include "fabric/name_pairs.h"
 #include "fabric/pointer_probe.h"
 #include "fabric/processing/KNTI0231.h"
 #include "fabric/processing/KNTI0238.h"
@@ -265,7 +266,9 @@ TEST_F(SlipScreens, EntrySaveSearchAndLoad)
     s->SS->SetText(KNTI0231::kLot, 1, "");
 
     // The search lists the date's slips but never a stock adjustment; a choice loads the slip
-    // with its kind in both lists, and locks its key, kind and partner.
+    // with its kind in both lists, and locks its key, kind and partner. The mill as knitter reads
+    // as a typed line shows it, whatever name the customer master holds for its code.
+    ASSERT_TRUE(exec("UPDATE TSL15 SET SNAME = '해솔섬유' WHERE CODE = '0001'"));
     s->TXTPAPER_NO->setText(paper);
     dialogs.answerFinder(0, "자료찾기");
     s->BTNOPEN_Click();
@@ -278,6 +281,7 @@ TEST_F(SlipScreens, EntrySaveSearchAndLoad)
     EXPECT_FALSE(s->DATSALE_DATE->isEnabled() || s->TXTPAPER_NO->isEnabled() || s->CBOSALE_NAME->isEnabled()
                  || s->TXTSALE_COM_NAME->isEnabled());
     EXPECT_EQ(s->SS->GetText(KNTI0231::kLot, 1), "L'7");
+    EXPECT_EQ(s->SS->GetText(KNTI0231::kSubName, 1), fabric::kMillName);
     EXPECT_EQ(s->TXTBOX_SUM->Value(), 2);
 
     // Set to 0 and 0.00 the line goes, and with it the slip.
@@ -510,6 +514,7 @@ TEST_F(CorrectionScreen, Saves)
     EXPECT_EQ(count("MK_FAB_SALE", "PAPER_NO = '" + paper + "'"), 0);
     EXPECT_EQ(s->ModeText(), "추가");
     EXPECT_EQ(s->txtSALE_DATE->Text(), "");
+    EXPECT_EQ(s->TXTPAPER_NO->Text() + s->CBOSALE_NAME->Text() + s->CBOSALE_CODE->Text(), "") << "nothing of the slip removed";
     EXPECT_EQ(s->SS->MaxRows(), 1);
 
     // Saving without a slip loaded.

@@ -72,7 +72,7 @@ public:
     }
 };
 
-TEST_F(Kntq0980, OpensOnTheMonthsLastDayAndTheResetToo)
+TEST_F(Kntq0980, OpensOnTheMonthsLastDayAndTheResetTooAndEmptiesTheOrganisationWithTheCustomer)
 {
     P* s = open();
     ASSERT_TRUE(s);
@@ -100,7 +100,9 @@ TEST_F(Kntq0980, OpensOnTheMonthsLastDayAndTheResetToo)
     EXPECT_EQ(s->Check1->Value(), 0);
     EXPECT_EQ(s->CHK_UNION->Value(), 1) << "kept";
     EXPECT_EQ(s->TXTSUB_CODE->Text(), "0100") << "kept";
-    EXPECT_EQ(s->cboDEPT01_NAME->Text(), "니트본부") << "the organisation lists keep their choice";
+    // the lists belong to the customer the reset emptied: a headquarters kept would send its code
+    // with no customer beside it
+    EXPECT_EQ(s->cboDEPT01_NAME->ListCount() + s->cboPART01_NAME->ListCount() + s->cboCUST01_TEAM->ListCount(), 0);
 }
 
 TEST_F(Kntq0980, TheOrganisationListsFollowTheCustomerAndAFailedReadKeepsThePanel)

@@ -4,6 +4,9 @@
 
 #include "settlement/statement/statement_writes.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 using namespace settlementtest;
@@ -206,6 +209,30 @@ TEST_F(StatementRules, TheStyleEndWritesOneStyleOrSaysItFailed)
     s->CHKM_STYLE->click();
     EXPECT_EQ(messages(), QStringList({"정산 종료|선택하신 STYLE을 정산 종료 시키시겠습니까?", "저장 실패| 자료 저장에 실패하였습니다."}));
     EXPECT_EQ(s->CHKM_STYLE->Value(), 0);
+}
+
+// A month the calendar does not have, left for the style-end box: the month's refusal is the one
+// box, the click does not act (no question beside it), and the tick and the style stay as they were.
+TEST_F(StatementRules, AMonthRefusedOnLeavingIsTheOneBoxOfTheStyleEndClick)
+{
+    choose("2024/02");
+    s->TXTPO_NO->setText("2402000001");
+    gfrmMain->resize(1200, 800);
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    messages();
+    s->DATMONTH->setFocus();
+    s->DATMONTH->selectAll();
+    QTest::keyClicks(s->DATMONTH, "202413");
+    ASSERT_EQ(s->DATMONTH->Text(), "2024/13");
+    QTest::mouseClick(s->CHKM_STYLE, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(s->CHKM_STYLE->Value(), 0);
+    EXPECT_EQ(s->DATMONTH->Text(), "2024/02");
+    EXPECT_EQ(one("SELECT COALESCE(M_GUBUN, 'null') FROM MK_JSTYLE WHERE PO_NO = '2402000001'"), "null");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
 } // namespace
