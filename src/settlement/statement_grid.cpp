@@ -124,6 +124,24 @@ void sbStatementNumberCols(Spread& grid, std::initializer_list<int> cols, int de
     for (int c : cols) sbSSCellFloatType(grid, c, QString(), 8, decimals);
 }
 
+void sbStatementGridsFinish(Spread& upper, Spread& middle, Spread& lower)
+{
+    // a line closes the yarn, body and trims groups, so the sleeve's figures do not run into them
+    for (int c : {7, 11, 15}) lower.SetCellBorder(c, -1, c, -1, ss::BorderRight, Qt::black, ss::BorderStyleSolid);
+    // dense rows, as the old statements showed them: a month's lines and the history fit unscrolled
+    for (Spread* g : {&upper, &middle, &lower}) g->setRowHeight(-1, 10.5);
+    upper.setRowHeight(ss::SpreadHeader, 22.4);
+    middle.setRowHeight(ss::SpreadHeader, 22.4);
+    lower.setRowHeight(ss::SpreadHeader, 12.6);
+    lower.setRowHeight(ss::SpreadHeader + 1, 11.9);
+    for (Spread* g : {&upper, &middle, &lower}) {
+        sbSSHeaderColor(*g, kStatementHeader);
+        g->setMaxRows(0);
+        g->setMaxRows(1);
+        sbSSFitColWidthOnResize(*g);
+    }
+}
+
 bool fnReadStatementListing(db::DbSession& db, const QString& sql, std::vector<QStringList>& rows)
 {
     if (!db.OpenResult(sql)) return false;

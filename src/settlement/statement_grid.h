@@ -65,6 +65,10 @@ struct StatementHead {
 void sbStatementHeads(Spread& grid, const std::vector<StatementHead>& heads, int headerRow = 0);
 // Number cells of `decimals` places in the columns.
 void sbStatementNumberCols(Spread& grid, std::initializer_list<int> cols, int decimals);
+// The look both statements give their three grids, the upper, the middle and the lower (the yarn,
+// body and trims figures): the lines closing the lower grid's groups, the dense rows, the lilac
+// header, one empty row, and the columns fitted to each grid's width as it is resized.
+void sbStatementGridsFinish(Spread& upper, Spread& middle, Spread& lower);
 // Opens `sql` (a listing procedure) on `db` and fills `grid` with its rows through the shape; the
 // rows read go to `listed` when given. False when the statement could not be opened (nothing
 // filled).

@@ -321,20 +321,7 @@ void KNTI0701::sbGridsInit()
     for (int c : {4, 8, 12, 16}) SS2->AddCellSpan(c, 0, 4, 1);
     settlement::sbStatementNumberCols(*SS2, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 2);
     for (int c = 1; c <= 19; ++c) sbSSColLockShade(*SS2, c, QColor(Qt::white));
-    // a line closes the yarn, body and trims groups, so the sleeve's figures do not run into them
-    for (int c : {7, 11, 15}) SS2->SetCellBorder(c, -1, c, -1, ss::BorderRight, Qt::black, ss::BorderStyleSolid);
-    // dense rows, as the old statement showed them: the month's lines and the history fit unscrolled
-    for (fpSpread* g : {SS, SS1, SS2}) g->setRowHeight(-1, 10.5);
-    SS->setRowHeight(ss::SpreadHeader, 22.4);
-    SS1->setRowHeight(ss::SpreadHeader, 22.4);
-    SS2->setRowHeight(ss::SpreadHeader, 12.6);
-    SS2->setRowHeight(ss::SpreadHeader + 1, 11.9);
-    for (fpSpread* g : {SS, SS1, SS2}) {
-        sbSSHeaderColor(*g, settlement::kStatementHeader);
-        g->setMaxRows(0);
-        g->setMaxRows(1);
-        sbSSFitColWidthOnResize(*g);
-    }
+    settlement::sbStatementGridsFinish(*SS, *SS1, *SS2);
 }
 
 void KNTI0701::resizeEvent(QResizeEvent* event)

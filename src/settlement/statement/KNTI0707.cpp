@@ -281,20 +281,7 @@ void KNTI0707::sbGridsInit()
     settlement::sbStatementNumberCols(*SS2, {10, 14, 18}, 0);
     // display only: nothing typed there is read, so the whole grid refuses typing
     for (int c = 1; c <= 19; ++c) sbSSColLockShade(*SS2, c, QColor(Qt::white));
-    // a line closes the yarn, body and trims groups, so the sleeve's figures do not run into them
-    for (int c : {7, 11, 15}) SS2->SetCellBorder(c, -1, c, -1, ss::BorderRight, Qt::black, ss::BorderStyleSolid);
-    // dense rows, as the old statement showed them: a style's worksheets, yarns and months fit unscrolled
-    for (fpSpread* g : {SS, SS1, SS2}) g->setRowHeight(-1, 10.5);
-    SS->setRowHeight(ss::SpreadHeader, 22.4);
-    SS1->setRowHeight(ss::SpreadHeader, 22.4);
-    SS2->setRowHeight(ss::SpreadHeader, 12.6);
-    SS2->setRowHeight(ss::SpreadHeader + 1, 11.9);
-    for (fpSpread* g : {SS, SS1, SS2}) {
-        sbSSHeaderColor(*g, settlement::kStatementHeader);
-        g->setMaxRows(0);
-        g->setMaxRows(1);
-        sbSSFitColWidthOnResize(*g);
-    }
+    settlement::sbStatementGridsFinish(*SS, *SS1, *SS2);
 }
 
 void KNTI0707::resizeEvent(QResizeEvent* event)
