@@ -920,11 +920,7 @@ bool KNTI0205::sbFabric_Query()
     filling_ = true;
     if (found) {
         sbForm_FillFromResult(*mDb, mFabricFields);
-        // The binding fills line boxes; the notes box takes its field here.
-        for (std::size_t i = 0; i < mFabricFields.size(); ++i)
-            if (mFabricFields[i].Ctrl == TXTREQUEST_NOTE) TXTREQUEST_NOTE->setText(mDb->GData(int(i)));
     } else {
-        TXTREQUEST_NOTE->setText(QString());
         sbForm_Clear(mFabricClearFields);
         forgetFabricRead(mFabricFields);
         TXTYARN_INCOME->setText(QStringLiteral("0"));
