@@ -5,7 +5,8 @@
 
 // A tree of nodes, each with a unique key and a text. NodeClick(Key) fires when the user clicks a
 // node or moves to one with the keys, then Click; a click beside the nodes fires Click alone.
-// Selecting a node from the program fires nothing.
+// Selecting a node from the program fires nothing. The nodes hang on dotted lines, a node with
+// nodes under it carrying a plus or minus box, as the old screens' trees showed them.
 class TreeView : public QTreeWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     bool SelectNode(const QString& key);
 
 protected:
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -263,4 +263,32 @@ TEST_F(GroupTree, KeysMoveLikeClicksButProgramSelectionIsSilent)
     EXPECT_EQ(log, (std::vector<QString>{"node B02", "click"}));
 }
 
+// The old trees hung their nodes on dotted lines and opened a node by its plus or minus box: a
+// clerk reads the groups as the branches of the root and sees at a glance whether it is open.
+TEST_F(GroupTree, NodesHangOnLinesAndTheRootShowsItsBox)
+{
+    const auto itemOf = [this](const QString& key) {
+        return tree.findItems(tree.NodeText(key), Qt::MatchExactly | Qt::MatchRecursive).first();
+    };
+    // Whether anything but the ground is drawn at x over the rows y0..y1 of the viewport.
+    const auto inked = [this](int x, int y0, int y1) {
+        const QImage image = tree.viewport()->grab().toImage();
+        const QRgb ground = tree.palette().color(QPalette::Base).rgb();
+        for (int y = y0; y <= y1; ++y)
+            if (image.pixel(x, y) != ground) return true;
+        return false;
+    };
+    const int indent = tree.indentation();
+    const QRect first = tree.visualItemRect(itemOf("B01")), root = tree.visualItemRect(itemOf("R"));
+    const int branch = first.left() - indent / 2;
+    // The line down from the first group to the second, beside the first group's text.
+    EXPECT_TRUE(inked(branch, first.center().y() + 2, first.bottom()));
+    // The root's box: its minus while open, a plus (the stroke through it) once closed.
+    const int boxX = root.left() - indent / 2, boxY = root.center().y();
+    EXPECT_TRUE(inked(boxX - 4, boxY, boxY));
+    EXPECT_FALSE(inked(boxX, boxY - 2, boxY - 1));
+    itemOf("R")->setExpanded(false);
+    EXPECT_TRUE(inked(boxX, boxY - 2, boxY - 1));
+}
+
 } // namespace
