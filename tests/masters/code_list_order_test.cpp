@@ -78,6 +78,18 @@ TEST_F(CodeListOrderTest, EveryCodeListIsInCodeOrder)
              auto* s = t.open<KNTI0003>("KNTI0003");
              return closedAfter(s, codeColumn(*s->SS, 1));
          }},
+        {"KNTI0003 blocks of a warehouse",
+         {"INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME) VALUES ('01', '원사1창고')",
+          "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B3', '셋째')",
+          "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B1', '첫째')",
+          "INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'B2', '둘째')",
+          "UPDATE MK_BLOCK SET BL_NAME = '첫 째' WHERE BL_CODE = 'B1'"},
+         [](CodeListOrderTest& t) {
+             gobjConnHolder->Connection()->execNative("ANALYZE mk_block");
+             auto* s = t.open<KNTI0003>("KNTI0003");
+             s->SS_Click(1, 1);
+             return closedAfter(s, codeColumn(*s->SS1, 3));
+         }},
         {"KNTI0012 yarn sale kinds",
          {"INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '40', '003', 'BOX')",
           "INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '40', '001', 'KG')",
@@ -94,12 +106,12 @@ TEST_F(CodeListOrderTest, EveryCodeListIsInCodeOrder)
          }},
     };
     const QStringList expected[] = {{"결재 방법", "사업부", "저장품 수불업장"}, {"001", "002", "003"}, {"10", "20", "30"}, {"01", "02", "03"},
-                                    {"001", "002", "003"}};
+                                    {"B1", "B2", "B3"}, {"001", "002", "003"}};
     int i = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
         ASSERT_TRUE(exec("DELETE FROM TCF011") && exec("DELETE FROM TCF01") && exec("DELETE FROM MK_FACTORY")
-                    && exec("DELETE FROM MK_CHANGGO") && exec("DELETE FROM TCFPMS"));
+                    && exec("DELETE FROM MK_CHANGGO") && exec("DELETE FROM MK_BLOCK") && exec("DELETE FROM TCFPMS"));
         for (const QString& w : c.writes) ASSERT_TRUE(exec(w)) << w.toStdString();
         EXPECT_EQ(c.shown(*this), expected[i++]);
     }

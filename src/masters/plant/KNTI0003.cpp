@@ -136,7 +136,8 @@ bool KNTI0003::FNDATASSQUERY1()
     data::WaitCursor wait;
     const QString sql = fnSelectList_Columns(kBlocks, mColumns1) + QStringLiteral("  from ") + kBlocks
         + QStringLiteral("\n LEFT OUTER JOIN MK_CHANGGO A ON A.CG_CODE = MK_BLOCK.CG_CODE")
-        + QStringLiteral("\n WHERE MK_BLOCK.CG_CODE = ") + fnSqlStr(code);
+        + QStringLiteral("\n WHERE MK_BLOCK.CG_CODE = ") + fnSqlStr(code)
+        + QStringLiteral("\n ORDER BY MK_BLOCK.BL_CODE");
     return data::fnShowGridRows(msMode, *mDb1, *SS1, mColumns1, sql) != data::GridRows::Failed;
 }
 
