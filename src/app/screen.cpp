@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMdiSubWindow>
 #include <optional>
 
@@ -293,6 +294,11 @@ void Screen::fnDrillDownQuery()
 void Screen::Form_KeyDown(int& KeyCode, int Shift)
 {
     if (KeyCode == vbKeyReturn) return;
+    // A screen shown in a window of its own over the screen in front (the code list's print
+    // dialog) offers none of the toolbar's operations, and the screen behind it waits: its keys
+    // reach nothing there. Handed on, F5 ran that screen's save under the dialog and F10 opened
+    // the dialog again over itself.
+    if (qobject_cast<QDialog*>(window())) return;
     sbForm_KeyDown(KeyCode, Shift);
 }
 

@@ -149,6 +149,28 @@ TEST_F(CodePrintTest, TheFinderFillsABoxAndExitClosesTheDialog)
     EXPECT_TRUE(codes->isLoaded()) << "the code screen underneath stays";
 }
 
+// The function keys typed in the print dialog reach no operation of the code screen behind it:
+// its Save would run under the dialog, its Print open the dialog again over itself.
+TEST_F(CodePrintTest, FunctionKeysInTheDialogReachNothingBehindIt)
+{
+    ASSERT_TRUE(codes->TrvBulru->SelectNode("B13"));
+    codes->TrvBulru_Click();
+    boxes();
+    print([&](KNTR0001& dialog) {
+        dialog.TxtBulru_Code[0]->setFocus();
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_F5, Qt::NoModifier}, {Qt::Key_F10, Qt::NoModifier},
+                                             {Qt::Key_P, Qt::ControlModifier}, {Qt::Key_F2, Qt::NoModifier}})
+            QTest::keyClick(dialog.TxtBulru_Code[0], key, modifiers);
+        EXPECT_TRUE(dialog.isLoaded());
+        dialog.CmdExit->click();
+    });
+    EXPECT_EQ(boxes(), QStringList{});
+    int windows = 0;
+    for (const platform::ShownDialog& d : dialogs.shown()) windows += d.kind == platform::DialogKind::Window;
+    EXPECT_EQ(windows, 1) << "the print dialog alone";
+    EXPECT_TRUE(codes->isLoaded());
+}
+
 // Without the print right the dialog is refused before it loads: nothing of it is shown.
 TEST_F(CodePrintTest, WithoutThePrintRightTheDialogIsNotShown)
 {
