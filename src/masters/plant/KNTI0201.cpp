@@ -150,7 +150,10 @@ KNTI0201::KNTI0201() : Screen(QStringLiteral("KNTI0201"))
     cboCHG_RATE->Click = [this] { sbOrderKg_Calc(); };
     btnInsert->Click = [this] { fnTrapped([&] { btnInsert_Click(); }); };
     SS->Click = [this](int Col, int Row) { fnTrapped([&] { SS_Click(Col, Row); }); };
-    SS->KeyUp = [this](int&, int) { fnTrapped([&] { SS_Click(1, SS->ActiveRow()); }); };
+    // Only a key that moved to another row loads another standard.
+    SS->KeyUp = [this](int&, int) {
+        if (SS->ActiveRow() != miLoadedRow) fnTrapped([&] { SS_Click(1, SS->ActiveRow()); });
+    };
     SS->setTabStop(false); // every row it lands on loads a standard over the form
 
     // Find, the moves and Print are switched off; Query, Insert, Save, Delete and Exit remain.
@@ -265,6 +268,7 @@ void KNTI0201::cboTG_Gubun1_Click()
     sbCombo_FillFormation();
     SS->setMaxRows(0);
     SS->setMaxRows(1);
+    miLoadedRow = 0;
     msMode = gsModeInsert;
 }
 
@@ -324,6 +328,7 @@ void KNTI0201::fnDataSSQuery()
     if (!txtTFS_Code->Text().trimmed().isEmpty())
         sql += QStringLiteral("\n AND MK_TEXTILE_INFO.TFS_CODE = ") + fnSqlStr(txtTFS_Code->Text().trimmed());
     sql += QStringLiteral("\n order by MK_TEXTILE_INFO.TF_CODE, MK_TEXTILE_INFO.TFS_CODE");
+    miLoadedRow = 0;
     const data::GridRows rows = data::fnGridRows(*mDb1, *SS, mColumns, sql);
     if (rows == data::GridRows::Failed)
         sbErrorBox(mDb1->ErrorText());
@@ -389,11 +394,16 @@ void KNTI0201::SS_Click(int Col, int Row)
     if (Row == 0) {
         miSort = (miSort + 1) % 2;
         SS->SortByColumn(Col, miSort == 0 ? 1 : 2);
+        miLoadedRow = 0; // the rows moved: the form's standard stands on some other row now
         return;
     }
     if (Row < 1) return;
-    if (!fnConfirmUnsaved()) return;
+    if (!fnConfirmUnsaved()) {
+        if (miLoadedRow >= 1 && miLoadedRow <= SS->MaxRows()) SS->SetActiveCell(std::max(SS->ActiveCol(), 2), miLoadedRow);
+        return;
+    }
     SS->SetActiveCell(Col, Row);
+    miLoadedRow = Row;
     sbLoadRow(Row);
 }
 
@@ -416,6 +426,7 @@ void KNTI0201::Data_Insert()
     sbClearDetail();
     SS->setMaxRows(0);
     SS->setMaxRows(1);
+    miLoadedRow = 0;
     Data_SSInsert();
     cboTF_GUBUN->setText(tfCode);
     cboTF_GUBUN1->setText(tfName);
@@ -492,6 +503,7 @@ void KNTI0201::sbShowFormRow()
             || !same(fnSSGetValue(*SS, 11, r), rate.value_or(0)))
             continue;
         SS->SetActiveCell(std::max(SS->ActiveCol(), 2), r);
+        miLoadedRow = r;
         return;
     }
 }

@@ -103,4 +103,5 @@ private:
     db::DbSession* mDb1 = nullptr;
     QString msMode;
     int miSort = 0;
+    int miLoadedRow = 0; // the list row whose standard the form was loaded from; 0 for none
 };

@@ -397,6 +397,37 @@ TEST_F(TargetsTest, ChoosingGroupAndStructureIsNoInputToAskAbout)
     EXPECT_EQ(s->txtNOTE->Text(), "X") << "Cancel stays with the typed note";
 }
 
+// A key released in the list loads the standard of its row only when the key moved to another
+// row: one that stays on the row (Left, Right, Shift) chooses no other standard, and over a form
+// being edited it would ask the unsaved-input question for nothing.
+TEST_F(TargetsTest, AKeyInTheListLoadsOnlyWhenItMovesToAnotherRow)
+{
+    addStandard("01", "A", "2640, 20, 1000, 25, 85");
+    addStandard("01", "B", "2640, 20, 1000, 25, 85");
+    auto* s = openScreen();
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    chooseGroup(s, "싱글저지");
+    press(BTN_QUERY);
+    s->SS_Click(5, 1);
+    ASSERT_EQ(s->TXTYARN->Text(), "A");
+    s->txtNOTE->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "X");
+    boxes();
+    s->SS->setFocus();
+    ASSERT_TRUE(s->SS->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == s->SS);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier},
+                                         {Qt::Key_Shift, Qt::NoModifier}})
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    EXPECT_EQ(boxes(), QStringList()) << "no question";
+    EXPECT_EQ(s->txtNOTE->Text(), "X");
+    EXPECT_EQ(s->TXTYARN->Text(), "A");
+
+    dialogs.answerMessage(platform::ID_NO);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(s->TXTYARN->Text(), "B") << "the next row's standard, the note let go";
+    EXPECT_EQ(s->txtNOTE->Text(), "");
+}
+
 // The refusals the targets screen composes of its own, whole, in each work language: Korean, and
 // Vietnamese when the work language is "1". Nothing refused is saved.
 TEST_F(TargetsTest, ItsOwnRefusalsSpeakTheWorkLanguage)
