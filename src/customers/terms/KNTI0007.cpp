@@ -186,7 +186,8 @@ bool KNTI0007::fnDataSSQuery()
     if (rows == data::GridRows::Failed) return false;
     msGridCustomer = customer;
     msGridCustomerName = txtCust_NAME->Text();
-    if (rows == data::GridRows::Found) customers::sbStaticColumns(*SS, 1, 4);
+    // The buyer and team of a listed row, and the empty row of a buyer without teams, are shown only.
+    customers::sbStaticColumns(*SS, 1, 4);
     return true;
 }
 
