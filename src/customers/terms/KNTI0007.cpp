@@ -167,7 +167,7 @@ void KNTI0007::sbDeptLists()
 bool KNTI0007::fnDataSSQuery1()
 {
     const QString sql = fnSelectList_Columns(QStringLiteral("MK_BUYER"), mColumns1) + QStringLiteral("  from MK_BUYER")
-        + QStringLiteral("\n order by MK_BUYER.BUY_NAME");
+        + QStringLiteral("\n order by MK_BUYER.BUY_NAME, MK_BUYER.BUY_CODE"); // buyers of one name by code
     const data::GridRows rows = data::fnShowGridRows(msMode, *mDb1, *SS1, mColumns1, sql);
     if (rows == data::GridRows::None) sbSSColUnlock(*SS1, 1);
     return rows != data::GridRows::Failed;

@@ -219,4 +219,15 @@ TEST_F(BusinessUnits, TheEmptyRowOfABuyerWithoutTeamsTakesNoNames)
     }
 }
 
+// Buyers of one name stand in the order of their codes, whatever order the database keeps them in.
+TEST_F(BusinessUnits, BuyersOfOneNameComeByCode)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('ZZ09', 'ZARA'), ('ZZ01', 'ZARA'), ('ZZ05', 'ZARA')"));
+    screen->TxtCust_CODE->setText("0101");
+    screen->sbCustomerChosen();
+    ASSERT_EQ(screen->SS1->MaxRows(), 4);
+    EXPECT_EQ(QStringList({screen->SS1->GetText(1, 2), screen->SS1->GetText(1, 3), screen->SS1->GetText(1, 4)}),
+              QStringList({"ZZ01", "ZZ05", "ZZ09"}));
+}
+
 } // namespace
