@@ -44,7 +44,8 @@ std::vector<preorders::NavColumn> preOrderListColumns()
     const double standard = 8; // the grid's own width, where the list keeps it
     // The names centred like the codes and dates; the two confirmation notes left-aligned.
     return {
-        {"상담일", 4.87},        {"TALK_MAN", standard, text, 2, true}, {"상담자", 5.37},
+        // Wide enough for the whole day ("2026/01/07"), which a narrower column cut to "2026/...".
+        {"상담일", 7.5},         {"TALK_MAN", standard, text, 2, true}, {"상담자", 5.37},
         {"COM_CODE", standard, text, 2, true}, {"거래처", 5.75},        {"BUY_CODE", standard, text, 2, true},
         {"DIV_CODE", standard, text, 2, true}, {"BUYER", 7.87},          {"거래처담당자", 6.12},
         {"TG_CODE", standard, text, 2, true},  {"TF_CODE", standard, text, 2, true}, {"TFS_CODE", standard, text, 2, true},

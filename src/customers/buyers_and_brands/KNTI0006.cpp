@@ -123,7 +123,9 @@ bool KNTI0006::fnDataSSQuery()
         sbSSColUnlock(*SS, 1);
         sbSSColUnlock(*SS, 3);
     }
-    if (rows == data::GridRows::Found) customers::sbStaticColumns(*SS, 1, 2);
+    // The buyer of a listed team, and the empty row of a buyer without teams, is no cell to type:
+    // a team's buyer comes with "행 추가".
+    if (rows != data::GridRows::Failed) customers::sbStaticColumns(*SS, 1, 2);
     return rows != data::GridRows::Failed;
 }
 

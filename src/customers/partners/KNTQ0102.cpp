@@ -183,7 +183,8 @@ QString KNTQ0102::fnQueryText() const
     const int status = CBOTRANS_GUBUN->ListIndex();
     if (status == 1) sql += QStringLiteral(" and TSL15.TRANS_GUBUN = 'Y'");
     if (status == 2) sql += QStringLiteral(" and TSL15.TRANS_GUBUN = 'N'");
-    return sql + QStringLiteral("\n order by TSL15.ORDER_POINT desc, TSL15.SNAME");
+    // Partners of one weight and short name by their code, an order that stays between two runs.
+    return sql + QStringLiteral("\n order by TSL15.ORDER_POINT desc, TSL15.SNAME, TSL15.CODE");
 }
 
 bool KNTQ0102::fnDataSSQuery()

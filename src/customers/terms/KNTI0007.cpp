@@ -167,7 +167,7 @@ void KNTI0007::sbDeptLists()
 bool KNTI0007::fnDataSSQuery1()
 {
     const QString sql = fnSelectList_Columns(QStringLiteral("MK_BUYER"), mColumns1) + QStringLiteral("  from MK_BUYER")
-        + QStringLiteral("\n order by MK_BUYER.BUY_NAME");
+        + QStringLiteral("\n order by MK_BUYER.BUY_NAME, MK_BUYER.BUY_CODE"); // buyers of one name by code
     const data::GridRows rows = data::fnShowGridRows(msMode, *mDb1, *SS1, mColumns1, sql);
     if (rows == data::GridRows::None) sbSSColUnlock(*SS1, 1);
     return rows != data::GridRows::Failed;
@@ -186,7 +186,8 @@ bool KNTI0007::fnDataSSQuery()
     if (rows == data::GridRows::Failed) return false;
     msGridCustomer = customer;
     msGridCustomerName = txtCust_NAME->Text();
-    if (rows == data::GridRows::Found) customers::sbStaticColumns(*SS, 1, 4);
+    // The buyer and team of a listed row, and the empty row of a buyer without teams, are shown only.
+    customers::sbStaticColumns(*SS, 1, 4);
     return true;
 }
 

@@ -249,7 +249,7 @@ void KNTQ0111::Form_Load()
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("SELECT '' AS TG_CODE, '전체' AS TG_NAME, '' AS SORT_SEQ \r\n UNION \r\n"
                                     "select rtrim(tg_code), rtrim(tg_name), SORT_SEQ from mk_textile_group order by "
-                                    "SORT_SEQ "));
+                                    "SORT_SEQ, TG_CODE ")); // groups of one display order by code
     sbSS_ColumnInit();
     sbForm_Default();
 }

@@ -158,4 +158,22 @@ TEST_F(Buyers, TheAddButtonPutsTheCursorInTheNewRowsCode)
     }
 }
 
+// A buyer without teams shows one empty team row: its buyer columns hold no buyer to type over
+// (a name typed there is never saved, and a team needs the buyer "행 추가" fills in).
+TEST_F(Buyers, TheEmptyTeamRowOfABuyerWithoutTeamsTakesNoBuyer)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('UQ01', 'UNIQLO')"));
+    screen->Data_Query1();
+    screen->SS1_Click(1, 3);
+    ASSERT_EQ(screen->SS->MaxRows(), 1);
+    EXPECT_EQ(screen->SS->GetText(3, 1), "");
+    auto locked = [&](int col) {
+        screen->SS->Row = 1;
+        screen->SS->Col = col;
+        return screen->SS->Lock();
+    };
+    EXPECT_TRUE(locked(2)) << "the buyer's name";
+    EXPECT_FALSE(locked(3)) << "the team code";
+}
+
 } // namespace

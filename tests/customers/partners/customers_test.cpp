@@ -415,6 +415,16 @@ TEST_F(PartnerQueryTest, RolesTradeAndOrder)
     }
 }
 
+// Two partners of one short name and weight stand in the order of their codes, whatever order
+// the database keeps them in (a partner saved again would otherwise move past the other).
+TEST_F(PartnerQueryTest, OneNameAndWeightComeByCode)
+{
+    partner("0010", "대성어패럴", "YNNNNN", "Y", 90);
+    partner("0009", "대성어패럴", "YNNNNN", "Y", 90);
+    auto* q = open<KNTQ0102>("KNTQ0102");
+    EXPECT_EQ(listed(q).mid(0, 3), QStringList({"0004", "0009", "0010"}));
+}
+
 TEST_F(PartnerQueryTest, HeaderSortAndDrillDown)
 {
     auto* q = open<KNTQ0102>("KNTQ0102");

@@ -202,4 +202,32 @@ TEST_F(BusinessUnits, TheTeamsColumnsFillTheGridAsLaidOut)
     EXPECT_GT(total, 0.8 * room) << total << " of " << room;
 }
 
+// A buyer without teams shows one empty row: its buyer and team columns hold nothing to type over
+// (their names are shown, never saved), as the listed teams' do not.
+TEST_F(BusinessUnits, TheEmptyRowOfABuyerWithoutTeamsTakesNoNames)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('ZZ01', 'ZARA')"));
+    screen->TxtCust_CODE->setText("0101");
+    screen->sbCustomerChosen();
+    screen->SS1_Click(2, 2);
+    ASSERT_EQ(screen->SS->MaxRows(), 1);
+    ASSERT_EQ(screen->SS->GetText(1, 1), "");
+    for (int col : {2, 4}) {
+        screen->SS->Row = 1;
+        screen->SS->Col = col;
+        EXPECT_TRUE(screen->SS->Lock()) << "column " << col;
+    }
+}
+
+// Buyers of one name stand in the order of their codes, whatever order the database keeps them in.
+TEST_F(BusinessUnits, BuyersOfOneNameComeByCode)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME) VALUES ('ZZ09', 'ZARA'), ('ZZ01', 'ZARA'), ('ZZ05', 'ZARA')"));
+    screen->TxtCust_CODE->setText("0101");
+    screen->sbCustomerChosen();
+    ASSERT_EQ(screen->SS1->MaxRows(), 4);
+    EXPECT_EQ(QStringList({screen->SS1->GetText(1, 2), screen->SS1->GetText(1, 3), screen->SS1->GetText(1, 4)}),
+              QStringList({"ZZ01", "ZZ05", "ZZ09"}));
+}
+
 } // namespace

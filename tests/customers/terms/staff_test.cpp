@@ -221,3 +221,44 @@ TEST_F(Staff, TheHeadquartersRefusalSpeaksTheWorkLanguage)
 }
 
 } // namespace
+
+// Back on the screen with a person shown: handed the same customer, the person stays shown and a
+// save updates him; handed another customer, the boxes begin a new person of that one under its
+// next number, and the save never writes the person shown before over the new customer's own.
+TEST_F(Staff, ComingBackKeepsThePersonShownOfTheSameCustomerOnly)
+{
+    const struct {
+        const char *customer, *name, *seq, *personName, *mode;
+        int rows;
+        const char* stored;
+    } cases[] = {
+        {"0101", "한빛", "0002", "이", "조회", 2, "0101|0002|이|090"},
+        {"0102", "MINH AN", "0002", "", "추가", 1, "0102|0002|박|090"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.customer);
+        ASSERT_TRUE(exec("DELETE FROM TSL156"));
+        ASSERT_TRUE(exec("INSERT INTO TSL156 (CUST_CODE, SEQ, NAME) VALUES ('0101', '0001', '김'), "
+                         "('0101', '0002', '이'), ('0102', '0001', '최')"));
+        auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+        s->SS->Click(1, 2);
+        ASSERT_EQ(s->ModeText(), "조회");
+        gsCustCode = QString::fromUtf8(c.customer);
+        gsCustName = QString::fromUtf8(c.name);
+        s->Form_Activate();
+        EXPECT_EQ(s->TxtCust_Code->Text(), QString::fromUtf8(c.customer));
+        EXPECT_EQ(s->TxtSeq->Text(), QString::fromUtf8(c.seq));
+        EXPECT_EQ(s->TxtName->Text(), QString::fromUtf8(c.personName));
+        EXPECT_EQ(s->ModeText(), QString::fromUtf8(c.mode));
+        EXPECT_EQ(s->SS->MaxRows(), c.rows);
+        if (s->TxtName->Text().isEmpty()) s->TxtName->setText("박");
+        s->TxtHTel->setText("090");
+        dialogs.answerMessage(ID_OK);
+        answerReset(false);
+        s->Data_Save();
+        EXPECT_EQ(rows("SELECT CUST_CODE, SEQ, NAME, HTEL FROM TSL156 WHERE HTEL IS NOT NULL"),
+                  QStringList{QString::fromUtf8(c.stored)});
+        EXPECT_EQ(one("SELECT NAME FROM TSL156 WHERE CUST_CODE = '0102' AND SEQ = '0001'"), "최");
+        s->Unload();
+    }
+}
