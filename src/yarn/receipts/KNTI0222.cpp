@@ -296,6 +296,8 @@ void KNTI0222::fnDataSSQuery()
     sbSSFitColWidth(*SS);
     if (!lines.empty()) msMode = QStringLiteral("조회");
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
+    // The clerk goes on in the grid, where the counts and weights are typed.
+    SS->setFocus();
 }
 
 void KNTI0222::sbSS_TotalRecalc()
