@@ -113,7 +113,7 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
         t->setMaximumWidth(140);
     }
     totals->addStretch(1);
-    totals->addWidget(new QLabel(QStringLiteral("합계"), xPanel2));
+    totals->addWidget(new QLabel(QStringLiteral("합  계"), xPanel2));
     totals->addWidget(TXTY_BOX);
     totals->addWidget(TXTY_KG);
     list->addLayout(totals);
