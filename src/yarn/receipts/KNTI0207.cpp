@@ -746,8 +746,6 @@ void KNTI0207::sbShowReceipt(const yarn::ReceiptHeader& h)
     TXTFEE_GUBUN->setText(h.feeGubun);
     TXTTAX_GUBUN->setText(h.taxGubun);
     txtNOTE->setText(h.smpNo);
-    TXTIPGO_COM->setText(h.ipgoCom);
-    TXTPASS_COM->setText(h.passCom);
     CBOTRUCK->setListIndex(CBOTRUCK->findText(h.truck));
     if (CBOTRUCK->ListIndex() < 0) CBOTRUCK_NAME->setListIndex(-1);
 }
@@ -756,7 +754,10 @@ bool KNTI0207::fnDataQuery(const QString&)
 {
     yarn::StoredReceipt stored;
     bool found = false;
-    if (!yarn::fnStoredReceipt(*mDb, TXTIPHA_NO->Text(), DATIPHA_DATE->Text(), &stored, &found)) {
+    // The search leaves the chosen line's supplier, spinning mill and work kind in their boxes:
+    // that line is the one shown, its lots' blocks read and new rows saved under its supplier.
+    if (!yarn::fnStoredReceipt(*mDb, TXTIPHA_NO->Text(), DATIPHA_DATE->Text(), &stored, &found,
+                               {TXTIPGO_COM->Text(), TXTPASS_COM->Text(), CBOORDER_GUBUN->Text()})) {
         // The database's words, the screen left as it was: closing it would throw away what the
         // clerk typed over a fault a second try usually gets past.
         sbErrorBox(mDb->ErrorText());
@@ -780,8 +781,13 @@ bool KNTI0207::fnDataQuery(const QString&)
         txtCust_NAME->setText(stored.custName);
         TXTSTYLE_NO->setText(stored.styleNo);
         TXTWORK_NAME->setText(stored.workName);
-        TXTIPGO_NAME->setText(stored.ipgoName);
-        TXTPASS_NAME->setText(stored.passName);
+        // No line of the values the boxes hold: they keep what they show.
+        if (stored.lineFound) {
+            TXTIPGO_COM->setText(stored.header.ipgoCom);
+            TXTIPGO_NAME->setText(stored.ipgoName);
+            TXTPASS_COM->setText(stored.header.passCom);
+            TXTPASS_NAME->setText(stored.passName);
+        }
         TxtCust_CODE->setEnabled(false);
         TXTPO_NO->setEnabled(false);
     }

@@ -113,7 +113,7 @@ KNTI0222::KNTI0222() : Screen(QStringLiteral("KNTI0222"))
         t->setMaximumWidth(140);
     }
     totals->addStretch(1);
-    totals->addWidget(new QLabel(QStringLiteral("합계"), xPanel2));
+    totals->addWidget(new QLabel(QStringLiteral("합  계"), xPanel2));
     totals->addWidget(TXTY_BOX);
     totals->addWidget(TXTY_KG);
     list->addLayout(totals);
@@ -296,6 +296,8 @@ void KNTI0222::fnDataSSQuery()
     sbSSFitColWidth(*SS);
     if (!lines.empty()) msMode = QStringLiteral("조회");
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
+    // The clerk goes on in the grid, where the counts and weights are typed.
+    SS->setFocus();
 }
 
 void KNTI0222::sbSS_TotalRecalc()

@@ -153,7 +153,49 @@ QString fnReceiptSampleFinderFromWhere(const QString& date, const QString& comCo
     return s;
 }
 
-bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& iphaDate, StoredReceipt* out, bool* found)
+namespace {
+
+// The first line of the receipt among those with the values of `line` (blank: any).
+bool fnStoredReceiptLine(db::DbSession& db, const QString& iphaNo, const QString& iphaDate, const StoredReceiptLine& line,
+                         StoredReceipt* out)
+{
+    ReceiptHeader& h = out->header;
+    const auto f = [&](int i) { return db.GData(i); };
+    QString narrowing;
+    std::vector<db::Value> params = {db::trimmedValue(iphaNo), db::trimmedValue(iphaDate)};
+    const std::pair<QString, const char*> lineValues[] = {
+        {line.ipgoCom, " AND L.IPGO_COM = ?"}, {line.passCom, " AND L.PASS_COM = ?"}, {line.orderGubun, " AND L.ORDER_GUBUN = ?"}};
+    for (const auto& [value, condition] : lineValues)
+        if (!value.trimmed().isEmpty()) {
+            narrowing += QLatin1String(condition);
+            params.push_back(db::trimmedValue(value));
+        }
+    if (!db.OpenResult(QStringLiteral("SELECT L.IPGO_COM, B.SNAME, L.PASS_COM, C.SNAME, L.ORDER_GUBUN, D.CLASS_NAME "
+                                      "FROM MK_YARN_IPHA L "
+                                      "LEFT JOIN TSL15 B ON L.IPGO_COM = B.CODE "
+                                      "LEFT JOIN TSL15 C ON L.PASS_COM = C.CODE "
+                                      "LEFT JOIN TCF011 D ON D.UPMUGU_CODE = '30' AND D.BULRU_CODE = '15' AND L.ORDER_GUBUN = D.CLASS_CODE "
+                                      "WHERE L.IPHA_NO = ? AND L.IPHA_DATE = ?")
+                           + narrowing + QStringLiteral(" ORDER BY L.INS_DATE, L.YARN_CODE, L.LOT_NO"),
+                       params))
+        return false;
+    if (!db.EOF()) {
+        out->lineFound = true;
+        h.ipgoCom = f(0).trimmed();
+        out->ipgoName = f(1);
+        h.passCom = f(2).trimmed();
+        out->passName = f(3);
+        h.orderGubun = f(4).trimmed();
+        out->orderName = f(5);
+    }
+    db.MClose();
+    return true;
+}
+
+} // namespace
+
+bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& iphaDate, StoredReceipt* out, bool* found,
+                     const StoredReceiptLine& line)
 {
     *found = false;
     if (!db.OpenResult(
@@ -181,23 +223,11 @@ bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& ip
     out->workName = f(19);
     out->truckName = f(20);
     db.MClose();
-    if (!db.OpenResult(QStringLiteral("SELECT L.IPGO_COM, B.SNAME, L.PASS_COM, C.SNAME, L.ORDER_GUBUN, D.CLASS_NAME "
-                                      "FROM MK_YARN_IPHA L "
-                                      "LEFT JOIN TSL15 B ON L.IPGO_COM = B.CODE "
-                                      "LEFT JOIN TSL15 C ON L.PASS_COM = C.CODE "
-                                      "LEFT JOIN TCF011 D ON D.UPMUGU_CODE = '30' AND D.BULRU_CODE = '15' AND L.ORDER_GUBUN = D.CLASS_CODE "
-                                      "WHERE L.IPHA_NO = ? AND L.IPHA_DATE = ? ORDER BY L.INS_DATE, L.YARN_CODE, L.LOT_NO"),
-                       {db::trimmedValue(iphaNo), db::trimmedValue(iphaDate)}))
-        return false;
-    if (!db.EOF()) {
-        h.ipgoCom = f(0).trimmed();
-        out->ipgoName = f(1);
-        h.passCom = f(2).trimmed();
-        out->passName = f(3);
-        h.orderGubun = f(4).trimmed();
-        out->orderName = f(5);
-    }
-    db.MClose();
+    if (!fnStoredReceiptLine(db, iphaNo, iphaDate, line, out)) return false;
+    // None of the values the boxes hold (a preset supplier, not a line the search chose): the
+    // receipt's first line, so that what the header shows is always a line of its own.
+    if (!out->lineFound && (!line.ipgoCom.trimmed().isEmpty() || !line.passCom.trimmed().isEmpty() || !line.orderGubun.trimmed().isEmpty()))
+        return fnStoredReceiptLine(db, iphaNo, iphaDate, {}, out);
     return true;
 }
 

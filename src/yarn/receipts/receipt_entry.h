@@ -66,12 +66,20 @@ QStringList fnReceiptWorkKinds(db::DbSession& db);
 QString fnReceiptSampleFinderFromWhere(const QString& date, const QString& comCode, const QString& typed);
 
 // A stored receipt: its header, the first line's supplier, spinning mill and work kind, and the
-// names shown beside the codes.
+// names shown beside the codes; `lineFound` false when no line matched.
 struct StoredReceipt {
     ReceiptHeader header;
     QString custName, styleNo, workName, ipgoName, passName, orderName, truckName;
+    bool lineFound = false;
+};
+// The line whose supplier, spinning mill and work kind a stored receipt shows: the first among
+// those with the values given (blank: any), so the line chosen in the receipt search is the one
+// shown, not the receipt's first line of another supplier.
+struct StoredReceiptLine {
+    QString ipgoCom, passCom, orderGubun;
 };
 // False when the reads failed; `found` false when no header has that number and date.
-bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& iphaDate, StoredReceipt* out, bool* found);
+bool fnStoredReceipt(db::DbSession& db, const QString& iphaNo, const QString& iphaDate, StoredReceipt* out, bool* found,
+                     const StoredReceiptLine& line = {});
 
 } // namespace yarn

@@ -15,7 +15,7 @@ bool fnReceiptLots(db::DbSession& db, const QString& iphaNo, const QString& poNo
     if (!db.OpenResult(QStringLiteral("SELECT A.BRAND, A.LOT_NO, SUM(A.BOX_SUM), SUM(A.YARN_KG) FROM MK_YARN_IPHA A "
                                       "JOIN MK_YARN_IPHA_MAIN B ON B.IPHA_NO = A.IPHA_NO AND B.IPHA_DATE = A.IPHA_DATE "
                                       "WHERE A.IPHA_NO = ? AND B.PO_NO = ? AND B.COM_CODE = ? AND A.YARN_CODE = ? AND A.WS_SERL = ? "
-                                      "GROUP BY A.BRAND, A.LOT_NO, A.BODY_GUBUN ORDER BY A.LOT_NO, A.BRAND"),
+                                      "GROUP BY A.BRAND, A.LOT_NO, A.BODY_GUBUN ORDER BY A.LOT_NO, A.BRAND, A.BODY_GUBUN"),
                        {db::trimmedValue(iphaNo), db::trimmedValue(poNo), db::trimmedValue(comCode), db::trimmedValue(yarnCode), db::wholeValue(wsSerl)}))
         return false;
     lots->clear();

@@ -225,7 +225,7 @@ bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& 
         "GROUP BY F.CG_CODE, F.BL_CODE, B.BL_NAME, F.IPHA_NO, F.PO_NO, H.STYLE_NO, F.COM_CODE, C.SNAME, F.YARN_CODE, E.YARN_NAME, "
         "F.WS_SERL, G.WS_NAME, J.WS_NAME, F.IPGO_COM, D.SNAME, F.LOT_NO, ISNULL(F.BRAND, ''), F.BOX_KG, F.IPGO_DATE, F.SUNYUM, "
         "F.PASS_COM, F.BODY_GUBUN "
-        "ORDER BY F.COM_CODE, C.SNAME, H.STYLE_NO, G.WS_NAME, F.YARN_CODE, F.LOT_NO, ISNULL(F.BRAND, ''), F.IPHA_NO, F.CG_CODE, "
+        "ORDER BY F.COM_CODE, C.SNAME, H.STYLE_NO COLLATE KOREAN_WANSUNG_BIN, G.WS_NAME, F.YARN_CODE, F.LOT_NO, ISNULL(F.BRAND, ''), F.IPHA_NO, F.CG_CODE, "
         "F.BL_CODE, F.BOX_KG")
                             .arg(fnSqlLikeText(customer.trimmed()), fnSqlLikeText(style.trimmed()), fnSqlLikeText(lot.trimmed()));
     if (!db.OpenResult(sql, {db::trimmedValue(from), db::trimmedValue(to)})) return false;

@@ -186,7 +186,9 @@ void KNTI0209::sbShipTyped(int row)
 
 void KNTI0209::sbWireLookups()
 {
-    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO);
+    // A customer typed whole is found among every selling customer, trading or not (its styles'
+    // yarn may still lie in stock); the finder keeps to the customers trading.
+    yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, true, {.customerTypedAnyTrade = true});
     yarn::NameLookup sub{TXTSUB_COM, TXTSUB_NAME, QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                          QStringLiteral("외주처 찾기 "), {}, [] { return QStringLiteral("SUB_COM = 'Y'"); },
                          QStringLiteral("외주처코드"), QStringLiteral("외주처명"), 9};

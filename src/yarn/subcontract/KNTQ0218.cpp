@@ -337,6 +337,8 @@ bool KNTQ0218::fnDataSSQuery()
     queried_ = !rows.empty();
     sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
     sbSSNav_Refresh(SSNav);
+    // The clerk reads on in the list.
+    ss.setFocus();
     return true;
 }
 

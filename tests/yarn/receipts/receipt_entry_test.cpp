@@ -809,6 +809,29 @@ TEST_F(ReceiptEntryScreen, AStoredReceiptIsReadBackAndItsFeeSaved)
     EXPECT_EQ(rows("SELECT TRUCK_FEE FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2031/03/14'"), QStringList({"160000"}));
 }
 
+TEST_F(ReceiptEntryScreen, TheLineChosenInTheSearchIsTheOneShown)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|2|20"});
+    q->BTNRWSAVE_Click();
+    boxes();
+    // A second line of the receipt came from another supplier.
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE, IPGO_COM, "
+                     "PASS_COM, YARN_KG, BOX_SUM, INS_DATE) VALUES ('3103000100', '2031/03/14', '10002', 1, 'L-88', 'COTTON', '01', "
+                     "'A-02', '0002', '0301', 10, 1, '2099-01-01 00:00:00')"));
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+    press(BTN_INSERT);
+    // The boxes as the search leaves them for the second line.
+    q->TXTIPHA_NO->setText("3103000100");
+    q->DATIPHA_DATE->setText("2031/03/14");
+    q->TXTIPGO_COM->setText("0002");
+    q->TXTPASS_COM->setText("0301");
+    q->Data_Query();
+    EXPECT_EQ(q->TXTIPGO_COM->Text(), "0002");
+    EXPECT_EQ(q->TXTIPGO_NAME->Text(), "협력사");
+    EXPECT_EQ(q->TXTPASS_NAME->Text(), "방직A");
+}
+
 TEST_F(ReceiptEntryScreen, WithoutTheSaveRightNothingSaves)
 {
     ASSERT_TRUE(exec("UPDATE TCFPMS SET PMS_SAVE = '0' WHERE PRG_CODE = 'KNTI0207'"));

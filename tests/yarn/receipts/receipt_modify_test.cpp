@@ -290,6 +290,28 @@ TEST_F(ReceiptModify, ItsNotSavedSpeaksTheWorkLanguage)
 
 namespace {
 
+// Styles are listed in the order of their codes, capitals before small letters, as the old list
+// sorted them, not blind to case.
+TEST_F(ReceiptModify, ListsStylesInTheOrderOfTheirCodes)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000001', '0101', 's-1', 'N'), "
+                     "('2612000002', '0101', 'S-2', 'N')"))
+        << lastError;
+    yarn::ReceiptInput in;
+    in.header = {.iphaNo = "2612000200", .iphaDate = "2026/12/01", .poNo = "2612000002", .comCode = "0101",
+                 .ipgoCom = "0201", .passCom = "0301", .orderGubun = "R"};
+    in.yarn = {.yarnCode = "10001", .wsSerl = "1", .brand = "BR", .lotNo = "L-77"};
+    in.rows = {{"01", "A-01", "1", "20"}};
+    in.user = "TESTER";
+    const yarn::ReceiptOutcome out = yarn::fnIphaSave(*session, in);
+    ASSERT_TRUE(out.ok()) << out.text;
+    std::vector<yarn::ReceiptModifyLine> lines;
+    ASSERT_TRUE(yarn::fnReceiptModifyList(*session, "2026/12/01", "2026/12/01", "", "", "", &lines)) << session->ErrorText();
+    QStringList styles;
+    for (const auto& l : lines) styles << l.styleNo;
+    EXPECT_EQ(styles, QStringList({"S-2", "s-1", "s-1"}));
+}
+
 // The list groups like boxes into lines the save reads back: a line cancelled from the list
 
 // takes exactly its boxes.

@@ -102,6 +102,17 @@ TEST_F(ReceiptCorrectionScreen, SavesWhatTheGridSays)
     EXPECT_EQ(screen->SS->MaxRows(), 2); // queried again
 }
 
+// A query leaves the clerk in the grid, where the counts and weights are typed.
+TEST_F(ReceiptCorrectionScreen, AQueryPutsTheFocusInTheGrid)
+{
+    screen->show();
+    QApplication::setActiveWindow(screen->window());
+    screen->TXTLOT_NO->setFocus();
+    screen->Data_Query();
+    const QWidget* f = screen->window()->focusWidget();
+    EXPECT_TRUE(f && (f == screen->SS || screen->SS->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+}
+
 // The box count changed as a clerk does it: double-click the cell, type, Tab. The first change of
 // a line counts as much as the next one; Enter on the last line adds no line.
 TEST_F(ReceiptCorrectionScreen, FirstTypedChangeOfALineIsKept)

@@ -1,5 +1,6 @@
 // The subcontract shipment query on the shell: rows with their style, customer and day subtotals,
 // the grand totals, the long-period question, and the Excel file offered under the screen's name.
+#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -85,6 +86,20 @@ TEST_F(ShipmentQuery, RowsWithTheirSubtotals)
     EXPECT_EQ(ss.MaxRows(), 7) << "the grid waits for the query";
     q->cmdSUM->Click();
     EXPECT_EQ(levels(), "000");
+}
+
+// A query leaves the clerk in the list it filled, as the old screen did.
+TEST_F(ShipmentQuery, AQueryPutsTheFocusInTheList)
+{
+    auto* q = open<KNTQ0218>("KNTQ0218");
+    q->window()->show();
+    QApplication::setActiveWindow(q->window());
+    q->cFromDate->setText("2031/03/01");
+    q->cToDate->setText("2031/03/14");
+    q->TXTLOT_NO->setFocus();
+    press(BTN_QUERY);
+    const QWidget* f = q->window()->focusWidget();
+    EXPECT_TRUE(f && (f == q->SSNav.SS || q->SSNav.SS->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
 }
 
 // A subtotal row is blue on its level's grey from its label's column to the last; the keys before

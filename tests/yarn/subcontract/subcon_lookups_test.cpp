@@ -54,6 +54,18 @@ protected:
     }
 };
 
+// A customer no longer trading is found by its exact name: yarn of its styles may still lie in
+// stock to ship; its finder keeps to the customers trading.
+TEST_F(SubconLookups, ShipmentCustomerTypedWholeNeedNotTradeAnyMore)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, SUB_COM) VALUES ('0103', N'옛거래', 'Y', 'N', 'N')"));
+    auto* s = open<KNTI0209>("KNTI0209");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(enterName(s->txtCust_NAME, s->TxtCust_CODE, "옛거래"), "0103|옛거래");
+    dialogs.answerFinder(std::nullopt, "거래처 찾기");
+    EXPECT_EQ(enterName(s->txtCust_NAME, s->TxtCust_CODE, "옛"), "|") << "a beginning: only the customers trading offered";
+}
+
 TEST_F(SubconLookups, ShipmentHeader)
 {
     auto* s = open<KNTI0209>("KNTI0209");
