@@ -63,6 +63,16 @@ constexpr std::size_t kStampField = 24;
 
 int box(const QString& text, int flags, const QString& title) { return platform::Dialogs::current().msgBox(text, flags, title); }
 
+// A message of the order writer in its own box.
+void sbOrderBox(const production::OrderMessage& m)
+{
+    if (m.text.isEmpty()) return;
+    const int flags = m.box == production::OrderMessage::Box::Plain         ? platform::MB_OK
+        : m.box == production::OrderMessage::Box::Information ? platform::MB_INFORMATION
+                                                               : platform::MB_EXCLAMATION;
+    box(m.text, flags, m.title);
+}
+
 QString dateText(const dDate* d) { return d->Text().trimmed(); }
 
 // The order's select list and joins; the loaded order is found by its key, the fabric names joined.
@@ -835,7 +845,7 @@ bool KNTI0210::fnSave(int shifts)
     const production::OrderShifts which =
         shifts == 0 ? production::OrderShifts::Day : shifts == 1 ? production::OrderShifts::Night : production::OrderShifts::Both;
     if (!production::fnSaveMachineOrder(*mDb, order, which, gsUserCode, options, &day, &night, &message)) {
-        if (!message.text.isEmpty()) box(message.text, platform::MB_EXCLAMATION, message.title);
+        sbOrderBox(message);
         return false;
     }
     // Each panel holds its saved order's serial, so a second save updates it; the box shows the
@@ -941,7 +951,7 @@ bool KNTI0210::fnDeleteLines(const std::vector<production::OrderLineKey>& keys, 
 {
     production::OrderMessage m;
     if (!production::fnDeleteMachineOrders(*mDb, keys, kind, &m, confirm)) {
-        if (!m.text.isEmpty()) box(m.text, platform::MB_EXCLAMATION, m.title);
+        sbOrderBox(m);
         return false;
     }
     box(gsMsg(2), platform::MB_OK, doneTitle);
