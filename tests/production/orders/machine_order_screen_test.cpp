@@ -402,7 +402,7 @@ TEST_F(OrderScreen, APairWithOtherSerialsLoadsSavesAndDeletesAsOne)
 }
 
 // The scratch list of the save cannot be filled: the save's own error text, then the database's
-// reason, in a box without a title of its own; nothing is written.
+// reason, in a plain box without a title of its own; nothing is written.
 TEST_F(OrderScreen, AFailedScratchListSaysSoWithTheReason)
 {
     newOrder();
@@ -416,6 +416,7 @@ TEST_F(OrderScreen, AFailedScratchListSaysSoWithTheReason)
     EXPECT_TRUE(shown.last().startsWith(prefix)) << shown.last();
     EXPECT_TRUE(shown.last().mid(prefix.size()).contains("MK_SCHEDULE_CNT", Qt::CaseInsensitive)) << shown.last();
     EXPECT_TRUE(orders().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().flags, platform::MB_OK) << "a plain box, no icon";
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_ROLL_ORDER"), "0");
 }
 
