@@ -943,7 +943,17 @@ void KNTI0210::sbDeleteTicked()
             k.readStamp = image->read[kStampField];
         if (k.ordSerl > 0) keys.push_back(k);
     }
-    if (fnDeleteLines(keys, production::OrderDeleteKind::Ticked, QStringLiteral("삭제완료"))) fnDataSSQuery();
+    if (!fnDeleteLines(keys, production::OrderDeleteKind::Ticked, QStringLiteral("삭제완료"))) return;
+    // The order the panels show, deleted with the ticked ones, leaves them as the toolbar delete
+    // does: a save from panels still holding it would write the deleted order back as a new one.
+    bool shownDeleted = false;
+    for (const production::OrderLineKey& k : keys)
+        for (int i = 0; i < 2; ++i)
+            if (panel[i].serial > 0 && k.ordSerl == panel[i].serial && k.machCode == CBOMACH_CODE->Text().trimmed()
+                && k.dayGubun == (i == 0 ? QLatin1String("D") : QLatin1String("N")))
+                shownDeleted = true;
+    if (shownDeleted) sbPanelsClear();
+    fnDataSSQuery();
 }
 
 bool KNTI0210::fnDeleteLines(const std::vector<production::OrderLineKey>& keys, production::OrderDeleteKind kind,

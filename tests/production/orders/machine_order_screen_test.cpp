@@ -692,6 +692,37 @@ TEST_F(OrderScreen, TickedDeletesAndSelectAll)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// The ticked delete of the order the panels show empties them, as the toolbar delete does: a save
+// from panels still holding it would write the deleted order back as a new one. Panels of another
+// order keep it.
+TEST_F(OrderScreen, TickingAwayTheShownOrderEmptiesThePanels)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    line("2026/12/14", "0002", "D", 1, 1, 2);
+    const struct {
+        const char* what;
+        const char* shown; // the machine whose order the panels show
+        const char* ticked;
+        bool emptied;
+    } cases[] = {
+        {"another order ticked", "K001", "K002", false},
+        {"the order shown ticked", "K001", "K001", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Query();
+        s->SS->Click(4, rowOf(c.shown, QString::fromUtf8("주")));
+        ASSERT_EQ(s->panel[0].serial, 1);
+        s->SS->Click(20, rowOf(c.ticked, QString::fromUtf8("주")));
+        dialogs.answerMessage(platform::ID_YES, gsMsg(1));
+        s->BTNDELETE_ALL->Click();
+        EXPECT_EQ(s->panel[0].serial == 0, c.emptied);
+        EXPECT_EQ(s->TxtCust_CODE->Text().trimmed().isEmpty(), c.emptied);
+    }
+    EXPECT_TRUE(orders().isEmpty());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 // Customer, style (open styles of the customer only), combination (the mill's own allocations),
 // lot (the pick list closed without a pick keeps the lot of the first stage) and worker.
 TEST_F(OrderScreen, LookupsFillTheOrder)
