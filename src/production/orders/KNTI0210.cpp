@@ -63,6 +63,16 @@ constexpr std::size_t kStampField = 24;
 
 int box(const QString& text, int flags, const QString& title) { return platform::Dialogs::current().msgBox(text, flags, title); }
 
+// A message of the order writer in its own box.
+void sbOrderBox(const production::OrderMessage& m)
+{
+    if (m.text.isEmpty()) return;
+    const int flags = m.box == production::OrderMessage::Box::Plain         ? platform::MB_OK
+        : m.box == production::OrderMessage::Box::Information ? platform::MB_INFORMATION
+                                                               : platform::MB_EXCLAMATION;
+    box(m.text, flags, m.title);
+}
+
 QString dateText(const dDate* d) { return d->Text().trimmed(); }
 
 // The order's select list and joins; the loaded order is found by its key, the fabric names joined.
@@ -835,7 +845,7 @@ bool KNTI0210::fnSave(int shifts)
     const production::OrderShifts which =
         shifts == 0 ? production::OrderShifts::Day : shifts == 1 ? production::OrderShifts::Night : production::OrderShifts::Both;
     if (!production::fnSaveMachineOrder(*mDb, order, which, gsUserCode, options, &day, &night, &message)) {
-        if (!message.text.isEmpty()) box(message.text, platform::MB_EXCLAMATION, message.title);
+        sbOrderBox(message);
         return false;
     }
     // Each panel holds its saved order's serial, so a second save updates it; the box shows the
@@ -933,7 +943,17 @@ void KNTI0210::sbDeleteTicked()
             k.readStamp = image->read[kStampField];
         if (k.ordSerl > 0) keys.push_back(k);
     }
-    if (fnDeleteLines(keys, production::OrderDeleteKind::Ticked, QStringLiteral("삭제완료"))) fnDataSSQuery();
+    if (!fnDeleteLines(keys, production::OrderDeleteKind::Ticked, QStringLiteral("삭제완료"))) return;
+    // The order the panels show, deleted with the ticked ones, leaves them as the toolbar delete
+    // does: a save from panels still holding it would write the deleted order back as a new one.
+    bool shownDeleted = false;
+    for (const production::OrderLineKey& k : keys)
+        for (int i = 0; i < 2; ++i)
+            if (panel[i].serial > 0 && k.ordSerl == panel[i].serial && k.machCode == CBOMACH_CODE->Text().trimmed()
+                && k.dayGubun == (i == 0 ? QLatin1String("D") : QLatin1String("N")))
+                shownDeleted = true;
+    if (shownDeleted) sbPanelsClear();
+    fnDataSSQuery();
 }
 
 bool KNTI0210::fnDeleteLines(const std::vector<production::OrderLineKey>& keys, production::OrderDeleteKind kind,
@@ -941,7 +961,7 @@ bool KNTI0210::fnDeleteLines(const std::vector<production::OrderLineKey>& keys, 
 {
     production::OrderMessage m;
     if (!production::fnDeleteMachineOrders(*mDb, keys, kind, &m, confirm)) {
-        if (!m.text.isEmpty()) box(m.text, platform::MB_EXCLAMATION, m.title);
+        sbOrderBox(m);
         return false;
     }
     box(gsMsg(2), platform::MB_OK, doneTitle);

@@ -44,9 +44,9 @@ QString shiftCaption(const QString& shift)
     return shift == QLatin1String("D") ? fnWorkText({"주간", "Ca ngày"}) : fnWorkText({"야간", "Ca đêm"});
 }
 
-bool refuse(OrderMessage* message, const QString& title, const QString& text)
+bool refuse(OrderMessage* message, const QString& title, const QString& text, OrderMessage::Box box = OrderMessage::Box::Warning)
 {
-    if (message) *message = {title, text};
+    if (message) *message = {title, text, false, box};
     return false;
 }
 
@@ -143,12 +143,12 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
     for (const Shift& s : saved) {
         const bool nightPanel = shifts == OrderShifts::Night;
         if (s.settings->workId.trimmed().isEmpty() || !fnIsOrderWorker(db, s.settings->workId))
-            return nightPanel ? refuse(message, QStringLiteral("작업자 누락"), QStringLiteral("작업자를 선택하십시오."))
-                              : refuse(message, QStringLiteral("작업자누락"), QStringLiteral("작업자를 선택하십시오"));
+            return nightPanel ? refuse(message, QStringLiteral("작업자 누락"), QStringLiteral("작업자를 선택하십시오."), OrderMessage::Box::Plain)
+                              : refuse(message, QStringLiteral("작업자누락"), QStringLiteral("작업자를 선택하십시오"), OrderMessage::Box::Plain);
     }
     for (const Shift& s : saved) {
         if (shifts != OrderShifts::Both && s.settings->workTime.trimmed().isEmpty())
-            return refuse(message, QStringLiteral("가동시간 누락"), QStringLiteral("가동시간을 입력하십시오"));
+            return refuse(message, QStringLiteral("가동시간 누락"), QStringLiteral("가동시간을 입력하십시오"), OrderMessage::Box::Plain);
         for (const Range& r : kRanges) {
             const QString text = (s.settings->*r.field).trimmed();
             if (text.isEmpty()) continue;
@@ -175,7 +175,7 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
     for (Shift& s : saved) {
         QString why;
         s.lotCount = fnLotStockCount(db, scope, s.settings->lotNo, &why);
-        if (s.lotCount < 0) return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + why);
+        if (s.lotCount < 0) return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + why, OrderMessage::Box::Plain);
         if (s.lotCount == 0) {
             if (!options.lotNotInStock) return refuse(message, QStringLiteral("LOT_NO 확인"), fnLotQuestionText(s.settings->lotNo.trimmed()));
             if (!options.lotNotInStock(s.settings->lotNo.trimmed())) return refuse(message, {}, {});
@@ -190,9 +190,9 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
     QString why;
     auto failed = [&](const QString& reason) {
         db.RollbackTrans();
-        return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+        return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason), OrderMessage::Box::Plain);
     };
-    if (!db.BeginTrans()) return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
+    if (!db.BeginTrans()) return refuse(message, gsMsgSaveFailTitle(), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText(), OrderMessage::Box::Plain);
 
     std::vector<OrderLine> lines;
     for (const Shift& s : saved) {
@@ -261,7 +261,7 @@ bool fnSaveMachineOrder(db::DbSession& db, const MachineOrder& order, OrderShift
         }
         if (!listFailed) return failed(why);
         db.RollbackTrans();
-        return refuse(message, {}, fnScheduleCountFailText(why));
+        return refuse(message, {}, fnScheduleCountFailText(why), OrderMessage::Box::Plain);
     }
 
     // The standing order: the first saved shift's settings (the day's in a both-shift save) and serial,
@@ -314,7 +314,7 @@ bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& l
     const QString notDeleted = gsMsg(3);
     auto failed = [&](const QString& reason) {
         db.RollbackTrans();
-        return refuse(message, QStringLiteral("저장오류"), gsMsgNotSaved() + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
+        return refuse(message, QStringLiteral("저장오류"), gsMsgNotSaved() + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason), OrderMessage::Box::Information);
     };
     auto refused = [&](const QString& sentence, const QString& line) {
         db.RollbackTrans();
@@ -324,7 +324,7 @@ bool fnDeleteMachineOrders(db::DbSession& db, const std::vector<OrderLineKey>& l
         if (!fnIsValidDate(k.orderDate.trimmed().replace(QLatin1Char('-'), QLatin1Char('/'))))
             return refuse(message, QStringLiteral("자료에러"),
                           fnWorkText({"작업일자가 날짜가 아닙니다.", "Ngày làm việc không phải là ngày hợp lệ."}));
-    if (!db.BeginTrans()) return refuse(message, QStringLiteral("저장오류"), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText());
+    if (!db.BeginTrans()) return refuse(message, QStringLiteral("저장오류"), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText(), OrderMessage::Box::Information);
     QString why;
     for (const OrderLineKey& k : lines) {
         const QString date = k.orderDate.trimmed().replace(QLatin1Char('-'), QLatin1Char('/'));

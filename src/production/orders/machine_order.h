@@ -47,6 +47,11 @@ struct OrderMessage {
     QString title;
     QString text;
     bool failed = false; // a statement of the save failed and was rolled back, no refusal of a check
+    // The box the message is shown in, as the clerk knows it from the order screen: the missing
+    // worker or minutes and a save that failed in a plain box, a delete that failed in an
+    // information box, every refusal of a check with the warning icon.
+    enum class Box { Warning, Plain, Information };
+    Box box = Box::Warning;
 };
 
 struct OrderSaveOptions {

@@ -402,7 +402,7 @@ TEST_F(OrderScreen, APairWithOtherSerialsLoadsSavesAndDeletesAsOne)
 }
 
 // The scratch list of the save cannot be filled: the save's own error text, then the database's
-// reason, in a box without a title of its own; nothing is written.
+// reason, in a plain box without a title of its own; nothing is written.
 TEST_F(OrderScreen, AFailedScratchListSaysSoWithTheReason)
 {
     newOrder();
@@ -416,6 +416,7 @@ TEST_F(OrderScreen, AFailedScratchListSaysSoWithTheReason)
     EXPECT_TRUE(shown.last().startsWith(prefix)) << shown.last();
     EXPECT_TRUE(shown.last().mid(prefix.size()).contains("MK_SCHEDULE_CNT", Qt::CaseInsensitive)) << shown.last();
     EXPECT_TRUE(orders().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().flags, platform::MB_OK) << "a plain box, no icon";
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_ROLL_ORDER"), "0");
 }
 
@@ -688,6 +689,37 @@ TEST_F(OrderScreen, TickedDeletesAndSelectAll)
     s->BTNDELETE_ALL->Click();
     EXPECT_EQ(boxes().last(), QString::fromUtf8("삭제완료|") + gsMsg(2));
     EXPECT_EQ(orders(), QStringList({"2026/12/14|0001|D|1|1"}));
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// The ticked delete of the order the panels show empties them, as the toolbar delete does: a save
+// from panels still holding it would write the deleted order back as a new one. Panels of another
+// order keep it.
+TEST_F(OrderScreen, TickingAwayTheShownOrderEmptiesThePanels)
+{
+    line("2026/12/14", "0001", "D", 1, 1, 1);
+    line("2026/12/14", "0002", "D", 1, 1, 2);
+    const struct {
+        const char* what;
+        const char* shown; // the machine whose order the panels show
+        const char* ticked;
+        bool emptied;
+    } cases[] = {
+        {"another order ticked", "K001", "K002", false},
+        {"the order shown ticked", "K001", "K001", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Data_Query();
+        s->SS->Click(4, rowOf(c.shown, QString::fromUtf8("주")));
+        ASSERT_EQ(s->panel[0].serial, 1);
+        s->SS->Click(20, rowOf(c.ticked, QString::fromUtf8("주")));
+        dialogs.answerMessage(platform::ID_YES, gsMsg(1));
+        s->BTNDELETE_ALL->Click();
+        EXPECT_EQ(s->panel[0].serial == 0, c.emptied);
+        EXPECT_EQ(s->TxtCust_CODE->Text().trimmed().isEmpty(), c.emptied);
+    }
+    EXPECT_TRUE(orders().isEmpty());
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 

@@ -229,15 +229,18 @@ TEST_F(MachineOrders, RefusalsWriteNothing)
         QString title;
         QString textPart;
         bool yes = true;
+        // The old screen's box: the missing worker or minutes and a failed save plain, a check's refusal a warning.
+        production::OrderMessage::Box box = production::OrderMessage::Box::Warning;
     };
+    const auto plain = production::OrderMessage::Box::Plain;
     const std::vector<Case> cases = {
         {"lot not in stock, No", [](auto& o) { o.day.lotNo = "L-9"; }, production::OrderShifts::Day, "", "", false},
-        {"no worker", [](auto& o) { o.day.workId.clear(); }, production::OrderShifts::Day, "작업자누락", "작업자를 선택하십시오"},
+        {"no worker", [](auto& o) { o.day.workId.clear(); }, production::OrderShifts::Day, "작업자누락", "작업자를 선택하십시오", true, plain},
         {"night panel, no worker", [](auto& o) { o.night.workId.clear(); }, production::OrderShifts::Night, "작업자 누락",
-         "작업자를 선택하십시오."},
+         "작업자를 선택하십시오.", true, plain},
         {"toolbar, night worker out of service", [](auto& o) { o.night.workId = "W2"; }, production::OrderShifts::Both,
-         "작업자누락", "작업자를 선택하십시오"},
-        {"no minutes", [](auto& o) { o.day.workTime.clear(); }, production::OrderShifts::Day, "가동시간 누락", "가동시간"},
+         "작업자누락", "작업자를 선택하십시오", true, plain},
+        {"no minutes", [](auto& o) { o.day.workTime.clear(); }, production::OrderShifts::Day, "가동시간 누락", "가동시간", true, plain},
         {"RPM too high", [](auto& o) { o.day.tgtRpm = "1000"; }, production::OrderShifts::Day, "자료에러", "목표 RPM"},
         {"RPM two decimals", [](auto& o) { o.day.rpm = "24.55"; }, production::OrderShifts::Day, "자료에러", "가동 RPM"},
         {"counter not whole", [](auto& o) { o.day.unitCount = "10.5"; }, production::OrderShifts::Day, "자료에러", "절당COUNT"},
@@ -248,12 +251,12 @@ TEST_F(MachineOrders, RefusalsWriteNothing)
         {"lot too long", [](auto& o) { o.day.lotNo = QString(21, 'L'); }, production::OrderShifts::Day, "자료에러", "LOT NO"},
         {"no combination", [](auto& o) { o.nameNo.clear(); }, production::OrderShifts::Day, "자료에러", "기본 항목"},
         {"no combination, no worker", [](auto& o) { o.nameNo.clear(); o.day.workId.clear(); }, production::OrderShifts::Day,
-         "작업자누락", "작업자를 선택하십시오"},
+         "작업자누락", "작업자를 선택하십시오", true, plain},
         {"no machine, no minutes", [](auto& o) { o.machCode.clear(); o.day.workTime.clear(); }, production::OrderShifts::Day,
-         "가동시간 누락", "가동시간"},
+         "가동시간 누락", "가동시간", true, plain},
         {"outside the date window", [](auto& o) { o.orderDate = "2026/11/02"; }, production::OrderShifts::Day, "자료에러",
          "과거/미래"},
-        {"no such machine", [](auto& o) { o.machCode = "9999"; }, production::OrderShifts::Day, "저장실패", "9999"},
+        {"no such machine", [](auto& o) { o.machCode = "9999"; }, production::OrderShifts::Day, "저장실패", "9999", true, plain},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,6 +266,9 @@ TEST_F(MachineOrders, RefusalsWriteNothing)
         EXPECT_FALSE(save(o, c.shifts, nullptr, nullptr, &m, c.yes));
         EXPECT_EQ(m.title, c.title);
         EXPECT_TRUE(m.text.contains(c.textPart)) << m.text;
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(m.box, c.box);
+        }
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_DAY_ORDER"), "0");
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_ROLL_ORDER"), "0");
         EXPECT_FALSE(db().connection()->inTransaction());
@@ -374,6 +380,7 @@ TEST_F(OrderDeletes, TableOfCases)
             EXPECT_EQ(msg.title, "저장오류");
             EXPECT_TRUE(msg.text.contains(c.textPart)) << msg.text;
             EXPECT_TRUE(msg.text.contains("자료가 삭제되지 않았습니다.")) << msg.text;
+            EXPECT_EQ(msg.box, production::OrderMessage::Box::Warning) << "a refusal warns";
         }
         EXPECT_FALSE(db().connection()->inTransaction());
         // Put the table back for the next case.
@@ -403,6 +410,7 @@ TEST_F(OrderDeletes, RollsRefuseAlsoUnderADashedDate)
     // A line deleted meanwhile is named, not passed over.
     EXPECT_FALSE(production::fnDeleteMachineOrders(db(), {key("0002", "D", 5)}, production::OrderDeleteKind::Ticked, &msg));
     EXPECT_TRUE(msg.text.contains("이미 삭제")) << msg.text;
+    EXPECT_EQ(msg.box, production::OrderMessage::Box::Information) << "a delete that failed is told in an information box";
 }
 
 // The order screen's grid lists the department's machines in their number order ("2" before

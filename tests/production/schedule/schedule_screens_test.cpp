@@ -275,7 +275,7 @@ TEST_F(ScheduleScreen, EnterFitsAStoppageRowFromItsDescription)
 }
 
 // The scratch list of the save cannot be filled: the save's own error text, then the database's
-// reason, in a box without a title of its own; nothing is written.
+// reason, in a plain box without a title of its own; nothing is written.
 TEST_F(ScheduleScreen, AFailedScratchListSaysSoWithTheReason)
 {
     auto* s = open<KNTI0301>("KNTI0301");
@@ -289,6 +289,7 @@ TEST_F(ScheduleScreen, AFailedScratchListSaysSoWithTheReason)
     const QString prefix = "|에러발생, 전산팀에 문의 바랍니다\n";
     EXPECT_TRUE(shown.last().startsWith(prefix)) << shown.last();
     EXPECT_TRUE(shown.last().mid(prefix.size()).contains("MK_SCHEDULE_CNT", Qt::CaseInsensitive)) << shown.last();
+    EXPECT_EQ(dialogs.shown().last().flags, platform::MB_OK) << "a plain box, no icon";
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE"), "0");
 }
 
