@@ -168,6 +168,9 @@ KNTI0250::KNTI0250() : KNTI0225(QStringLiteral("KNTI0250"), QStringLiteral("원�
     btnButton4 = button(truckBar, "btnButton4", "확    인");
     btnButton5 = button(truckBar, "btnButton5", "취    소");
     lay(truckBar, {lTitle21, DATECHK_DATE, lTitle22, TXTTRUCK_NO}, {btnButton4, btnButton5});
+    // The panel's totals are written "###0.00" and "###0", without thousands separators.
+    TXT_SUBKG->setMaskShowThousandSep(false);
+    TXT_SUBRO->setMaskShowThousandSep(false);
     for (QWidget* w : std::initializer_list<QWidget*>{lTitle20, TXT_SUBKG, TXT_SUBRO, lTitle21, lTitle22}) w->setFixedWidth(90);
     DATECHK_DATE->setFixedWidth(120);
     TXTTRUCK_NO->setFixedWidth(160);

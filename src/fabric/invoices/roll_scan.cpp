@@ -203,7 +203,11 @@ bool fnReleaseAll(db::DbSession& db, QString* error)
 bool fnMayResetReservations(const QString& user)
 {
     if (user.isEmpty()) return false;
-    const QString list = platform::Settings::text(QStringLiteral("shipment/reservationResetUsers"), platform::Settings::superuser());
+    // By default the superuser, in capitals and in small letters: the launcher hands the code as
+    // it was typed, and every other check of the program knows the superuser either way.
+    const QString super = platform::Settings::superuser().trimmed();
+    const QString list = platform::Settings::text(QStringLiteral("shipment/reservationResetUsers"),
+                                                  super.toUpper() + QLatin1Char(',') + super.toLower());
     for (const QString& code : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (code.trimmed() == user) return true;
     return false;

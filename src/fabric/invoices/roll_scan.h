@@ -51,7 +51,7 @@ bool fnReleaseInvoice(db::DbSession& db, const InvoiceKey& invoice, const QStrin
 // Frees every reservation of every workstation.
 bool fnReleaseAll(db::DbSession& db, QString* error = nullptr);
 // Whether `user` may free every reservation: one of the codes of shipment/reservationResetUsers
-// (separated by commas; by default the superuser), compared exactly.
+// (separated by commas; by default the superuser in capitals and in small letters), compared exactly.
 bool fnMayResetReservations(const QString& user);
 
 // ---- The roll a scan reads ----

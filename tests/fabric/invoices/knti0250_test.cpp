@@ -504,6 +504,16 @@ TEST_F(Knti0250ScanTest, ALineOfThousandsOfNeedlesTakesItsRolls)
     EXPECT_TRUE(shown[0].contains(u("침수가 불일치"))) << shown[0];
 }
 
+// The panel's kilograms read as the loading clerk writes them down, without thousands separators.
+TEST_F(Knti0250ScanTest, ThePanelTotalsReadWithoutSeparators)
+{
+    ASSERT_TRUE(shell->exec("UPDATE MK_DAYMAKE SET WEIGHT = 1234.5, BAD_KG = 0 WHERE ROLL_NUM = '" + roll(1) + "'"));
+    scan(roll(1));
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(s->TXT_SUBKG->Text(), "1234.50");
+    EXPECT_EQ(s->TXT_SUBRO->Text(), "1");
+}
+
 // Another workstation takes a roll between this clerk's look and tick: the tick is refused.
 TEST_F(Knti0250ScanTest, ARollAnotherWorkstationTookIsUnticked)
 {

@@ -276,8 +276,10 @@ TEST_F(RollScanDb, ResetOfAllForTheListedUsersOnly)
         const char* user;
         bool may;
     };
+    // By default the superuser in capitals and in small letters, as the launcher may hand either.
     for (const Case& c : std::vector<Case>{{"", "ADMIN", true},
-                                           {"", "admin", false},
+                                           {"", "admin", true},
+                                           {"", "Admin", false},
                                            {"ADMIN, admin,KIM", "admin", true},
                                            {"ADMIN,KIM", "Kim", false},
                                            {"ADMIN,KIM", "", false}}) {
