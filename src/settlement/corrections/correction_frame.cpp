@@ -385,6 +385,9 @@ void CorrectionFrame::Data_Insert()
     if (!fnConfirmUnsaved()) return;
     mListedSource.clear();
     for (cText* b : {txtCust_NAME, TxtCust_CODE, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
+    // The yarn screen's target is a style of the same customer: it goes with the source.
+    if (yarn_)
+        for (cText* b : {TXTSTYLE_NO10, TXTPO_NO10}) b->setText({});
     sbSSClear(*SS, 0, 1);
     SS->markEditsSaved();
     TXTBOX_CNT->setText({});

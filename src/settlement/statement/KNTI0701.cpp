@@ -295,7 +295,7 @@ void KNTI0701::sbGridsInit()
     settlement::sbStatementNumberCols(*SS, {kSsOrder}, 0);
     settlement::sbStatementNumberCols(*SS, {kSsPrice, kSsCarried, kSsShipped, kSsBilled, kSsAmount, kSsTax, kSsUnbilled, kSsMonthEnd}, 2);
     sbSSCellEditType(*SS, kSsNote, 100);
-    sbSSCellButtonType(*SS, kSsButton, QStringLiteral("저장"));
+    sbSSCellButtonType(*SS, kSsButton, QStringLiteral("저장"), QColor(224, 224, 192));
     for (int c : {3, 4, 5, 6, 7, 9, 11, 12, 14, 15}) sbSSColLockShade(*SS, c, settlement::kStatementLocked);
 
     settlement::sbStatementHeads(*SS1, {{"COM_CODE", 0}, {"PO_NO", 0}, {"사 종", 9.33}, {"전월재고", 8.08}, {"당월입고", 8.33}, {"당월반송", 7.75},
@@ -304,7 +304,7 @@ void KNTI0701::sbGridsInit()
                    {"DONEOFF_KG", 0}, {"YARN_CODE", 0}});
     settlement::sbStatementNumberCols(*SS1, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18}, 2);
     sbSSCellEditType(*SS1, kYNote, 100);
-    sbSSCellButtonType(*SS1, kYButton, QStringLiteral("저장"));
+    sbSSCellButtonType(*SS1, kYButton, QStringLiteral("저장"), QColor(215, 215, 174));
     // the yarn kind is open to typing, painted as the locked columns
     sbSSColLockShade(*SS1, 3, settlement::kStatementLocked1, false);
     for (int c : {4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15}) sbSSColLockShade(*SS1, c, settlement::kStatementLocked1);

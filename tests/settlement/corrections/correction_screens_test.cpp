@@ -243,6 +243,26 @@ TEST_F(CorrectionScreens, ATypedStyleDropsTheStyleFoundBefore)
     EXPECT_EQ(messages(), QStringList({"스타일 누락|스타일을 입력하십시오."}));
 }
 
+// A reset clears the yarn screen's target style with its source (both belong to the one customer),
+// while the fabric screen's target, a customer of its own, keeps what it holds.
+TEST_F(CorrectionScreens, TheResetClearsTheTargetStyleOfTheYarnScreenOnly)
+{
+    auto* yarnScreen = open<KNTI0242>("KNTI0242");
+    ASSERT_NE(yarnScreen, nullptr);
+    auto* fabricScreen = open<KNTI0241>("KNTI0241");
+    ASSERT_NE(fabricScreen, nullptr);
+    const struct {
+        settlement::CorrectionFrame* screen;
+        const char* kept;
+    } cases[] = {{yarnScreen, ""}, {fabricScreen, "ST-T"}};
+    for (const auto& c : cases) {
+        // no customer chosen: nothing but the reset can empty the style typed
+        c.screen->TXTSTYLE_NO10->setText("ST-T");
+        c.screen->Data_Insert();
+        EXPECT_EQ(c.screen->TXTSTYLE_NO10->Text(), QString::fromUtf8(c.kept)) << c.screen->objectName().toStdString();
+    }
+}
+
 TEST_F(CorrectionScreens, HistoryOpensOnTheDefaultsAndSwapsCaptions)
 {
     auto* s = open<KNTQ0242>("KNTQ0242");

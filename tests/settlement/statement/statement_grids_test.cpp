@@ -121,6 +121,13 @@ TEST_F(StatementGrids, TheGridsOpenTheirEditableColumnsOnly)
         std::vector<int> open;
     } cases[] = {{s->SS, {8, 10, 13, 16, KNTI0701::kSsButton}}, {s->SS1, {3, 16, KNTI0701::kYButton}}, {s->SS2, {}}};
     for (const auto& c : cases) EXPECT_EQ(fnOpenColumns(*c.grid, 1), c.open) << c.grid->objectName().toStdString();
+    // each grid's save buttons in their own face, as the old statement painted them
+    for (const auto& [grid, col, face] : {std::tuple{s->SS, int(KNTI0701::kSsButton), QColor(224, 224, 192)},
+                                          std::tuple{s->SS1, int(KNTI0701::kYButton), QColor(215, 215, 174)}}) {
+        grid->Col = col;
+        grid->Row = 1;
+        EXPECT_EQ(grid->TypeButtonColor(), face) << grid->objectName().toStdString();
+    }
 }
 
 TEST_F(StatementGrids, TheStyleLookupsOfferWhatHasSomethingToSettle)
