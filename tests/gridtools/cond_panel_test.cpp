@@ -8,6 +8,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "gridtools/navigator/cond_panel.h"
+#include "gridtools/navigator/grid_nav.h"
 
 namespace {
 
@@ -24,6 +25,33 @@ TEST(CondPanel, TheFrameStandsAt330AndThePanelEnds135UnderIt)
         EXPECT_NEAR(controls::twipsTop(frame), 330, controls::kTwipsPerPixel);
         EXPECT_NEAR(controls::twipsHeight(&panel), 330 + frameHeight + 135, controls::kTwipsPerPixel);
     }
+}
+
+// The placement chosen on one screen is taken by another screen open beside it at its next resize
+// with the conditions shown: the frame centred there too, its toggle offering the left again.
+TEST(CondPanel, APlacementChosenElsewhereIsTakenAtTheNextResize)
+{
+    const bool before = gbCondFrameCenter;
+    gbCondFrameCenter = false;
+    struct Screen {
+        QWidget window;
+        xPanel* panel = new xPanel(&window);
+        QWidget* frame = new QWidget(panel);
+        CondPanelToggles toggles{panel, frame, [] {}};
+    } a, b;
+    for (Screen* s : {&a, &b}) {
+        s->frame->setFixedSize(200, 30);
+        s->window.resize(600, 400);
+        s->window.show();
+    }
+    a.toggles.optTOP_UpDown1_Click(0);
+    EXPECT_TRUE(gbCondFrameCenter);
+    b.window.resize(700, 400);
+    b.panel->resize(690, b.panel->height());
+    EXPECT_TRUE(b.toggles.optTOP_UpDown1[0]->isHidden()) << "the centring toggle gives way";
+    EXPECT_FALSE(b.toggles.optTOP_UpDown1[1]->isHidden()) << "the left-placing toggle offered";
+    EXPECT_TRUE(b.toggles.optTOP_UpDown1[0]->isChecked());
+    gbCondFrameCenter = before;
 }
 
 } // namespace

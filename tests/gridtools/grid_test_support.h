@@ -18,6 +18,7 @@ struct BoxSeen {
     QString hint;
     QList<int> buttons;    // indexes of the visible cmdCLOSE buttons
     int defaultButton = -1; // index of the default button
+    bool pointerToButton = false; // the pointer glides onto the button when the box comes up
 };
 
 // Scripts the next button box: notes what it shows into `seen` (when given) and presses button
@@ -33,6 +34,7 @@ inline void answerBox(platform::ScriptedDialogs& dialogs, long press, std::vecto
                 for (QLabel* l : box.lblText)
                     s.lines << l->text();
                 s.hint = box.lblInfor->text();
+                s.pointerToButton = giMsgFocus != 0;
                 for (int i = 0; i < 4; ++i) {
                     if (!box.cmdCLOSE[std::size_t(i)]->isHidden())
                         s.buttons << i;

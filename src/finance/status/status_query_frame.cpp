@@ -292,7 +292,9 @@ void StatusQueryFrame::fnDataSSQuery()
     QString tip = QStringLiteral("없음");
     if (mode != QStringLiteral("조회")) {
         sbSSNav_ClearRows(SSNav, 1);
-        fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."), QStringLiteral("조회조건을 다시한번 확인하여 주십시오."));
+        // the pointer goes onto the box's one button, so the clerk only clicks
+        fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회된 데이타가 없습니다."), QStringLiteral("조회조건을 다시한번 확인하여 주십시오."),
+                      0, 1);
     } else {
         tip = fnQueryInfoText({}, qsizetype(records.size()), ss.MaxRows(), ticks.elapsed()); // no first line of its own
     }

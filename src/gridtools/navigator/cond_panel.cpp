@@ -1,5 +1,6 @@
 #include "gridtools/navigator/cond_panel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QRegion>
@@ -69,6 +70,16 @@ CondPanelToggles::CondPanelToggles(QWidget* panel, QWidget* frame, std::function
     optTOP_UpDown[0]->setChecked(true);
     optTOP_UpDown[0]->setEnabled(false);
     sbCondPanel_Place();
+    panel->installEventFilter(this);
+    if (QWidget* screen = panel->parentWidget()) screen->installEventFilter(this);
+}
+
+bool CondPanelToggles::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == panel_ || watched == panel_->parentWidget()) && shown()
+        && placedCentred_ != gbCondFrameCenter)
+        sbCondPanel_Place();
+    return QObject::eventFilter(watched, event);
 }
 
 bool CondPanelToggles::shown() const { return optTOP_UpDown[0]->isChecked(); }
@@ -115,6 +126,7 @@ void CondPanelToggles::optTOP_UpDown1_Click(int index)
 
 void CondPanelToggles::sbCondPanel_Place()
 {
+    placedCentred_ = gbCondFrameCenter;
     row_->setStretch(0, gbCondFrameCenter ? 1 : 0);
     optTOP_UpDown1[0]->setChecked(gbCondFrameCenter);
     optTOP_UpDown1[1]->setChecked(!gbCondFrameCenter);

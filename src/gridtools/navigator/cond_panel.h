@@ -43,9 +43,15 @@ public:
     bool placeFocusesGrid = true;
     QToolButton* optTOP_UpDown1[2];
 
+protected:
+    // A resize of the screen or of the panel, with the conditions shown, takes the placement
+    // another screen chose since this one placed its frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The panel as high as what it shows.
     void fitHeight();
+    bool placedCentred_ = false;
 
     QWidget* panel_;
     QWidget* frame_;

@@ -13,6 +13,7 @@
 #include "finance/deposits/KNTI0708.h"
 #include "finance/deposits/deposit_fixture.h"
 #include "controls/grid_test_util.h"
+#include "gridtools/grid_test_support.h"
 
 namespace {
 
@@ -109,6 +110,27 @@ TEST_F(DepositScreens, AFailedNameLookupKeepsTheCustomerChosen)
         const QList<platform::ShownDialog>& shown = dialogs.shown();
         ASSERT_EQ(shown.size(), before + 1) << "the failure told once";
         EXPECT_EQ(shown.last().kind, platform::DialogKind::MessageBox);
+        s->close();
+    }
+}
+
+// A listing that finds nothing says so in the one-button box, the pointer on its button, and
+// leaves one empty line.
+TEST_F(DepositScreens, AnEmptyListingIsToldWithThePointerOnItsButton)
+{
+    for (const char* id : {"KNTI0708", "KNTI0705"}) {
+        SCOPED_TRACE(id);
+        DepositEntry* s = open(id);
+        ASSERT_NE(s, nullptr);
+        s->TxtCust_CODE->setText("0009"); // a customer billed nothing
+        s->txtCust_NAME->setText("Nobody");
+        std::vector<BoxSeen> boxes;
+        answerBox(dialogs, 1, &boxes);
+        s->Data_Query();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "조회된 데이타가 없습니다.");
+        EXPECT_TRUE(boxes[0].pointerToButton);
+        EXPECT_EQ(s->SSNav.SS->MaxRows(), 1);
         s->close();
     }
 }

@@ -14,6 +14,7 @@
 #include "finance/payments/KNTI0709A.h"
 #include "finance/payments/KNTI0710A.h"
 #include "finance/payments/KNTQ0708_3.h"
+#include "gridtools/grid_test_support.h"
 #include "controls/grid/grid.h"
 #include "finance/payments/payment_fixture.h"
 #include "number_refusal.h"
@@ -463,6 +464,16 @@ TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
     s->Data_Query();
     ASSERT_EQ(g.MaxRows(), 4) << "the one freight payment and its subtotals";
     EXPECT_EQ(g.GetText(8, 1).trimmed() + "|" + g.GetText(9, 1).trimmed(), "700.00|0.00");
+    // a day without payments: the one-button box, the pointer on its button, one empty line
+    s->DATINCOME_DATE->setText("2008/03/15");
+    s->DATINCOME_DATE2->setText("2008/03/15");
+    std::vector<BoxSeen> boxes;
+    answerBox(dialogs, 1, &boxes);
+    s->Data_Query();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "조회된 데이타가 없습니다.");
+    EXPECT_TRUE(boxes[0].pointerToButton);
+    EXPECT_EQ(g.MaxRows(), 1);
 }
 
 // The subcontractor's finder, opened by F9, by its button or by Enter on a name that is no

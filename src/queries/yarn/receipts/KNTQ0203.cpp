@@ -476,7 +476,9 @@ QString KNTQ0203::fnBlockListStatement(const QString& po, const QString& custome
                           " WHERE COALESCE(A1.PO_NO, '') = ")
         + fnSqlStr(po) + QStringLiteral(" AND A1.COM_CODE = ") + fnSqlStr(customer) + QStringLiteral(" AND A.YARN_CODE = ")
         + fnSqlStr(yarn) + QStringLiteral(" AND COALESCE(A.IPGO_COM, '') = ") + fnSqlStr(source) + QStringLiteral(" AND A.LOT_NO = ")
-        + fnSqlStr(lot) + QStringLiteral(" AND A.IPHA_DATE = ") + fnSqlStr(date);
+        + fnSqlStr(lot) + QStringLiteral(" AND A.IPHA_DATE = ") + fnSqlStr(date)
+        // the receipt lines in the order of their key, the same on both backends and after an edit
+        + QStringLiteral(" ORDER BY A.IPHA_NO, A.WS_SERL, A.CG_CODE, A.BL_CODE");
 }
 
 void KNTQ0203::sbBlockList(int row)
