@@ -37,10 +37,11 @@ void openFinder(const NameLookup& l, const QString& title, const QString& cond, 
     const QString codeHeader = narrow && !l.narrowCodeHeader.isEmpty() ? l.narrowCodeHeader : l.codeHeader;
     const QString nameHeader = narrow && !l.narrowNameHeader.isEmpty() ? l.narrowNameHeader : l.nameHeader;
     const QString mode = narrow && !l.narrowInputMode.isEmpty() ? l.narrowInputMode : l.inputMode;
+    const QString field = narrow && !l.narrowSearchField.isEmpty() ? l.narrowSearchField : l.searchField;
     const int codeWidth = narrow && l.narrowCodeWidth >= 0 ? l.narrowCodeWidth : l.codeWidth;
     const int nameWidth = narrow && l.narrowNameWidth >= 0 ? l.narrowNameWidth : l.nameWidth;
     fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, codeHeader, codeWidth, nameHeader,
-               nameWidth, l.name, stay, mode, l.searchField);
+               nameWidth, l.name, stay, mode, field);
 }
 
 // Whether the code box holds a code whose own name the name box shows.

@@ -191,6 +191,10 @@ void sbCustomerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
     const QString enter = s.customerEnterCondition, narrow = s.customerNarrowCondition;
     customer.enterCondition = [enter] { return enter; };
     customer.narrowCondition = [narrow] { return narrow; };
+    if (!s.customerFinderInputMode.isEmpty()) {
+        customer.inputMode = s.customerFinderInputMode;
+        customer.narrowInputMode = QStringLiteral("E");
+    }
     if (s.holdFocusInQuery) customer.holdFocus = [] { return gbQueryBusy; };
     sbNameLookup(customer);
     if (!s.customerLeaves) b.customerName->LostFocus = nullptr;
@@ -198,7 +202,7 @@ void sbCustomerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
 
 void sbBuyerBoxes(const ProductionBoxSettings& s, const ProductionBoxes& b)
 {
-    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, 9,
+    sbBuyerDivisionPairs(b.buyerCode, b.buyerName, b.divCode, b.divName, s.buyerCodeWidth,
                          s.holdFocusInQuery ? std::function<bool()>([] { return gbQueryBusy; }) : std::function<bool()>());
     if (!s.buyerFirst || !b.divName) return;
     const auto find = b.divName->FindRequest;

@@ -42,6 +42,8 @@ struct ProductionBoxSettings {
     QString customerNarrowCondition; // the finder of the names beginning with it
     QString customerChangeCondition; // the code's own lookup of its name ("" = none; the style is then re-checked)
     bool customerLeaves = true;      // leaving the customer name box looks it up as Enter does
+    QString customerFinderInputMode; // the customer finder of F9 and the find button ("" = "E")
+    int buyerCodeWidth = 9;          // the buyer finders' code column
     bool buyerFirst = true;          // the buyer team asks for the buyer first
     bool holdFocusInQuery = true;    // a name not found leaves the focus alone while a query runs
     bool openStylesOnly = false;     // the style: the customer's open styles (IS_OVER 'N'), its PO shown

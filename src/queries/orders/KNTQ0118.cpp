@@ -199,6 +199,9 @@ KNTQ0118::KNTQ0118()
     customer = queries::fnCustomerLookup(TxtCust_CODE, txtCust_NAME);
     customer.codeWidth = 10;
     customer.narrowCodeWidth = 9; // the finder Enter opens on a name found nowhere
+    // F9 and the find button set the finder's search box for digits, Enter's for letters.
+    customer.inputMode = QStringLiteral("N");
+    customer.narrowInputMode = QStringLiteral("E");
     customer.afterFind = [this] { sbClearDependents(); };
     sbNameLookup(customer);
     // Any key in the customer box, and leaving it, clear the style, buyer and contact.
@@ -213,6 +216,11 @@ KNTQ0118::KNTQ0118()
         sbClearDependents();
     };
     buyer = queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME, 10);
+    // F9 and the find button: digits, the buyers by their code; Enter's: letters, by their name.
+    buyer.inputMode = QStringLiteral("N");
+    buyer.searchField = QStringLiteral("C");
+    buyer.narrowInputMode = QStringLiteral("E");
+    buyer.narrowSearchField = QStringLiteral("N");
     sbNameLookup(buyer);
     team = {.code = TxtTeam_CODE,
             .name = TxtTeam_NAME,

@@ -58,6 +58,10 @@ ProductionBoxSettings fnDailyBoxSettings(const QString& screen)
         s.customerEnterCondition = traded;
         s.customerNarrowCondition = traded;
         s.customerChangeCondition = traded;
+        // The log's customer finder of F9 and the find button is set for digits, its buyer
+        // finders' code column a digit wider.
+        s.customerFinderInputMode = QStringLiteral("N");
+        s.buyerCodeWidth = 10;
     }
     s.buyerFirst = false;
     s.openStylesOnly = true;

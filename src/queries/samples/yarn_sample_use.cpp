@@ -58,8 +58,11 @@ QString fnYarnSampleUseStatement(const YarnSampleUseConditions& c)
     equal("A.LOT_NO", c.lot);
     equal("D.BUY_CODE", c.buyer);
     equal("B.CHARGE_MAN", c.contact);
+    // Rows that share the day, customer, buyer and style (or receipt) follow their invoice, style
+    // and yarn, then their lot group: both backends list them alike, run after run.
     s << QStringLiteral("  ORDER BY A.CHULHA_DATE, J.ORDER_POINT DESC, G.COM_CODE, D.BUY_NAME, ")
-             + (c.byStyle ? QStringLiteral("H.STYLE_NO") : receipt);
+             + (c.byStyle ? QStringLiteral("H.STYLE_NO") : receipt)
+             + QStringLiteral(", A.CHUL_YYMM, A.BOOK_NO, A.PAPER_NO, G.PO_NO, G.YARN_CODE, LOT_KEY");
     return s.join(QStringLiteral("\r\n"));
 }
 
