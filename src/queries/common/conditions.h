@@ -126,7 +126,7 @@ struct StylePair {
     // The finder Enter opens: the numbers holding the typed text under `narrowCodeHeader`; false,
     // the numbers beginning with it under the finder's own headers.
     bool narrowContains = true;
-    QString narrowInputMode; // the finder of the typed text ("" = "E")
+    QString narrowInputMode; // the finder of the typed text's input mode ("" = inputMode)
     QString title = QStringLiteral("STYLE 코드 찾기"); // both finders' title
     QString inputMode = QStringLiteral("E");          // the finder's input mode
 };

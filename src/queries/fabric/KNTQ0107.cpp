@@ -216,6 +216,7 @@ queries::StylePair KNTQ0107::fnStylePair() const
     // the styles with a worksheet of the fabric group chosen
     queries::StylePair p{TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO, NOWDate, CBOGUBUN, {}};
     p.group = CBOTG_CODE;
+    p.narrowCodeHeader = QStringLiteral("PO 코드 "); // Enter's finder heads its hidden PO column as F9's
     return p;
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/screen_registry.h"
 #include "app/shell/error_box.h"
 #include "controls/boxes/combo_box.h"
@@ -41,13 +42,18 @@ std::optional<ReportRequest> KNTQ0107::fnLogPrintRequest() const
 {
     const fpSpread& ss = *SSNav.SS;
     if (ss.MaxRows() < 1 || ss.GetText(kColCom, 1).trimmed().isEmpty() || ss.GetText(kColCombo, 1).trimmed().isEmpty()) return std::nullopt;
+    // The needle count as the report's 16-bit whole number, 0 when blank; a count past that
+    // number is refused before anything is read, as on the production log.
+    const double needles = txtCHIM_CNT->Text().trimmed().isEmpty() ? 0 : txtCHIM_CNT->Value();
+    if (needles != std::floor(needles) || needles < -32768 || needles > 32767) {
+        sbErrorBox(fnWorkText({"침수가 정수가 아닙니다: ", "Số kim không phải là số nguyên: "}) + txtCHIM_CNT->Text());
+        return std::nullopt;
+    }
     ReportRequest r{QStringLiteral("KNTR0107_1")};
     r.formula(QStringLiteral("JOB_GUBUN"), QStringLiteral("4")).formula(QStringLiteral("STYLE"), trimmed(TXTSTYLE_NO->Text()));
-    // the needle count a whole number, 0 when the box is blank
-    const double needles = txtCHIM_CNT->Text().trimmed().isEmpty() ? 0 : txtCHIM_CNT->Value();
     const QString one = QStringLiteral("1");
     for (const QString& v : {trimmed(NOWDate->Text()), trimmed(TxtCust_CODE->Text()), trimmed(CBOTG_CODE->Text()),
-                             QString::number(CBOGUBUN->ListIndex()), trimmed(TXTPO_NO->Text()), QString::number(std::llround(needles)), one,
+                             QString::number(CBOGUBUN->ListIndex()), trimmed(TXTPO_NO->Text()), QString::number(int(needles)), one,
                              one, trimmed(cboTEAM_CODE->Text()), trimmed(TXTBUY_CODE->Text()), trimmed(TXTDIV_CODE->Text()),
                              trimmed(TXTYARN_GUBUN->Text()), trimmed(TXTTFS_CODE->Text()), trimmed(TXTTF_CODE->Text()),
                              trimmed(TXTCHARGE_CODE->Text()), trimmed(TxtOut_Com->Text())})

@@ -148,6 +148,7 @@ KNTQ02250::KNTQ02250() : QueryFrame(QStringLiteral("KNTQ02250"), QStringLiteral(
     sbNameLookup(queries::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME));
     queries::sbSampleContactLookup(txtDIV_CODE, txtDIV_NAME, TxtCust_CODE);
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
+    style.narrowCodeHeader = QStringLiteral("PO 코드 "); // Enter's finder heads its hidden PO column as the find button's
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, nullptr);
     queries::sbStylePair(style);
     {

@@ -151,6 +151,7 @@ void KNTQ02251::sbLookup_Bind()
                             QStringLiteral("BUYER를 먼저 선택 하십시오."), QStringLiteral("BUYER 누락")});
     // The customer's styles with a worksheet of the fabric group chosen; refused before a customer.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
+    style.narrowCodeHeader = QStringLiteral("PO 코드 "); // Enter's finder heads its hidden PO column as the find button's
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, CBOTG_CODE);
     style.title = QStringLiteral("STYLE NO 찾기");
     style.inputMode = QStringLiteral("N");

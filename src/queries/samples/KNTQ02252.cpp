@@ -160,6 +160,7 @@ void KNTQ02252::sbLookup_Bind()
     // The customer's styles (none without a customer) with a worksheet of the fabric group
     // chosen; both finders show the style numbers, not the PO codes.
     queries::StylePair style{.customerCode = TxtCust_CODE, .customerName = txtCust_NAME, .style = TXTSTYLE_NO, .po = TXTPO_NO};
+    style.narrowCodeHeader = QStringLiteral("PO 코드 "); // Enter's finder heads its hidden PO column as the find button's
     style.customerFirst = false;
     style.where = queries::fnSampleStyleWhere(TxtCust_CODE, CBOTG_CODE);
     queries::sbStylePair(style);

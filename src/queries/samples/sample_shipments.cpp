@@ -108,8 +108,12 @@ QString fnSampleShipmentStatement(const SampleShipmentConditions& c)
     }
     if (c.received == 1) s << QStringLiteral("    AND C.SMP_NO = 'Y'");
     else if (c.received == 2) s << QStringLiteral("    AND C.SMP_NO = 'N'");
+    // Rows that share all of these (two lot groups of one sample and fabric, two yarns of one
+    // style) follow their invoice, yarn style and yarn, then their lot group: both backends list
+    // them alike, run after run.
     s << QStringLiteral("  ORDER BY A.CHULHA_DATE, J.ORDER_POINT DESC, J.SNAME, ") + fnSampleNumberText(QStringLiteral("A.SMP_NO"))
-             + QStringLiteral(", ISNULL(B.CHARGE_MAN, ''), E.SNAME, F.WS_NAME, C.SMP_NO, ISNULL(H.STYLE_NO, '')");
+             + QStringLiteral(", ISNULL(B.CHARGE_MAN, ''), E.SNAME, F.WS_NAME, C.SMP_NO, ISNULL(H.STYLE_NO, ''),"
+                              " A.CHUL_YYMM, A.BOOK_NO, A.PAPER_NO, G.PO_NO, G.YARN_CODE, LOT_KEY");
     return s.join(QStringLiteral("\r\n"));
 }
 

@@ -275,6 +275,28 @@ TEST_F(StyleLogPrints, WhatEachPrintHandsItsReport)
     EXPECT_THROW(s->fnRoundReportRequest(), std::invalid_argument);
 }
 
+// The needle count goes to the log's report as its 16-bit whole number: a count beyond that number
+// is refused in the error box before anything is read, as the production requirement log refuses
+// it, not sent past the report's number.
+class StyleLogPrintRefused : public StyleLogPrints {
+protected:
+    // The refusal's box is this test's point.
+    void TearDown() override { EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString(); }
+};
+
+TEST_F(StyleLogPrintRefused, ANeedleCountTheReportCannotTakeIsRefused)
+{
+    auto* s = queried();
+    ASSERT_NE(s, nullptr);
+    s->txtCHIM_CNT->setText("40000");
+    const auto before = dialogs.shown().size();
+    EXPECT_FALSE(s->fnLogPrintRequest().has_value());
+    ASSERT_EQ(dialogs.shown().size(), before + 1);
+    EXPECT_EQ(dialogs.shown().back().text, "침수가 정수가 아닙니다: 40,000");
+    s->txtCHIM_CNT->setText("24");
+    EXPECT_TRUE(s->fnLogPrintRequest().has_value());
+}
+
 TEST_F(StyleLogPrints, TheDoubleClickByColumnAndTheDrillDown)
 {
     auto* s = open<KNTQ0107>("KNTQ0107");
