@@ -36,7 +36,7 @@
 namespace {
 
 const QString kSellingCustomers = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
-const QString kKnitterFilter = QStringLiteral(" 1 = 1 AND USE_OX = '0'  AND TEAM_CODE BETWEEN '3010' AND '3031'");
+const QString kKnitterFilter = QStringLiteral(" 1 = 1 AND USE_OX = 0  AND TEAM_CODE BETWEEN '3010' AND '3031'");
 const QString kTotalCaption = QStringLiteral("     합   계");
 
 struct Pair {

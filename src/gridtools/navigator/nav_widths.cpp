@@ -1,6 +1,7 @@
 #include "gridtools/navigator/nav_widths.h"
 
 #include "app/language.h"
+#include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
 #include "gridtools/navigator/grid_nav.h"
@@ -8,7 +9,6 @@
 #include "gridtools/popup_menu.h"
 #include "gridtools/redraw_off.h"
 #include "gridtools/navigator/graph_module.h"
-#include "platform/dialogs.h"
 #include "platform/modules.h"
 
 // Linked into the tests with the graph code itself; the program opens the graph module instead.
@@ -230,9 +230,9 @@ void sbSSGraph_Show(Spread* grid, int xCol, int yCol, const QString& title, cons
     QString failure;
     if (!show) show = reinterpret_cast<KntGraphShow>(platform::moduleFunction(kGraphModuleFile, kGraphFunction, &failure));
     if (!show) {
+        // The loader's own words stay in the log: the clerk is told in the work language.
         qWarning().noquote() << "the graph window:" << failure;
-        platform::Dialogs::current().msgBox(fnWorkText({"그래프 창을 열 수 없습니다.\n", "Không mở được cửa sổ biểu đồ.\n"}) + failure, platform::MB_EXCLAMATION,
-                                            QStringLiteral("Graph"));
+        sbErrorBox(fnWorkText({"그래프 창을 열 수 없습니다.", "Không mở được cửa sổ biểu đồ."}));
         return;
     }
     show(grid, xCol, yCol, title, xText, yText, sort);

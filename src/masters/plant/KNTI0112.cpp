@@ -353,7 +353,7 @@ void KNTI0112::resizeEvent(QResizeEvent* event)
         controls::setTwips(SSPanel1, 45, top, w, panelH);
         controls::setTwips(SS, 90, 90, w - 180, panelH - 900);
         if (QWidget* totals = SSPanel1->findChild<QWidget*>(QStringLiteral("totals")))
-            controls::setTwips(totals, 90, panelH - 900 + 90 + 360 - 360, w - 180, 400);
+            controls::setTwips(totals, 90, panelH - 900 + 360, w - 180, 400);
         sbSSFitColWidth(*SS);
     });
 }
