@@ -124,6 +124,10 @@ KNTI0231::KNTI0231() : Screen(QStringLiteral("KNTI0231"))
     gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     sbSSCellFloatType(*SS, kNameNo, {}, 8, 0);
+    // the combination number a bare number, as the style lookup and the save read it
+    SS->Row = -1;
+    SS->Col = kNameNo;
+    SS->setTypeFloatSeparator(false);
     sbSSCellFloatType(*SS, kRolls, {}, 8, 0);
     sbSSCellFloatType(*SS, kKg, {}, 8, 2);
     sbSSCellEditType(*SS, kLot, 30);

@@ -452,6 +452,8 @@ bool HistoryFrame::fnDataSSQuery()
         const int row = int(i) + 1;
         const HistoryRow& h = shown[i];
         for (int c = 1; c <= kCols; ++c) SS->SetText(c, row, h.cells.value(c - 1));
+        // a listed row as high as its text needs, never lower than the grid's rows
+        if (h.kind == HistoryRowKind::Data) SS->setRowHeight(row, std::max(SS->RowHeight(row), SS->MaxTextRowHeight(row)));
         int shadeFrom = 0;
         QColor back;
         switch (h.kind) {

@@ -269,7 +269,11 @@ void RateRegisterFrame::fnDataSSQuery()
         const bool opened = db_->OpenResult(sql, {from.toStdString(), to.toStdString()});
         mode = kAdd;
         if (!opened) {
+            // The database's reason, as on every other screen: an empty grid alone would read as a
+            // period without rates.
+            const QString why = db_->ErrorText();
             fnProgressBox(kBoxClose, 0, 0, {}, {});
+            sbErrorBox(why);
             return;
         }
         const int count = db_->RecordCount();

@@ -582,7 +582,10 @@ void KNTI0720::BTNPROC_Click()
         const char* title;
     } titles[] = {{"누락된 입력항목", "입력항목 누락"}, {"중량이 입력되지", "입력항목 누락"}, {"중량을 0보다", "입력항목 오류"},
                   {"중량이 올바르지", "입력항목 오류"}, {settlement::kResidualWeightText.vietnamese, "입력항목 오류"},
-                  {"처리일자", "입력항목 오류"},   {settlement::kResidualDateText.vietnamese, "입력항목 오류"},   {"이미 존재하는", "기존재 자료"},
+                  {"처리일자", "입력항목 오류"},   {settlement::kResidualDateText.vietnamese, "입력항목 오류"},
+                  {settlement::kResidualSerialText.korean, "입력항목 오류"}, {settlement::kResidualSerialText.vietnamese, "입력항목 오류"},
+                  {settlement::kResidualCodeTooLong.korean, "입력항목 오류"}, {settlement::kResidualCodeTooLong.vietnamese, "입력항목 오류"},
+                  {"이미 존재하는", "기존재 자료"},
                   {"정산 마감된", "에러"}};
     for (const auto& t : titles)
         if (error.startsWith(QString::fromUtf8(t.prefix))) {

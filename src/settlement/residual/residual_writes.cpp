@@ -14,8 +14,6 @@ namespace settlement {
 
 namespace {
 
-constexpr TextPair kResidualCodeTooLong{"코드가 너무 깁니다.", "Mã quá dài."};
-
 using data::Decimal;
 
 
@@ -269,7 +267,7 @@ bool fnSaveOffset(db::DbSession& db, const QString& date, const QString& custome
         return (*error = fnWorkText(kResidualWeightText), false);
     if (day.size() != 10 || !QDate::fromString(day, QStringLiteral("yyyy/MM/dd")).isValid())
         return (*error = fnWorkText(kResidualDateText), false);
-    if (!offsetSerial(from.wsSerl) || !offsetSerial(to.wsSerl)) return (*error = fnWorkText({"원단 순번이 올바르지 않습니다.", "Số thứ tự vải không hợp lệ."}), false);
+    if (!offsetSerial(from.wsSerl) || !offsetSerial(to.wsSerl)) return (*error = fnWorkText(kResidualSerialText), false);
     if (customer.trimmed().size() > 4 || from.po.trimmed().size() > 10 || to.po.trimmed().size() > 10
         || from.yarnCode.trimmed().size() > 5 || to.yarnCode.trimmed().size() > 5)
         return (*error = fnWorkText(kResidualCodeTooLong), false);

@@ -22,6 +22,8 @@ namespace settlement {
 // share, in the work language (fnWorkText); the offset screen titles its box by their beginning.
 inline constexpr TextPair kResidualWeightText{"중량이 올바르지 않습니다.", "Trọng lượng không hợp lệ."};
 inline constexpr TextPair kResidualDateText{"처리일자가 올바르지 않습니다.", "Ngày xử lý không hợp lệ."};
+inline constexpr TextPair kResidualSerialText{"원단 순번이 올바르지 않습니다.", "Số thứ tự vải không hợp lệ."};
+inline constexpr TextPair kResidualCodeTooLong{"코드가 너무 깁니다.", "Mã quá dài."};
 
 // One style and yarn of a customer to write off, as the residual grid listed it.
 struct WriteOffRow {

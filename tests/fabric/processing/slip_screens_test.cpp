@@ -168,6 +168,11 @@ TEST_F(SlipScreens, EntryLinesGridLookups)
     s->sbSS_SumTotal();
     EXPECT_EQ(s->TXTBOX_SUM->Value(), 41200);
     EXPECT_EQ(s->TXTKG_SUM->Text(), "0.30");
+
+    // The combination number is a bare number, the rolls stand in thousands.
+    s->SS->SetText(KNTI0231::kNameNo, 1, "1234");
+    EXPECT_EQ(s->SS->GetText(KNTI0231::kNameNo, 1), "1234");
+    EXPECT_EQ(s->SS->GetText(KNTI0231::kRolls, 1), "40,000");
 }
 
 // The subcontractors' room is "외주" or named from it: either asks for the knitter; any other room,

@@ -404,6 +404,29 @@ TEST_F(CorrectionScreens, HistoryStyleKeysWantTheCustomerFirst)
     EXPECT_EQ(messages(), QStringList());
 }
 
+// A listed row is as high as its text needs: a name of two lines stands whole on its row, a
+// row of one line keeps the grid's height.
+TEST_F(CorrectionScreens, HistoryRowsTakeTheHeightOfTheirText)
+{
+    gfrmMain->show();
+    for (const char* id : {"KNTQ0241", "KNTQ0242"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<settlement::HistoryFrame>(id);
+        ASSERT_NE(s, nullptr);
+        db::Registry::instance().addProcedure(id, [](db::ProcedureContext& ctx) {
+            ctx.addQuery("SELECT 'C1' AS A, '2026/12/01' AS B, 'S1' AS C, 'W1' AS D, 'G1' AS E, 'S2' AS F, 'W2' AS G, 'G2' AS H, "
+                         "'1' AS I, '10.5' AS J UNION ALL SELECT 'C1', '2026/12/01', 'S1', 'W1\nW1', 'G1', 'S2', 'W2', 'G2', '1', '1'");
+        });
+        s->Data_Query();
+        settlement::sbRegisterCorrectionProcedures(db::Registry::instance());
+        ASSERT_GE(s->SS->MaxRows(), 2);
+        EXPECT_EQ(s->SS->GetText(4, 2), "W1\nW1");
+        EXPECT_EQ(s->SS->RowHeight(1), s->SS->RowHeight(s->SS->MaxRows()));
+        EXPECT_GT(s->SS->RowHeight(2), s->SS->RowHeight(1));
+        s->Data_Exit();
+    }
+}
+
 // The history grids' header: a column headed alike in both rows is one cell over both; the sides'
 // groups ("수정전", "수정후") stand over their columns.
 TEST_F(CorrectionScreens, HistoryHeadersSpanBothRows)

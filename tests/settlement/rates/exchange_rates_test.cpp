@@ -264,6 +264,24 @@ TEST_F(ExchangeRates, EmptyPeriodShowsOneBlankRowAndNoClickLoadsAnything)
     EXPECT_EQ(s->txtSTD_DATE->Text(), "2024/01/05");
 }
 
+// A period whose rows cannot be read says why in the error box, the grid left empty, nothing listed.
+TEST_F(ExchangeRates, APeriodThatCannotBeReadSaysWhy)
+{
+    ASSERT_TRUE(exec("DROP TABLE EX_RATE"));
+    QList<platform::ShownDialog> boxes;
+    {
+        platform::ScopedScriptedDialogs local;
+        local.setAnswerOkBoxes(true);
+        list(s, "2024/01/01", "2024/01/31");
+        boxes = local.shown();
+    }
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, gsMsgTitle());
+    EXPECT_FALSE(boxes[0].text.trimmed().isEmpty());
+    EXPECT_EQ(s->mode, "추가");
+    EXPECT_EQ(s->SSNav.SS->GetText(1, 1), "");
+}
+
 TEST_F(ExchangeRates, SaveRelistsOnlyAfterAQuery)
 {
     type("2024/03/01", "1", "1", "1");

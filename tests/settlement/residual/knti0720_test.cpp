@@ -279,6 +279,27 @@ TEST_F(Knti0720, TheOffsetPanelCascadesAndPostsAnOffset)
     s->BTNPROC_Click();
     EXPECT_EQ(messages(), QStringList{refused[2].box});
     s->TXTYARN_KG->setText("10");
+    // a side's serial or code the columns cannot hold (a worksheet or yarn stored so) is refused as
+    // the typed weight is, nothing written
+    const auto put = [](ComboBox* box, const char* item) {
+        box->AddItem(QString::fromUtf8(item));
+        box->setText(QString::fromUtf8(item));
+    };
+    const struct {
+        ComboBox* box;
+        const char* typed;
+        const char* refusal;
+    } held[] = {{s->CBOWS_SERL[0], "X", "원단 순번이 올바르지 않습니다."}, {s->CBOYARN_CODE1, "100021", "코드가 너무 깁니다."}};
+    for (const auto& h : held) {
+        put(h.box, h.typed);
+        if (s->CBOYARN_CODE1->Text().isEmpty()) put(s->CBOYARN_CODE1, "10001"); // the serial's yarns are none
+        ASSERT_EQ(h.box->Text(), h.typed);
+        s->BTNPROC_Click();
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("입력항목 오류|") + QString::fromUtf8(h.refusal)}) << h.typed;
+        s->TXTPO_NO11->setText({}); // the side's lists read again
+        sides();
+    }
+    EXPECT_EQ(receipts().filter("|상계처리|"), QStringList{});
     s->BTNPROC_Click();
     EXPECT_EQ(messages(), QStringList{"|" + gsMsgSaved()});
     EXPECT_EQ(receipts().filter("|상계처리|"), (QStringList{"A|2024/05/20|1|10001|상계처리|S|ST-B 상계처리|-10.00|0||",
