@@ -149,7 +149,8 @@ SubconOutcome writeHeader(db::DbSession& s, const RereceiptInput& in, double fee
 {
     if (!s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_F2MOVE WHERE MOVE_DATE = ? AND PAPER_NO = ?"),
                       {fnBindText(in.date), fnBindText(in.source.paperNo)}))
-        return SubconOutcome::refuse(QStringLiteral("저장에러"), QStringLiteral("저장중 에러가 발생하여 저장되지 않았습니다. "));
+        return SubconOutcome::refuse(QStringLiteral("저장에러"),
+                                     QStringLiteral("저장중 에러가 발생하여 저장되지 않았습니다. \r\n") + s.ErrorText());
     const bool exists = s.GData(0).toLongLong() > 0;
     s.MClose();
     bool ok;
