@@ -83,7 +83,7 @@ DepositQueryFrame::DepositQueryFrame(const QString& id, const QString& caption) 
     // event is over, never inside it
     const auto custFirstAfterKey = [this] { mCustFirstBox.show(this, [this] { fnCheckCustFirst(); }); };
     TXTSTYLE_NO->KeyDown = [this, custFirstAfterKey](int& key, int) {
-        const bool chosen = !TxtCust_CODE->Text().trimmed().isEmpty();
+        const bool chosen = fnCustomerChosen();
         if (key == vbKeyF9) {
             if (chosen) sbStyleFind({});
             else custFirstAfterKey();
@@ -170,9 +170,16 @@ void DepositQueryFrame::Data_Insert()
     sbForm_Default();
 }
 
+bool DepositQueryFrame::fnCustomerChosen() const
+{
+    // a code without the name shown beside it is no customer chosen either
+    const auto* name = qobject_cast<const cText*>(customerBox());
+    return !TxtCust_CODE->Text().trimmed().isEmpty() && (!name || !name->Text().trimmed().isEmpty());
+}
+
 bool DepositQueryFrame::fnCheckCustFirst()
 {
-    if (!TxtCust_CODE->Text().trimmed().isEmpty()) return true;
+    if (fnCustomerChosen()) return true;
     platform::Dialogs::current().msgBox(QStringLiteral("STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "),
                                         platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("입력 확인"));
     TXTSTYLE_NO->setText({});

@@ -58,6 +58,8 @@ public:
     void sbSSNav_Init();
     // The customer-first rule of the style box: false (after its box) when no customer is chosen.
     bool fnCheckCustFirst();
+    // A customer code, and its name where the screen has a name box.
+    bool fnCustomerChosen() const;
     platform::OnceAfterKey mCustFirstBox;
     // Enter in the style box, or leaving it. True when the style was emptied for want of a match
     // and the box given the focus back.

@@ -214,7 +214,7 @@ DepositOutcome fnKnitDepositSave(db::DbSession& db, const DepositConditions& que
         std::vector<db::Value> v = {db::trimmedValue(p.month), db::trimmedValue(r.poNo), db::trimmedValue(r.comCode), whole(p.wsSerl), whole(p.step), db::trimmedValue(date)};
         v.insert(v.end(), figures.begin(), figures.end());
         v.push_back(db::Value(r.claimNote.trimmed().toStdString()));
-        v.push_back(db::trimmedValue(r.tranYn.trimmed().isEmpty() ? QStringLiteral("N") : r.tranYn));
+        v.push_back(db::trimmedValue(r.tranYn)); // the query's flag as listed
         v.push_back(db::trimmedValue(user));
         v.push_back(db::Value(r.note.trimmed().toStdString()));
         v.push_back(db::trimmedValue(r.makeGubn));

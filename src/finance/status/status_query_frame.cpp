@@ -242,7 +242,8 @@ void StatusQueryFrame::Data_Insert()
 {
     if (mode == QStringLiteral("조회")
         && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("초기화를 확인합니다."),
-                         QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n초기화를 원하시면 예 버튼을 누르십시오."))
+                         QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n초기화를 원하시면 예 버튼을 누르십시오."),
+                         0, 1) // 예 preset, the pointer onto it
             != kAnswerYes)
         return;
     sbSSNav_ClearRows(SSNav, 1);

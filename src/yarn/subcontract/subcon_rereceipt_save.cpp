@@ -110,6 +110,11 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
 
     // An existing line. The row's weight applies to every box of the row, so the line (which
     // drops the row's old boxes and kilograms and takes its new ones) stays equal to its boxes.
+    // The line first, then its boxes.
+    std::vector<db::Value> up{r.boxes - r.oldBoxes, fnKg(double(r.boxes) * r.kg - double(r.oldBoxes) * r.oldKg)};
+    up.insert(up.end(), key.begin(), key.end());
+    if (!s.ExecuteSql(QStringLiteral("UPDATE MK_F2MOVE_SUB SET BOX_CNT = BOX_CNT - ?, YARN_KG = YARN_KG - ?") + where, up))
+        return rereceiptWriteFailed(s);
     const long long d = r.boxes - r.oldBoxes;
     if (d < 0) {
         // Fewer boxes: the row's own boxes go back out, the latest first.
@@ -137,10 +142,6 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
     }
     if (d > 0)
         if (SubconOutcome o = bringBack(s, in, ws, c, d, r.kg); !o.ok) return o;
-    std::vector<db::Value> up{r.boxes - r.oldBoxes, fnKg(double(r.boxes) * r.kg - double(r.oldBoxes) * r.oldKg)};
-    up.insert(up.end(), key.begin(), key.end());
-    if (!s.ExecuteSql(QStringLiteral("UPDATE MK_F2MOVE_SUB SET BOX_CNT = BOX_CNT - ?, YARN_KG = YARN_KG - ?") + where, up))
-        return rereceiptWriteFailed(s);
     return SubconOutcome::done();
 }
 
@@ -148,7 +149,8 @@ SubconOutcome writeHeader(db::DbSession& s, const RereceiptInput& in, double fee
 {
     if (!s.OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_F2MOVE WHERE MOVE_DATE = ? AND PAPER_NO = ?"),
                       {fnBindText(in.date), fnBindText(in.source.paperNo)}))
-        return SubconOutcome::refuse(QStringLiteral("저장에러"), QStringLiteral("저장중 에러가 발생하여 저장되지 않았습니다. "));
+        return SubconOutcome::refuse(QStringLiteral("저장에러"),
+                                     QStringLiteral("저장중 에러가 발생하여 저장되지 않았습니다. \r\n") + s.ErrorText());
     const bool exists = s.GData(0).toLongLong() > 0;
     s.MClose();
     bool ok;

@@ -464,10 +464,19 @@ TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
     s->Data_Query();
     ASSERT_EQ(g.MaxRows(), 4) << "the one freight payment and its subtotals";
     EXPECT_EQ(g.GetText(8, 1).trimmed() + "|" + g.GetText(9, 1).trimmed(), "700.00|0.00");
+    // the reset question over the listing: 예 preset with the pointer on it; 아니오 keeps the rows
+    std::vector<BoxSeen> boxes;
+    answerBox(dialogs, 4, &boxes);
+    s->Data_Insert();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "초기화를 확인합니다.");
+    EXPECT_EQ(boxes[0].defaultButton, 2);
+    EXPECT_TRUE(boxes[0].pointerToButton);
+    EXPECT_EQ(g.MaxRows(), 4);
+    boxes.clear();
     // a day without payments: the one-button box, the pointer on its button, one empty line
     s->DATINCOME_DATE->setText("2008/03/15");
     s->DATINCOME_DATE2->setText("2008/03/15");
-    std::vector<BoxSeen> boxes;
     answerBox(dialogs, 1, &boxes);
     s->Data_Query();
     ASSERT_EQ(boxes.size(), 1u);
