@@ -424,11 +424,12 @@ void StylePage::fnDataSS1Query(int row)
             keys.MClose();
         }
     }
+    // By name, yarns of one name (or none, missing from the yarn master) by their code.
     const QString sql = QStringLiteral(
         "SELECT S.PO_NO, S.COM_CODE, C.YARN_GRADE, G.CLASS_NAME, S.YARN_CODE, ISNULL(C.YARN_NAME, ''), 'U' "
         "FROM MK_SYARN S LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = S.YARN_CODE "
         "LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = C.YARN_GRADE "
-        "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6");
+        "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6, 5");
     if (!db.OpenResult(sql, {db::textValue(SS12->GetText(kSPoNo, row).trimmed()), db::textValue(SS12->GetText(kSComCode, row).trimmed())})) {
         notSaved(db);
         return;
