@@ -255,10 +255,10 @@ void StylePage::ss10_YarnFind(int row)
     const QString where = grade.isEmpty() ? QStringLiteral("ISNULL(YARN_GRADE, '') = ''")
                                           : QStringLiteral("YARN_GRADE = ") + fnSqlStr(grade);
     // Titled and headed as the style grid's finders beside it ("자료찾기").
-    if (fnCodeFind_Dic(*ss10, QStringLiteral("자료찾기"), QStringLiteral("MK_YARN_CODE"), QStringLiteral("YARN_CODE"),
-                        QStringLiteral("YARN_NAME"), where, QStringLiteral("A"), kYCode, row, QStringLiteral("원사코드"), 10,
-                        QStringLiteral("원 사 명"), 30, kYName, true))
-        return; // closed without a choice
+    // Chosen or not, a last line holding a yarn gets the empty line below it, with the style's keys.
+    fnCodeFind_Dic(*ss10, QStringLiteral("자료찾기"), QStringLiteral("MK_YARN_CODE"), QStringLiteral("YARN_CODE"),
+                   QStringLiteral("YARN_NAME"), where, QStringLiteral("A"), kYCode, row, QStringLiteral("원사코드"), 10,
+                   QStringLiteral("원 사 명"), 30, kYName, true);
     const int last = ss10->MaxRows();
     if (ss10->GetText(kYName, last).trimmed().isEmpty()) return;
     ss10->setMaxRows(last + 1);
