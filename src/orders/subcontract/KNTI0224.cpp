@@ -772,6 +772,6 @@ void KNTI0224::sbStyle_LoadWorksheet()
                              .arg(fnSqlStr(trimmed(TxtSub_Com)), fnSqlStr(trimmed(TXTPO_NO)),
                                   fnSqlStr(trimmed(TxtCust_CODE)));
     if (fnCodeFindMulti(mSheetDefs, QStringLiteral("자료찾기"), QStringLiteral("MK_WS_STYLE_SUB"), from,
-                        QStringLiteral("A"), 1, true, QStringLiteral("H"), 0, QString()))
+                        QStringLiteral("A"), 1, true, QStringLiteral("H"), 1, QString()))
         fnDataQuery(QStringLiteral("V"));
 }

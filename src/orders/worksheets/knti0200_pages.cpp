@@ -255,10 +255,10 @@ void StylePage::ss10_YarnFind(int row)
     const QString where = grade.isEmpty() ? QStringLiteral("ISNULL(YARN_GRADE, '') = ''")
                                           : QStringLiteral("YARN_GRADE = ") + fnSqlStr(grade);
     // Titled and headed as the style grid's finders beside it ("자료찾기").
-    if (fnCodeFind_Dic(*ss10, QStringLiteral("자료찾기"), QStringLiteral("MK_YARN_CODE"), QStringLiteral("YARN_CODE"),
-                        QStringLiteral("YARN_NAME"), where, QStringLiteral("A"), kYCode, row, QStringLiteral("원사코드"), 10,
-                        QStringLiteral("원 사 명"), 30, kYName, true))
-        return; // closed without a choice
+    // Chosen or not, a last line holding a yarn gets the empty line below it, with the style's keys.
+    fnCodeFind_Dic(*ss10, QStringLiteral("자료찾기"), QStringLiteral("MK_YARN_CODE"), QStringLiteral("YARN_CODE"),
+                   QStringLiteral("YARN_NAME"), where, QStringLiteral("A"), kYCode, row, QStringLiteral("원사코드"), 10,
+                   QStringLiteral("원 사 명"), 30, kYName, true);
     const int last = ss10->MaxRows();
     if (ss10->GetText(kYName, last).trimmed().isEmpty()) return;
     ss10->setMaxRows(last + 1);
@@ -424,11 +424,12 @@ void StylePage::fnDataSS1Query(int row)
             keys.MClose();
         }
     }
+    // By name, yarns of one name (or none, missing from the yarn master) by their code.
     const QString sql = QStringLiteral(
         "SELECT S.PO_NO, S.COM_CODE, C.YARN_GRADE, G.CLASS_NAME, S.YARN_CODE, ISNULL(C.YARN_NAME, ''), 'U' "
         "FROM MK_SYARN S LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = S.YARN_CODE "
         "LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = C.YARN_GRADE "
-        "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6");
+        "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6, 5");
     if (!db.OpenResult(sql, {db::textValue(SS12->GetText(kSPoNo, row).trimmed()), db::textValue(SS12->GetText(kSComCode, row).trimmed())})) {
         notSaved(db);
         return;

@@ -350,7 +350,12 @@ void RoundPage::sbStyleLookup(bool finder, bool anywhere)
                    QStringLiteral("N"), QStringLiteral("N"));
     }
     if (TXTSTYLE_NO21->Text().trimmed().isEmpty()) {
-        if (finder) return;
+        // The finder closed without a choice confirms no style: the PO number is that of the
+        // style number the box holds (none unless a style bears it), never the one of the style before.
+        if (finder) {
+            TXTPO_NO20->setText(fnGetPoNo(QStringLiteral("F"), TXTSTYLE_NO20->Text(), TxtCust_CODE20->Text()));
+            return;
+        }
         TXTSTYLE_NO20->setText({});
         TXTPO_NO20->setText({});
         TXTSTYLE_NO20->setFocus();

@@ -196,6 +196,7 @@ void KNTQ0112::Data_Insert()
 {
     sbSS_Empty();
     sbForm_Default();
+    fnForm_CheckAuth();
 }
 
 void KNTQ0112::Data_Query()

@@ -354,6 +354,19 @@ TEST_F(RoundPageTest, CustomerByNameAmongOngoingCustomers)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The style finder closed without a choice confirms no style: the statements then find no PO
+// number of the style shown before under a style box that names another.
+TEST_F(RoundPageTest, AStyleFinderClosedWithoutAChoiceKeepsNoEarlierPoNumber)
+{
+    ASSERT_EQ(p->TXTPO_NO20->Text(), "2031030001");
+    p->TXTSTYLE_NO20->setText("TS-9");
+    dialogs.answerFinder(std::nullopt);
+    p->TXTSTYLE_NO20_KeyDown(vbKeyF9);
+    EXPECT_EQ(p->TXTSTYLE_NO21->Text(), "");
+    EXPECT_EQ(p->TXTPO_NO20->Text(), "");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(RoundPageTest, AFailingStatusReadKeepsTheScreen)
 {
     ASSERT_TRUE(exec("DROP TABLE MK_WS_STYLE_STAT"));
