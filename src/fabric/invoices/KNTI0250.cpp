@@ -881,8 +881,9 @@ void KNTI0250::FS_SUB_SUB_ButtonClicked(int row)
         int ticked = 0;
         for (int r = 1; r <= FS_SUB_SUB->MaxRows(); ++r) ticked += FS_SUB_SUB->GetText(3, r) == kOne;
         if (ticked > fabric::kTruckTickLimit) {
-            sbTruck_Untick(row);
+            // The clerk reads the limit beside the tick he set; it goes once he has read it.
             sbScan_Msg(QStringLiteral("더이상 등록 불가능 합니다. \r\n\r\n") + QStringLiteral("Khong the khai bao them").leftJustified(27));
+            sbTruck_Untick(row);
             return;
         }
     }
