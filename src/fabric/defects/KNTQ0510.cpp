@@ -311,6 +311,17 @@ void KNTQ0510::Form_Load()
         } else if (c >= 6 && c <= 35) {
             const bool whole = c == 6 || c >= 26;
             sbSSCellFloatType(ss, c, {}, 11, whole ? 0 : 2);
+            // Only the weight, the defects and the rate are grouped in thousands; the roll count,
+            // the causes and the corrected pieces read as they were counted.
+            if (c == 6 || c >= 10) {
+                ss.Col = c;
+                ss.Col2 = c;
+                ss.Row = 1;
+                ss.Row2 = -1;
+                ss.BlockMode = true;
+                ss.setTypeFloatSeparator(false);
+                ss.BlockMode = false;
+            }
         }
         ss.setColWidth(c, c == 1 ? 11 : (c == 8 || c == 9) ? 6.5 : c >= 10 ? 5 : 7);
     }
