@@ -494,7 +494,6 @@ int KNTQ0510::fnDataQuery(const QString&)
 void KNTQ0510::sbCheck_SumQuery()
 {
     fpSpread& ss = *SS;
-    ss.setMaxRows(0);
     fabric::DefectSumConditions c;
     c.from = DATCheck_Date->Text();
     c.to = DATCheck_Date1->Text();
@@ -519,11 +518,13 @@ void KNTQ0510::sbCheck_SumQuery()
         opened = mDbMain->OpenResult(sql, params);
     }
     if (!opened) {
+        // The rows last listed stay under the reason, as every screen leaves what it listed.
         sbErrorBox(mDbMain->ErrorText());
         mDbMain->MClose();
         return;
     }
     ss.setReDraw(false);
+    ss.setMaxRows(0);
     // The bulk fill: a year by roll is a million rows. The widest key is judged by its letters (a
     // Hangul syllable as wide as two Latin letters), not measured row by row.
     mWidestKey.clear();

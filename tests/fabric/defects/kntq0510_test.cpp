@@ -257,6 +257,23 @@ TEST_F(Kntq0510Vietnamese, TheTotalCaptionIsWholeWhenTheScreenOpens)
     EXPECT_GE(s->SS->ColWidth(1), s->SS->MaxTextColWidth(1));
 }
 
+// A query the database cannot answer says why and leaves the rows last listed, with their total row.
+TEST_F(Kntq0510, AFailedQueryKeepsTheRowsListed)
+{
+    s->OPTA->setValue(true);
+    s->Data_Query();
+    ASSERT_EQ(ss().MaxRows(), 21);
+    const QString listed = row(1), total = row(21);
+    ASSERT_TRUE(shell->exec("DROP TABLE MK_CHECK"));
+    ASSERT_TRUE(shell->exec("DROP TABLE MK_CHECK_SUM"));
+    const qsizetype before = messages().size();
+    s->Data_Query();
+    EXPECT_EQ(messages().size(), before + 1);
+    ASSERT_EQ(ss().MaxRows(), 21);
+    EXPECT_EQ(row(1), listed);
+    EXPECT_EQ(row(21), total);
+}
+
 TEST_F(Kntq0510, EmptyStartDateIsRefused)
 {
     s->DATCheck_Date->setText("");
