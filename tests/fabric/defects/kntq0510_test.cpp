@@ -113,7 +113,7 @@ TEST_F(Kntq0510, TwentyFiveGroupsPutTheTotalInRow26)
 }
 
 // Only the weight, the defects and the rate show thousands separators; the roll count, the causes
-// and the corrected pieces are written as they are counted, as the total row's own form aside.
+// and the corrected pieces are written as they were counted (the total row keeps its own form).
 TEST_F(Kntq0510, OnlyTheWeightDefectsAndRateAreGrouped)
 {
     ASSERT_TRUE(shell->exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, "
