@@ -311,6 +311,17 @@ void KNTQ0510::Form_Load()
         } else if (c >= 6 && c <= 35) {
             const bool whole = c == 6 || c >= 26;
             sbSSCellFloatType(ss, c, {}, 11, whole ? 0 : 2);
+            // Only the weight, the defects and the rate are grouped in thousands; the roll count,
+            // the causes and the corrected pieces read as they were counted.
+            if (c == 6 || c >= 10) {
+                ss.Col = c;
+                ss.Col2 = c;
+                ss.Row = 1;
+                ss.Row2 = -1;
+                ss.BlockMode = true;
+                ss.setTypeFloatSeparator(false);
+                ss.BlockMode = false;
+            }
         }
         ss.setColWidth(c, c == 1 ? 11 : (c == 8 || c == 9) ? 6.5 : c >= 10 ? 5 : 7);
     }
@@ -483,7 +494,6 @@ int KNTQ0510::fnDataQuery(const QString&)
 void KNTQ0510::sbCheck_SumQuery()
 {
     fpSpread& ss = *SS;
-    ss.setMaxRows(0);
     fabric::DefectSumConditions c;
     c.from = DATCheck_Date->Text();
     c.to = DATCheck_Date1->Text();
@@ -508,11 +518,13 @@ void KNTQ0510::sbCheck_SumQuery()
         opened = mDbMain->OpenResult(sql, params);
     }
     if (!opened) {
+        // The rows last listed stay under the reason, as every screen leaves what it listed.
         sbErrorBox(mDbMain->ErrorText());
         mDbMain->MClose();
         return;
     }
     ss.setReDraw(false);
+    ss.setMaxRows(0);
     // The bulk fill: a year by roll is a million rows. The widest key is judged by its letters (a
     // Hangul syllable as wide as two Latin letters), not measured row by row.
     mWidestKey.clear();

@@ -881,8 +881,9 @@ void KNTI0250::FS_SUB_SUB_ButtonClicked(int row)
         int ticked = 0;
         for (int r = 1; r <= FS_SUB_SUB->MaxRows(); ++r) ticked += FS_SUB_SUB->GetText(3, r) == kOne;
         if (ticked > fabric::kTruckTickLimit) {
-            sbTruck_Untick(row);
+            // The clerk reads the limit beside the tick he set; it goes once he has read it.
             sbScan_Msg(QStringLiteral("더이상 등록 불가능 합니다. \r\n\r\n") + QStringLiteral("Khong the khai bao them").leftJustified(27));
+            sbTruck_Untick(row);
             return;
         }
     }
@@ -906,13 +907,10 @@ void KNTI0250::btnButton4_Click()
 {
     for (int r = 1; r <= FS_SUB_SUB->MaxRows(); ++r) {
         if (FS_SUB_SUB->GetText(3, r) != kOne) continue;
-        int at = FS_SUB->ActiveRow();
-        if (FS_SUB->MaxRows() == 1 && FS_SUB->GetText(1, 1).isEmpty()) at = 1;
-        else if (at < 1 || !FS_SUB->GetText(1, at).isEmpty()) {
-            at = std::max(1, at) + 1;
-            FS_SUB->InsertRows(at, 1);
-            if (at > FS_SUB->MaxRows()) FS_SUB->setMaxRows(at);
-        }
+        // Into the entry row at the end, a row added first when the last one is filled: wherever
+        // the clerk last clicked, the list's rolls follow the scanned ones and an entry row stays.
+        int at = std::max(1, FS_SUB->MaxRows());
+        if (!FS_SUB->GetText(1, at).isEmpty()) FS_SUB->setMaxRows(++at);
         const QString roll = FS_SUB_SUB->GetText(1, r);
         FS_SUB->SetActiveCell(1, at);
         FS_SUB->SetText(1, at, roll);

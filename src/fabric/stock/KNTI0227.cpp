@@ -366,8 +366,11 @@ bool KNTI0227::fnDataSSQuery()
     narrow(QStringLiteral("COM_CODE"), trimmedText(TxtCust_CODE));
     narrow(QStringLiteral("PO_NO"), trimmedText(TXTPO_NO));
     narrow(QStringLiteral("IPT_CODE"), cboIPT->Text().trimmed());
+    // Rows alike in all of these (two makers or brands of one lot, two customers or knitters of one
+    // display order) follow their key, so a row saved again keeps its place.
     sql += QStringLiteral(" ORDER BY B.ORDER_POINT DESC, Z.STYLE_NO, Y.WS_NAME, MK_REAL_FAB.NAME_NO, MK_REAL_FAB.IPT_CODE, "
-                          "MK_REAL_FAB.LOT_NO, E.ORDER_POINT DESC");
+                          "MK_REAL_FAB.LOT_NO, E.ORDER_POINT DESC, MK_REAL_FAB.COM_CODE, MK_REAL_FAB.PO_NO, MK_REAL_FAB.WS_SERL, "
+                          "MK_REAL_FAB.SUB_COM, MK_REAL_FAB.MAKE_COM, MK_REAL_FAB.BRAND");
     if (!mDbAux->OpenResult(sql, params)) {
         wait.reset();
         sbErrorBox(mDbAux->ErrorText());

@@ -112,6 +112,25 @@ TEST_F(Kntq0510, TwentyFiveGroupsPutTheTotalInRow26)
     EXPECT_EQ(s->mRows, 25);
 }
 
+// Only the weight, the defects and the rate show thousands separators; the roll count, the causes
+// and the corrected pieces are written as they were counted (the total row keeps its own form).
+TEST_F(Kntq0510, OnlyTheWeightDefectsAndRateAreGrouped)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_DAYMAKE (JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, ROLL_NUM, LOT_NO, WEIGHT, CHK_STATUS, "
+                            "CHULHA_STATUS) VALUES ('2026/06/01', 'M01', 1, 'D', 'T0000000000001', 'L1', 2500, 'Y', 'N')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHECK (ROLL_NUM, CHECK_DATE, JOB_DATE, MACH_CODE, ORD_SERL, DAY_GUBUN, LOT_NO, CHECKER, "
+                            "IPT_CODE, BF_CJ, BAD_TOT, G_HN) VALUES ('T0000000000001', '2026/07/01', '2026/06/01', 'M01', 1, 'D', 'L1', "
+                            "'E01', '01', 1234.5, 1234.5, 1500)"));
+    s->DATCheck_Date->setText("2026/07/01");
+    s->DATCheck_Date1->setText("2026/07/01");
+    s->OPTA->setValue(true);
+    s->Data_Query();
+    EXPECT_EQ(ss().GetText(7, 1).trimmed(), "2,500.00");
+    EXPECT_EQ(ss().GetText(8, 1).trimmed(), "1,234.50");
+    EXPECT_EQ(ss().GetText(17, 1).trimmed(), "1234.50");
+    EXPECT_EQ(ss().GetText(26, 1).trimmed(), "1500");
+}
+
 TEST_F(Kntq0510, HeadingSortKeepsTheTotalLast)
 {
     s->CBO_OPT->setListIndex(10);
@@ -236,6 +255,23 @@ TEST_F(Kntq0510Vietnamese, TheTotalCaptionIsWholeWhenTheScreenOpens)
     ASSERT_EQ(s->Chk_lang->Value(), 1);
     EXPECT_EQ(s->SS->GetText(1, s->SS->MaxRows()), "     합   계");
     EXPECT_GE(s->SS->ColWidth(1), s->SS->MaxTextColWidth(1));
+}
+
+// A query the database cannot answer says why and leaves the rows last listed, with their total row.
+TEST_F(Kntq0510, AFailedQueryKeepsTheRowsListed)
+{
+    s->OPTA->setValue(true);
+    s->Data_Query();
+    ASSERT_EQ(ss().MaxRows(), 21);
+    const QString listed = row(1), total = row(21);
+    ASSERT_TRUE(shell->exec("DROP TABLE MK_CHECK"));
+    ASSERT_TRUE(shell->exec("DROP TABLE MK_CHECK_SUM"));
+    const qsizetype before = messages().size();
+    s->Data_Query();
+    EXPECT_EQ(messages().size(), before + 1);
+    ASSERT_EQ(ss().MaxRows(), 21);
+    EXPECT_EQ(row(1), listed);
+    EXPECT_EQ(row(21), total);
 }
 
 TEST_F(Kntq0510, EmptyStartDateIsRefused)

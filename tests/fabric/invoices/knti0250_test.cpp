@@ -716,4 +716,66 @@ TEST_F(Knti0250ScanTest, TruckListTakenByOneClerkAndScannedIn)
     EXPECT_EQ(reservations(), 0);
 }
 
+// Scripted dialogs noting, at each box, the tick of one truck-list row.
+class TickNotingDialogs : public platform::ScopedScriptedDialogs {
+public:
+    explicit TickNotingDialogs(std::function<QString()> tick) : tick_(std::move(tick)) { setAnswerOkBoxes(true); }
+    QStringList ticks;
+
+protected:
+    int showMessage(const QString& text, int flags, const QString& title) override
+    {
+        ticks << tick_();
+        return ScopedScriptedDialogs::showMessage(text, flags, title);
+    }
+
+private:
+    std::function<QString()> tick_;
+};
+
+// The 46th tick of a truck list still shows under its message, and goes once it is read: the
+// clerk reads the limit beside the tick he set.
+TEST_F(Knti0250ScanTest, TheFortySixthTruckTickStandsUnderItsMessage)
+{
+    QStringList values;
+    for (int i = 1; i <= 46; ++i) values << QString("('2026/07/08', 'T-01', '%1', 'N')").arg(roll(i));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) VALUES " + values.join(", ")));
+    s->btnButton3->Click();
+    s->TXTTRUCK_NO->setText("T-01");
+    s->TXTTRUCK_NO_Enter();
+    ASSERT_EQ(s->FS_SUB_SUB->MaxRows(), 46);
+    for (int r = 1; r <= 45; ++r) s->FS_SUB_SUB->SetText(3, r, "1");
+    {
+        TickNotingDialogs noting([&] { return s->FS_SUB_SUB->GetText(3, 46); });
+        s->FS_SUB_SUB->SetText(3, 46, "1");
+        EXPECT_EQ(noting.ticks, QStringList{"1"});
+    }
+    EXPECT_EQ(s->FS_SUB_SUB->GetText(3, 46), "0");
+}
+
+// A roll the truck panel's confirm takes goes into the entry row at the end of the scan grid,
+// whichever row the clerk last clicked, and an entry row stays under it for the next scan.
+TEST_F(Knti0250ScanTest, ATruckRollGoesIntoTheEntryRowAtTheEnd)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_CHK_ROLLNUM (CHK_DATE, TRUCK_NO, ROLL_NUM, CHULHA_CHK) VALUES ('2026/07/08', 'T-01', '"
+                            + roll(3) + "', 'N')"));
+    scan(roll(1));
+    scan(roll(2));
+    ASSERT_EQ(s->FS_SUB->MaxRows(), 3);
+    s->FS_SUB->SetActiveCell(3, 1); // the clerk's last click: the first roll's tick
+    s->btnButton3->Click();
+    s->TXTTRUCK_NO->setText("T-01");
+    s->TXTTRUCK_NO_Enter();
+    s->FS_SUB_SUB->SetText(3, 1, "1");
+    boxes();
+    s->btnButton4->Click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_EQ(s->FS_SUB->GetText(1, 1), roll(1));
+    EXPECT_EQ(s->FS_SUB->GetText(1, 2), roll(2));
+    EXPECT_EQ(s->FS_SUB->GetText(1, 3), roll(3));
+    EXPECT_EQ(s->FS_SUB->GetText(3, 3), "1");
+    ASSERT_EQ(s->FS_SUB->MaxRows(), 4);
+    EXPECT_EQ(s->FS_SUB->GetText(1, 4), "");
+}
+
 } // namespace
