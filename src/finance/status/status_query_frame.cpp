@@ -330,7 +330,9 @@ void StatusQueryFrame::sbFillRows(const std::vector<std::pair<int, const QString
             ss.setTypeHAlign(2);
             ss.BlockMode = false;
         }
-        ss.setRowHeight(row, std::max(kNavRowHeight, ss.MaxTextRowHeight(row)));
+        // a listed row grows to its tallest wrapped text; a subtotal row keeps the standard
+        // height, its key and label clipped in the narrow column as the old grid showed them
+        ss.setRowHeight(row, level != 0 ? kNavRowHeight : std::max(kNavRowHeight, ss.MaxTextRowHeight(row)));
     }
 }
 

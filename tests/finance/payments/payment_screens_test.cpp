@@ -15,6 +15,7 @@
 #include "finance/payments/KNTI0710A.h"
 #include "finance/payments/KNTQ0708_3.h"
 #include "gridtools/grid_test_support.h"
+#include "gridtools/navigator/nav_info.h"
 #include "controls/grid/grid.h"
 #include "finance/payments/payment_fixture.h"
 #include "number_refusal.h"
@@ -459,6 +460,7 @@ TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
     EXPECT_EQ(g.GetText(4, 3).trimmed(), "2008/03/14 지급일계");
     EXPECT_EQ(g.GetText(3, 4).trimmed(), "Knitter 외주처계");
     EXPECT_EQ(g.GetText(2, 5).trimmed(), "2008/02 청구월계");
+    for (int r = 3; r <= 5; ++r) EXPECT_DOUBLE_EQ(g.RowHeight(r), kNavRowHeight) << "a subtotal row keeps the standard height, row " << r;
     EXPECT_EQ(s->SSNav.SS_SUM->GetText(10, 1).trimmed(), "550.00");
     s->OPT[1]->setValue(true);
     s->Data_Query();
