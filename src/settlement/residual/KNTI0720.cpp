@@ -510,7 +510,7 @@ void KNTI0720::Data_Save()
         if (error == kClosed)
             box(error, QStringLiteral("에러"), platform::MB_EXCLAMATION);
         else
-            box(kSaveFailed + QStringLiteral("\n") + error, gsMsgSaveFailTitle(), platform::MB_EXCLAMATION);
+            box(kSaveFailed + QStringLiteral("\n") + error, gsMsgSaveFailTitle());
         return;
     }
     box(gsMsgSaved(), QString());
@@ -592,5 +592,5 @@ void KNTI0720::BTNPROC_Click()
             box(error, QString::fromUtf8(t.title), platform::MB_EXCLAMATION);
             return;
         }
-    box(kSaveFailed + QStringLiteral("\n") + error, gsMsgSaveFailTitle(), platform::MB_EXCLAMATION);
+    box(kSaveFailed + QStringLiteral("\n") + error, gsMsgSaveFailTitle());
 }
