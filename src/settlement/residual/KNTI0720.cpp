@@ -510,7 +510,7 @@ void KNTI0720::Data_Save()
         if (error == kClosed)
             box(error, QStringLiteral("에러"), platform::MB_EXCLAMATION);
         else
-            box(kSaveFailed + QStringLiteral("\n") + error, gsMsgSaveFailTitle(), platform::MB_EXCLAMATION);
+            box(kSaveFailed + QStringLiteral("\n") + error, gsMsgSaveFailTitle());
         return;
     }
     box(gsMsgSaved(), QString());
@@ -542,11 +542,19 @@ void KNTI0720::sbYarnCombo_Fill(int side)
         name->Clear();
         return;
     }
+    // the serial column is a number: a serial that is none matches no yarn, and it goes into the
+    // statement as the number it was read as (the server refuses a text it cannot read as one)
+    const std::optional<long long> serial = settlement::fnOffsetSerial(CBOWS_SERL[side]->Text());
+    if (!serial) {
+        code->Clear();
+        name->Clear();
+        return;
+    }
     const QString po = (side == 0 ? TXTPO_NO11 : TXTPO_NO21)->Text().trimmed();
     sbCombo_FillPair(*code, *name,
                      QStringLiteral("SELECT B.YARN_CODE, A.YARN_NAME  From MK_YARN B INNER JOIN MK_YARN_CODE A ON A.YARN_CODE = B.YARN_CODE "
                                     " WHERE B.COM_CODE = %1 AND B.PO_NO = %2 AND B.WS_SERL = %3 ORDER BY YARN_NAME ")
-                         .arg(fnSqlStr(TxtCust_CODE->Text().trimmed()), fnSqlStr(po), fnSqlStr(CBOWS_SERL[side]->Text().trimmed())));
+                         .arg(fnSqlStr(TxtCust_CODE->Text().trimmed()), fnSqlStr(po), QString::number(*serial)));
 }
 
 void KNTI0720::sbYarnComboEntered(int side)
@@ -592,5 +600,5 @@ void KNTI0720::BTNPROC_Click()
             box(error, QString::fromUtf8(t.title), platform::MB_EXCLAMATION);
             return;
         }
-    box(kSaveFailed + QStringLiteral("\n") + error, gsMsgSaveFailTitle(), platform::MB_EXCLAMATION);
+    box(kSaveFailed + QStringLiteral("\n") + error, gsMsgSaveFailTitle());
 }

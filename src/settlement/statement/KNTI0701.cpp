@@ -609,9 +609,11 @@ bool KNTI0701::fnDataSSQuery()
     std::vector<std::vector<QStringList>> read(std::size(fills));
     for (std::size_t i = 0; i < std::size(fills); ++i)
         if (!settlement::fnReadStatementListing(s,
-                                                QStringLiteral(" EXEC %1 %2, %3, \r\n %4, %5 \r\n")
-                                                    .arg(QLatin1String(fills[i].procedure), fnSqlStr(from), fnSqlStr(to), fnSqlStr(c),
-                                                         fnSqlStr(po)),
+                                                // the billing call with a leading blank, the other two without, as the
+                                                // old statement sent them (a server trace reads them so)
+                                                QStringLiteral("%1EXEC %2 %3, %4, \r\n %5, %6 \r\n")
+                                                    .arg(i == 0 ? QStringLiteral(" ") : QString(), QLatin1String(fills[i].procedure),
+                                                         fnSqlStr(from), fnSqlStr(to), fnSqlStr(c), fnSqlStr(po)),
                                                 read[i]))
             return sbTellFailure(s.ErrorText());
     for (fpSpread* g : {SS, SS1, SS2}) g->setReDraw(false);

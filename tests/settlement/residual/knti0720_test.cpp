@@ -2,6 +2,7 @@
 // write-off of the rows ticked by a click, the offset panel's cascading combos and its refusals.
 #include "settlement/residual/residual_fixture.h"
 #include "pointer_at_boxes.h"
+#include "refusing_trigger.h"
 
 #include <QTest>
 
@@ -150,6 +151,24 @@ TEST_F(Knti0720, NotesAreKeptUntilTheirRowIsTicked)
     s->Data_Save();
     EXPECT_EQ(writeOffs(), QStringList{"2024/05|2024/05/20|0001|A|10001|12.35|left over|TESTER"});
     EXPECT_FALSE(s->fnHasUnsavedInput()) << "listed again after the save";
+}
+
+// A write-off the database refuses: the failed-save box is a plain OK box, as the old screen's,
+// nothing is written and the tick stays
+TEST_F(Knti0720, ARefusedWriteOffSaysSoInAPlainBox)
+{
+    query();
+    s->SS_Click(KNTI0720::kTick, 2);
+    refusaltest::sbRefuse(*gobjConnHolder->Connection(), "INSERT", "MK_MONTH_CONSUME");
+    s->Data_Save();
+    refusaltest::sbAllow(*gobjConnHolder->Connection(), "MK_MONTH_CONSUME");
+    const QList<platform::ShownDialog>& shown = dialogs.shown();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last().title, gsMsgSaveFailTitle());
+    EXPECT_TRUE(shown.last().text.startsWith(" 저장중 에러가발생하여 실행하지 못했습니다. ")) << shown.last().text.toStdString();
+    EXPECT_EQ(shown.last().flags, platform::MB_OK);
+    EXPECT_EQ(writeOffs(), QStringList());
+    EXPECT_EQ(s->Tick(2), -1);
 }
 
 TEST_F(Knti0720, TheQueryNeedsItsConditionsAndShadesStyles)
