@@ -39,8 +39,9 @@ void openFinder(const NameLookup& l, const QString& title, const QString& cond, 
     const QString mode = narrow && !l.narrowInputMode.isEmpty() ? l.narrowInputMode : l.inputMode;
     const int codeWidth = narrow && l.narrowCodeWidth >= 0 ? l.narrowCodeWidth : l.codeWidth;
     const int nameWidth = narrow && l.narrowNameWidth >= 0 ? l.narrowNameWidth : l.nameWidth;
+    const QString field = narrow && !l.narrowSearchField.isEmpty() ? l.narrowSearchField : l.searchField;
     fnCodeFind(title, table(l), l.codeCol, l.nameCol, cond, QStringLiteral("A"), l.code, codeHeader, codeWidth, nameHeader,
-               nameWidth, l.name, stay, mode, l.searchField);
+               nameWidth, l.name, stay, mode, field);
 }
 
 // Whether the code box holds a code whose own name the name box shows.
