@@ -39,7 +39,7 @@ struct NameLookup {
     bool narrowStay = true;                   // the focus stays after a choice in the narrowed finder
     QString narrowInputMode;                  // the narrowed finder's input mode ("" = inputMode)
     QString searchField = QStringLiteral("N"); // the finder searches and orders by the name ("N") or the code ("C")
-    QString narrowSearchField;                 // the narrowed finder's ("" = searchField)
+    QString narrowSearchField;                // the narrowed finder's search field ("" = searchField)
 };
 
 // Wires F9, the find request, Enter and leaving of the name box.

@@ -111,6 +111,9 @@ BoundSql fnBlockBoxListSql(const BoxListConditions& c, bool wide)
                            "LEFT OUTER JOIN MK_YARN_CODE D ON A.YARN_CODE = D.YARN_CODE "
                            "LEFT OUTER JOIN TSL15 E ON A.IPGO_COM = E.CODE ")
           + QLatin1String(kBoxReceiptJoin)
+          // The customer conversion reads a header of the box's own order only: a box moved to
+          // another order since its receipt shows no sample receipt of the order it left.
+          + (wide ? QStringLiteral("AND F.COM_CODE = A.COM_CODE AND F.PO_NO = A.PO_NO ") : QString())
           + QStringLiteral("LEFT OUTER JOIN MK_JSTYLE G ON G.COM_CODE = A.COM_CODE AND G.PO_NO = A.PO_NO "
                            "LEFT OUTER JOIN SMP_REQ H ON H.SMP_NO = F.SMP_NO AND H.SERL = A.WS_SERL AND H.BODY_GUBUN = A.BODY_GUBUN "
                            "LEFT OUTER JOIN MK_WORKSHEET J ON J.COM_CODE = A.COM_CODE AND J.PO_NO = A.PO_NO AND J.WS_SERL = A.WS_SERL "

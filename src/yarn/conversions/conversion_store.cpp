@@ -394,6 +394,15 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
                 return {false, QStringLiteral("재고 누락"),
                         QStringLiteral("수정하고자 하는 원사의 재고 데이터가 존재하지 않습니다. 관리자에게 문의 바랍니다.")};
             if (!sameWeight(conv, stock)) return weightDiffers(false);
+            // The conversion record first: the old screens asked the clerk to save again when it
+            // was not rewritten.
+            if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SYARN_CONV SET C_PO_NO = ?, C_COM_CODE = ?, C_YARN_CODE = ?, "
+                                              "C_WS_SERL = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE BARCODE = ? AND "
+                                              "CHANGE_DATE = ?"),
+                               {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl), txt(stamp.user),
+                                txt(c.barcode), txt(c.changeDate)}))
+                return {false, kSaveFail,
+                        gsMsgNotSaved() + QStringLiteral(" 다시 저장하여 주시기바랍니다. ") + QLatin1Char('\n') + db.ErrorText()};
             const double kg = into.value(QStringLiteral("BOX_KG")).toDouble();
             const LineKey old = lineOf(into, c.changeDate);
             bool failed = false;
@@ -410,14 +419,6 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
                                    txt(to.bodyGubun), txt(c.barcode), db::wholeValue(into.value(QStringLiteral("LOG_CNT")))})
                 || db.RowsAffected() != 1)
                 return failedStatement(db);
-            // The conversion record itself not rewritten: the old screens asked the clerk to save again.
-            if (!db.ExecuteSql(QStringLiteral("UPDATE MK_SYARN_CONV SET C_PO_NO = ?, C_COM_CODE = ?, C_YARN_CODE = ?, "
-                                              "C_WS_SERL = ?, UP_DATE = GETDATE(), UP_SCODE = ? WHERE BARCODE = ? AND "
-                                              "CHANGE_DATE = ?"),
-                               {txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl), txt(stamp.user),
-                                txt(c.barcode), txt(c.changeDate)}))
-                return {false, kSaveFail,
-                        gsMsgNotSaved() + QStringLiteral(" 다시 저장하여 주시기바랍니다. ") + QLatin1Char('\n') + db.ErrorText()};
         }
         if (!cleanUp(db, touched)) return failedStatement(db);
         return {true, {}, {}};

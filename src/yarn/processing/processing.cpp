@@ -248,17 +248,18 @@ SaveOutcome fnSaveLineChanges(db::DbSession& db, const std::vector<LineChange>& 
         if (c.cancel) {
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_HS_YARN_SUB WHERE ") + queried, asQueried) || db.RowsAffected() != 1)
                 return rollBack(db, gsMsgNotSaved());
+            // The header goes with its last line, then the line's boxes go back to stock.
+            QString error;
+            if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_HS_YARN"),
+                    {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(c.paperNo.trimmed())},
+                     {QStringLiteral("STD_DATE"), data::SqlValue::quoted(c.date.trimmed())}}, &error))
+                return rollBack(db, gsMsgNotSaved());
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_CHULGO_LOG WHERE ") + kLineLogWhere, line))
                 return rollBack(db, gsMsgNotSaved());
             if (db.RowsAffected() != c.oldCount)
                 return rollBack(db, fnWorkText({"취소하려는 줄의 박스(%1)와 출고 기록(%2)이 맞지 않습니다. 저장되지 않았습니다. ", "Số thùng của dòng cần hủy (%1) không khớp với bản ghi xuất (%2). Chưa lưu. "})
                                         .arg(c.oldCount)
                                         .arg(db.RowsAffected()));
-            QString error;
-            if (!data::fnDropDocumentWhenFree(db, QStringLiteral("MK_HS_YARN"),
-                    {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(c.paperNo.trimmed())},
-                     {QStringLiteral("STD_DATE"), data::SqlValue::quoted(c.date.trimmed())}}, &error))
-                return rollBack(db, gsMsgNotSaved());
             ++counts->cancelled;
             continue;
         }

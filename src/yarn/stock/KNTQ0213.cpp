@@ -150,7 +150,13 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
                         .nameHeader = QStringLiteral("거래처명"),
                         .codeWidth = 10,
                         .nameWidth = 27,
-                        .narrowCodeWidth = 9});
+                        // F9 and the find button look a customer up by its code, typed in digits;
+                        // a name typed and not found narrows by the name, in letters.
+                        .inputMode = QStringLiteral("N"),
+                        .narrowCodeWidth = 9,
+                        .narrowInputMode = QStringLiteral("E"),
+                        .searchField = QStringLiteral("C"),
+                        .narrowSearchField = QStringLiteral("N")});
     NameLookup buyer = yarn::fnBuyerLookup(TXTBUY_CODE, TXTBUY_NAME);
     buyer.narrowTitle = QStringLiteral("바이어 찾기 ");
     buyer.narrowNameHeader = QStringLiteral("바이어 명");

@@ -1416,6 +1416,22 @@ TEST_F(ConversionScreens, BlocksAndBoxesInEachScreensOrder)
     }
 }
 
+// A box moved to another order since its receipt (here by an internal conversion) shows no
+// sample receipt of the header it came in under: that header names the order the box left.
+TEST_F(ConversionScreens, CustomerEntryReadsTheBoxsOwnOrdersReceipt)
+{
+    convertFirstBoxInternally()->Data_Exit();
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA_MAIN SET SMP_NO = '" + kSmp + "' WHERE IPHA_NO = '3103000200'"));
+    auto* s = open<KNTI0215>("KNTI0215");
+    ASSERT_NE(s, nullptr);
+    s->txtCust_NAME->setText("ALPHA");
+    s->sbCustomerEnter();
+    QStringList shown;
+    for (int r = 1; r <= s->SS1->MaxRows(); ++r) shown << s->SS1->GetText(1, r) + ":" + s->SS1->GetText(26, r);
+    EXPECT_EQ(shown, QStringList({marchBox(1) + ":", marchBox(2) + ":", marchBox(3) + ":", marchBox(6) + ":"}));
+    s->Data_Exit();
+}
+
 TEST_F(ConversionScreens, WarehouseChoiceListsTheBlocks)
 {
     const struct {

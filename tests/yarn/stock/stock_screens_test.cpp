@@ -291,6 +291,40 @@ TEST_F(StockScreens, BlockScreenBuyerFinders)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The stock query's customer finder: F9 looks a customer up by its code (digits, in code order);
+// a name typed and found nowhere narrows by the name (letters, in name order).
+TEST_F(StockScreens, StockQueryCustomerFinderByCodeThenByName)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, IPGO_COM, TRANS_GUBUN, SELL_COM) VALUES ('0102', 'AZZ', 'Y', 'Y', 'Y'), "
+                     "('0103', 'AAB', 'Y', 'Y', 'Y')"));
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* how;
+        bool typed;
+        platform::FinderInput input;
+        QStringList codes;
+    } cases[] = {
+        {"F9", false, platform::FinderInput::Digits, {"0101", "0102", "0103"}},
+        {"typed", true, platform::FinderInput::Latin, {"0101", "0103", "0102"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        s->TxtCust_CODE->setText({});
+        s->txtCust_NAME->setText(c.typed ? "A" : "");
+        int key = c.typed ? vbKeyReturn : vbKeyF9;
+        s->txtCust_NAME->KeyDown(key, 0);
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().input, c.input);
+        QStringList codes;
+        for (const QStringList& row : dialogs.shown().last().rows)
+            if (c.codes.contains(row.value(0).trimmed())) codes << row.value(0).trimmed();
+        EXPECT_EQ(codes, c.codes);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The stock query's two multi-column finders: other names under the colour box; sample receipts
 // that have a request, once each, of the customer and containing the typed style.
 TEST_F(StockScreens, StockQueryFindersFillOtherNameAndSampleStyle)
