@@ -404,6 +404,13 @@ void KNTI0250::sbPaperNo_Return()
 
 void KNTI0250::sbPaperNo_Take(const QString& book)
 {
+    // A clerk who may not save takes no number: the register hands its numbers out for good, and
+    // an invoice he cannot save would only leave a gap in the book. The rights box has said why;
+    // the room goes back, so that no roll is scanned under no number.
+    if (!fnRightGate(ScreenRight::Save)) {
+        sbPaperNo_TakeBack();
+        return;
+    }
     QString error;
     const QString number = fabric::fnTakeInvoiceNumber(*mDb2, TXTCHUL_YYMM->Text(), book, &error);
     if (number.isEmpty()) {
@@ -414,13 +421,18 @@ void KNTI0250::sbPaperNo_Take(const QString& book)
     TXTPAPER_NO->setText(number);
 }
 
-void KNTI0250::sbPaperNo_Refused(const QString& reason, bool reset)
+void KNTI0250::sbPaperNo_TakeBack()
 {
     // The room is taken back: without a number no roll may be reserved under it.
     CBOIPT_NAME->setListIndex(-1);
     CBOIPT_CODE->setListIndex(-1);
     if (!OPTBANIP->Value()) TXTBOOK_NO->setText(QString());
     TXTPAPER_NO->setText(QString());
+}
+
+void KNTI0250::sbPaperNo_Refused(const QString& reason, bool reset)
+{
+    sbPaperNo_TakeBack();
     platform::Dialogs::current().msgBox(reset ? reason + QStringLiteral("\r\n화면 초기화 합니다.           ") : reason,
                                         platform::MB_OK | platform::MB_EXCLAMATION, QStringLiteral("Warning"));
     if (reset) Data_Insert();

@@ -171,6 +171,8 @@ private:
     bool mTicking = false;  // a tick written back by the program
     // Takes the next number of the month and `book`; on failure says so and undoes the room.
     void sbPaperNo_Take(const QString& book);
+    // The room undone, with the book and number it gave.
+    void sbPaperNo_TakeBack();
     // The room's choice refused: the message, the room undone and, for a missing fabric class,
     // the new invoice (which asks first over typed input).
     void sbPaperNo_Refused(const QString& reason, bool reset);

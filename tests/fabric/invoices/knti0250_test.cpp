@@ -3,6 +3,7 @@
 // barcode button, the order-line and sample finders with the fabric class, ship-to and knitter,
 // the four lists, the memo panels, the sample yarn, and closing while the scanning panel is open.
 #include "fabric/invoices/knti0250_fixture.h"
+#include "app/rights.h"
 #include "controls/keycodes.h"
 #include "platform/settings.h"
 
@@ -175,6 +176,40 @@ TEST_F(Knti0250Test, ARoomThatCannotBeNumberedIsTakenBack)
     room(1);
     EXPECT_EQ(key(), "/");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAXNUM"), "1");
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
+// A clerk who may only query takes no invoice number by choosing a room: the register hands its
+// numbers out for good, and an invoice he cannot save would only leave a gap in the book. The
+// rights box says why, and the room is taken back, so no roll is scanned under no number.
+TEST_F(Knti0250Test, AClerkWithoutTheSaveRightTakesNoNumber)
+{
+    navyRound1();
+    ASSERT_TRUE(shell->exec("UPDATE TCFPMS SET PMS_SAVE = '0' WHERE EMP_CODE = 'TESTER' AND PRG_CODE = 'KNTI0250'"));
+    const struct {
+        bool isReturn;
+        const char* book;
+    } cases[] = {{false, "S1"}, {true, "R1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.book);
+        s->OPTBANIP->setValue(c.isReturn);
+        s->OPTCHULGO->setValue(!c.isReturn);
+        room(-1);
+        boxes();
+        room(0);
+        EXPECT_EQ(boxes(), (QStringList{QString("사용권한|") + kRefusalText}));
+        EXPECT_EQ(s->TXTPAPER_NO->Text(), "");
+        EXPECT_EQ(s->CBOIPT_NAME->ListIndex(), -1);
+        EXPECT_FALSE(s->BT_BarCode->isEnabled());
+        EXPECT_EQ(registered(c.book), "(none)");
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHULHA_MAXNUM"), "0");
+    // The save right given back, the room numbers the invoice again.
+    ASSERT_TRUE(shell->exec("UPDATE TCFPMS SET PMS_SAVE = '1' WHERE EMP_CODE = 'TESTER' AND PRG_CODE = 'KNTI0250'"));
+    s->OPTBANIP->setValue(false);
+    s->OPTCHULGO->setValue(true);
+    room(0);
+    EXPECT_EQ(key(), "S1/000001");
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
