@@ -187,7 +187,9 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     TXTPAPER_NO2 = box(bottom, "TXTPAPER_NO2", 2);
     TXTPAPER_NO3 = box(bottom, "TXTPAPER_NO3", 8);
     TXTPAPER_NO = box(bottom, "TXTPAPER_NO", 12);
-    for (cText* b : {TXTPAPER_NO1, TXTPAPER_NO2, TXTPAPER_NO}) b->setLocked(true);
+    // The parts the save builds from the date, and the whole number, are shown, never typed or
+    // passed through: Tab and Enter go from the typed part on to the next box.
+    for (cText* b : {TXTPAPER_NO1, TXTPAPER_NO2, TXTPAPER_NO}) b->setEnabled(false);
     auto* paperTitle = new lTitle(bottom);
     paperTitle->setCaption(QStringLiteral("송장번호"));
     paper->addWidget(paperTitle);

@@ -225,6 +225,7 @@ void KNTI0221::sbConditionLookups()
         return QStringLiteral("(SELECT DISTINCT PAPER_NO FROM MK_INPUT_PAPER WHERE ") + fnIssuedWhere({}) + QStringLiteral(") P");
     };
     paper.contains = true;
+    paper.searchField = QStringLiteral("C");
     yarn::sbNameLookup(paper);
     dropOnTyping(TXTPAPER_NO, TXTPAPER_NO1);
     NameLookup lot{TXTLOT_NO1, TXTLOT_NO, {}, QStringLiteral("LOT_NO"), QStringLiteral("LOT_NO"), QStringLiteral("LOT NO 찾기"), {}, {},
@@ -236,6 +237,7 @@ void KNTI0221::sbConditionLookups()
         return QStringLiteral("(SELECT DISTINCT LOT_NO FROM MK_YI_CONTENT WHERE ") + where + QStringLiteral(") L");
     };
     lot.contains = true;
+    lot.searchField = QStringLiteral("C");
     lot.narrowCodeHeader = QStringLiteral("LOT ");
     lot.narrowNameHeader = QStringLiteral("LOT");
     yarn::sbNameLookup(lot);

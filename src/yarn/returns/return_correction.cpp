@@ -179,7 +179,7 @@ QString fnReturnListSql(const ReturnListFilter& f, std::vector<db::Value>* param
                          "LEFT OUTER JOIN MK_YARN_CODE H ON H.YARN_CODE = A.YARN_CODE "
                          "LEFT OUTER JOIN MK_JSTYLE I ON I.PO_NO = B.PO_NO AND I.COM_CODE = B.COM_CODE ")
         + worksheet + QStringLiteral("WHERE A.BANSONG_DATE BETWEEN ? AND ?") + where
-        + QStringLiteral(" ORDER BY B.COM_CODE, B.PO_NO, A.YARN_CODE, G.WS_NAME, A.LOT_NO, A.BRAND, A.CG_CODE, A.BL_CODE, C.BL_NAME, "
+        + QStringLiteral(" ORDER BY B.COM_CODE, B.PO_NO COLLATE KOREAN_WANSUNG_BIN, A.YARN_CODE, G.WS_NAME, A.LOT_NO, A.BRAND, A.CG_CODE, A.BL_CODE, C.BL_NAME, "
                          "A.IPGO_COM, A.PASS_COM, B.BANSONG_COM, A.PAPER_NO, A.BANSONG_DATE, Z.BOX_KG");
 }
 

@@ -119,13 +119,13 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     // layout gives the grid its new width.
     sbSSFitColWidthOnResize(*SS);
     const auto total = [bottom](const char* name) {
-        auto* l = new QLabel(QStringLiteral("0"), bottom);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(100);
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        return l;
+        auto* t = new cText(bottom);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setLocked(true);
+        t->setAlignment(Qt::AlignRight);
+        t->setMinimumWidth(100);
+        t->setText(QStringLiteral("0"));
+        return t;
     };
     TXTY_BOX = total("TXTY_BOX");
     TXTY_KG = total("TXTY_KG");

@@ -46,8 +46,8 @@ public:
     OptionButton* optMain;
     OptionButton* optSample;
     fpSpread* SS;
-    QLabel* TXTY_BOX;
-    QLabel* TXTY_KG;
+    cText* TXTY_BOX;
+    cText* TXTY_KG;
     // The navigator strip along the grid's right edge, a page of 28 rows.
     static constexpr int kPage = 28;
     RecordNavButtons cmdSS_MOVE{};

@@ -372,7 +372,7 @@ void KNTI0209::sbStockQuery()
     }
     if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, COALESCE(S.IPGO_COM, ''), T.SNAME, COALESCE(S.BRAND, ''), "
                                         "S.LOT_NO, S.CG_CODE, S.BL_CODE, B.BL_NAME, S.YARN_KG, COUNT(*), '', '', "
-                                        "COALESCE(MAX(Y.COLOR), ''), MAX(S.PASS_COM) FROM MK_BLOCKSTATUS S "
+                                        "MAX(CASE WHEN ISNULL(Y.COLOR, '') = '' THEN '' ELSE '(' + Y.COLOR + ')' END), MAX(S.PASS_COM) FROM MK_BLOCKSTATUS S "
                                         "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
                                         "LEFT OUTER JOIN TSL15 T ON T.CODE = S.IPGO_COM "
                                         "LEFT OUTER JOIN MK_BLOCK B ON B.CG_CODE = S.CG_CODE AND B.BL_CODE = S.BL_CODE "
@@ -590,7 +590,7 @@ void KNTI0209::BTNOPEN_Click()
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, S.IPGO_COM, T.SNAME, S.BRAND, S.LOT_NO, S.CG_CODE, "
                                         "S.BL_CODE, B.BL_NAME, '', '', S.BOX_CNT, S.YARN_KG, "
-                                        "CASE WHEN ISNULL(Y.COLOR, '') = '' THEN '' ELSE Y.COLOR END, S.PASS_COM "
+                                        "CASE WHEN ISNULL(Y.COLOR, '') = '' THEN '' ELSE '(' + Y.COLOR + ')' END, S.PASS_COM "
                                         "FROM MK_F2MOVE_SUB S LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
                                         "LEFT OUTER JOIN MK_BLOCK B ON B.CG_CODE = S.CG_CODE AND B.BL_CODE = S.BL_CODE "
                                         "LEFT OUTER JOIN TSL15 T ON T.CODE = S.IPGO_COM "

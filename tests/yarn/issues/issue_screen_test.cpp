@@ -316,6 +316,16 @@ TEST_F(IssueScreen, TheShowingBoxesCarryTheirColours)
         EXPECT_EQ(controls::BackColor(box), colour) << box->objectName().toStdString();
 }
 
+// The paper number's month, day and whole number are built by the save and shown only: they take
+// no focus; the typed part and the confirmation serial do.
+TEST_F(IssueScreen, OnlyThePaperNumbersTypedPartTakesInput)
+{
+    const std::pair<QWidget*, bool> cases[] = {
+        {s->TXTPAPER_NO1, false}, {s->TXTPAPER_NO2, false}, {s->TXTPAPER_NO, false}, {s->TXTPAPER_NO3, true}, {s->TXTSERL, true},
+    };
+    for (const auto& [box, enabled] : cases) EXPECT_EQ(box->isEnabled(), enabled) << box->objectName().toStdString();
+}
+
 // The box list leans beside the stock summary, narrow: it shows no row numbers; the other grids do.
 TEST_F(IssueScreen, OnlyTheBoxListGoesWithoutRowNumbers)
 {
