@@ -394,7 +394,7 @@ void KNTI0303::sbLotFind(int row)
                                      SS->GetText(cNameNo, row), false, {}};
     const bool closed = fnCodeFindMulti_Dic(mLotDefs, *SS, QStringLiteral("LOT NO 찾기"), QStringLiteral("MK_WS_PATTERN_SUB"),
                                             QStringLiteral("FROM ") + production::fnLotFinderFrom(scope), QStringLiteral("A"), row, 1, true,
-                                            QStringLiteral("E"), 0);
+                                            QStringLiteral("E"), 0, QStringLiteral(" "));
     if (closed) {
         SS->SetText(cLot, row, {});
     } else {
