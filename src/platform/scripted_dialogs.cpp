@@ -220,13 +220,14 @@ std::optional<int> ScriptedDialogs::showFinder(const QString& title, const QList
 std::optional<int> ScriptedDialogs::showPagedFinder(const QString& title, const QList<FinderColumn>& columns,
                                                    const FinderSource& source, const QString& search)
 {
-    // The rows read last are those the finder shows, for its starting search or for the one typed.
+    // The rows read last are those the finder shows, for its starting search or for the one typed;
+    // the search box's text is read trimmed, as the finder window reads it.
     QString text = search;
     if (!answers_.empty() && answers_.front().kind == DialogKind::Finder && answers_.front().typed) {
-        source(search, kFinderPageRows);
+        source(search.trimmed(), kFinderPageRows);
         text = *answers_.front().typed;
     }
-    return showFinder(title, columns, source(text, kFinderPageRows).mid(0, kFinderShownRows), search);
+    return showFinder(title, columns, source(text.trimmed(), kFinderPageRows).mid(0, kFinderShownRows), search);
 }
 
 std::optional<QString> ScriptedDialogs::showSaveFile(const QString& title, const QString& dir, const QString& filter,

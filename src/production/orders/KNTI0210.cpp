@@ -1110,7 +1110,8 @@ void KNTI0210::sbLotFind(int i)
                                      fnSampleMode(), TXTNAME_NAME->Text()};
     const bool chosen = fnCodeFindMulti(mLotDefs[i], QStringLiteral("자료찾기"),
                                         scope.sample ? QStringLiteral("SMP_MAIN") : QStringLiteral("MK_WS_PATTERN"),
-                                        QStringLiteral("FROM ") + production::fnLotFinderFrom(scope), QStringLiteral("A"), 1, false, QStringLiteral("E"), 0);
+                                        QStringLiteral("FROM ") + production::fnLotFinderFrom(scope), QStringLiteral("A"), 1, false, QStringLiteral("E"), 0,
+                                        QStringLiteral(" "));
     if (scope.sample) return;
     if (!chosen) {
         panel[i].Lot_No->setText({});

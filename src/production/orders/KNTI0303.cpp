@@ -318,7 +318,7 @@ void KNTI0303::sbOrderRow_Recalc(int row)
 
 void KNTI0303::sbCodeNameFind(int row, int codeCol, int nameCol, const QString& table, const QString& codeField,
                               const QString& nameField, const QString& condition, const QString& title,
-                              const QString& codeHeader, const QString& nameHeader)
+                              const QString& codeHeader, const QString& nameHeader, const QString& orderField)
 {
     const QString code = SS->GetText(codeCol, row), name = SS->GetText(nameCol, row);
     const QString typed = name.trimmed();
@@ -327,7 +327,7 @@ void KNTI0303::sbCodeNameFind(int row, int codeCol, int nameCol, const QString& 
         filter += QStringLiteral(" AND ") + nameField + QStringLiteral(" LIKE '%") + fnSqlLikeText(typed) + QStringLiteral("%'");
         db::DbSession q(gobjConnHolder->Connection());
         if (q.OpenResult(QStringLiteral("SELECT ") + codeField + QStringLiteral(", ") + nameField + QStringLiteral(" FROM ") + table
-                         + QStringLiteral(" WHERE ") + filter + QStringLiteral(" ORDER BY ") + nameField)
+                         + QStringLiteral(" WHERE ") + filter + QStringLiteral(" ORDER BY ") + orderField)
             && q.RecordCount() == 1) {
             const QString foundCode = q.GData(0).trimmed(), foundName = q.GData(1).trimmed();
             SS->SetText(codeCol, row, foundCode);
@@ -352,7 +352,7 @@ void KNTI0303::sbWorkerFind(int row)
 {
     sbCodeNameFind(row, cWorkId, cWorkName, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"), QStringLiteral("EMP_KNAME"),
                    production::fnWorkerCondition(), QStringLiteral("작업자 검색"), QStringLiteral("작업자코드"),
-                   QStringLiteral("작업자명"));
+                   QStringLiteral("작업자명"), QStringLiteral("EMP_KNAME"));
 }
 
 void KNTI0303::sbWorkerAtSave(int row)
@@ -383,7 +383,8 @@ void KNTI0303::sbWorkerAtSave(int row)
 void KNTI0303::sbMachStatusFind(int row)
 {
     sbCodeNameFind(row, cStatus, cStatusName, QStringLiteral("TCF011"), QStringLiteral("CLASS_CODE"), QStringLiteral("CLASS_NAME"),
-                   kStateCondition, QStringLiteral("호기상태 검색"), QStringLiteral("상태코드"), QStringLiteral("호기상태"));
+                   kStateCondition, QStringLiteral("호기상태 검색"), QStringLiteral("상태코드"), QStringLiteral("호기상태"),
+                   QStringLiteral("CLASS_CODE"));
 }
 
 void KNTI0303::sbLotFind(int row)
@@ -393,7 +394,7 @@ void KNTI0303::sbLotFind(int row)
                                      SS->GetText(cNameNo, row), false, {}};
     const bool closed = fnCodeFindMulti_Dic(mLotDefs, *SS, QStringLiteral("LOT NO 찾기"), QStringLiteral("MK_WS_PATTERN_SUB"),
                                             QStringLiteral("FROM ") + production::fnLotFinderFrom(scope), QStringLiteral("A"), row, 1, true,
-                                            QStringLiteral("E"), 0);
+                                            QStringLiteral("E"), 0, QStringLiteral(" "));
     if (closed) {
         SS->SetText(cLot, row, {});
     } else {

@@ -78,7 +78,7 @@ private:
     // one match fills both cells, otherwise the finder; closed without a choice, both stay.
     void sbCodeNameFind(int row, int codeCol, int nameCol, const QString& table, const QString& codeField,
                         const QString& nameField, const QString& condition, const QString& title, const QString& codeHeader,
-                        const QString& nameHeader);
+                        const QString& nameHeader, const QString& orderField);
 
     db::DbSession* mDb = nullptr;
     std::vector<GridLookupColumnDef> mLotDefs;

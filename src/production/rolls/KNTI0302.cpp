@@ -594,6 +594,8 @@ void KNTI0302::SS_ButtonClicked(int col, int row, int buttonDown)
                              + QStringLiteral(" AND MACH_CODE = ? AND PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND DAY_GUBUN = ? "
                                               "AND ORD_SERL = ?"),
                          params)) {
+        // Not known to exist, the line cannot take the roll: the tick goes as for a line without order.
+        untick();
         sbErrorBox(mDb->ErrorText());
         return;
     }

@@ -536,7 +536,9 @@ void KNTI0301::Data_Save()
         production::ScheduleMessage m;
         if (!production::fnSaveSchedule(*mDb, date, kindOf(tab), rows, gsUserCode, options, &m)) {
             // A message without a title of its own (the scratch list's) is the old plain box.
-            if (!m.text.isEmpty()) dialogs.msgBox(m.text, m.title.isEmpty() ? platform::MB_OK : platform::MB_EXCLAMATION, m.title);
+            if (!m.text.isEmpty())
+                dialogs.msgBox(m.text, m.information ? platform::MB_INFORMATION : m.title.isEmpty() ? platform::MB_OK : platform::MB_EXCLAMATION,
+                               m.title);
             return;
         }
         dialogs.msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
@@ -572,7 +574,9 @@ void KNTI0301::Data_del()
         if (!production::fnSaveSchedule(*mDb, date, kindOf(tab), rows, gsUserCode, options, &m)) {
             // A refused delete gives the rows their marks back: the next save must not delete them all.
             for (int r = 1; r <= g.MaxRows() && r <= marks.size(); ++r) g.SetText(0, r, marks[r - 1]);
-            if (!m.text.isEmpty()) dialogs.msgBox(m.text, m.title.isEmpty() ? platform::MB_OK : platform::MB_EXCLAMATION, m.title);
+            if (!m.text.isEmpty())
+                dialogs.msgBox(m.text, m.information ? platform::MB_INFORMATION : m.title.isEmpty() ? platform::MB_OK : platform::MB_EXCLAMATION,
+                               m.title);
             return;
         }
         dialogs.msgBox(gsMsg(2), platform::MB_OK, gsMsgSavedTitle());

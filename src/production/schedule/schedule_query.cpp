@@ -81,7 +81,7 @@ QString sampleSql(const QString& date, const QString& department, std::vector<db
 {
     return QStringLiteral(
                "SELECT S.SERL, S.MACH_CODE, M.MACH_NAME, J1.STYLE_NO, S.COM_CODE1, ISNULL(W1.WS_NAME, R1.WS_NAME), S.NAME_NO1,"
-               " S.CHIM_SU1, ISNULL(W1.TF_CODE, R1.TF_CODE), ")
+               " S.CHIM_SU1, W1.TF_CODE, ")
         + structure("H1", "F1")
         + QStringLiteral(", ISNULL(W1.YARN_GUBUN, R1.YARN_GUBUN), S.COM_CODE2, B2.SNAME, P2.STYLE_NO, '',"
                          " ISNULL(P2.CHARGE_MAN, '') + ' ' + D2.BUY_NAME + CASE WHEN E2.DIVISION = '' OR E2.DIVISION IS NULL"

@@ -339,7 +339,9 @@ bool fnSaveSchedule(db::DbSession& db, const QString& rawDate, const QString& ki
                         y.insert(y.end(), {db::trimmedUtf8(com), db::trimmedUtf8(po), db::trimmedUtf8(ws), okName ? db::Value(static_cast<std::int64_t>(combo)) : kNull,
                                            db::trimmedUtf8(r.machCode)});
                         if (!db.OpenResult(sql, y)) {
-                            failure = db.ErrorText();
+                            // The old screen told an unread count apart from a failed write: in
+                            // an information box under "저장오류".
+                            refusal = {QStringLiteral("저장오류"), gsMsgNotSaved() + QStringLiteral("\n") + db.ErrorText(), true};
                             return false;
                         }
                         const int issued = db.GData(0).toInt();

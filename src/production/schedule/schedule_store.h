@@ -49,6 +49,7 @@ struct ScheduleRow {
 struct ScheduleMessage {
     QString title;
     QString text; // empty when a check has shown its own box or the user said No
+    bool information = false; // told with the information icon, not as a warning
 };
 
 struct ScheduleSaveOptions {

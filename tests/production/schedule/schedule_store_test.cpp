@@ -247,6 +247,21 @@ TEST_F(Schedule, DeletingAChangeoverWithYarnIssuedAfterTheChangeIsRefused)
     EXPECT_EQ(scheduleRows("R"), "");
 }
 
+TEST_F(Schedule, AnIssuedYarnCountThatCannotBeReadIsToldInAnInformationBox)
+{
+    std::vector<ScheduleRow> rows{changeover()};
+    ASSERT_TRUE(save("2026/12/15", "R", rows));
+    rows[0].readStamp = stamp("2026/12/15", "0001", 1, "R");
+    rows[0].mark = "D";
+    exec("DROP TABLE MK_YI_CONTENT");
+    production::ScheduleMessage m;
+    EXPECT_FALSE(save("2026/12/15", "R", rows, &m));
+    EXPECT_EQ(m.title, "저장오류");
+    EXPECT_TRUE(m.information);
+    EXPECT_TRUE(m.text.startsWith("자료가 저장되지 않았습니다.")) << m.text;
+    EXPECT_EQ(scheduleRows("R"), "2026/12/15|0001|1");
+}
+
 TEST_F(Schedule, APastSampleRunKeepsItsPlanAndRecordsItsProgress)
 {
     exec("INSERT INTO MK_NEW_SCHEDULE (SC_DATE, MACH_CODE, SERL, JOB_GUBUN, PO_NO2, COM_CODE2, SMP_ORIGINAL, INS_DATE) "
