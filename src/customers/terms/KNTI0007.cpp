@@ -306,7 +306,7 @@ bool KNTI0007::fnSaveRow(int row)
     if (!mDb->OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_DEPT") + where)) return false;
     const bool stored = mDb->GData(0).toInt() > 0;
     mDb->MClose();
-    const QString code = fnSqlStr(SS->GetText(5, row)), name = fnSqlStr(cell(*SS, 6, row));
+    const QString code = fnSqlStr(cell(*SS, 5, row)), name = fnSqlStr(cell(*SS, 6, row));
     if (stored)
         return mDb->ExecuteSql(QStringLiteral("UPDATE MK_DEPT SET DEPT_CODE = ") + code + QStringLiteral(", DEPT_NAME = ")
                                + name + QStringLiteral(", UP_DATE = GETDATE(), UP_SCODE = ") + fnSqlStr(gsUserCode)

@@ -447,7 +447,8 @@ bool KNTI0224::fnDataSSQuery()
             "  LEFT JOIN MK_YARN_CODE F ON F.YARN_CODE = B.YARN_CODE\n"
             " WHERE A.SUBCON_COM = %1 AND A.PO_NO = %2 AND A.COM_CODE = %3 AND A.WS_SERL = %4\n"
             " GROUP BY A.PO_NO, A.COM_CODE, A.WS_SERL, B.YARN_CODE, F.YARN_NAME,\n"
-            "       CASE WHEN E.LOSS_SUBCON IS NOT NULL THEN E.LOSS_SUBCON ELSE D.LOSS_SUBCON END")
+            "       CASE WHEN E.LOSS_SUBCON IS NOT NULL THEN E.LOSS_SUBCON ELSE D.LOSS_SUBCON END\n"
+            " ORDER BY B.YARN_CODE") // the yarns by their code, an order that stays between two reads
             .arg(sub, fnSqlStr(trimmed(TXTPO_NO)), fnSqlStr(trimmed(TxtCust_CODE)),
                  serial ? QString::number(qint64(*serial)) : QStringLiteral("NULL"));
     if (!mDb->OpenResult(sql, 1, 3)) {

@@ -385,7 +385,7 @@ void StylePage::Data_Query2()
                          " LEFT JOIN TSL157 F ON F.CUST_CODE = A.COM_CODE AND F.DEPT_CODE = A.DEPT_CODE"
                          " AND F.PART_CODE = A.PART_CODE AND F.TEAM_CODE = A.TEAM_CODE"
                          " WHERE A.COM_CODE = ?") + like
-        + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO");
+        + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO, A.PO_NO"); // styles of one number by their PO number
     if (!db.OpenResult(sql, {db::textValue(TxtCust_CODE10->Text().trimmed()),
                              db::textValue(OPTIS_OVER1->Value() ? QStringLiteral("Y") : QStringLiteral("N"))})) {
         notSaved(db);

@@ -36,6 +36,13 @@ void failed(const QString& why)
 
 void failed(db::DbSession& db) { failed(db.ErrorText()); }
 
+// The copy's failure: the same text under the copy's own title.
+void copyFailed(const QString& why)
+{
+    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + why, platform::MB_OK,
+                                        QStringLiteral("저장실패"));
+}
+
 // A failure inside the transaction: rolled back first, then told, so the lock is never held
 // while the box waits for the user.
 void rollBackAndSay(db::DbSession& db, void (*say)(const QString&))
@@ -587,11 +594,11 @@ bool fnCopyWorksheet(db::DbSession& db, const WorksheetKey& source, WorksheetKey
     }
     if (!checkInput(target, header, ss)) return false;
     if (!db.BeginTrans()) {
-        failed(db);
+        copyFailed(db.ErrorText());
         return false;
     }
     const auto fail = [&] {
-        rollBackAndSay(db, failed);
+        rollBackAndSay(db, copyFailed);
         return false;
     };
     const WsNameResult next = sbWsName_Make(db, QStringLiteral("I"), target.com, target.po, {}, {}, {}, {}, {}, {});

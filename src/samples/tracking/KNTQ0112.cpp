@@ -244,6 +244,8 @@ void KNTQ0112::fnDataSSQuery()
     }
     mDb->MClose();
     const int rows = SS->MaxRows();
+    // A fabric whose text runs over more than one line shows it whole.
+    for (int r = 1; r <= rows; ++r) SS->setRowHeight(r, qMax(SS->RowHeight(r), SS->MaxTextRowHeight(r)));
     SS->setMaxRows(rows + 2);
     SS->SetText(1, rows + 1, QStringLiteral("소계"));
     SS->SetText(kKgCol, rows + 1, QString::number(subtotal, 'f', 1));

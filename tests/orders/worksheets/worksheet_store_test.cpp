@@ -363,7 +363,9 @@ TEST_F(WorksheetStore, CopyAcrossCustomersIsOneTransaction)
 
     ASSERT_TRUE(exec("DROP TABLE MK_WS_PATTERN_SUB"));
     EXPECT_FALSE(fnCopyWorksheet(db, key, target, header(), ss));
-    ASSERT_EQ(boxes().size(), 1) << "only the failure is told";
+    const QStringList told = boxes();
+    ASSERT_EQ(told.size(), 1) << "only the failure is told";
+    EXPECT_EQ(told.first().section('|', 0, 0), "저장실패") << "the copy's failure under its own title";
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET WHERE COM_CODE = '0002'"), "2") << "nothing of the failed copy";
 }
 
