@@ -180,7 +180,7 @@ long fnCombo_FindText(QComboBox* combo, const QString& text, int operation, int 
         long width = fnCombo_DropWidth(combo);
         if (combo->count() > 8)
             width += combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        width = std::max<long>(width, combo->width());
+        // The list itself never opens narrower than the box; the answer is the width asked for.
         combo->view()->setMinimumWidth(int(width));
         return width;
     }

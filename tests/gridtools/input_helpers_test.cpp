@@ -128,6 +128,9 @@ TEST_F(InputHelpers, DropWidthAddsAScrollBarPastEightItems)
     combo.AddItem("x");
     EXPECT_EQ(fnCombo_FindText(&combo, "", 9), plain + combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     EXPECT_GE(combo.view()->minimumWidth(), plain);
+    // a box wider than its longest item: the answer is still the width asked for
+    combo.resize(2000, 20);
+    EXPECT_EQ(fnCombo_FindText(&combo, "", 9), plain + combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 TEST_F(InputHelpers, PanelOpensAndClosesInSteps)

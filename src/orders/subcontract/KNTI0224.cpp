@@ -294,6 +294,7 @@ void KNTI0224::sbSS_ColumnInit()
                    8, 1, 0, n);
     SS->setMaxCols(n);
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
+    sbSSBlockAlign(*SS, 1, 1, 0, 0);
 }
 
 void KNTI0224::sbCombo_Init()
