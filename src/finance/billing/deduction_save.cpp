@@ -251,7 +251,7 @@ DeductionOutcome fnDeductionSave(db::DbSession& db, const DeductionEntry& entry,
         } else {
             key.insert(key.end(), figures.begin(), figures.end());
             ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_DEDUCT (YYYYMM, ASK_YYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_UNIT_PRICE, "
-                                              "ASK_MONEY, ASK_TAX, NOTE, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                                              "ASK_MONEY, ASK_TAX, NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                                key);
         }
         if (!ok) why = db.ErrorText();
