@@ -51,6 +51,9 @@ std::optional<long long> wholeBox(const QString& s)
 
 struct Parsed {
     long long wsSerl = 0, step = 0;
+    // the worksheet and round name the deduction; none refuses it after the ten rules, as the
+    // stored row cannot be looked for without them
+    bool roundNamed = false;
     Decimal kg, price, exact;
     Money amount{0, Currency::USD};
 };
@@ -78,9 +81,10 @@ Outcome checkInput(const DeductionEntry& e, Parsed* p)
     if (!kg) return {Outcome::BadInput, kNotSaved, kSaveFailTitle, 0, DeductionFocus::Quantity};
     if (!price) return {Outcome::BadInput, kNotSaved, kSaveFailTitle, 0, DeductionFocus::UnitPrice};
     const std::optional<long long> ws = wholeBox(e.wsSerl), step = wholeBox(e.step);
-    if (!ws || !step || e.comCode.trimmed().size() > 4 || e.poNo.trimmed().size() > 10 || e.note.size() > 200)
+    if (e.comCode.trimmed().size() > 4 || e.poNo.trimmed().size() > 10 || e.note.size() > 200)
         return {Outcome::BadInput, kNotSaved, kSaveFailTitle};
-    p->wsSerl = *ws, p->step = *step, p->kg = *kg, p->price = *price;
+    p->roundNamed = ws && step;
+    p->wsSerl = ws.value_or(0), p->step = step.value_or(0), p->kg = *kg, p->price = *price;
     if (p->kg.isZero()) return rule(5, QStringLiteral("공제수량을 입력하십시오."), QStringLiteral("공제수량 누락"), DeductionFocus::Quantity);
     if (p->price.isZero()) return rule(6, QStringLiteral("단가를 입력하십시오."), QStringLiteral("단가 누락"), DeductionFocus::UnitPrice);
     p->exact = p->kg * p->price;
@@ -104,7 +108,8 @@ std::optional<Decimal> vatRate(db::DbSession& db, const DeductionEntry& e, QStri
     return settlement::fnVatRateOf(db, e.month.trimmed(), false, why);
 }
 
-// Rules 9 and 10, then the VAT by the style's flag and the month's rate; the figures in `stored`.
+// Rules 9 and 10, then the VAT by the style's flag and the month's rate; the figures in `stored`. A
+// deduction that names no worksheet or round passes the ten rules and is refused after them.
 Outcome checkStored(db::DbSession& db, const DeductionEntry& e, const Parsed& p)
 {
     QString why;
@@ -120,7 +125,7 @@ Outcome checkStored(db::DbSession& db, const DeductionEntry& e, const Parsed& p)
     const std::optional<Decimal> rate = vatRate(db, e, &why);
     if (!rate) return failed(why);
     const std::optional<Money> tax = Money::of(p.exact * *rate, Currency::USD, Rounding::HalfEven);
-    if (!tax) return {Outcome::BadInput, kNotSaved, kSaveFailTitle};
+    if (!tax || !p.roundNamed) return {Outcome::BadInput, kNotSaved, kSaveFailTitle};
     Outcome ok{Outcome::Done};
     ok.stored = DeductionFigures{p.kg, p.price, p.amount, *tax, e.note};
     return ok;
@@ -246,7 +251,7 @@ DeductionOutcome fnDeductionSave(db::DbSession& db, const DeductionEntry& entry,
         } else {
             key.insert(key.end(), figures.begin(), figures.end());
             ok = db.ExecuteSql(QStringLiteral("INSERT INTO MK_DEDUCT (YYYYMM, ASK_YYMM, COM_CODE, PO_NO, WS_SERL, STEP, ASK_KG, ASK_UNIT_PRICE, "
-                                              "ASK_MONEY, ASK_TAX, NOTE, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                                              "ASK_MONEY, ASK_TAX, NOTE, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                                key);
         }
         if (!ok) why = db.ErrorText();

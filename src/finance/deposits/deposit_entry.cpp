@@ -526,7 +526,8 @@ bool DepositEntry::fnDataSSQuery()
     }
     const int count = mQueryDb->RecordCount();
     if (count > 0) {
-        fnProgressBox(kBoxUpdate, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."), QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
+        // the box keeps its title: only its line changes
+        fnProgressBox(kBoxUpdate, kBoxWait, kBoxPlain, {}, QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
         ss.setReDraw(false);
         ss.setMaxRows(count);
         int r = 0;

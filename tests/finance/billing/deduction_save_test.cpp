@@ -57,6 +57,10 @@ TEST_F(DeductionSave, TheTenRulesRefuseAndWriteNothing)
     noCustomer.comCode.clear();
     noStyle.poNo = "  ";
     noStep.step.clear();
+    // the ten rules come before the round: a missing round is told only once they pass
+    DeductionEntry noStepNoKg = entry("0", "1"), noStepNoRate = entry("1", "1", "2007/01", "2007/02");
+    noStepNoKg.step.clear();
+    noStepNoRate.step.clear();
     const Case cases[] = {
         {entry("1", "1", "2008/02", ""), 1, "공제년월을 선택하십시오."},
         {entry("1", "1", " "), 2, "청구년월을 선택하십시오."},
@@ -73,6 +77,8 @@ TEST_F(DeductionSave, TheTenRulesRefuseAndWriteNothing)
         {badKg, 0, "자료가 저장되지 않았습니다."},
         {wordKg, 0, "자료가 저장되지 않았습니다."},
         {noStep, 0, "자료가 저장되지 않았습니다."},
+        {noStepNoKg, 5, "공제수량을 입력하십시오."},
+        {noStepNoRate, 10, "2007/02/28 환율정보가 동륵되지 않았습니다! "},
     };
     ASSERT_TRUE(exec("DELETE FROM EX_RATE WHERE STD_DATE = '2007/02/28'"));
     ASSERT_TRUE(exec("INSERT INTO EX_RATE (STD_DATE, USD) VALUES ('2007/02/28', 1)")) << "a day without its dong rate";
