@@ -27,6 +27,7 @@
 #include "data/date_window.h"
 #include "data/lookups/lookups.h"
 #include "data/lookups/name_lookup.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "gridtools/grid_heads.h"
 #include "gridtools/row_marks.h"
@@ -34,7 +35,6 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "yarn/processing/processing.h"
-#include "yarn/processing/processing_query.h"
 #include "yarn/typed_cells.h"
 
 namespace {
@@ -388,9 +388,12 @@ void KNTI0237::fnDataSSQuery()
                                 CBOCG_CODE->Text(),   CBOYCODE->Text(), txtYARN_GROUP_CODE->Text(), txtTHICK_CODE->Text(),
                                 TXTLOT_NO1->Text(),   TXTBRAND1->Text(), txtCOLOR1->Text(),         QString(),
                                 QString(),            txtSALE_CODE->Text(), txtPAPER_NO1->Text(),   CBOSALE_CODE->Text()};
-    const yarn::LineQuery q = yarn::fnProcessingLinesQuery(inputs);
+    // The lines come from the server's procedure, so a procedure the office keeps on its server
+    // answers the screen as well.
+    QStringList values;
+    for (const QString& v : inputs) values << fnSqlStr(v.trimmed());
     db::DbSession s(gobjConnHolder->Connection());
-    if (!s.OpenResult(q.sql, q.params)) {
+    if (!s.OpenResult(QStringLiteral("EXEC KNTI0237 ") + values.join(QStringLiteral(", ")))) {
         wait.reset();
         // The old words, then the database's, so the clerk knows why nothing was listed.
         dialogs.msgBox(QStringLiteral("조회중 에러가 발생하여 실행하지 못했습니다. \r\n\r\n") + s.ErrorText(), platform::MB_EXCLAMATION,

@@ -10,6 +10,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
 #include "controls/boxes/text_box.h"
+#include "db/registry.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
 #include "controls/grid_test_util.h"
@@ -17,6 +18,7 @@
 #include "platform/settings.h"
 #include "yarn/processing/KNTI0237.h"
 #include "yarn/processing/processing.h"
+#include "yarn/processing/processing_query.h"
 
 namespace {
 
@@ -359,6 +361,27 @@ TEST_F(LineCorrectionsScreen, ACountTypedKeyByKey)
     gridtest::type(*s->SS, "2");
     EXPECT_EQ(s->SS->GetText(KNTI0237::kKg, 1), "41.00");
     gridtest::key(*s->SS, Qt::Key_Escape);
+}
+
+// The lines come from the server's procedure with the sixteen conditions in their order, so a
+// procedure kept on the server answers the screen.
+TEST_F(LineCorrectionsScreen, TheQueryAsksTheServersProcedure)
+{
+    std::vector<std::string> args;
+    db::Registry::instance().addProcedure("KNTI0237", [&](db::ProcedureContext& ctx) {
+        for (std::size_t i = 0; i < ctx.args().size(); ++i) args.push_back(ctx.arg(i));
+        ctx.addQuery("SELECT '2031/03/10', '0101', 'X', 'S', '1', 'W', '10001', 'Y', '0201', 'I', '0301', 'P', 'B', "
+                     "'L''1', '01', 'A-01', 'A', '', '', 20.5, 2, 41, '2031031001', '0', 2, '3103000001'");
+    });
+    s->TXTLOT_NO1->setText(" L'1 ");
+    s->Data_Query();
+    yarn::sbRegisterProcessingProcedures(db::Registry::instance());
+    const std::vector<std::string> expected = {"2031/03/01", s->cToDate->Text().toStdString(), "0101", "", "", "", "", "",
+                                               "L'1", "", "", "", "", "", "", s->CBOSALE_CODE->Text().toStdString()};
+    EXPECT_EQ(args, expected);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(KNTI0237::kLot, 1), "L'1");
+    EXPECT_EQ(s->ModeText(), "조회");
 }
 
 } // namespace
