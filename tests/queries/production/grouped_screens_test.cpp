@@ -212,6 +212,14 @@ TEST_F(ProductionScreen, ValueListsNarrowTheLastQuery)
     EXPECT_EQ(s->SS->MaxRows(), 20);
 }
 
+TEST_F(ProductionScreen, EachGroupRowFittedToItsText)
+{
+    // the group rows take the height of their texts; the total row keeps the grid's
+    june({1, 20, 0, 0, 0, 0});
+    ASSERT_GT(s->SS->MaxRows(), 1);
+    for (int r = 1; r < s->SS->MaxRows(); ++r) EXPECT_DOUBLE_EQ(s->SS->RowHeight(r), s->SS->MaxTextRowHeight(r)) << r;
+}
+
 TEST_F(ProductionScreen, NoRollsInThePeriod)
 {
     june({1, 0, 0, 0, 0, 0});
