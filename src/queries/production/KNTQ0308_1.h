@@ -29,6 +29,8 @@ public:
     int miSalesCol = 0;
     const queries::CustomerProductionConditions& conditions() const { return conditions_; }
 
+    void fnDataSSQuery() override;
+
 protected:
     const std::vector<queries::GroupedDimension>& catalogue() const override { return queries::fnCustomerProductionCatalogue(); }
     int firstLevelCount() const override { return queries::kCustomerProductionFirstLevelCount; }
