@@ -60,9 +60,15 @@ queries::GroupedStatement KNTQ0308_1::fnCountStatement() const
     return queries::fnRollCountStatement(FROMDATE->Text(), TODATE->Text());
 }
 
+void KNTQ0308_1::fnDataSSQuery()
+{
+    // every query starts without a sales column, one that finds no rolls too
+    miSalesCol = 0;
+    GroupedScreen::fnDataSSQuery();
+}
+
 void KNTQ0308_1::sbTakeConditions()
 {
-    miSalesCol = 0;
     conditions_ = {FROMDATE->Text().trimmed(), TODATE->Text().trimmed(), TxtCust_CODE->Text().trimmed(), fnScope()};
 }
 

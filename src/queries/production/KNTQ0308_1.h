@@ -29,6 +29,8 @@ public:
     int miSalesCol = 0;
     const queries::CustomerProductionConditions& conditions() const { return conditions_; }
 
+    void fnDataSSQuery() override;
+
 protected:
     const std::vector<queries::GroupedDimension>& catalogue() const override { return queries::fnCustomerProductionCatalogue(); }
     int firstLevelCount() const override { return queries::kCustomerProductionFirstLevelCount; }
@@ -40,6 +42,7 @@ protected:
                                           const std::vector<queries::GroupedFilter>& filters) const override;
     queries::GroupedReading fnReading() const override;
     void sbColumnTypes() override;
+    bool fitRowsToText() const override { return true; }
     SSExport fnExportShape() const override;
 
 private:

@@ -212,10 +212,21 @@ TEST_F(ProductionScreen, ValueListsNarrowTheLastQuery)
     EXPECT_EQ(s->SS->MaxRows(), 20);
 }
 
+TEST_F(ProductionScreen, EachGroupRowFittedToItsText)
+{
+    // the group rows take the height of their texts; the total row keeps the grid's
+    june({1, 20, 0, 0, 0, 0});
+    ASSERT_GT(s->SS->MaxRows(), 1);
+    for (int r = 1; r < s->SS->MaxRows(); ++r) EXPECT_DOUBLE_EQ(s->SS->RowHeight(r), s->SS->MaxTextRowHeight(r)) << r;
+}
+
 TEST_F(ProductionScreen, NoRollsInThePeriod)
 {
     june({1, 0, 0, 0, 0, 0});
     ASSERT_EQ(s->msMode, QString::fromUtf8("조회"));
+    // a sales query first: the query that finds no rolls still starts without a sales column
+    query("2026/06/10", "2026/06/30", {1, 0, 13, 0, 0, 0});
+    ASSERT_EQ(s->miSalesCol, 3);
     boxes();
     query("2026/06/11", "2026/06/30", {1, 0, 0, 0, 0, 0});
     EXPECT_EQ(boxes(), QStringList({QString::fromUtf8("|조건에 맞는 데이터가 없습니다.")}));
@@ -223,6 +234,7 @@ TEST_F(ProductionScreen, NoRollsInThePeriod)
     EXPECT_EQ(s->SS->GetText(1, 1), "");
     EXPECT_EQ(s->msMode, QString::fromUtf8("추가"));
     EXPECT_EQ(shownLists(), QStringList());
+    EXPECT_EQ(s->miSalesCol, 0);
 }
 
 TEST_F(ProductionScreen, CustomerNameNotFoundIsEmptied)

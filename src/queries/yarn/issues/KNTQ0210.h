@@ -6,8 +6,8 @@
 //
 // Decisions of this screen:
 // - The warehouse box stands empty and disabled: the procedure takes no warehouse.
-// - The style finder lists the customer's styles open in the period: open ones, and closed ones
-//   closed on or after the period's first day.
+// - The style finder lists the customer's managed styles and those ended on or before the
+//   period's first day.
 // - The customer's name box also looks a typed name up when it is left, as every name box does.
 #include "queries/common/conditions.h"
 #include "queries/common/query_frame.h"
