@@ -13,6 +13,7 @@
 #include "data/feedback.h"
 #include "controls/resize_watch.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -358,6 +359,9 @@ void KNTQ0218::sbYarnGroupList()
 {
     refill(*CBOYARN_GROUP_NAME, QStringLiteral("SELECT DISTINCT RTRIM(YARN_GROUP_NAME) FROM MK_YARN_CODE "
                                                "WHERE ISNULL(YARN_GROUP_NAME, '') <> '' ORDER BY 1"));
+    // Yarn groups, thicknesses and lots are Latin letters and digits: from here the screen's boxes
+    // type them past the input method (the Hangul key gives a box Hangul again).
+    sbIME_English(this);
 }
 
 void KNTQ0218::sbThickList()
