@@ -214,7 +214,7 @@ void KNTQ0218::sbColumnInit(const QString& options)
     };
     static const Col cols[kCols] = {
         {"출고일자", 10, 5, 2}, {"거래처", 6.75, 5, 2}, {"STYLE NO", 17.37, 5, 0}, {"원사명", 21.5, 5, 0},
-        {"원단명", 21.75, 5, 0}, {"LOT NO", 7.62, 5, 0}, {"출고처", 7.62, 5, 0},    {"BRAND", 7.75, 5, 0},
+        {"원단명", 21.75, 1, 0}, {"LOT NO", 7.62, 5, 0}, {"출고처", 7.62, 5, 0},    {"BRAND", 7.75, 5, 0},
         {"BOX수", 7.37, 13, 1},  {"BOX중량", 8.58, 132, 1},
     };
     sbSSNav_SetColumn(SSNav, 0, QStringLiteral("NO"), 4, 5, 2, 2, 0, false, true, false, false);
