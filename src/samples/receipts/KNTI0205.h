@@ -78,6 +78,9 @@ public:
     void Data_Top() override { sbDataQuery(QStringLiteral("F")); }
     void Data_Previous() override { sbDataQuery(QStringLiteral("P")); }
     void Data_Next() override { sbDataQuery(QStringLiteral("N")); }
+    // The same moves under the names the old screen also offered; nothing calls them.
+    void Data_Previous1() { Data_Previous(); }
+    void Data_Next1() { Data_Next(); }
     void Data_Bottom() override { sbDataQuery(QStringLiteral("L")); }
     void Data_Insert() override;
     void Data_Save() override;

@@ -13,6 +13,7 @@
 #include "controls/typed_number.h"
 #include "data/code_references.h"
 #include "data/feedback.h"
+#include "data/sql_text.h"
 #include "db/db_session.h"
 #include "db/value.h"
 #include "orders/worksheet_rules.h"
@@ -100,8 +101,10 @@ std::optional<WrittenSampleStore> written(const Columns& given, const std::set<Q
     for (auto it = given.cbegin(); it != given.cend(); ++it) {
         const QString value = it.value().trimmed();
         if (texts.count(it.key())) {
+            // As every bound form stores a text: without its leading blanks, its trailing ones
+            // kept; blanks alone are none.
             w.cols << it.key();
-            w.vals.push_back(value.isEmpty() ? db::Value() : db::textValue(value));
+            w.vals.push_back(data::fnTrim(it.value()).isEmpty() ? db::Value() : db::textValue(data::fnLTrim(it.value())));
         } else if (numbers.count(it.key())) {
             const std::optional<double> d = fnTypedNumber(value, numbers.at(it.key()));
             if (!value.isEmpty() && !d) {

@@ -13,6 +13,7 @@
 #include "data/feedback.h"
 #include "controls/resize_watch.h"
 #include "app/shell/error_box.h"
+#include "app/shell/form_title.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -213,7 +214,7 @@ void KNTQ0218::sbColumnInit(const QString& options)
     };
     static const Col cols[kCols] = {
         {"출고일자", 10, 5, 2}, {"거래처", 6.75, 5, 2}, {"STYLE NO", 17.37, 5, 0}, {"원사명", 21.5, 5, 0},
-        {"원단명", 21.75, 5, 0}, {"LOT NO", 7.62, 5, 0}, {"출고처", 7.62, 5, 0},    {"BRAND", 7.75, 5, 0},
+        {"원단명", 21.75, 1, 0}, {"LOT NO", 7.62, 5, 0}, {"출고처", 7.62, 5, 0},    {"BRAND", 7.75, 5, 0},
         {"BOX수", 7.37, 13, 1},  {"BOX중량", 8.58, 132, 1},
     };
     sbSSNav_SetColumn(SSNav, 0, QStringLiteral("NO"), 4, 5, 2, 2, 0, false, true, false, false);
@@ -358,6 +359,9 @@ void KNTQ0218::sbYarnGroupList()
 {
     refill(*CBOYARN_GROUP_NAME, QStringLiteral("SELECT DISTINCT RTRIM(YARN_GROUP_NAME) FROM MK_YARN_CODE "
                                                "WHERE ISNULL(YARN_GROUP_NAME, '') <> '' ORDER BY 1"));
+    // Yarn groups, thicknesses and lots are Latin letters and digits: from here the screen's boxes
+    // type them past the input method (the Hangul key gives a box Hangul again).
+    sbIME_English(this);
 }
 
 void KNTQ0218::sbThickList()

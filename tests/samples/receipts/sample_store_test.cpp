@@ -78,6 +78,20 @@ TEST_F(SampleStore, NewReceiptSavesHeaderFabricAndCombinationsTogether)
     EXPECT_EQ(one("SELECT YARN_CODE_RATE FROM SMP_PATTERN_SUB WHERE YARN_CODE = '10002'"), "40");
 }
 
+// A text is stored as the clerk typed it after its leading blanks, as every bound form stores it;
+// a text of blanks alone is none.
+TEST_F(SampleStore, TextsKeepTheirTrailingBlanks)
+{
+    SampleSave s = newSave();
+    s.header["CHARGE_MAN"] = "  O'Neil  ";
+    s.header["CANCEL_NOTE"] = "   ";
+    s.fabric["REQUEST_NOTE"] = "  첫 줄\n 둘째 줄\n\n";
+    ASSERT_TRUE(fnSaveSample(db, s));
+    EXPECT_EQ(one("SELECT CHARGE_MAN FROM SMP_MAIN"), "O'Neil  ");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE CANCEL_NOTE IS NULL"), "1");
+    EXPECT_EQ(one("SELECT REQUEST_NOTE FROM SMP_REQ"), "첫 줄\n 둘째 줄\n\n");
+}
+
 TEST_F(SampleStore, RefusalsWriteNothing)
 {
     struct Case {

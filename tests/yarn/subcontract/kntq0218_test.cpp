@@ -1,6 +1,8 @@
 // The subcontract shipment query on the shell: rows with their style, customer and day subtotals,
 // the grand totals, the long-period question, and the Excel file offered under the screen's name.
 #include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodQueryEvent>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -159,6 +161,24 @@ TEST_F(ShipmentQuery, ResetEmptiesTheInformationLine)
     press(BTN_INSERT);
     for (Label* l : q->lblSUM) EXPECT_EQ(l->Caption(), "") << l->objectName().toStdString();
     EXPECT_EQ(q->SSNav.SS_SUM->GetText(9, 1), "");
+}
+
+// Entering the yarn group turns the screen's boxes alphanumeric (yarn groups, thicknesses and lots
+// are typed in Latin letters and digits); the Hangul key is the clerk's own way back.
+TEST_F(ShipmentQuery, TheYarnGroupTurnsTheScreenAlphanumeric)
+{
+    KNTQ0218* q = open<KNTQ0218>("KNTQ0218");
+    const auto composes = [](QWidget* w) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &in);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(w, &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
+    ASSERT_TRUE(composes(q->TXTLOT_NO));
+    q->CBOYARN_GROUP_NAME->GotFocus();
+    EXPECT_FALSE(composes(q->TXTLOT_NO));
+    EXPECT_FALSE(composes(q->txtCust_NAME));
 }
 
 TEST_F(ShipmentQuery, ExcelFileIsNamedAfterTheScreen)
