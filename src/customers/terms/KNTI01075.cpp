@@ -179,41 +179,6 @@ void KNTI01075::sbDeptCode_Next()
     msQueriedKey.clear();
 }
 
-// The hand-over stays this screen's current customer, so every activation finds it set. Handed over
-// as the boxes show it (the clerk back from another window), the list is read again and the
-// headquarters shown or typed stays as it is: a proposal there would turn the shown headquarters
-// into a new one, and its save would store a copy of it under the next code. Another customer
-// handed over begins a new headquarters of that customer.
-void KNTI01075::Form_Activate()
-{
-    const QString handed = gsCustCode.trimmed();
-    if (handed.isEmpty() || handed != TxtCust_Code->Text().trimmed()) {
-        mbOtherCustomer = !handed.isEmpty();
-        ListRecordScreen::Form_Activate();
-        mbOtherCustomer = false;
-        return;
-    }
-    if (!sbForm_Activate()) return;
-    const QString mode = msMode;
-    if (fnDataSSQuery()) msMode = mode;
-}
-
-void KNTI01075::sbHandOverTaken()
-{
-    if (mbOtherCustomer) {
-        // The boxes held a headquarters of the customer before: they begin one of this customer.
-        const QString code = TxtCust_Code->Text(), name = TxtCust_Name->Text();
-        sbForm_Clear(mFields);
-        TxtCust_Code->setText(code);
-        TxtCust_Name->setText(name);
-        msQueriedKey.clear();
-        sbMarkSaved();
-        sbSetDefaults();
-        return;
-    }
-    sbDeptCode_Next();
-}
-
 void KNTI01075::sbSetDefaults()
 {
     txtdept_Code->setEnabled(false);

@@ -37,7 +37,6 @@ public:
     bool fnDataQuery(const QString& kind) override;
     bool fnDataSSQuery() override;
     void Data_Print() override {}
-    void Form_Activate() override;
     // Proposes the next headquarters code of the current customer (mode "추가").
     void sbDeptCode_Next();
 
@@ -45,14 +44,10 @@ protected:
     void sbForm_FieldInit() override;
     void sbSS_ColumnInit() override;
     void sbSetDefaults() override;
-    void sbHandOverTaken() override;
+    void sbNextNumber() override { sbDeptCode_Next(); }
     QString fnJoins() const override;
     QString fnScope() const override;
     QString fnGridCondition() const override;
     bool fnBusinessRule() override;
     bool fnBeforeWrite() override;
-
-private:
-    // The hand-over being taken names another customer than the boxes showed.
-    bool mbOtherCustomer = false;
 };

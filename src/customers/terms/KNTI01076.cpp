@@ -208,40 +208,6 @@ void KNTI01076::sbSeq_Next()
     msQueriedKey.clear();
 }
 
-// The hand-over stays this screen's current customer, so every activation finds it set. Handed over
-// as the boxes show it (the clerk back from another window), the list is read again and the person
-// shown or typed stays as he is: a number proposed there would turn the shown person into a new one,
-// and its save would store a copy of him. Another customer handed over begins a new person of that
-// customer with the boxes emptied, never the person of the customer before under the new one.
-void KNTI01076::Form_Activate()
-{
-    const QString handed = gsCustCode.trimmed();
-    if (handed.isEmpty() || handed != TxtCust_Code->Text().trimmed()) {
-        mbOtherCustomer = !handed.isEmpty();
-        ListRecordScreen::Form_Activate();
-        mbOtherCustomer = false;
-        return;
-    }
-    if (!sbForm_Activate()) return;
-    const QString mode = msMode;
-    if (fnDataSSQuery()) msMode = mode;
-}
-
-void KNTI01076::sbHandOverTaken()
-{
-    if (mbOtherCustomer) {
-        const QString code = TxtCust_Code->Text(), name = TxtCust_Name->Text();
-        sbForm_Clear(mFields);
-        TxtCust_Code->setText(code);
-        TxtCust_Name->setText(name);
-        msQueriedKey.clear();
-        sbMarkSaved();
-        sbSetDefaults();
-        return;
-    }
-    sbSeq_Next();
-}
-
 void KNTI01076::sbSetDefaults()
 {
     TxtSeq->setEnabled(false);

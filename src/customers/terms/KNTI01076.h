@@ -39,22 +39,19 @@ public:
     void Data_Print() override {}
     // Proposes the customer's next number (mode "추가").
     void sbSeq_Next();
-    void Form_Activate() override;
 
 protected:
     void sbForm_FieldInit() override;
     void sbForm_DicInit() override;
     void sbSS_ColumnInit() override;
     void sbSetDefaults() override;
-    void sbHandOverTaken() override;
+    void sbNextNumber() override { sbSeq_Next(); }
     QString fnJoins() const override;
     QString fnScope() const override;
     bool fnBusinessRule() override;
     bool fnBeforeWrite() override;
 
 private:
-    // The hand-over being taken names another customer than the boxes showed.
-    bool mbOtherCustomer = false;
     QString fnDeptCondition() const;
     void sbDeptFinder(const QString& codeHeader = QStringLiteral("사업부 코드"));
 };

@@ -127,6 +127,45 @@ void ListRecordScreen::Data_Save()
     Data_Insert();
 }
 
+// The hand-over stays this screen's current customer, so every activation finds it set. Handed over
+// as the boxes show it (the clerk back from another window), the list is read again and the record
+// shown or typed stays as it is: a number proposed there would turn the shown record into a new
+// one, and its save would store a copy of it. Another customer handed over begins a new record of
+// that customer with the boxes emptied, never the record of the customer before under the new one.
+void ListRecordScreen::Form_Activate()
+{
+    const QString handed = gsCustCode.trimmed();
+    const bool keeps = P.handOver == CustomerHandOver::Keep && P.custCodeBox;
+    if (!keeps || handed.isEmpty() || handed != P.custCodeBox->Text().trimmed()) {
+        mbOtherCustomer = keeps && !handed.isEmpty();
+        RegistrationScreen::Form_Activate();
+        mbOtherCustomer = false;
+        return;
+    }
+    if (!sbForm_Activate())
+        return;
+    const QString mode = msMode;
+    if (fnDataSSQuery())
+        msMode = mode;
+}
+
+void ListRecordScreen::sbHandOverTaken()
+{
+    if (!mbOtherCustomer) {
+        sbNextNumber();
+        return;
+    }
+    const QString code = P.custCodeBox->Text();
+    const QString name = P.custNameBox ? P.custNameBox->Text() : QString();
+    sbForm_Clear(mFields);
+    P.custCodeBox->setText(code);
+    if (P.custNameBox)
+        P.custNameBox->setText(name);
+    msQueriedKey.clear();
+    sbMarkSaved();
+    sbSetDefaults();
+}
+
 void ListRecordScreen::Data_SSInsert() { msMode = gsModeInsert; }
 
 bool ListRecordScreen::fnCanChooseRow() const { return !P.custCodeBox || !P.custCodeBox->Text().trimmed().isEmpty(); }

@@ -41,14 +41,25 @@ public:
     void sbListClick(int row);
     // Activates the list row whose cells equal the bound controls of `pairs`.
     void Find_SSData(const std::vector<RowMatchKey>& pairs);
+    // A customer's list kept over the hand-over (CustomerHandOver::Keep): the same customer
+    // handed over reads the list again and leaves the record shown as it is; another one begins
+    // a new record of that customer. Other screens activate as every master screen does.
+    void Form_Activate() override;
 
 protected:
     // The grid column that holds a record's key.
     int miListKeyCol = 1;
+    // Proposes the customer's next record number (mode "추가"); called when the hand-over is taken.
+    virtual void sbNextNumber() {}
+    void sbHandOverTaken() override;
     // Whether a row may be chosen now (by default: the customer box, when there is one, is filled).
     virtual bool fnCanChooseRow() const;
     void sbClearView() override;
     void sbAfterDelete() override;
+
+private:
+    // The hand-over being taken names another customer than the boxes showed.
+    bool mbOtherCustomer = false;
 };
 
 // Every record of the table in one grid, saved by the grid-only save driver.
