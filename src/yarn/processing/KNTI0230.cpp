@@ -238,7 +238,7 @@ void KNTI0230::sbStockQuery()
     db::DbSession s(gobjConnHolder->Connection());
     const QString sql = QStringLiteral(
         "SELECT A.YARN_CODE, A.WS_SERL, MAX(W.WS_NAME), MAX(Y.YARN_NAME), A.IPGO_COM, MAX(I.SNAME), A.BRAND, A.LOT_NO, "
-        "A.CG_CODE, A.BL_CODE, MAX(B.BL_NAME), A.YARN_KG, COUNT(*), '', '', "
+        "A.CG_CODE, A.BL_CODE, RTRIM(MAX(B.BL_NAME)), A.YARN_KG, COUNT(*), '', '', "
         "MAX(CASE WHEN ISNULL(Y.COLOR, '') = '' THEN '' ELSE '(' + Y.COLOR + ')' END), A.PASS_COM FROM MK_BLOCKSTATUS A "
         "LEFT JOIN MK_WORKSHEET W ON W.COM_CODE = A.COM_CODE AND W.PO_NO = A.PO_NO AND W.WS_SERL = A.WS_SERL "
         "LEFT JOIN MK_YARN_CODE Y ON Y.YARN_CODE = A.YARN_CODE LEFT JOIN TSL15 I ON I.CODE = A.IPGO_COM "
