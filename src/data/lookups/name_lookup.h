@@ -39,6 +39,7 @@ struct NameLookup {
     bool narrowStay = true;                   // the focus stays after a choice in the narrowed finder
     QString narrowInputMode;                  // the narrowed finder's input mode ("" = inputMode)
     QString searchField = QStringLiteral("N"); // the finder searches and orders by the name ("N") or the code ("C")
+    bool oneName = false; // Enter and leaving take a name only when one row holds it; two or more open the narrowed finder
 };
 
 // Wires F9, the find request, Enter and leaving of the name box.

@@ -993,6 +993,11 @@ TEST_F(FloorReturnScreen, AMachineOutOfUseTypedWholeIsFound)
     QStringList offered;
     for (const QStringList& r : dialogs.shown().last().rows) offered << r.value(0);
     EXPECT_EQ(offered, QStringList({"M001"}));
+    // Two machines of one name: the finder over them, the one chosen taken.
+    ASSERT_TRUE(exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M002', '1호', 'F1', 'Y')"));
+    dialogs.answerFinderByCode("M002", "호기");
+    enter(s->TXTMACH_NAME, "1호");
+    EXPECT_EQ(s->TXTMACH_CODE->Text() + "|" + s->TXTMACH_NAME->Text(), "M002|1호");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
