@@ -79,7 +79,9 @@ bool fnResolveName(const NameLookup& lookup)
     // A choice of the finder stands, also where Enter looks among other rows than the finder
     // offers (a receiver of another team): leaving the box must not drop it.
     if (!pairStands(l) && !(lookup.enterCondition && pairStands(lookup))) {
-        fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 2, condition(l), true);
+        const int found = fnCodeToName(*l.code, *l.name, table(l), l.codeCol, l.nameCol, 2, condition(l), true);
+        // Two rows of one name: the clerk chooses which, never the first taken unasked.
+        if (l.oneName && found > 1) l.code->setText({});
         if (l.code->Text().trimmed().isEmpty())
             openFinder(l, l.narrowTitle.isEmpty() ? l.title : l.narrowTitle, narrowed(l, typed), l.narrowStay, true);
         if (l.code->Text().trimmed().isEmpty()) {

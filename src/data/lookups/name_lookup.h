@@ -40,6 +40,7 @@ struct NameLookup {
     QString narrowInputMode;                  // the narrowed finder's input mode ("" = inputMode)
     QString searchField = QStringLiteral("N"); // the finder searches and orders by the name ("N") or the code ("C")
     QString narrowSearchField;                // the narrowed finder's search field ("" = searchField)
+    bool oneName = false; // Enter and leaving take a name only when one row holds it; two or more open the narrowed finder
 };
 
 // Wires F9, the find request, Enter and leaving of the name box.

@@ -212,6 +212,12 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
                              QStringLiteral("MACH_NAME"), QStringLiteral("호기 찾기 "), {}, [] { return QStringLiteral("USE_YN = 'Y'"); },
                              QStringLiteral("호기코드"), QStringLiteral("호기명"), 9};
     machine.contains = true;
+    // Yarn comes back from a machine taken out of use as well: a name typed whole finds any
+    // machine; the finders keep to the machines in use.
+    machine.enterCondition = [] { return QString(); };
+    machine.narrowCondition = [] { return QStringLiteral("USE_YN = 'Y'"); };
+    // Two machines of one name are told apart in the finder, not the first taken.
+    machine.oneName = true;
     yarn::sbNameLookup(machine);
     // The requester and the receiver are helped, never forced: a name that finds nobody stays as
     // typed (the code empty) and the focus goes on. Leaving with a name and no code looks it up as

@@ -977,6 +977,30 @@ TEST_F(FloorReturnScreen, TheBoxCountCheckRefusesAfterTheKey)
 // The block of a return line by a part of its name: one block meeting it is taken even when
 // another line holds it; several open the three-column finder without the other lines' blocks,
 // and closing it without a choice writes nothing.
+// Yarn comes back from a machine taken out of use too: its name typed whole is found by Enter
+// (the finders keep to the machines in use), and a part of a name still opens the finder over
+// the machines in use alone.
+TEST_F(FloorReturnScreen, AMachineOutOfUseTypedWholeIsFound)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M009', '9호', 'F1', 'N')"));
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    enter(s->TXTMACH_NAME, "9호");
+    EXPECT_EQ(s->TXTMACH_CODE->Text() + "|" + s->TXTMACH_NAME->Text(), "M009|9호");
+    dialogs.answerFinder(std::nullopt, "호기");
+    enter(s->TXTMACH_NAME, "호");
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    QStringList offered;
+    for (const QStringList& r : dialogs.shown().last().rows) offered << r.value(0);
+    EXPECT_EQ(offered, QStringList({"M001"}));
+    // Two machines of one name: the finder over them, the one chosen taken.
+    ASSERT_TRUE(exec("INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME, FT_CODE, USE_YN) VALUES ('M002', '1호', 'F1', 'Y')"));
+    dialogs.answerFinderByCode("M002", "호기");
+    enter(s->TXTMACH_NAME, "1호");
+    EXPECT_EQ(s->TXTMACH_CODE->Text() + "|" + s->TXTMACH_NAME->Text(), "M002|1호");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(FloorReturnScreen, BlockByAPartOfItsName)
 {
     auto* s = picked();
