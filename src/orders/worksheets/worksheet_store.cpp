@@ -72,7 +72,7 @@ const QMap<QString, QString> kHeaderCaptions = {{"CHIM_CNT", "침수"},        {
                                                 {"WIDTH_ETC", "폭(상한)"},   {"YD_WEIGHT", "중량(g/yd)"},
                                                 {"M2_WEIGHT", "중량(g/m²)"}, {"RPM", "가동RPM"},
                                                 {"CNT", "COUNT"},            {"ROLL_KG", "절중량"},
-                                                {"CHG_RATE", "가동율"},      {"MACH_INCH", "인치"}};
+                                                {"CHG_RATE", "가동율"},      {"MACH_INCH", "가마인치"}};
 
 QString text(Spread& ss, int col, int row) { return fnSSGetText(ss, col, row).trimmed(); }
 int lastYarnRow(Spread& ss) { return ss.MaxRows() - 1; }
