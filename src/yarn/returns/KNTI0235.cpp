@@ -242,7 +242,8 @@ void KNTI0235::fnDataSSQuery()
     SS->setMaxRows(qMax(1, n));
     qint64 boxes = 0, cents = 0;
     for (int r = 1; !s.EOF(); s.MoveNext(), ++r) {
-        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, s.GData(c - 1).trimmed());
+        // The codes as stored, blanks and all: the save finds the line and its boxes by them.
+        for (int c = 1; c <= kCols; ++c) SS->SetText(c, r, s.GData(c - 1));
         boxes += s.GData(kNewCnt - 1).toLongLong();
         cents += qRound64(s.GData(kNewKg - 1).toDouble() * 100);
     }
@@ -300,11 +301,12 @@ void KNTI0235::Data_Save()
     std::vector<yarn::ReturnChange> changes;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
+        const auto code = [&](int c) { return SS->GetText(c, r); };
         if (!fnCheckDateWindow(t(kDate), 0, 0, QStringLiteral("수정.취소"))) return;
         const bool cancel = t(kDelete) == QLatin1String("1");
         if (SS->GetText(0, r) != QLatin1String("U") && !cancel) continue;
-        yarn::ReturnChange c{t(kComCode), t(kPoNo), t(kWsSerl), t(kYarnCode), t(kLot), t(kCg), t(kBl),
-                             t(kIpgoCom), t(kPassCom), t(kPaperNo), t(kDate)};
+        yarn::ReturnChange c{code(kComCode), code(kPoNo), t(kWsSerl), code(kYarnCode), code(kLot), code(kCg), code(kBl),
+                             code(kIpgoCom), code(kPassCom), t(kPaperNo), t(kDate)};
         c.boxKg = fnSSGetValue(*SS, kBoxKg, r);
         c.oldCnt = qint64(fnSSGetValue(*SS, kOutCnt, r));
         c.oldKg = fnSSGetValue(*SS, kOutKg, r);

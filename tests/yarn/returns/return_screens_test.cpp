@@ -635,6 +635,37 @@ TEST_F(ReturnScreens, CorrectionGivesABoxBack)
     EXPECT_EQ(s->SS->GetText(KNTI0235::kNewCnt, 1), "-2");
 }
 
+// A lot or a supplier stored with a blank at either end is listed as stored and corrected: the
+// save finds its line and boxes by the codes as they were read.
+TEST_F(ReturnScreens, CorrectionFindsCodesStoredWithBlanks)
+{
+    KNTI0235* s = savedReturnToCorrect();
+    const struct {
+        const char *lot, *supplier, *after;
+    } cases[] = {
+        {"A1 ", "0201", "2|41"},
+        {" A1", "0201", "1|20.5"},
+        {"L-1", "0201 ", ""}, // the last box back: the line goes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("[%1][%2]").arg(c.lot, c.supplier).toStdString());
+        for (const char* table : {"MK_BANSONG_SUB", "MK_IPGO_LOG"})
+            ASSERT_TRUE(exec(QString("UPDATE %1 SET LOT_NO = '%2', IPGO_COM = '%3'%4")
+                                 .arg(table, c.lot, c.supplier, QString(table) == "MK_IPGO_LOG" ? " WHERE GUBUN = '5'" : "")));
+        s->fnDataSSQuery();
+        ASSERT_EQ(s->SS->MaxRows(), 1);
+        EXPECT_EQ(s->SS->GetText(KNTI0235::kLot, 1), c.lot);
+        const int count = s->SS->GetText(KNTI0235::kNewCnt, 1).toInt();
+        ASSERT_LT(count, 0);
+        s->SS->SetText(KNTI0235::kNewCnt, 1, QString::number(count + 1));
+        s->sbEdited(1);
+        dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+        s->Data_Save();
+        EXPECT_EQ(boxes().last(), "저장완료|자료저장을 완료하였습니다. ");
+        EXPECT_EQ(rows("SELECT BOX_CNT, YARN_KG FROM MK_BANSONG_SUB"), *c.after ? QStringList({c.after}) : QStringList());
+    }
+}
+
 // A reset or a new query over a count typed and not saved asks the unsaved-input question, from
 // which the correction can be saved: Cancel keeps the line as typed, letting it go resets or lists
 // the returns again as stored. Without a typed count the query asks nothing, as before.
