@@ -22,6 +22,7 @@ void warn(const QString& text)
 
 // The server's date and whether the user is exempt from the window; nullopt after the message.
 struct ServerAnswer {
+    QString text; // the date as the server gave it
     QDate date;
     bool exempt = false;
 };
@@ -35,7 +36,8 @@ std::optional<ServerAnswer> askServer()
         warn(QStringLiteral("서버의 날자를 획득하지 못하였습니다.     ") + (ran ? QString() : QStringLiteral("\n") + s.ErrorText()));
         return std::nullopt;
     }
-    return ServerAnswer{data::fnReadDate(s.GData(0).trimmed()), s.GData(1) == QLatin1String("1")};
+    const QString text = s.GData(0).trimmed();
+    return ServerAnswer{text, data::fnReadDate(text), s.GData(1) == QLatin1String("1")};
 }
 
 // A limit in days on one side of the server's date, reaching on to a working day.
@@ -61,8 +63,15 @@ bool fnCheckDateWindow(const QString& date, int daysAhead, int daysBack, const Q
     if (server->exempt)
         return true;
 
+    // A server date that is no day is the server's fault, not the date the clerk typed: he is told
+    // so, with what the server gave under it.
+    if (!server->date.isValid()) {
+        warn(QStringLiteral("서버의 날자를 획득하지 못하였습니다.     ")
+             + (server->text.isEmpty() ? QString() : QStringLiteral("\n") + server->text));
+        return false;
+    }
     const QDate entered = data::fnReadDate(date);
-    if (!entered.isValid() || !server->date.isValid()) {
+    if (!entered.isValid()) {
         warn(QStringLiteral("날자 입력이 잘못되었습니다.     "));
         return false;
     }

@@ -99,6 +99,26 @@ TEST_F(DateWindow, UsersListedAsExemptPassAndAFailedListHoldsEveryone)
     EXPECT_FALSE(lastBox().section('\n', 1).trimmed().isEmpty()) << lastBox();
 }
 
+// A server date that cannot be read as a day is the server's fault, not the clerk's: he is told
+// the server's date could not be had, with what it gave under it.
+TEST_F(DateWindow, AServerDateThatIsNoDayIsToldAsTheServers)
+{
+    struct Restore {
+        ~Restore() { data::registerSharedProcedures(db::Registry::instance()); }
+    } restore;
+    for (const char* answer : {"2024/02/30", "17.05.2024"}) {
+        db::Registry::instance().addProcedure("GET_SERVER_DATE", [answer](db::ProcedureContext& ctx) {
+            db::ResultSet rs({"SERVER_DATE", "EXEMPT"});
+            rs.appendRow({db::Value(std::string(answer)), db::Value(std::string("0"))});
+            ctx.addResult(std::move(rs));
+        });
+        const int shown = boxes().size();
+        EXPECT_FALSE(fnCheckDateWindow("2024/05/17", 0, 0, "저장")) << answer;
+        ASSERT_EQ(boxes().size(), shown + 1) << answer;
+        EXPECT_EQ(lastBox(), QString("날자 오류|서버의 날자를 획득하지 못하였습니다.     \n") + answer);
+    }
+}
+
 TEST_F(DateWindow, BadArgumentsAreRefused)
 {
     const int shown = boxes().size();
