@@ -60,9 +60,12 @@ public:
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
         // An error trapped anywhere shows the standard error box: none may have gone unseen.
         for (const platform::ShownDialog& d : dialogs.shown())
-            EXPECT_FALSE(d.title == gsMsgTitle() && d.text != "저장품 수불업장은 수정할 수 없습니다!")
+            EXPECT_FALSE(d.title == gsMsgTitle() && d.text != "저장품 수불업장은 수정할 수 없습니다!"
+                         && !expectedErrors_.contains(d.text))
                 << "error box: " << d.text.toStdString();
     }
+    // An error box the test brought about on purpose and has checked: the end's check passes it over.
+    void expectErrorBox(const QString& text) { expectedErrors_ << text; }
 
     // Opens the screen as its menu entry does, with every right unless the test granted others.
     template <class T>
@@ -155,6 +158,7 @@ public:
 
 private:
     int seen_ = 0;
+    QStringList expectedErrors_;
 };
 
 } // namespace masterstest

@@ -211,7 +211,13 @@ void KNTI0003::txtBL_Code_LostFocus()
     }
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM MK_BLOCK WHERE BL_CODE = ") + fnSqlStr(block)
         + QStringLiteral(" AND CG_CODE = ") + fnSqlStr(warehouse);
-    if (mDb->OpenResult(sql, 1, 3) && mDb->GData(0) != QLatin1String("0")) {
+    // A count that cannot be read says why and leaves the code typed: passing it without a word
+    // would tell the clerk the code is free.
+    if (!mDb->OpenResult(sql, 1, 3)) {
+        sbErrorBox(mDb->ErrorText());
+        return;
+    }
+    if (mDb->GData(0) != QLatin1String("0")) {
         dialogs.msgBox(QStringLiteral("입력하신 코드 -> ") + block + QStringLiteral("는 이미 존재하고 있습니다. \r\n")
                            + QStringLiteral("다시 입력하시기 바랍니다. "),
                        platform::MB_INFORMATION, QStringLiteral("코드 중복 메시지"));

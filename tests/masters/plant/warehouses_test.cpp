@@ -87,6 +87,20 @@ TEST_F(WarehousesTest, TheBlockCodeCheck)
     typeBlock("03", "A-01", "임시 A", 0);
     EXPECT_TRUE(boxes().isEmpty()) << "the same code in another warehouse";
     EXPECT_EQ(s->txtCG_Name->Text(), "임시창고");
+
+    // A count that cannot be read says why, and the code typed stays for the clerk to try again.
+    {
+        db::FailNextStatement failing("FROM MK_BLOCK WHERE BL_CODE", "database is locked");
+        s->txtBL_Code->setText("A-02");
+        s->txtBL_Code_LostFocus();
+        EXPECT_TRUE(failing.met());
+    }
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+    EXPECT_GT(shown[0].size(), gsMsgTitle().size() + 1) << "the reason is given";
+    expectErrorBox(shown[0].mid(gsMsgTitle().size() + 1));
+    EXPECT_EQ(s->txtBL_Code->Text(), "A-02");
 }
 
 TEST_F(WarehousesTest, ABlockTypedIntoTheFormIsInsertedWhateverTheMode)
