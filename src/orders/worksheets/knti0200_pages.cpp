@@ -1124,10 +1124,13 @@ void WorksheetPage::del()
                    + QStringLiteral("원단의 모든 원사정보를\r\n삭제하시겠습니까?"),
                platform::MB_YESNO | platform::MB_CRITICAL, QStringLiteral("전체원사정보삭제")) != platform::ID_YES)
         return;
+    const QString style = TXTSTYLE_NO->Text();
     if (!fnDeleteWorksheet(*ctx_.db1, key)) return;
     box(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
+    // The page stays on the style: its number beside the PO number it stands for.
     reset();
     TxtCust_CODE->setText(key.com);
+    TXTSTYLE_NO->setText(style);
     TXTPO_NO->setText(key.po);
     ctx_.mode = QStringLiteral("추가");
 }

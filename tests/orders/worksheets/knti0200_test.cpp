@@ -782,6 +782,10 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "1");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE WS_SERL = 2"), "0");
     EXPECT_EQ(boxes().last(), "자료삭제|자료가 삭제되었습니다.");
+    // The emptied page stays on the style: the PO box and the style box name the same one.
+    EXPECT_EQ(ws.TxtCust_CODE->Text() + "|" + ws.TXTSTYLE_NO->Text() + "|" + ws.TXTPO_NO->Text() + "|" +
+                  ws.TXTWS_SERL->Text(),
+              "0001|TS-1|2031030001|");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
