@@ -1,5 +1,7 @@
 #include "orders/worksheets/KNTQ0117.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -272,6 +274,8 @@ void KNTQ0117::sbQueryStyleChanges()
         for (mDb->MoveFirst(); !mDb->EOF(); mDb->MoveNext()) {
             ++r;
             for (int k = 0; k < mDb->FieldCount(); ++k) ss.SetText(k + 1, r, mDb->GData(k));
+            // A customer name or style number that wraps in its column shows every line.
+            ss.setRowHeight(r, std::max(ss.RowHeight(r), ss.MaxTextRowHeight(r)));
         }
         sbSS_ColumnInit(QStringLiteral("001"));
         mode = QStringLiteral("조회");

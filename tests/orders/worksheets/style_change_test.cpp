@@ -142,6 +142,33 @@ TEST_F(StyleChangeTest, QueryByPrefixOrderedByDayThenCustomerWeight)
     EXPECT_EQ(windowTitles().last(), "조회 확인");
 }
 
+// A customer name or a style number too long for its column wraps, and its row grows to show
+// every line; a row of one line stays one line high.
+TEST_F(StyleChangeTest, RowsGrowToShowWrappedText)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, ORDER_POINT) VALUES "
+                     "('0101', N'가나', 'Y', 'Y', 3), ('0102', N'대한 섬유 무역 주식회사 서울 본점', 'Y', 'Y', 2)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_STYLE_CHANGE (CHANGE_DATE, COM_CODE, P_STYLE_NO, C_STYLE_NO, INS_DATE) VALUES "
+                     "('2031/03/01', '0101', 'AB-1', 'ZZ-1', '2031-03-01 09:00:00'), "
+                     "('2031/03/02', '0102', 'AB-2', 'ZZ-2', '2031-03-02 09:00:00'), "
+                     "('2031/03/03', '0101', 'AB-3 LONG WINTER JACKET KNIT FLEECE LINED', 'ZZ-3', '2031-03-03 09:00:00')"));
+    shell().grant("KNTQ0117", "1111");
+    auto* s = static_cast<KNTQ0117*>(fnScreenLoad("KNTQ0117"));
+    ASSERT_NE(s, nullptr);
+    s->SetFocus();
+    fpSpread& g = *s->SSNav.SS;
+    s->FRMDate->setText("2031/03/01");
+    s->NOWDate->setText("2031/03/31");
+    s->Data_Query();
+    ASSERT_EQ(g.MaxRows(), 3);
+    const double oneLine = g.RowHeight(1);
+    EXPECT_GE(oneLine, kNavRowHeight);
+    for (int r : {2, 3}) { // the long customer name, the long style number
+        EXPECT_GT(g.RowHeight(r), oneLine) << r;
+        EXPECT_GE(g.RowHeight(r), g.MaxTextRowHeight(r)) << r;
+    }
+}
+
 // A list that cannot be read says why in the error box and leaves the screen open, empty, as it
 // does not take the failure for a period without changes.
 TEST_F(StyleChangeTest, AListThatCannotBeReadSaysWhy)
