@@ -28,20 +28,17 @@ void say(const QString& text, const QString& title)
     platform::Dialogs::current().msgBox(text, platform::MB_EXCLAMATION, title);
 }
 
-void failed(const QString& why)
+void failedUnder(const QString& title, const QString& why)
 {
-    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + why, platform::MB_OK,
-                                        QStringLiteral("저장오류"));
+    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + why, platform::MB_OK, title);
 }
+
+void failed(const QString& why) { failedUnder(QStringLiteral("저장오류"), why); }
 
 void failed(db::DbSession& db) { failed(db.ErrorText()); }
 
 // The copy's failure: the same text under the copy's own title.
-void copyFailed(const QString& why)
-{
-    platform::Dialogs::current().msgBox(gsMsgNotSaved() + QStringLiteral("\r\n") + why, platform::MB_OK,
-                                        QStringLiteral("저장실패"));
-}
+void copyFailed(const QString& why) { failedUnder(QStringLiteral("저장실패"), why); }
 
 // A failure inside the transaction: rolled back first, then told, so the lock is never held
 // while the box waits for the user.
