@@ -100,9 +100,9 @@ KNTQ0108::KNTQ0108() : Screen(QStringLiteral("KNTQ0108"))
     TxtTeam_CODE = fnConditionBox(conditions, "TxtTeam_CODE", 10, true);
     TxtTeam_NAME = fnConditionBox(conditions, "TxtTeam_NAME", 20, false);
     TXTBUY_CODE = fnConditionBox(conditions, "TXTBUY_CODE", 5, true);
-    TXTBUY_NAME = fnConditionBox(conditions, "TXTBUY_NAME", 0, false);
+    TXTBUY_NAME = fnConditionBox(conditions, "TXTBUY_NAME", 20, false);
     txtDIV_CODE = fnConditionBox(conditions, "txtDIV_CODE", 3, true);
-    txtDIV_NAME = fnConditionBox(conditions, "txtDIV_NAME", 0, false);
+    txtDIV_NAME = fnConditionBox(conditions, "txtDIV_NAME", 20, false);
     TxtSale_Name->setIme(cText::kImeHangul);
     TxtTeam_NAME->setIme(cText::kImeHangul);
 

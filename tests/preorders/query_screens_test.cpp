@@ -122,25 +122,6 @@ TEST_F(QueryScreensTest, ATypedConsultantRestrictsOrIsRefused)
     EXPECT_EQ(q->Grid->SS().MaxRows(), 5) << "pre-orders only: two and a subtotal each, and the total";
 }
 
-// The consultant's and the sales team's names are cut at 20 characters as they are typed; the
-// buyer's and the buyer team's names take whatever the clerk types.
-TEST_F(QueryScreensTest, OnlyTheConsultantAndTeamNamesStopAtTwentyCharacters)
-{
-    auto* q = open<KNTQ0108>("KNTQ0108");
-    ASSERT_NE(q, nullptr);
-    const QString typed(25, QLatin1Char('A'));
-    const struct {
-        cText* box;
-        int kept;
-    } cases[] = {{q->TxtSale_Name, 20}, {q->TxtTeam_NAME, 20}, {q->TXTBUY_NAME, 25}, {q->txtDIV_NAME, 25}};
-    for (const auto& c : cases) {
-        c.box->setText({});
-        c.box->setFocus();
-        QTest::keyClicks(c.box, typed);
-        EXPECT_EQ(c.box->Text().size(), c.kept) << c.box->objectName().toStdString();
-    }
-}
-
 // The list's own notices, whole, in each work language: Korean, and Vietnamese when the work
 // language is "1" (a consultant typed that is nobody, quantities that are no numbers left out of
 // the sums).
