@@ -105,8 +105,9 @@ KNTI0007::KNTI0007() : Screen(QStringLiteral("KNTI0007"))
             fnTrapped([&] { sbCustomerFinder(); });
         } else if (KeyCode == vbKeyReturn && !txtCust_NAME->Text().trimmed().isEmpty()) {
             fnTrapped([&] {
-                fnCodeToName(*txtCust_NAME, *TxtCust_CODE, QStringLiteral("tsl15"), QStringLiteral("sname"),
-                             QStringLiteral("code"), 2, kSalesCustomers);
+                // By the name typed: the code box takes the code of the customer of that name.
+                fnCodeToName(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"),
+                             QStringLiteral("sname"), 2, kSalesCustomers);
                 sbCustomerChosen();
             });
         }

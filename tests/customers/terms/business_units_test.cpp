@@ -231,3 +231,28 @@ TEST_F(BusinessUnits, BuyersOfOneNameComeByCode)
 }
 
 } // namespace
+
+// Enter in the name box looks the typed name up among the customers in business: the code box
+// takes its code and the customer's buyers are read, whatever the code box held before.
+TEST_F(BusinessUnits, EnterInTheNameBoxFindsTheCustomerByName)
+{
+    const struct {
+        const char* codeBefore;
+        const char* typed;
+        const char* code;
+        const char* name;
+    } cases[] = {
+        {"", "MINH AN", "0102", "MINH AN"},
+        {"0101", "MINH AN", "0102", "MINH AN"},
+        {"", "종료상사", "", "종료상사"}, // a customer no longer in business is not found
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        screen->TxtCust_CODE->setText(QString::fromUtf8(c.codeBefore));
+        screen->txtCust_NAME->setText(QString::fromUtf8(c.typed));
+        int enter = 13;
+        screen->txtCust_NAME->KeyDown(enter, 0);
+        EXPECT_EQ(screen->TxtCust_CODE->Text(), QString::fromUtf8(c.code));
+        EXPECT_EQ(screen->txtCust_NAME->Text(), QString::fromUtf8(c.name));
+    }
+}
