@@ -190,7 +190,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     CHKFEE_GUBUN = new CheckBox(top);
     CHKFEE_GUBUN->setObjectName(QStringLiteral("CHKFEE_GUBUN"));
     CHKFEE_GUBUN->setCaption(QStringLiteral("청구"));
-    TXTRCP_CNT = controls::fnNumberBox(top, QStringLiteral("TXTRCP_CNT"), 4);
+    TXTRCP_CNT = controls::fnNumberBox(top, QStringLiteral("TXTRCP_CNT"), 5); // as RCP_CNT keeps
     CHKTAX_GUBUN = new CheckBox(top);
     CHKTAX_GUBUN->setObjectName(QStringLiteral("CHKTAX_GUBUN"));
     CHKTAX_GUBUN->setCaption(QStringLiteral("부가세"));
