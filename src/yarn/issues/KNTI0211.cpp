@@ -272,6 +272,14 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     worker.inputMode = QStringLiteral("N"); // the worker is found by the code, past the input method
     worker.searchField = QStringLiteral("C");
     yarn::sbNameLookup(worker);
+    // A worker's code typed into its box shows the worker's name at once, among the warehouse
+    // team; a code of nobody there leaves the name empty (the name box's lookup then says so).
+    TXTCARRY_ID->Change = [this] {
+        fnTrapped([&] {
+            fnCodeToName(*TXTCARRY_ID, *TXTCARRY_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
+                         QStringLiteral("EMP_KNAME"), 1, QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' "));
+        });
+    };
     // The finder offers the chosen department's floor team; a typed name is looked for in every team.
     yarn::NameLookup receiver{TXTGOT_ID, TXTGOT_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
                               QStringLiteral("EMP_KNAME"), QStringLiteral("인수자 찾기 "), {},

@@ -190,7 +190,7 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
     CHKFEE_GUBUN = new CheckBox(top);
     CHKFEE_GUBUN->setObjectName(QStringLiteral("CHKFEE_GUBUN"));
     CHKFEE_GUBUN->setCaption(QStringLiteral("청구"));
-    TXTRCP_CNT = controls::fnNumberBox(top, QStringLiteral("TXTRCP_CNT"), 4);
+    TXTRCP_CNT = controls::fnNumberBox(top, QStringLiteral("TXTRCP_CNT"), 5); // as RCP_CNT keeps
     CHKTAX_GUBUN = new CheckBox(top);
     CHKTAX_GUBUN->setObjectName(QStringLiteral("CHKTAX_GUBUN"));
     CHKTAX_GUBUN->setCaption(QStringLiteral("부가세"));
@@ -646,6 +646,8 @@ void KNTI0208::sbSS_StockQuery()
     mReadSmp = TXTSMP_NO->Text();
     mReadSmpShort = TXTWS_STYLE->Text();
     mReadBody = txtBody_Gubun->Text();
+    // Not painted while its rows are written: a long stock list shows once, filled.
+    SS->setReDraw(false);
     SS->setMaxRows(0);
     const int rows = s.RecordCount();
     SS->setMaxRows(qMax(1, rows));
@@ -657,6 +659,7 @@ void KNTI0208::sbSS_StockQuery()
         stock += s.GData(kStock - 1).toLongLong();
     }
     s.MClose();
+    SS->setReDraw(true);
     BTNALL->setEnabled(rows > 0);
     BTNALL->setCaption(QStringLiteral("전체넘기기"));
     TXTBOX_SUM2->setValue(double(stock));

@@ -545,6 +545,21 @@ TEST_F(IssueScreen, AStyleFoundNowhereListsTheDayOrdersWithoutIt)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The worker's code typed into its box shows the worker's name at once, among the warehouse team
+// only: the clerk sees whom the code names before the save writes it.
+TEST_F(IssueScreen, AWorkerCodeTypedShowsItsName)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('P0101', N'박준호', '0', '3010')"));
+    s->TXTCARRY_ID->setText({});
+    s->TXTCARRY_NAME->setText({});
+    s->TXTCARRY_ID->setFocus();
+    QTest::keyClicks(s->TXTCARRY_ID, "W1");
+    EXPECT_EQ(s->TXTCARRY_NAME->Text(), "김작업");
+    s->TXTCARRY_ID->selectAll();
+    QTest::keyClicks(s->TXTCARRY_ID, "P0101");
+    EXPECT_EQ(s->TXTCARRY_ID->Text() + "|" + s->TXTCARRY_NAME->Text(), "P0101|") << "no worker of the warehouse team";
+}
+
 // A worker code typed without its name is shown with its name when it is of the warehouse team
 // and refused aloud when it is not; it is never dropped behind the clerk's back. A name the clerk
 // erased still clears the pair.

@@ -616,6 +616,16 @@ TEST_F(ReturnScreens, FreightButtonFollowsTheSaveRight)
     EXPECT_FALSE(s->BTNFEE_SAVE->isEnabled());
 }
 
+// The receipt count takes the five digits its column keeps, as the receipt entry's box does.
+TEST_F(ReturnScreens, TheReceiptCountTakesItsColumnsDigits)
+{
+    auto* s = open<KNTI0208>("KNTI0208");
+    s->TXTRCP_CNT->setFocus();
+    s->TXTRCP_CNT->selectAll();
+    QTest::keyClicks(s->TXTRCP_CNT, "12345");
+    EXPECT_TRUE(s->TXTRCP_CNT->settleTyped()) << "a count of five digits is refused as the box is left";
+}
+
 TEST_F(ReturnScreens, CorrectionGivesABoxBack)
 {
     KNTI0235* s = savedReturnToCorrect();
