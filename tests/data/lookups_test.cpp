@@ -4,10 +4,15 @@
 
 #include <QTest>
 
-#include "data/lookups/lookups.h"
+#include "app/screen.h"
+#include "app/screen_registry.h"
+#include "app/shell/function_keys.h"
 #include "data/lookups/finders.h"
+#include "data/lookups/lookups.h"
+#include "data/lookups/name_lookup.h"
 
 #include <QDialog>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace {
@@ -238,6 +243,84 @@ TEST_F(Lookups, ChildPairsRecheckedUnderANewParent)
         EXPECT_EQ(boxes().size() - before, c.told) << c.what;
     }
     EXPECT_EQ(emptied, 2);
+}
+
+// A condition panel's customer pair wired as the screens wire it, and a query that notes the code
+// it reads.
+class CustomerQueryScreen : public Screen {
+public:
+    CustomerQueryScreen() : Screen("KNTQ9913")
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(&name);
+        sbNameLookup({.code = &code,
+                      .name = &name,
+                      .table = "TSL15",
+                      .codeCol = "CODE",
+                      .nameCol = "SNAME",
+                      .title = "거래처 찾기",
+                      .codeHeader = "거래처코드",
+                      .nameHeader = "거래처명"});
+    }
+    void Data_Query() override { queried << code.Text(); }
+
+    cText code, name;
+    QStringList queried; // the customer code of each query run
+};
+
+// A query run from the customer box before it is left reads the name typed there, as Enter or
+// leaving would look it up: a name found gives its code; one found nowhere (the finder closed
+// without a choice) runs no query over the code its edit emptied; a box left as it was, or
+// erased, queries as before.
+TEST_F(Lookups, AQueryFromTheNameBoxLooksTheTypedNameUp)
+{
+    // Focus only moves, and is only kept, in an active window.
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    ASSERT_TRUE(exec("INSERT INTO TSL15 VALUES ('0005', 'Sunny Knit', 'Y')"));
+    registerScreen("KNTQ9913", [] { return new CustomerQueryScreen; });
+    ASSERT_TRUE(shell_->grant("KNTQ9913"));
+    auto* screen = static_cast<CustomerQueryScreen*>(fnScreenLoad("KNTQ9913"));
+    ASSERT_NE(screen, nullptr);
+    screen->SetFocus();
+    QApplication::processEvents();
+    const struct {
+        const char* what;
+        QString typed;                     // typed over the box's text ("-": the box left as it was)
+        std::optional<std::optional<int>> finder; // the narrowed finder's answer, when it opens
+        QStringList queried;               // the codes the query read
+        QString nameAfter;
+    } cases[] = {
+        {"a name found", "Sunny Knit", {}, {"0005"}, "Sunny Knit"},
+        {"a name found nowhere, the finder closed", "Nobody", std::optional<int>(), {}, ""},
+        {"a beginning chosen in the finder", "Sun", std::optional<int>(0), {"0005"}, "Sunny Knit"},
+        {"the box left as it was", "-", {}, {"0002"}, "O'Neil 50%_off"},
+        {"the name erased: every customer", "", {}, {""}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->code.setText("0002");
+        screen->name.setText("O'Neil 50%_off");
+        screen->queried.clear();
+        screen->name.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &screen->name);
+        if (c.typed != "-") {
+            screen->name.selectAll();
+            QTest::keyClick(&screen->name, Qt::Key_Backspace);
+            if (!c.typed.isEmpty()) QTest::keyClicks(&screen->name, c.typed);
+            ASSERT_EQ(screen->code.Text(), "") << "the edit empties the code";
+        }
+        if (c.finder) dialogs.answerFinder(*c.finder);
+        const int finders = int(dialogs.shown().size());
+        gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+        EXPECT_EQ(screen->queried, c.queried);
+        EXPECT_EQ(screen->name.Text(), c.nameAfter);
+        EXPECT_EQ(int(dialogs.shown().size()) - finders, c.finder ? 1 : 0) << "the finder opened as Enter opens it";
+        EXPECT_TRUE(dialogs.unusedAnswers().isEmpty());
+    }
+    screen->Unload();
+    unregisterScreen("KNTQ9913");
 }
 
 } // namespace

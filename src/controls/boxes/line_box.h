@@ -40,8 +40,11 @@ public:
 
     // What the user typed, checked as an operation of the screen is about to read the box with
     // the focus still in it: false when the box refuses it, as leaving the box would (the box
-    // tells so and keeps the focus). The default takes any text.
-    virtual bool settleTyped() { return true; }
+    // tells so and keeps the focus). The default takes any text and runs Settle.
+    virtual bool settleTyped() { return !Settle || Settle(); }
+    // What a lookup wired to the box does with a text typed and not yet looked up, as an
+    // operation of the screen is about to read the box: false stops the operation.
+    std::function<bool()> Settle;
 
     // Why a key the box refused (its text, cursor and selection as they were) is refused, as told
     // after the key; `after` is the text the key would have made, `key` the key's text. nullopt

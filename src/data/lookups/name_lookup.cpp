@@ -129,6 +129,16 @@ void sbNameLookup(const NameLookup& lookup)
         }
     };
     lookup.name->LostFocus = [lookup, guarded] { guarded([&] { fnResolveName(lookup); }); };
+    // A query, save or print run from the box (F2, F5, a toolbar click) with a name typed and
+    // not yet looked up (its edit emptied the code) would read no party at all: the name is first
+    // looked up as leaving the box looks it up. Found, the operation reads its code; found nowhere
+    // (the finder closed without a choice, the box emptied), the operation does not run. A box
+    // the screen keeps to Enter (leaving looks nothing up) is left as typed, as leaving leaves it.
+    lookup.name->Settle = [name = lookup.name, code = lookup.code] {
+        if (name->Text().trimmed().isEmpty() || !code->Text().trimmed().isEmpty() || !name->LostFocus) return true;
+        name->LostFocus();
+        return !name->Text().trimmed().isEmpty();
+    };
     sbNameEmptiesCode(lookup.name, lookup.code);
 }
 

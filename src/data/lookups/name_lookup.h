@@ -7,6 +7,8 @@
 // again, so a finder's choice among equal names stands, and so does one outside the rows Enter
 // looks among (`enterCondition`). A name the user edits (a letter changed
 // or the whole erased) empties the code at once (sbNameEmptiesCode), before any Enter, leaving or query.
+// A query, save or print run from the box before it is left looks a name typed there up first,
+// as leaving does: found nowhere, the operation does not run (the box's Settle).
 #include <QString>
 #include <functional>
 
