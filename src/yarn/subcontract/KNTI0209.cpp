@@ -46,8 +46,8 @@ namespace {
 // widths are proportions that every resize scales to the grid's width.
 const gridtools::GridHead kColumnsI0209[15] = {
     {"", 0},                {"원사명", 20.4},    {"IPGO_COM", 0},    {"입고처", 14},         {"BRAND", 14},
-    {"LOT NO", 14},         {"CG_CODE", 0},      {"BL_CODE", 0},     {"BLOCK", 14},          {"BOX중량 (kg)", 10, false, false, 9, 2},
-    {"재고 BOX", 8, false, false, 9, 0},     {"출고 BOX", 8, false, false, 9, 0},  {"총중량 (kg)", 12, false, false, 9, 2}, {"COLOR", 0},       {"PASS_COM", 0},
+    {"LOT NO", 14},         {"CG_CODE", 0},      {"BL_CODE", 0},     {"BLOCK", 14},          {"BOX중량 (kg)", 10, false, false, 8, 2},
+    {"재고 BOX", 8, false, false, 8, 0},     {"출고 BOX", 8, false, false, 8, 0},  {"총중량 (kg)", 12, false, false, 8, 2}, {"COLOR", 0},       {"PASS_COM", 0},
 };
 
 } // namespace

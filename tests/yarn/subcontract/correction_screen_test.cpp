@@ -1011,6 +1011,9 @@ TEST_F(CorrectionScreen, ShipmentGridIsItsColumnTable)
         if (t.decimals >= 0) {
             EXPECT_EQ(g.CellType(), ss::CellTypeFloat) << c;
             EXPECT_EQ(g.TypeFloatDecimalPlaces(), t.decimals) << c;
+            // Eight whole digits: a count or weight of nine is refused as it is typed.
+            EXPECT_DOUBLE_EQ(g.TypeFloatMax(), 99999999) << c;
+            EXPECT_DOUBLE_EQ(g.TypeFloatMin(), -99999999) << c;
         }
     }
     EXPECT_EQ(g.GetText(10, 1) + "|" + g.GetText(11, 1), "20.00|1");
