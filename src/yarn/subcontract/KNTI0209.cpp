@@ -371,7 +371,7 @@ void KNTI0209::sbStockQuery()
                                      db::Value(TXTBODY_GUBUN->Text().toStdString()), serlOk ? db::Value(std::int64_t(serl)) : db::Value()});
     }
     if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, COALESCE(S.IPGO_COM, ''), T.SNAME, COALESCE(S.BRAND, ''), "
-                                        "S.LOT_NO, S.CG_CODE, S.BL_CODE, B.BL_NAME, S.YARN_KG, COUNT(*), '', '', "
+                                        "S.LOT_NO, S.CG_CODE, S.BL_CODE, RTRIM(B.BL_NAME), S.YARN_KG, COUNT(*), '', '', "
                                         "MAX(CASE WHEN ISNULL(Y.COLOR, '') = '' THEN '' ELSE '(' + Y.COLOR + ')' END), MAX(S.PASS_COM) FROM MK_BLOCKSTATUS S "
                                         "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
                                         "LEFT OUTER JOIN TSL15 T ON T.CODE = S.IPGO_COM "

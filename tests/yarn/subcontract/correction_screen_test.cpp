@@ -976,7 +976,8 @@ TEST_F(CorrectionScreen, ShipmentGridIsItsColumnTable)
                              .arg(n)));
     // The names the grid shows beside the codes.
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', N'CM 30/1 면사')"));
-    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', N'A열 1단'), ('01', 'A-02', N'A열 2단')"));
+    // A block name stored with blanks after it shows without them.
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', N'A열 1단'), ('01', 'A-02', N'A열 2단  ')"));
     ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0201', N'한국방적')"));
     gfrmMain->resize(1440, 900);
     gfrmMain->show();
@@ -1017,6 +1018,9 @@ TEST_F(CorrectionScreen, ShipmentGridIsItsColumnTable)
         }
     }
     EXPECT_EQ(g.GetText(10, 1) + "|" + g.GetText(11, 1), "20.00|1");
+    QStringList blocks;
+    for (int r = 1; r <= g.MaxRows(); ++r) blocks << g.GetText(9, r);
+    EXPECT_TRUE(blocks.contains(QString::fromUtf8("A열 2단"))) << blocks.join('|').toStdString();
 
     auto* view = qobject_cast<QTableView*>(g.cellView());
     ASSERT_NE(view, nullptr);
