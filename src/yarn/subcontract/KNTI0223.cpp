@@ -201,6 +201,8 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
 
     columns(SS, kList, false);
     columns(SS2, kLines, true);
+    // The warehouse, block and block name hold at most 30 characters, as the old lines did.
+    for (int c = 1; c <= 3; ++c) sbSSCellEditType(*SS2, c, 30);
     // The line's total is worked out from its count and weight: locked and shaded.
     sbSSColLockShade(*SS2, 6, QColor(255, 255, 200));
     // The block, its count and its weight are typed across: Tab goes on to the next cell.

@@ -644,6 +644,19 @@ TEST_F(CorrectionScreen, ReReceiptLineTotalLockedAndShaded)
     }
 }
 
+// The lines' warehouse, block and block name cells take at most 30 characters, as the old grid's.
+TEST_F(CorrectionScreen, ReReceiptLineTextCellsTakeThirtyCharacters)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    for (int col = 1; col <= 3; ++col) {
+        q->SS2->Col = col;
+        q->SS2->Row = 1;
+        EXPECT_EQ(q->SS2->CellType(), ss::CellTypeEdit) << col;
+        EXPECT_EQ(q->SS2->TypeEditLen(), 30) << col;
+    }
+}
+
 // The re-receipt's period reads "from ~ to", and the billing tick stands on the line of the
 // subcontractor's invoice it bills, as the clerks know the screen.
 TEST_F(CorrectionScreen, ReReceiptPeriodAndBillingTickPlaces)
