@@ -644,6 +644,29 @@ TEST_F(CorrectionScreen, ReReceiptLineTotalLockedAndShaded)
     }
 }
 
+// A count or weight typed key by key moves the line's "합계(KG)" and the totals under the lines at
+// each key released, before the cell is left; a number only begun counts as far as it reads.
+TEST_F(CorrectionScreen, ReReceiptTotalsFollowEachKey)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    q->SS2->SetText(5, 1, "20.5");
+    q->SS2->setFocus();
+    q->SS2->SetActiveCell(4, 1);
+    const auto shown = [q] { return q->SS2->GetText(6, 1) + "|" + q->TXTBOX->Text() + "|" + q->TXTKG->Text(); };
+    const struct {
+        const char* key;
+        const char* after;
+    } keys[] = {{"1", "20.50|1|20.50"}, {"2", "246.00|12|246.00"}};
+    for (const auto& k : keys) {
+        gridtest::type(*q->SS2, k.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(), k.after) << k.key;
+    }
+    gridtest::key(*q->SS2, Qt::Key_Escape);
+}
+
 // The lines' warehouse, block and block name cells take at most 30 characters, as the old grid's.
 TEST_F(CorrectionScreen, ReReceiptLineTextCellsTakeThirtyCharacters)
 {
