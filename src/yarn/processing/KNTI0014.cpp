@@ -123,7 +123,7 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
     gridtools::sbGridHeads(*SS, kColumns);
     SS->setColHeaderRows(1);
     for (int c = 1; c <= kCols; ++c) {
-        if (c == kKg || c == kPrice || c == kOldKg) sbSSCellFloatType(*SS, c, {}, 10, 2);
+        if (c == kKg || c == kPrice || c == kOldKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kAmount || c == kVat || c == kOldAmount || c == kOldVat) sbSSCellFloatType(*SS, c, {}, 14, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
         // The click handler turns the mark and the row's "D"; a box the grid turned on its own as

@@ -46,8 +46,8 @@ namespace {
 // widths are proportions that every resize scales to the grid's width.
 const gridtools::GridHead kColumnsI0209[15] = {
     {"", 0},                {"원사명", 20.4},    {"IPGO_COM", 0},    {"입고처", 14},         {"BRAND", 14},
-    {"LOT NO", 14},         {"CG_CODE", 0},      {"BL_CODE", 0},     {"BLOCK", 14},          {"BOX중량 (kg)", 10, false, false, 9, 2},
-    {"재고 BOX", 8, false, false, 9, 0},     {"출고 BOX", 8, false, false, 9, 0},  {"총중량 (kg)", 12, false, false, 9, 2}, {"COLOR", 0},       {"PASS_COM", 0},
+    {"LOT NO", 14},         {"CG_CODE", 0},      {"BL_CODE", 0},     {"BLOCK", 14},          {"BOX중량 (kg)", 10, false, false, 8, 2},
+    {"재고 BOX", 8, false, false, 8, 0},     {"출고 BOX", 8, false, false, 8, 0},  {"총중량 (kg)", 12, false, false, 8, 2}, {"COLOR", 0},       {"PASS_COM", 0},
 };
 
 } // namespace
@@ -371,7 +371,7 @@ void KNTI0209::sbStockQuery()
                                      db::Value(TXTBODY_GUBUN->Text().toStdString()), serlOk ? db::Value(std::int64_t(serl)) : db::Value()});
     }
     if (!mDb->OpenResult(QStringLiteral("SELECT S.YARN_CODE, Y.YARN_NAME, COALESCE(S.IPGO_COM, ''), T.SNAME, COALESCE(S.BRAND, ''), "
-                                        "S.LOT_NO, S.CG_CODE, S.BL_CODE, B.BL_NAME, S.YARN_KG, COUNT(*), '', '', "
+                                        "S.LOT_NO, S.CG_CODE, S.BL_CODE, RTRIM(B.BL_NAME), S.YARN_KG, COUNT(*), '', '', "
                                         "MAX(CASE WHEN ISNULL(Y.COLOR, '') = '' THEN '' ELSE '(' + Y.COLOR + ')' END), MAX(S.PASS_COM) FROM MK_BLOCKSTATUS S "
                                         "LEFT OUTER JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
                                         "LEFT OUTER JOIN TSL15 T ON T.CODE = S.IPGO_COM "

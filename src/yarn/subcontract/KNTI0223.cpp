@@ -16,6 +16,7 @@
 #include "controls/grid/grid.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
+#include "controls/typed_number.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/feedback.h"
@@ -201,6 +202,8 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
 
     columns(SS, kList, false);
     columns(SS2, kLines, true);
+    // The warehouse, block and block name hold at most 30 characters, as the old lines did.
+    for (int c = 1; c <= 3; ++c) sbSSCellEditType(*SS2, c, 30);
     // The line's total is worked out from its count and weight: locked and shaded.
     sbSSColLockShade(*SS2, 6, QColor(255, 255, 200));
     // The block, its count and its weight are typed across: Tab goes on to the next cell.
@@ -213,11 +216,16 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     SS->Click = [this](int, int row) { fnTrapped([&] { sbRowShown(row); }); };
     SS2->Change = [this](int col, int row) {
         if (col == 3) fnTrapped([&] { sbBlockLookup(row); });
-        if (col == 4 || col == 5) {
-            const double n = value(SS2, 4, row).toDouble(), kg = value(SS2, 5, row).toDouble();
-            SS2->SetText(6, row, QString::number(n * kg, 'f', 2));
-            sbLineTotals();
-        }
+        if (col == 4 || col == 5) sbLineTyped(row);
+    };
+    // The line's total and the totals follow every key released in a count or weight, the number
+    // being typed counting as far as it reads.
+    SS2->KeyUp = [this](int&, int) {
+        const int row = SS2->ActiveRow(), col = SS2->ActiveCol();
+        if (row < 1 || (col != 4 && col != 5)) return;
+        sbAfterTheKey(this, [this, row] {
+            if (row <= SS2->MaxRows()) sbLineTyped(row);
+        });
     };
     SS2->KeyDown = [this](int& key, int) {
         bool taken = false;
@@ -271,15 +279,29 @@ void KNTI0223::sbClearEntry()
     TXTKG->setText({});
 }
 
+// A count or weight cell as typed so far (blank: none), read as the cell reads it when left.
+std::optional<double> KNTI0223::fnLineNumber(int col, int row) const
+{
+    const QString typed = SS2->GetText(col, row).trimmed();
+    if (typed.isEmpty()) return std::nullopt;
+    return fnNumberSoFar(typed, col == 4 ? 0 : 2).value_or(0);
+}
+
+void KNTI0223::sbLineTyped(int row)
+{
+    SS2->SetText(6, row, QString::number(fnLineNumber(4, row).value_or(0) * fnLineNumber(5, row).value_or(0), 'f', 2));
+    sbLineTotals();
+}
+
 void KNTI0223::sbLineTotals()
 {
     qint64 boxes = 0, cents = 0;
     for (int r = 1; r <= SS2->MaxRows(); ++r) {
         if (SS2->GetText(0, r).trimmed() == QLatin1String("D")) continue;
-        const QString n = value(SS2, 4, r), kg = value(SS2, 5, r);
-        if (n.isEmpty()) continue;
-        boxes += n.toLongLong();
-        if (!kg.isEmpty()) cents += qRound64(n.toDouble() * kg.toDouble() * 100);
+        const std::optional<double> n = fnLineNumber(4, r), kg = fnLineNumber(5, r);
+        if (!n) continue;
+        boxes += qint64(*n);
+        if (kg) cents += qRound64(*n * *kg * 100);
     }
     TXTBOX->setValue(double(boxes));
     TXTKG->setValue(double(cents) / 100);

@@ -12,6 +12,7 @@
 //   the warehouse is typed as a code; a block is found by its name when the name
 //   matches exactly one block of a warehouse in use.
 // - The block lines typed are unsaved input: closing and the reset ask first.
+#include <optional>
 #include <vector>
 
 #include "app/screen.h"
@@ -85,6 +86,8 @@ private:
     void sbClearEntry();
     // The boxes and kilograms of the lines not marked deleted.
     void sbLineTotals();
+    void sbLineTyped(int row);
+    std::optional<double> fnLineNumber(int col, int row) const;
     db::DbSession* mDb = nullptr;
     int shownRow_ = 0;
     std::vector<GridLookupColumnDef> blockDic_;

@@ -65,6 +65,19 @@ TEST_F(BoxSaleCorrectionsScreen, WeightAndCancel)
     EXPECT_EQ(rows("SELECT PAPER_NO, BOX_KG, SALE_AMT, SALE_VAT FROM MK_BOX_SALE"), QStringList({"2031031001|12.5|100000|8000"}));
 }
 
+// The weight and unit-price cells take eight whole digits and two decimals, as the old grid did.
+TEST_F(BoxSaleCorrectionsScreen, WeightAndPriceCellsTakeEightWholeDigits)
+{
+    KNTI0014* s = queriedWithOneSale();
+    ASSERT_NE(s, nullptr);
+    for (int col : {int(KNTI0014::kKg), int(KNTI0014::kPrice)}) {
+        s->SS->Col = col;
+        s->SS->Row = 1;
+        EXPECT_EQ(s->SS->TypeFloatDecimalPlaces(), 2) << col;
+        EXPECT_DOUBLE_EQ(s->SS->TypeFloatMax(), 99999999) << col;
+    }
+}
+
 // The two correction screens' lists that cannot be read: the old "조회실패" box with the
 // database's words after it, the screen left open in mode "추가" with what it listed.
 TEST_F(BoxSaleCorrectionsScreen, AListThatCannotBeReadSaysWhy)

@@ -644,6 +644,42 @@ TEST_F(CorrectionScreen, ReReceiptLineTotalLockedAndShaded)
     }
 }
 
+// A count or weight typed key by key moves the line's "합계(KG)" and the totals under the lines at
+// each key released, before the cell is left; a number only begun counts as far as it reads.
+TEST_F(CorrectionScreen, ReReceiptTotalsFollowEachKey)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    q->SS2->SetText(5, 1, "20.5");
+    q->SS2->setFocus();
+    q->SS2->SetActiveCell(4, 1);
+    const auto shown = [q] { return q->SS2->GetText(6, 1) + "|" + q->TXTBOX->Text() + "|" + q->TXTKG->Text(); };
+    const struct {
+        const char* key;
+        const char* after;
+    } keys[] = {{"1", "20.50|1|20.50"}, {"2", "246.00|12|246.00"}};
+    for (const auto& k : keys) {
+        gridtest::type(*q->SS2, k.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(), k.after) << k.key;
+    }
+    gridtest::key(*q->SS2, Qt::Key_Escape);
+}
+
+// The lines' warehouse, block and block name cells take at most 30 characters, as the old grid's.
+TEST_F(CorrectionScreen, ReReceiptLineTextCellsTakeThirtyCharacters)
+{
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    for (int col = 1; col <= 3; ++col) {
+        q->SS2->Col = col;
+        q->SS2->Row = 1;
+        EXPECT_EQ(q->SS2->CellType(), ss::CellTypeEdit) << col;
+        EXPECT_EQ(q->SS2->TypeEditLen(), 30) << col;
+    }
+}
+
 // The re-receipt's period reads "from ~ to", and the billing tick stands on the line of the
 // subcontractor's invoice it bills, as the clerks know the screen.
 TEST_F(CorrectionScreen, ReReceiptPeriodAndBillingTickPlaces)
@@ -976,7 +1012,8 @@ TEST_F(CorrectionScreen, ShipmentGridIsItsColumnTable)
                              .arg(n)));
     // The names the grid shows beside the codes.
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME) VALUES ('10001', N'CM 30/1 면사')"));
-    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', N'A열 1단'), ('01', 'A-02', N'A열 2단')"));
+    // A block name stored with blanks after it shows without them.
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('01', 'A-01', N'A열 1단'), ('01', 'A-02', N'A열 2단  ')"));
     ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0201', N'한국방적')"));
     gfrmMain->resize(1440, 900);
     gfrmMain->show();
@@ -1011,9 +1048,15 @@ TEST_F(CorrectionScreen, ShipmentGridIsItsColumnTable)
         if (t.decimals >= 0) {
             EXPECT_EQ(g.CellType(), ss::CellTypeFloat) << c;
             EXPECT_EQ(g.TypeFloatDecimalPlaces(), t.decimals) << c;
+            // Eight whole digits: a count or weight of nine is refused as it is typed.
+            EXPECT_DOUBLE_EQ(g.TypeFloatMax(), 99999999) << c;
+            EXPECT_DOUBLE_EQ(g.TypeFloatMin(), -99999999) << c;
         }
     }
     EXPECT_EQ(g.GetText(10, 1) + "|" + g.GetText(11, 1), "20.00|1");
+    QStringList blocks;
+    for (int r = 1; r <= g.MaxRows(); ++r) blocks << g.GetText(9, r);
+    EXPECT_TRUE(blocks.contains(QString::fromUtf8("A열 2단"))) << blocks.join('|').toStdString();
 
     auto* view = qobject_cast<QTableView*>(g.cellView());
     ASSERT_NE(view, nullptr);
