@@ -273,6 +273,9 @@ void KNTI0302::Form_Load()
     SS->setProcessTab(true);
 
     Data_Insert();
+    // Weights, lots, speeds and counters are figures and codes: typed past the input method, the
+    // Hangul key giving it back for a worker's name.
+    sbIME_English(this);
 }
 
 void KNTI0302::Form_Activate()

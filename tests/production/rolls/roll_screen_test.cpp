@@ -1,6 +1,8 @@
 // KNTI0302 through its seams: the list and the rolls of a machine, the status refusals of the
 // handlers and look-ups, the unsaved-input question, added rows and the save.
 #include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 
 #include "controls/grid/grid.h"
@@ -93,6 +95,17 @@ TEST_F(RollScreen, TheListAndAMachinesRolls)
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(QStringList({s->SS->GetText(0, 1), s->SS->GetText(1, 1), s->SS->GetText(2, 1), s->SS->GetText(5, 1)}).join(' '),
               "I 01 D 0002");
+}
+
+// The screen opens for figures and codes: a box taking the focus is out of the input method
+// until the Hangul key gives it back.
+TEST_F(RollScreen, TheScreenOpensPastTheInputMethod)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(s->NOWDate, &in);
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(s->NOWDate, &query);
+    EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
 }
 
 // A roll's speed and counter typed across as a clerk does: the RPM, Tab, the count, Tab.
