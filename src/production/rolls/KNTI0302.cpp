@@ -372,9 +372,9 @@ void KNTI0302::CBODN_Click()
     listedShift_ = CBODN->ListIndex();
     sbShiftCaption();
     SS->markEditsSaved();
-    const int row = std::max(1, SS1->ActiveRow());
     fnDataSSQuery();
-    sbRollGrid_Load(1, row, false);
+    // The line in focus in the list as read again: the place of the one before may be past its end.
+    sbRollGrid_Load(1, std::max(1, SS1->ActiveRow()), false);
 }
 
 void KNTI0302::fnDataSSQuery()

@@ -339,6 +339,17 @@ TEST_F(RollScreen, TypedRollsAreAskedAboutBeforeTheyAreDropped)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }
 
+// A shift chosen reads the list again and then the rolls of the line in focus in the new list:
+// a line further down than the new list reaches is the list's first line, not no rolls at all.
+TEST_F(RollScreen, AShiftChosenShowsTheRollsOfTheNewListsLine)
+{
+    s->sbRollGrid_Load(1, 2); // K001's day line 2
+    s->CBODN->setListIndex(2); // 야간 chosen (its Click): K001's night line alone
+    ASSERT_EQ(s->SS1->MaxRows(), 1);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(1, 1), "06") << "the night roll of the list's one line";
+}
+
 TEST_F(RollScreen, AddedRowsAndTheShiftWorkerAreSaved)
 {
     s->CBODN->setListIndex(1); // 주간: the night roll 06 is not shown
