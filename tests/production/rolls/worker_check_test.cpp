@@ -55,7 +55,7 @@ public:
     QStringList check(const QString& from, const QString& to)
     {
         QStringList out = listed(from, to);
-        // By date, machine and shift; within a shift the order is the database's.
+        // By date, machine and shift (the rows of one shift by their workers, tested below).
         QStringList sorted = out;
         std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.left(17) < b.left(17); });
         EXPECT_EQ(out, sorted);
