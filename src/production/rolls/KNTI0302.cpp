@@ -273,6 +273,9 @@ void KNTI0302::Form_Load()
     SS->setProcessTab(true);
 
     Data_Insert();
+    // Weights, lots, speeds and counters are figures and codes: typed past the input method, the
+    // Hangul key giving it back for a worker's name.
+    sbIME_English(this);
 }
 
 void KNTI0302::Form_Activate()
@@ -369,9 +372,9 @@ void KNTI0302::CBODN_Click()
     listedShift_ = CBODN->ListIndex();
     sbShiftCaption();
     SS->markEditsSaved();
-    const int row = std::max(1, SS1->ActiveRow());
     fnDataSSQuery();
-    sbRollGrid_Load(1, row, false);
+    // The line in focus in the list as read again: the place of the one before may be past its end.
+    sbRollGrid_Load(1, std::max(1, SS1->ActiveRow()), false);
 }
 
 void KNTI0302::fnDataSSQuery()

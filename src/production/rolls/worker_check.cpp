@@ -1,6 +1,7 @@
 #include "production/rolls/worker_check.h"
 
 #include "data/order_date.h"
+#include "masters/plant/machine_code.h"
 
 namespace production {
 
@@ -10,8 +11,10 @@ QString fnWorkerCheckSql(const QString& from, const QString& to, std::vector<db:
     params.insert(params.end(), {f, t});
     const QString linesOfPeriod = data::fnOrderDateRangeBound(QStringLiteral("A.ORDER_DATE"), from, to, params);
     params.insert(params.end(), {f, t});
+    // The shifts by day, machine (in number order) and shift; the rows of one shift by the planned
+    // and the roll worker, so that a query gives them in the same order on every run.
     return QStringLiteral(
-               "SELECT DISTINCT a.JOB_DATE, ISNULL(M.MACH_NAME, '') AS MACH_NAME, a.DAY_GUBUN, D.WORK_ID AS EMP_PLAN, "
+               "SELECT q.* FROM (SELECT DISTINCT a.JOB_DATE, ISNULL(M.MACH_NAME, '') AS MACH_NAME, a.DAY_GUBUN, D.WORK_ID AS EMP_PLAN, "
                "ISNULL(E.EMP_KNAME, '') AS ORD_NAME, c.MANAGER AS EMP_MAKE, ISNULL(F.EMP_KNAME, '') AS MAKE_NAME, "
                "a.MACH_CODE AS MAKE_CODE FROM ("
                "SELECT A.JOB_DATE, A.MACH_CODE, A.DAY_GUBUN FROM MK_DAYMAKE A WHERE A.JOB_DATE BETWEEN ? AND ? "
@@ -29,7 +32,9 @@ QString fnWorkerCheckSql(const QString& from, const QString& to, std::vector<db:
                          "LEFT JOIN MK_DAYMAKE c ON c.JOB_DATE = a.JOB_DATE AND c.MACH_CODE = a.MACH_CODE "
                          "AND c.DAY_GUBUN = a.DAY_GUBUN AND c.ORD_SERL = D.ORD_SERL "
                          "LEFT JOIN TCFUSER E ON E.EMP_CODE = D.WORK_ID LEFT JOIN TCFUSER F ON F.EMP_CODE = c.MANAGER "
-                         "ORDER BY 1, 2, 3");
+                         ") q ORDER BY q.JOB_DATE, ")
+        + fnMachineOrderSql(QStringLiteral("q.MACH_NAME"), QStringLiteral("q.MAKE_CODE"))
+        + QStringLiteral(", q.DAY_GUBUN, ISNULL(q.EMP_PLAN, ''), ISNULL(q.EMP_MAKE, '')");
 }
 
 } // namespace production

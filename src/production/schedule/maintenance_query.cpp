@@ -48,7 +48,7 @@ QString fnMaintenanceSql(MaintenanceView view, const MaintenanceConditions& c, s
         condition(sql, params, QStringLiteral("A.MACH_CODE"), c.machine);
         condition(sql, params, QStringLiteral("D.MANAGER"), c.manager);
         return sql + QStringLiteral("\r\nORDER BY B.FT_NAME, ") + fnMachineOrderSql(QStringLiteral("A.MACH_NAME"), QStringLiteral("A.MACH_CODE"))
-            + QStringLiteral(", SC_DATE, G.SORT_SEQ, H.CLASS_CODE");
+            + QStringLiteral(", SC_DATE, G.SORT_SEQ, H.CLASS_CODE, D.SERL");
     }
     sql = (view == MaintenanceView::ByDay ? QStringLiteral("SELECT A.SC_DATE, F.TG_NAME, E.FT_NAME, B.MACH_NAME AS MACH_NAME")
                                           : QStringLiteral("SELECT E.FT_NAME, B.MACH_NAME AS MACH_NAME, A.SC_DATE, F.TG_NAME"))
@@ -71,10 +71,11 @@ QString fnMaintenanceSql(MaintenanceView view, const MaintenanceConditions& c, s
     condition(sql, params, QStringLiteral("A.MACH_CODE"), c.machine);
     condition(sql, params, QStringLiteral("A.STOP_CODE"), c.stopCode);
     condition(sql, params, QStringLiteral("A.MANAGER"), c.manager);
+    // Stoppages alike in every ordered column (a machine's day and shift) by their serial.
     const QString machine = fnMachineOrderSql(QStringLiteral("B.MACH_NAME"), QStringLiteral("A.MACH_CODE"));
     return sql + (view == MaintenanceView::ByDay
-                      ? QStringLiteral("\r\nORDER BY A.SC_DATE, F.SORT_SEQ, E.FT_NAME, ") + machine + QStringLiteral(", G.CLASS_CODE")
-                      : QStringLiteral("\r\nORDER BY E.FT_NAME, ") + machine + QStringLiteral(", A.SC_DATE, F.SORT_SEQ, G.CLASS_CODE"));
+                      ? QStringLiteral("\r\nORDER BY A.SC_DATE, F.SORT_SEQ, E.FT_NAME, ") + machine + QStringLiteral(", G.CLASS_CODE, A.SERL")
+                      : QStringLiteral("\r\nORDER BY E.FT_NAME, ") + machine + QStringLiteral(", A.SC_DATE, F.SORT_SEQ, G.CLASS_CODE, A.SERL"));
 }
 
 } // namespace production

@@ -1,6 +1,8 @@
 // KNTI0302 through its seams: the list and the rolls of a machine, the status refusals of the
 // handlers and look-ups, the unsaved-input question, added rows and the save.
 #include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 
 #include "controls/grid/grid.h"
@@ -93,6 +95,17 @@ TEST_F(RollScreen, TheListAndAMachinesRolls)
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(QStringList({s->SS->GetText(0, 1), s->SS->GetText(1, 1), s->SS->GetText(2, 1), s->SS->GetText(5, 1)}).join(' '),
               "I 01 D 0002");
+}
+
+// The screen opens for figures and codes: a box taking the focus is out of the input method
+// until the Hangul key gives it back.
+TEST_F(RollScreen, TheScreenOpensPastTheInputMethod)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(s->NOWDate, &in);
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(s->NOWDate, &query);
+    EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
 }
 
 // A roll's speed and counter typed across as a clerk does: the RPM, Tab, the count, Tab.
@@ -324,6 +337,17 @@ TEST_F(RollScreen, TypedRollsAreAskedAboutBeforeTheyAreDropped)
     s->sbRollGrid_Load(1, 3);
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
+// A shift chosen reads the list again and then the rolls of the line in focus in the new list:
+// a line further down than the new list reaches is the list's first line, not no rolls at all.
+TEST_F(RollScreen, AShiftChosenShowsTheRollsOfTheNewListsLine)
+{
+    s->sbRollGrid_Load(1, 2); // K001's day line 2
+    s->CBODN->setListIndex(2); // 야간 chosen (its Click): K001's night line alone
+    ASSERT_EQ(s->SS1->MaxRows(), 1);
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->SS->GetText(1, 1), "06") << "the night roll of the list's one line";
 }
 
 TEST_F(RollScreen, AddedRowsAndTheShiftWorkerAreSaved)

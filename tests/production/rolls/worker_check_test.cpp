@@ -36,7 +36,8 @@ public:
                  .arg(serial)
                  .arg(worker.isNull() ? QString("NULL") : "'" + worker + "'"));
     }
-    QStringList check(const QString& from, const QString& to)
+    // The rows in the order the statement gives them.
+    QStringList listed(const QString& from, const QString& to)
     {
         std::vector<db::Value> params;
         const QString sql = production::fnWorkerCheckSql(from, to, params);
@@ -49,7 +50,12 @@ public:
             for (int i = 0; i < 7; ++i) f << s.GData(i);
             out << f.join(' ');
         }
-        // By date, machine and shift; within a shift the order is the database's.
+        return out;
+    }
+    QStringList check(const QString& from, const QString& to)
+    {
+        QStringList out = listed(from, to);
+        // By date, machine and shift (the rows of one shift by their workers, tested below).
         QStringList sorted = out;
         std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.left(17) < b.left(17); });
         EXPECT_EQ(out, sorted);
@@ -94,6 +100,25 @@ TEST_F(WorkerCheck, TheShiftsThatDisagree)
     // The period's rows are the whole tables' rows restricted to it.
     EXPECT_EQ(check("2026/12/02", "2026/12/03"), expected.mid(2, 2));
     EXPECT_EQ(check("2026/12/31", "2026/12/01"), QStringList{}) << "a period turned round";
+}
+
+// Machines in number order ("9" before "10"), and the rows of one shift by the planned and the
+// roll worker, on every run alike.
+TEST_F(WorkerCheck, MachinesInNumberOrderAndEachShiftsRowsByWorker)
+{
+    exec("UPDATE MK_MACHINE SET MACH_NAME = '10' WHERE MACH_CODE = '0001'");
+    exec("UPDATE MK_MACHINE SET MACH_NAME = '9' WHERE MACH_CODE = '0002'");
+    for (const char* machine : {"0001", "0002"}) {
+        line("2026/12/01", machine, "D", 1, "WA");
+        roll("2026/12/01", machine, "D", 1, "WC");
+        roll("2026/12/01", machine, "D", 1, "WB");
+    }
+    EXPECT_EQ(listed("2026/12/01", "2026/12/01"), (QStringList{
+                                                      "2026/12/01 9 D WA 작업자A WB 작업자B",
+                                                      "2026/12/01 9 D WA 작업자A WC 작업자C",
+                                                      "2026/12/01 10 D WA 작업자A WB 작업자B",
+                                                      "2026/12/01 10 D WA 작업자A WC 작업자C",
+                                                  }));
 }
 
 // The period's caption is a caption tile; the "~" between the two dates is a plain label.

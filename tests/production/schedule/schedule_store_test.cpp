@@ -523,6 +523,14 @@ TEST_F(Schedule, MaintenanceHistoryViews)
               "편직1과|K001|2026/12/01|주간|100 / 편직1과|K001|2026/12/01|야간|90 / 편직1과|K002|||0 / 편직2과|K003|||0");
     c.to = "2026/11/30";
     EXPECT_EQ(query(production::MaintenanceView::Latest, c).section(" / ", 0, 0), "편직1과|K001|2026/11/02|주간|120");
+
+    // Stoppages alike in every ordered column (machine, day, shift) by their serial, in each view.
+    stop("2026/12/03", "0002", 3, "D", 40, "00");
+    stop("2026/12/03", "0002", 2, "D", 50, "00");
+    c = {"2026/12/03", "2026/12/03", "", "0002", "", ""};
+    EXPECT_EQ(query(production::MaintenanceView::ByDay, c), "2026/12/03||편직1과|주간|50 / 2026/12/03||편직1과|주간|40");
+    EXPECT_EQ(query(production::MaintenanceView::ByDepartment, c), "편직1과|K002|2026/12/03|주간|50 / 편직1과|K002|2026/12/03|주간|40");
+    EXPECT_EQ(query(production::MaintenanceView::Latest, c), "편직1과|K002|2026/12/03|주간|50 / 편직1과|K002|2026/12/03|주간|40");
 }
 
 // Three workstations saving new stoppages of one machine, date and shift at once, each on its own
