@@ -233,8 +233,7 @@ bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
         sbErrorBox(session()->ErrorText());
         return false;
     }
-    // Hidden while it fills: drawn once at the end.
-    SS->setVisible(false);
+    // Shown, not drawing, while it fills: drawn once at the end.
     SS->setReDraw(false);
     SS->setMaxRows(0);
     sbColumnTypes();
@@ -250,7 +249,6 @@ bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
     sbSSCellColor(*SS, 0, last, 240, 240, 240);
     for (ComboBox* c : CBOGUBUN1) c->setVisible(c->ListCount() > 0);
     SS->setReDraw(true);
-    SS->setVisible(true);
     return true;
 }
 
