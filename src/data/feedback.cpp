@@ -29,13 +29,14 @@ WaitCursor::WaitCursor() { sbMousePointer_Wait(); }
 
 WaitCursor::~WaitCursor() { sbMousePointer_Default(); }
 
-xPanel* fnWaitPanel(QWidget* parent, const QString& name)
+xPanel* fnWaitPanel(QWidget* parent, const QString& name, bool firmName)
 {
     auto* panel = new xPanel(parent);
     panel->setObjectName(name);
     panel->setAutoFillBackground(true);
     auto* lines = new QVBoxLayout(panel);
     for (const char* text : {"조회중입니다.", "잠시만 기다려 주십시오.", "Haesol"}) {
+        if (!firmName && QLatin1String(text) == QLatin1String("Haesol")) continue;
         auto* l = new QLabel(QString::fromUtf8(text), panel);
         l->setAlignment(Qt::AlignCenter);
         lines->addWidget(l);

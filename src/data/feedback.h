@@ -29,9 +29,10 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// A hidden wait panel of `parent` named `name` ("조회중입니다.", "잠시만 기다려 주십시오.", the
-// firm's name), laid over the screen where the caller places it, for PanelWait.
-xPanel* fnWaitPanel(QWidget* parent, const QString& name);
+// A hidden wait panel of `parent` named `name` ("조회중입니다.", "잠시만 기다려 주십시오.", and the
+// firm's name where the screen's panel carried it), laid over the screen where the caller places
+// it, for PanelWait.
+xPanel* fnWaitPanel(QWidget* parent, const QString& name, bool firmName = true);
 
 // The hourglass and a screen's wait panel while a query or a run blocks the screen: the panel shown
 // over the screen, raised and painted at once (the statement that follows holds the thread, so a

@@ -95,6 +95,23 @@ TEST_F(QueryScreensTest, PreOrderListWithSubtotalsAndDrillDown)
     EXPECT_EQ(entry->TxtTALK_NAME->Text(), "이상담");
 }
 
+// A confirmation note of two lines shows whole: its row grows; the rows of one-line texts keep the
+// grid's height, which the navigator counts its page in.
+TEST_F(QueryScreensTest, PreOrderListRowGrowsToItsNote)
+{
+    ASSERT_TRUE(exec(QString::fromUtf8("UPDATE MK_PRE_ORDER SET COMMENT1 = N'색상 확인\n재확인 필요' "
+                                       "WHERE RECEIPT_NO = '203103002'")));
+    auto* q = open<KNTQ0108>("KNTQ0108");
+    ASSERT_NE(q, nullptr);
+    press(BTN_QUERY);
+    Spread& ss = q->Grid->SS();
+    ASSERT_EQ(ss.MaxRows(), 6);
+    ASSERT_EQ(cell(ss, 30, 2), "203103002");
+    EXPECT_GE(ss.RowHeight(2), ss.MaxTextRowHeight(2));
+    EXPECT_GT(ss.RowHeight(2), ss.RowHeight(1)) << "two lines against one";
+    for (int r : {1, 3, 4, 5, 6}) EXPECT_DOUBLE_EQ(ss.RowHeight(r), ss.RowHeight(-1)) << r;
+}
+
 TEST_F(QueryScreensTest, ATypedConsultantRestrictsOrIsRefused)
 {
     auto* q = open<KNTQ0108>("KNTQ0108");

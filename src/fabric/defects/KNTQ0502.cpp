@@ -1,5 +1,7 @@
 #include "fabric/defects/KNTQ0502.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -483,6 +485,9 @@ bool KNTQ0502::fnDataSSQuery()
         const int r = int(i) + 1;
         const fabric::DailyGridRow& row = rows[i];
         for (int c = 0; c < kCols; ++c) ss.SetText(c + 1, r, row.cells[c]);
+        // Every row, the subtotals and the total too, as high as its tallest text (a name stored on
+        // two lines shows both), never lower than the grid's.
+        ss.setRowHeight(r, std::max(ss.RowHeight(r), ss.MaxTextRowHeight(r)));
         if (row.kind == fabric::DailyGridRow::Subtotal) sbSSCellColor(ss, -1, r, 235, 210, 235);
         if (row.kind == fabric::DailyGridRow::Total) sbSSCellColor(ss, -1, r, 210, 235, 235);
     }

@@ -275,8 +275,7 @@ void KNTI0722::fnDataSSQuery()
         dialogs.msgBox(s.ErrorText(), platform::MB_EXCLAMATION, gsMsgTitle());
         return;
     }
-    SS->setVisible(false);
-    SS->setReDraw(false);
+    SS->setReDraw(false); // shown, not drawing, while it fills
     SS->setMaxRows(0);
     if (s.EOF()) {
         SS->setMaxRows(1);
@@ -311,7 +310,6 @@ void KNTI0722::fnDataSSQuery()
     }
     s.MClose();
     SS->setReDraw(true);
-    SS->setVisible(true);
     SS->setTopRow(1);
     txtCust_NAME->setEnabled(false);
     DatStd_Date->setEnabled(false);

@@ -233,8 +233,7 @@ bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
         sbErrorBox(session()->ErrorText());
         return false;
     }
-    // Hidden while it fills: drawn once at the end.
-    SS->setVisible(false);
+    // Shown, not drawing, while it fills: drawn once at the end.
     SS->setReDraw(false);
     SS->setMaxRows(0);
     sbColumnTypes();
@@ -244,12 +243,12 @@ bool GroupedScreen::sbQueryFill(const GroupedStatement& st, QueryWait& wait)
         return true;
     });
     const int last = SS->MaxRows();
-    if (fitRowsToText())
-        for (int r = 1; r < last; ++r) SS->setRowHeight(r, SS->MaxTextRowHeight(r));
+    // Each group row takes the height of its highest text, as the old screens fitted them; the
+    // total row keeps the grid's.
+    for (int r = 1; r < last; ++r) SS->setRowHeight(r, SS->MaxTextRowHeight(r));
     sbSSCellColor(*SS, 0, last, 240, 240, 240);
     for (ComboBox* c : CBOGUBUN1) c->setVisible(c->ListCount() > 0);
     SS->setReDraw(true);
-    SS->setVisible(true);
     return true;
 }
 

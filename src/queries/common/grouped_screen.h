@@ -71,9 +71,6 @@ protected:
     virtual GroupedReading fnReading() const = 0;
     // Before the rows go in: the column types that depend on the levels.
     virtual void sbColumnTypes() {}
-    // Whether each row of the result takes the height of its highest text (the total row keeps
-    // the grid's).
-    virtual bool fitRowsToText() const { return false; }
     // The export's name and texts.
     virtual SSExport fnExportShape() const = 0;
     // Statements through `sbCombo_Fill` with bound values, the first item the caption.

@@ -113,6 +113,7 @@ QueryFrameShape fnQueryFrameSettings(const QString& screen)
         s.totals = true;
         // The busy panel in the middle of the screen while the procedure runs.
         s.waitPanel = QStringLiteral("xPanel3");
+        s.waitFirmName = false; // its two lines alone
         s.waitCentred = true;
     } else if (n == QStringLiteral("KNTQ0118")) {
         // Five captioned grids whose columns are fitted on every activation, not on resize.
@@ -178,9 +179,13 @@ QueryFrame::QueryFrame(const QString& name, const QString& caption, QueryFrameSh
         auto* busy = new QLabel(QStringLiteral("조회중입니다."), waitPanel);
         auto* please = new QLabel(QStringLiteral("잠시만 기다려 주십시오."), waitPanel);
         please->setStyleSheet(QStringLiteral("color: blue"));
-        auto* firm = new QLabel(QStringLiteral("Haesol"), waitPanel);
-        firm->setStyleSheet(QStringLiteral("color: rgb(0, 128, 128)"));
-        for (QLabel* l : {busy, please, firm}) {
+        std::vector<QLabel*> shown{busy, please};
+        if (shape_.waitFirmName) {
+            auto* firm = new QLabel(QStringLiteral("Haesol"), waitPanel);
+            firm->setStyleSheet(QStringLiteral("color: rgb(0, 128, 128)"));
+            shown.push_back(firm);
+        }
+        for (QLabel* l : shown) {
             l->setAlignment(Qt::AlignCenter);
             lines->addWidget(l);
         }

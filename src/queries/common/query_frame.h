@@ -125,6 +125,7 @@ struct QueryFrameShape {
     // by its name (xPanel3, xPanel4); empty: none. Where the design puts it, and whether every
     // resize centres it instead.
     QString waitPanel;
+    bool waitFirmName = true; // the firm's name under the two lines
     TwipsRect waitPlace = {4800, 3270, 5640, 2760};
     bool waitCentred = false;
     // The progress box's wait form instead ("조회중입니다.", "데이타베이스에서 데이타를 조회하고

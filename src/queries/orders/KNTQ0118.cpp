@@ -397,9 +397,7 @@ void KNTQ0118::fnDataSSQuery()
     gridtools::SubtotalTable table = gridtools::fnSubtotalTable(rows, shape);
     for (gridtools::SubtotalTableRow& r : table.rows)
         if (r.level == 0) formatRow(r.fields, 1);
-    SS01->hide();
-    gridtools::sbSubtotalFill(*SS01, shape, table);
-    SS01->show();
+    gridtools::sbSubtotalFill(*SS01, shape, table); // shown, not drawing, while it fills
 }
 
 bool KNTQ0118::fnDetailFill(int grid, const QString& statement)

@@ -42,7 +42,6 @@ protected:
                                           const std::vector<queries::GroupedFilter>& filters) const override;
     queries::GroupedReading fnReading() const override;
     void sbColumnTypes() override;
-    bool fitRowsToText() const override { return true; }
     SSExport fnExportShape() const override;
 
 private:

@@ -82,12 +82,12 @@ void sbNoticeLogGrid(fpSpread& ss)
 
 void sbNoticeLogShow(fpSpread& ss, const std::vector<NoticeLogRow>& rows)
 {
-    // drawn once, when every row stands
-    ss.hide();
+    // shown, not drawing: drawn once, when every row stands
+    ss.setReDraw(false);
     ss.setMaxRows(0);
     if (rows.empty()) {
         ss.setMaxRows(1);
-        ss.show();
+        ss.setReDraw(true);
         ss.markEditsSaved();
         return;
     }
@@ -140,7 +140,7 @@ void sbNoticeLogShow(fpSpread& ss, const std::vector<NoticeLogRow>& rows)
         }
         if (r.kind != NoticeLogRow::Line) sbSSCellLock(ss, kMemo, row);
     }
-    ss.show();
+    ss.setReDraw(true);
     ss.markEditsSaved();
 }
 

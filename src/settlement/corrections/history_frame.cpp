@@ -255,7 +255,8 @@ HistoryFrame::HistoryFrame(const QString& name, const QString& caption, bool yar
     SS = new fpSpread(gridPanel_);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
-    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
+    // The yarn history's panel carries the firm's name under its two lines, the fabric one's not.
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"), yarn_);
     resize(controls::twipsToPixels(16500), controls::twipsToPixels(9300));
     setOfferedButtons({0, 6, 10});
 }

@@ -146,7 +146,7 @@ KNTI0726::KNTI0726() : Screen(QStringLiteral("KNTI0726"))
     grids->setColumnStretch(1, 1);
     grids->setRowStretch(1, 1);
 
-    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"), false); // its two lines alone
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(3, 3, 3, 12);

@@ -202,6 +202,10 @@ KNTI0701::KNTI0701() : Screen(QStringLiteral("KNTI0701"))
     wait->setObjectName(QStringLiteral("Label2_1"));
     wait->setCaption(QStringLiteral("잠시만 기다려 주십시오."));
     setTwips(wait, 150, 525, 3300, 300);
+    auto* firm = new Label(xPanel3);
+    firm->setObjectName(QStringLiteral("Label2_2"));
+    firm->setCaption(QStringLiteral("Haesol"));
+    setTwips(firm, 150, 825, 3300, 300);
     xPanel3->hide();
 
     const std::vector<QWidget*> order{DATMONTH, TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, CHKM_STYLE, BTNPROCESS, BTNPRO_VND,

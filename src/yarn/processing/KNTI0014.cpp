@@ -163,7 +163,7 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
             .arg(fnSqlStr(cFromDate->Text().trimmed()), fnSqlStr(cToDate->Text().trimmed()));
     };
     yarn::sbNameLookup(paper);
-    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"));
+    xPanel4 = data::fnWaitPanel(this, QStringLiteral("xPanel4"), false); // its two lines alone
     xPanel4->resize(controls::twipsToPixels(5640), controls::twipsToPixels(2760));
 }
 

@@ -123,6 +123,21 @@ TEST_F(Kntq0502, GridRowsWithSubtotalsAndTotal)
     EXPECT_TRUE(s->OPTALL->Value());
 }
 
+// A name stored on two lines shows whole: its row grows past the rows of one-line texts.
+TEST_F(Kntq0502, ARowGrowsToShowANameOfSeveralLines)
+{
+    ASSERT_TRUE(shell->exec(QString::fromUtf8("UPDATE TSL15 SET SNAME = N'다라\n상사' WHERE CODE = '0102'")));
+    s->FROMDate->setText("2026/06/01");
+    s->TODATE->setText("2026/06/02");
+    s->OPTALL->setValue(true);
+    s->Data_Query();
+    fpSpread& ss = *s->SS;
+    ASSERT_EQ(ss.MaxRows(), 6);
+    ASSERT_EQ(ss.GetText(9, 4), "B-02");
+    for (int r = 1; r <= ss.MaxRows(); ++r) EXPECT_GE(ss.RowHeight(r), ss.MaxTextRowHeight(r)) << r;
+    EXPECT_GT(ss.RowHeight(4), ss.RowHeight(1)) << "two lines against one";
+}
+
 TEST_F(Kntq0502, SubtotalsFollowTheProceduresOrder)
 {
     const auto r = [](const char* customer, const char* kg, const char* bad, const char* rate = "") {

@@ -165,6 +165,26 @@ TEST_F(WorksheetQueryTest, GridTakesTheFieldsByPositionAndAddsTotals)
     EXPECT_EQ(g.GetText(20, 2), "0.00");
 }
 
+// A text stored on two lines shows whole: its row grows past the rows of one-line texts; the
+// totals row keeps the grid's height.
+TEST_F(WorksheetQueryTest, ARowGrowsToShowATextOfSeveralLines)
+{
+    ASSERT_TRUE(exec(QString::fromUtf8(
+        "UPDATE MK_WORKSHEET SET WS_NAME = N'몸판\n앞뒤판' WHERE PO_NO = '2031030001' AND WS_SERL = 1")));
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    s->FromDate->setText("");
+    s->ToDate->setText("");
+    s->TxtCombo->setText("BLACK");
+    s->Data_Query();
+    fpSpread& g = *s->SS;
+    ASSERT_EQ(g.MaxRows(), 3); // BLACK of each worksheet, then the totals
+    ASSERT_EQ(g.GetText(12, 2), QString::fromUtf8("시보리"));
+    EXPECT_GE(g.RowHeight(1), g.MaxTextRowHeight(1));
+    EXPECT_GT(g.RowHeight(1), g.RowHeight(2)) << "two lines against one";
+    EXPECT_DOUBLE_EQ(g.RowHeight(3), g.RowHeight(-1)) << "the totals row keeps the grid's height";
+}
+
 TEST_F(WorksheetQueryTest, HeaderSortKeepsTheTotalsLastAndDoubleClickActsOnTheRowClicked)
 {
     KNTQ0111* s = open();

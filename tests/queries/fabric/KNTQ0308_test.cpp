@@ -219,6 +219,14 @@ TEST_F(ShipmentScreen, TheRollsListIsReadWhenFirstReached)
     EXPECT_EQ(list->ListCount(), 3);
 }
 
+TEST_F(ShipmentScreen, EachGroupRowFittedToItsText)
+{
+    // the group rows take the height of their texts; the total row keeps the grid's
+    june({1, 0, 0, 0, 0, 0});
+    ASSERT_GT(s->SS->MaxRows(), 1);
+    for (int r = 1; r < s->SS->MaxRows(); ++r) EXPECT_DOUBLE_EQ(s->SS->RowHeight(r), s->SS->MaxTextRowHeight(r)) << r;
+}
+
 TEST_F(ShipmentScreen, NothingInThePeriod)
 {
     const struct {

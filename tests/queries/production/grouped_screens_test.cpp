@@ -333,6 +333,14 @@ TEST_F(ReceiptScreen, ListsQueryAndFilters)
     EXPECT_EQ(s->msMode, QString::fromUtf8("추가"));
 }
 
+TEST_F(ReceiptScreen, EachGroupRowFittedToItsText)
+{
+    // the group rows take the height of their texts; the total row keeps the grid's
+    query("2026/06/01", "2026/07/31", {9, 8, 0, 0, 0, 0}, 2);
+    ASSERT_GT(s->SS->MaxRows(), 1);
+    for (int r = 1; r < s->SS->MaxRows(); ++r) EXPECT_DOUBLE_EQ(s->SS->RowHeight(r), s->SS->MaxTextRowHeight(r)) << r;
+}
+
 TEST_F(ReceiptScreen, ExportNameAndHeaders)
 {
     QTemporaryDir dir;

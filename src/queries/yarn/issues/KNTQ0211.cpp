@@ -51,6 +51,7 @@ queries::QueryFrameShape frameShapeQ0211()
     s.totals = true;
     s.exportName = QStringLiteral(" 원사투입내역");
     s.waitPanel = QStringLiteral("xPanel3");
+    s.waitFirmName = false; // its two lines alone
     s.waitCentred = true;
     return s;
 }

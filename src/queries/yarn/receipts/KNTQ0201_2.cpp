@@ -84,6 +84,7 @@ queries::QueryFrameShape frameShapeQ02012()
     s.totalsHeight = 700; // its head and its one row
     s.exportName = QStringLiteral(" 원사입고내역");
     s.waitPanel = QStringLiteral("xPanel3");
+    s.waitFirmName = false; // its two lines alone
     return s;
 }
 

@@ -567,7 +567,5 @@ void KNTQ0203::sbFillRows(std::vector<QStringList> rows)
         if (r.level != 0) continue;
         for (const gridtools::SubtotalMeasure& m : shape.measures) r.fields[m.field] = fnFormatPatternText(r.fields[m.field], m.pattern);
     }
-    SS->setVisible(false);
-    gridtools::sbSubtotalFill(*SS, shape, table);
-    SS->setVisible(true);
+    gridtools::sbSubtotalFill(*SS, shape, table); // shown, not drawing, while it fills
 }
