@@ -53,11 +53,9 @@ StylePage::Refusal notSavedWhy(db::DbSession& db)
             platform::MB_OK};
 }
 
-void notSaved(db::DbSession& db)
-{
-    const StylePage::Refusal why = notSavedWhy(db);
-    box(why.text, why.flags, why.title);
-}
+// A list or group that cannot be read says why in the standard error box: the clerk only asked to
+// see it, nothing was to be saved.
+void unread(db::DbSession& db) { sbErrorBox(db.ErrorText()); }
 
 // A header panel of key boxes: caption and box pairs in one row.
 QGridLayout* headerRow(QWidget* panel, const std::vector<std::pair<QString, QWidget*>>& pairs)
@@ -388,7 +386,7 @@ void StylePage::Data_Query2()
         + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO, A.PO_NO"); // styles of one number by their PO number
     if (!db.OpenResult(sql, {db::textValue(TxtCust_CODE10->Text().trimmed()),
                              db::textValue(OPTIS_OVER1->Value() ? QStringLiteral("Y") : QStringLiteral("N"))})) {
-        notSaved(db);
+        unread(db);
         return;
     }
     filling_ = true;
@@ -431,7 +429,7 @@ void StylePage::fnDataSS1Query(int row)
         "LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = C.YARN_GRADE "
         "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6, 5");
     if (!db.OpenResult(sql, {db::textValue(SS12->GetText(kSPoNo, row).trimmed()), db::textValue(SS12->GetText(kSComCode, row).trimmed())})) {
-        notSaved(db);
+        unread(db);
         return;
     }
     sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
@@ -1258,7 +1256,7 @@ bool RepresentativePage::fnDataQuery()
     if (com.isEmpty() || mpo.isEmpty()) return false;
     db::DbSession& db = *ctx_.db1;
     if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::textValue(com), db::textValue(mpo)})) {
-        notSaved(db);
+        unread(db);
         return false;
     }
     const bool found = !db.EOF();
@@ -1308,7 +1306,7 @@ void RepresentativePage::fnDataSSQuery()
                                       "LEFT JOIN TCFUSER U ON U.EMP_CODE = S.INS_SCODE "
                                       "WHERE S.COM_CODE = ? AND S.MPO_NO = ? ORDER BY R.STYLE_NO, M.STYLE_NO"),
                        {db::textValue(TxtCUST_Code90->Text().trimmed()), db::textValue(TXTMSTYLE_NO901->Text().trimmed())})) {
-        notSaved(db);
+        unread(db);
         return;
     }
     int r = 0;
