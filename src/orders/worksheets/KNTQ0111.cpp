@@ -1,5 +1,7 @@
 #include "orders/worksheets/KNTQ0111.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -361,6 +363,8 @@ void KNTQ0111::fnDataSSQuery()
         }
         mDb->MoveFirst();
         sbSS_FillFromResult(*mDb, *SS, mColumns);
+        // A customer, style, yarn kind or structure that wraps in its column shows every line.
+        for (int r = 1; r <= SS->MaxRows(); ++r) SS->setRowHeight(r, std::max(SS->RowHeight(r), SS->MaxTextRowHeight(r)));
     }
     mDb->MClose();
     const int last = SS->MaxRows() + 1;
