@@ -21,6 +21,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
+#include "controls/user_edit.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/code_references.h"
@@ -866,6 +867,14 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     BTNCOPY->setEnabled(false);
     BTNCOPY->Click = [this] { BTNCOPY_Click(); };
     for (cText* b : {TXTYD_WEIGHT, TXTWIDTH, TXTWIDTH_ETC}) b->Change = [this] { sbM2Weight_Calc(); };
+    // What the clerk types or chooses in the header is input the save writes, as a share typed
+    // is: closing, the reset, another worksheet and a page switch carrying other keys ask first.
+    // The boxes naming the worksheet (customer, style, PO, serial, name) are where to go.
+    typedHeader_ = {cboTG_Gubun1, TXTTF_CODE,  TXTTF_NAME, TXTTFS_CODE,   TXTTFS_NAME,  TXTYARN_GUBUN,
+                    TxtChim_Cnt,  txtRPM,      txtCNT,     txtROLL_KG,    cboCHG_RATE,  TXTWIDTH,
+                    TXTWIDTH_ETC, TXTYD_WEIGHT, txtMach_Inch, CBOWS_PARTNAME, CBOBODY_GUBUN1, CBOWASHING1,
+                    txtNAME_ETC,  TXTCOMMENT};
+    for (QWidget* w : typedHeader_) screen.watchInput(w);
     sbWorksheetLookups_Install(*this);
     sbWsGridButtons_Install(*this);
 
@@ -1151,6 +1160,13 @@ void WorksheetPage::reset()
     BTNSAVE->setEnabled(true);
     BTNCOPY->setEnabled(false);
     sbWsGrid_Reset(*SS);
+    for (QWidget* w : typedHeader_) controls::setUserEdited(w, false);
+}
+
+bool WorksheetPage::hasUnsavedInput()
+{
+    return Knti0200Page::hasUnsavedInput()
+        || std::any_of(typedHeader_.cbegin(), typedHeader_.cend(), [](const QWidget* w) { return controls::isUserEdited(w); });
 }
 
 RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
