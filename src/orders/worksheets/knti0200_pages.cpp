@@ -874,7 +874,8 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
                     TxtChim_Cnt,  txtRPM,      txtCNT,     txtROLL_KG,    cboCHG_RATE,  TXTWIDTH,
                     TXTWIDTH_ETC, TXTYD_WEIGHT, txtMach_Inch, CBOWS_PARTNAME, CBOBODY_GUBUN1, CBOWASHING1,
                     txtNAME_ETC,  TXTCOMMENT};
-    for (QWidget* w : typedHeader_) screen.watchInput(w);
+    // Kept by the page: a read on another page marks what it shows as saved, not this header.
+    for (QWidget* w : typedHeader_) controls::trackUserEdits(w);
     sbWorksheetLookups_Install(*this);
     sbWsGridButtons_Install(*this);
 
@@ -997,6 +998,7 @@ bool WorksheetPage::fnDataQuery()
     BTNCOPY->setEnabled(true);
     ctx_.mode = QStringLiteral("조회");
     screen_.sbMarkSaved();
+    for (QWidget* w : typedHeader_) controls::setUserEdited(w, false);
     return true;
 }
 

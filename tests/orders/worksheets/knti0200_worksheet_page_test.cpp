@@ -498,6 +498,8 @@ TEST_F(WorksheetPageTest, HeaderTypingIsUnsavedInput)
     controls::setUserEdited(p->TXTSTYLE_NO, false);
 
     controls::setUserEdited(p->TXTWIDTH, true);
+    static_cast<RepresentativePage&>(s->page(kRepresentativePage)).fnDataSSQuery();
+    EXPECT_TRUE(s->fnHasUnsavedInput()) << "a read on another page leaves the width typed here";
     dialogs.answerMessage(platform::ID_NO); // let the width go
     s->Data_Insert();
     const QStringList asked = boxes();
