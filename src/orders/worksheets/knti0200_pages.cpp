@@ -1414,6 +1414,16 @@ void RepresentativePage::entered()
     if (SS90->MaxRows() > 1 || !SS90->GetText(1, 1).trimmed().isEmpty()) ctx_.mode = QStringLiteral("조회");
 }
 
+bool RepresentativePage::hasUnsavedInput()
+{
+    if (Knti0200Page::hasUnsavedInput()) return true;
+    if (!mUseRead || mUseRead->trimmed().isEmpty()) return false; // no stored group read
+    const QString key = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
+    const QString shown = OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y");
+    const QString read = mUseRead->trimmed() == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
+    return key == mReadKey && shown != read;
+}
+
 void RepresentativePage::reset()
 {
     for (cText* b : {TXTMSTYLE_NO90, TXTMSTYLE_NO901, TXTSTYLE_NO90, TXTSTYLE_NO901}) b->setText({});

@@ -219,6 +219,8 @@ public:
     void save() override;
     void del() override;
     void reset() override;
+    // Members marked, or the option of the group read switched since: the save writes both.
+    bool hasUnsavedInput() override;
     // Members shown make the page's mode "조회" again, whatever another page's query left.
     void entered() override;
 

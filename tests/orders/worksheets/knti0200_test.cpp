@@ -918,6 +918,29 @@ TEST_F(Knti0200Test, StyleAndRepresentativeReadsThatFailSayWhy)
     }
 }
 
+// The "관리" / "종료" of a stored group switched is input its save writes: closing asks over it;
+// switched back, or saved, it is none.
+TEST_F(Knti0200Test, ARepresentativesOptionSwitchedIsUnsavedInput)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    addRepresentativeMembers(*rep);
+    boxes();
+    ASSERT_FALSE(s->fnHasUnsavedInput());
+    rep->OPTUSE_YN90_1->setValue(true);
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+    rep->OPTUSE_YN90_0->setValue(true);
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "switched back";
+    rep->OPTUSE_YN90_1->setValue(true);
+    dialogs.answerMessage(platform::ID_OK, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N");
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "saved";
+    boxes();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The representative's delete asks and answers in the standard messages of the work language.
 // Coming back to the representative page over members shown makes them deletable again, whatever
 // another page's query set meanwhile; an empty member grid leaves the mode as it was.
