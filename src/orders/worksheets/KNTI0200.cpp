@@ -157,6 +157,12 @@ bool Knti0200Page::hasUnsavedInput()
     return std::any_of(grids.cbegin(), grids.cend(), [](const Spread* g) { return g->HasUnsavedEdits(); });
 }
 
+bool KNTI0200::fnHasUnsavedInput() const
+{
+    return Screen::fnHasUnsavedInput()
+        || std::any_of(pages_.cbegin(), pages_.cend(), [](const std::unique_ptr<Knti0200Page>& p) { return p->hasUnsavedInput(); });
+}
+
 void KNTI0200::sbSaveUnsaved()
 {
     for (auto& p : pages_)

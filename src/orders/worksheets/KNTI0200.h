@@ -87,6 +87,8 @@ public:
     void sbSaveUnsaved() override;
     // every page saves with the toolbar or its own buttons
     bool fnCanSaveUnsaved() const override { return true; }
+    // Besides the watched boxes and grids, what a page keeps of its own (the worksheet header).
+    bool fnHasUnsavedInput() const override;
 
     Knti0200Context& context() { return ctx_; }
     Knti0200Page& page(int index) { return *pages_[std::size_t(index)]; }

@@ -21,6 +21,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
+#include "controls/user_edit.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/code_references.h"
@@ -53,11 +54,9 @@ StylePage::Refusal notSavedWhy(db::DbSession& db)
             platform::MB_OK};
 }
 
-void notSaved(db::DbSession& db)
-{
-    const StylePage::Refusal why = notSavedWhy(db);
-    box(why.text, why.flags, why.title);
-}
+// A list or group that cannot be read says why in the standard error box: the clerk only asked to
+// see it, nothing was to be saved.
+void unread(db::DbSession& db) { sbErrorBox(db.ErrorText()); }
 
 // A header panel of key boxes: caption and box pairs in one row.
 QGridLayout* headerRow(QWidget* panel, const std::vector<std::pair<QString, QWidget*>>& pairs)
@@ -388,7 +387,7 @@ void StylePage::Data_Query2()
         + QStringLiteral(" AND A.IS_OVER = ? ORDER BY A.STYLE_NO, A.PO_NO"); // styles of one number by their PO number
     if (!db.OpenResult(sql, {db::textValue(TxtCust_CODE10->Text().trimmed()),
                              db::textValue(OPTIS_OVER1->Value() ? QStringLiteral("Y") : QStringLiteral("N"))})) {
-        notSaved(db);
+        unread(db);
         return;
     }
     filling_ = true;
@@ -431,7 +430,7 @@ void StylePage::fnDataSS1Query(int row)
         "LEFT JOIN TCF011 G ON G.UPMUGU_CODE = '30' AND G.BULRU_CODE = '32' AND G.CLASS_CODE = C.YARN_GRADE "
         "WHERE S.PO_NO = ? AND S.COM_CODE = ? ORDER BY 6, 5");
     if (!db.OpenResult(sql, {db::textValue(SS12->GetText(kSPoNo, row).trimmed()), db::textValue(SS12->GetText(kSComCode, row).trimmed())})) {
-        notSaved(db);
+        unread(db);
         return;
     }
     sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
@@ -868,6 +867,15 @@ WorksheetPage::WorksheetPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200P
     BTNCOPY->setEnabled(false);
     BTNCOPY->Click = [this] { BTNCOPY_Click(); };
     for (cText* b : {TXTYD_WEIGHT, TXTWIDTH, TXTWIDTH_ETC}) b->Change = [this] { sbM2Weight_Calc(); };
+    // What the clerk types or chooses in the header is input the save writes, as a share typed
+    // is: closing, the reset, another worksheet and a page switch carrying other keys ask first.
+    // The boxes naming the worksheet (customer, style, PO, serial, name) are where to go.
+    typedHeader_ = {cboTG_Gubun1, TXTTF_CODE,  TXTTF_NAME, TXTTFS_CODE,   TXTTFS_NAME,  TXTYARN_GUBUN,
+                    TxtChim_Cnt,  txtRPM,      txtCNT,     txtROLL_KG,    cboCHG_RATE,  TXTWIDTH,
+                    TXTWIDTH_ETC, TXTYD_WEIGHT, txtMach_Inch, CBOWS_PARTNAME, CBOBODY_GUBUN1, CBOWASHING1,
+                    txtNAME_ETC,  TXTCOMMENT};
+    // Kept by the page: a read on another page marks what it shows as saved, not this header.
+    for (QWidget* w : typedHeader_) controls::trackUserEdits(w);
     sbWorksheetLookups_Install(*this);
     sbWsGridButtons_Install(*this);
 
@@ -990,6 +998,7 @@ bool WorksheetPage::fnDataQuery()
     BTNCOPY->setEnabled(true);
     ctx_.mode = QStringLiteral("조회");
     screen_.sbMarkSaved();
+    for (QWidget* w : typedHeader_) controls::setUserEdited(w, false);
     return true;
 }
 
@@ -1153,6 +1162,13 @@ void WorksheetPage::reset()
     BTNSAVE->setEnabled(true);
     BTNCOPY->setEnabled(false);
     sbWsGrid_Reset(*SS);
+    for (QWidget* w : typedHeader_) controls::setUserEdited(w, false);
+}
+
+bool WorksheetPage::hasUnsavedInput()
+{
+    return Knti0200Page::hasUnsavedInput()
+        || std::any_of(typedHeader_.cbegin(), typedHeader_.cend(), [](const QWidget* w) { return controls::isUserEdited(w); });
 }
 
 RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(screen, ctx)
@@ -1258,7 +1274,7 @@ bool RepresentativePage::fnDataQuery()
     if (com.isEmpty() || mpo.isEmpty()) return false;
     db::DbSession& db = *ctx_.db1;
     if (!db.OpenResult(QStringLiteral("SELECT USE_YN FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::textValue(com), db::textValue(mpo)})) {
-        notSaved(db);
+        unread(db);
         return false;
     }
     const bool found = !db.EOF();
@@ -1308,7 +1324,7 @@ void RepresentativePage::fnDataSSQuery()
                                       "LEFT JOIN TCFUSER U ON U.EMP_CODE = S.INS_SCODE "
                                       "WHERE S.COM_CODE = ? AND S.MPO_NO = ? ORDER BY R.STYLE_NO, M.STYLE_NO"),
                        {db::textValue(TxtCUST_Code90->Text().trimmed()), db::textValue(TXTMSTYLE_NO901->Text().trimmed())})) {
-        notSaved(db);
+        unread(db);
         return;
     }
     int r = 0;
@@ -1396,6 +1412,16 @@ void RepresentativePage::entered()
     // The first member's first shown cell (the customer code before it is a hidden key).
     SS90->SetActiveCell(2, 1);
     if (SS90->MaxRows() > 1 || !SS90->GetText(1, 1).trimmed().isEmpty()) ctx_.mode = QStringLiteral("조회");
+}
+
+bool RepresentativePage::hasUnsavedInput()
+{
+    if (Knti0200Page::hasUnsavedInput()) return true;
+    if (!mUseRead || mUseRead->trimmed().isEmpty()) return false; // no stored group read
+    const QString key = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
+    const QString shown = OPTUSE_YN90_1->Value() ? QStringLiteral("N") : QStringLiteral("Y");
+    const QString read = mUseRead->trimmed() == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
+    return key == mReadKey && shown != read;
 }
 
 void RepresentativePage::reset()

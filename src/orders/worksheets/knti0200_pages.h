@@ -127,6 +127,8 @@ public:
     void query() override { fnDataQuery(); }
     void del() override;
     void saveUnsaved() override { BTNSAVE_Click(); }
+    // The grid, or a header box the clerk typed into or chose in since the worksheet was read.
+    bool hasUnsavedInput() override;
     // Keys carried in from another page: that style's first worksheet.
     void keysArrived() override;
     void reset() override;
@@ -198,6 +200,7 @@ public:
 
 private:
     WorksheetHeader fnHeader() const;
+    std::vector<QWidget*> typedHeader_; // the header boxes whose typing is unsaved input
     QString loadedCom_, loadedPo_, loadedSerial_;
     // The worksheet as read, which the writers compare with the stored one.
     std::shared_ptr<data::KeptImage> loadedImage_ = std::make_shared<data::KeptImage>();
@@ -216,6 +219,8 @@ public:
     void save() override;
     void del() override;
     void reset() override;
+    // Members marked, or the option of the group read switched since: the save writes both.
+    bool hasUnsavedInput() override;
     // Members shown make the page's mode "조회" again, whatever another page's query left.
     void entered() override;
 

@@ -294,12 +294,13 @@ bool fnSaveRound(db::DbSession& db, const RoundEntry& e, const QString& user, QS
                                    std::vector<db::Value>{whole(kg), whole(cuts), db::textValue(user)} + key))
                     return false;
             } else if (!found && kg > 0) {
-                if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, "
+                // The columns in the order the old allocation writer named them.
+                if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_STYLE_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, STEP, "
                                                   "ALLOC_KG, CUT_CNT, OUT_COM, SUBCON_COM, INS_DATE, INS_SCODE) VALUES "
                                                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                                   combo
-                                       + std::vector<db::Value>{whole(kg), whole(cuts), textOrNull(shipTo), db::textValue(knitter),
-                                                                db::textValue(user)}))
+                                   std::vector<db::Value>{round[0], round[1], round[2], whole(c.nameNo), round[3], whole(kg),
+                                                          whole(cuts), textOrNull(shipTo), db::textValue(knitter),
+                                                          db::textValue(user)}))
                     return false;
             }
         }

@@ -70,14 +70,11 @@ bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString&
                                  p.insert(p.end(), params.begin(), params.end());
                                  return p;
                              }());
-    return db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, NAME_NO, "
-                                        "STAT_DATE, STATUS, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                         [&] {
-                             std::vector<db::Value> p = params;
-                             p.push_back(db::textValue(letter));
-                             p.push_back(db::textValue(user));
-                             return p;
-                         }());
+    // The columns in the order the old history writer named them.
+    return db.ExecuteSql(QStringLiteral("INSERT INTO MK_WS_STYLE_STAT (PO_NO, COM_CODE, WS_SERL, STEP, STATUS, NAME_NO, "
+                                        "INS_DATE, INS_SCODE, STAT_DATE) VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?, ?)"),
+                         {params[0], params[1], params[2], params[3], db::textValue(letter), params[4],
+                          db::textValue(user), params[5]});
 }
 
 namespace {

@@ -886,6 +886,61 @@ TEST_F(Knti0200Test, RepresentativePageAddsSavesAndDeletes)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A list or a group that cannot be read says why in the standard error box, not that something
+// was not saved: the clerk only asked to see it. Each case over the database the one before left.
+TEST_F(Knti0200Test, StyleAndRepresentativeReadsThatFailSayWhy)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    addRepresentativeMembers(*rep);
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    style.TxtCust_CODE10->setText("0001");
+    boxes();
+    const struct {
+        const char* drop;
+        std::function<void()> read;
+    } cases[] = {
+        {"DROP TABLE TCFUSER", [&] { rep->fnDataSSQuery(); }},
+        {"DROP TABLE MK_MSTYLE", [&] { rep->fnDataQuery(); }},
+        {"DROP TABLE TCF011", [&] { style.fnDataSS1Query(1); }},
+        {"DROP TABLE MK_BUYER", [&] { style.Data_Query2(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drop);
+        ASSERT_TRUE(exec(c.drop));
+        c.read();
+        const QStringList shown = boxes();
+        ASSERT_EQ(shown.size(), 1) << shown.join("; ").toStdString();
+        EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+        EXPECT_FALSE(shown[0].contains(gsMsgNotSaved())) << shown[0].toStdString();
+        EXPECT_NE(fnScreenInstance("KNTI0200"), nullptr) << "the screen stays open";
+    }
+}
+
+// The "관리" / "종료" of a stored group switched is input its save writes: closing asks over it;
+// switched back, or saved, it is none.
+TEST_F(Knti0200Test, ARepresentativesOptionSwitchedIsUnsavedInput)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    addRepresentativeMembers(*rep);
+    boxes();
+    ASSERT_FALSE(s->fnHasUnsavedInput());
+    rep->OPTUSE_YN90_1->setValue(true);
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+    rep->OPTUSE_YN90_0->setValue(true);
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "switched back";
+    rep->OPTUSE_YN90_1->setValue(true);
+    dialogs.answerMessage(platform::ID_OK, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N");
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "saved";
+    boxes();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The representative's delete asks and answers in the standard messages of the work language.
 // Coming back to the representative page over members shown makes them deletable again, whatever
 // another page's query set meanwhile; an empty member grid leaves the mode as it was.

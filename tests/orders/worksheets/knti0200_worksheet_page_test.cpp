@@ -18,6 +18,7 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
+#include "controls/user_edit.h"
 #include "controls/boxes/text_box.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_grid_buttons.h"
@@ -473,6 +474,38 @@ TEST_F(WorksheetPageTest, YarnsBroughtIntoTheGridAreUnsavedInput)
         EXPECT_TRUE(s->fnHasUnsavedInput()) << "nothing is written until the grid is saved";
     }
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN"), "2");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A figure typed into the header (a width, the remark, a part chosen) is input as a share typed
+// is: closing, the reset and another worksheet ask first; a worksheet read holds none, and the
+// boxes naming the worksheet are where to go, not input.
+TEST_F(WorksheetPageTest, HeaderTypingIsUnsavedInput)
+{
+    storedWorksheet();
+    boxes();
+    ASSERT_FALSE(s->fnHasUnsavedInput());
+    for (QWidget* typed : std::initializer_list<QWidget*>{p->TXTWIDTH, p->TXTCOMMENT, p->CBOWS_PARTNAME}) {
+        SCOPED_TRACE(typed->objectName().toStdString());
+        controls::setUserEdited(typed, true);
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        EXPECT_TRUE(p->hasUnsavedInput()) << "a page switch carrying other keys asks too";
+        ASSERT_TRUE(p->fnDataQuery());
+        EXPECT_FALSE(s->fnHasUnsavedInput()) << "the worksheet read again holds none";
+    }
+    controls::setUserEdited(p->TXTSTYLE_NO, true);
+    EXPECT_FALSE(p->hasUnsavedInput()) << "a style typed names the worksheet to show";
+    controls::setUserEdited(p->TXTSTYLE_NO, false);
+
+    controls::setUserEdited(p->TXTWIDTH, true);
+    static_cast<RepresentativePage&>(s->page(kRepresentativePage)).fnDataSSQuery();
+    EXPECT_TRUE(s->fnHasUnsavedInput()) << "a read on another page leaves the width typed here";
+    dialogs.answerMessage(platform::ID_NO); // let the width go
+    s->Data_Insert();
+    const QStringList asked = boxes();
+    ASSERT_EQ(asked.size(), 1) << asked.join("; ").toStdString();
+    EXPECT_TRUE(asked[0].contains("저장하지 않은 입력")) << asked[0].toStdString();
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "the reset page holds none";
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 

@@ -185,6 +185,25 @@ TEST_F(WorksheetQueryTest, ARowGrowsToShowATextOfSeveralLines)
     EXPECT_DOUBLE_EQ(g.RowHeight(3), g.RowHeight(-1)) << "the totals row keeps the grid's height";
 }
 
+// Each listed row is as high as its tallest text needs, so no text is cut at the row's foot; a row
+// is never lower than the grid's standard height.
+TEST_F(WorksheetQueryTest, RowsAreAsHighAsTheirText)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    s->FromDate->setText("");
+    s->ToDate->setText("");
+    const double standard = s->SS->RowHeight(1);
+    s->Data_Query();
+    fpSpread& g = *s->SS;
+    ASSERT_EQ(g.MaxRows(), 6);
+    for (int r = 1; r < g.MaxRows(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_GE(g.RowHeight(r), g.MaxTextRowHeight(r));
+        EXPECT_GE(g.RowHeight(r), standard);
+    }
+}
+
 TEST_F(WorksheetQueryTest, HeaderSortKeepsTheTotalsLastAndDoubleClickActsOnTheRowClicked)
 {
     KNTQ0111* s = open();
