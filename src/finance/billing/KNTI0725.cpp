@@ -9,6 +9,7 @@
 #include "app/shell/function_keys.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/focus.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/spread.h"
@@ -206,8 +207,11 @@ KNTI0725::KNTI0725() : Screen(QStringLiteral("KNTI0725"))
     // A name typed and left is looked up as Enter does: its edit emptied the customer's code, so a
     // name left unlooked-up would show a customer the query and the save do not read.
     sbLeaveLooksUpAsEnter(txtCust_NAME, TxtCust_CODE, [byName] { byName(); });
-    setTabOrder(datFROM_MON, datTO_MON);
-    setTabOrder(datTO_MON, txtCust_NAME);
+    // After the customer come the navigator's buttons, then the grid, as the old screen had them.
+    std::vector<QWidget*> chain{datFROM_MON, datTO_MON, txtCust_NAME};
+    chain.insert(chain.end(), cmdSS_MOVE.begin(), cmdSS_MOVE.end());
+    chain.push_back(SS);
+    controls::fnTabChain(chain);
 }
 
 void KNTI0725::sbCustomerFind(const QString& like)

@@ -192,13 +192,18 @@ PaymentOutcome fnPaymentSave(db::DbSession& db, const PaymentConditions& queried
                                 + dateWhere,
                             figures, named, o);
         }
-        std::vector<db::Value> v = upTo;
-        v.insert(v.end(), figures.begin(), figures.end());
+        // the columns in the order the old screens listed them: the line, the date, the figures, the
+        // document, the stamp, then the subcontractor and the freight
+        std::vector<db::Value> v = {line[0], line[1], line[2], line[3], upTo[6]};
+        v.insert(v.end(), figures.begin(), figures.begin() + 6);
+        v.push_back(line[5]);
         v.push_back(db::trimmedValue(user));
+        v.push_back(line[4]);
+        v.push_back(figures[6]);
         return writeOne(db,
-                        QStringLiteral("INSERT INTO MK_PAY_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, SUB_COM, PAPER_NO, PAY_DATE, PAY_MONEY, PAY_TAX, "
-                                       "CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, CLAIM_NOTE, TRUCK_FEE, INS_DATE, INS_SCODE) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
+                        QStringLiteral("INSERT INTO MK_PAY_WS (YYYYMM, PO_NO, COM_CODE, WS_SERL, PAY_DATE, PAY_MONEY, PAY_TAX, "
+                                       "CLAIM_KG, CLAIM_MONEY, CLAIM_TAX, CLAIM_NOTE, PAPER_NO, INS_DATE, INS_SCODE, SUB_COM, TRUCK_FEE) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?)"),
                         v, named, o);
     };
 

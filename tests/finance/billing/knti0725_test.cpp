@@ -107,6 +107,22 @@ TEST_F(Knti0725, OnlyTheBillingColumnsTakeInput)
     }
 }
 
+// After the customer's name the focus goes to the navigator's buttons and then into the grid, the
+// order in which the clerk finds them when the list runs past a page.
+TEST_F(Knti0725, TabGoesFromTheCustomerToTheNavigatorButtonsAndThenTheGrid)
+{
+    KNTI0725* s = open();
+    ASSERT_NE(s, nullptr);
+    QStringList order;
+    for (QWidget* w = s->txtCust_NAME->nextInFocusChain(); w && w != s->txtCust_NAME; w = w->nextInFocusChain()) {
+        QString owner = w->objectName();
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (p == s->SS) owner = QStringLiteral("SS");
+        if ((owner.startsWith(QLatin1String("cmdSS_MOVE_")) || owner == QLatin1String("SS")) && !order.contains(owner)) order << owner;
+    }
+    EXPECT_EQ(order, QStringList({"cmdSS_MOVE_0", "cmdSS_MOVE_1", "cmdSS_MOVE_2", "cmdSS_MOVE_3", "cmdSS_MOVE_4", "cmdSS_MOVE_5", "SS"}));
+}
+
 // The totals row's "합계" stands centred in the hidden customer column and in no column shown:
 // the buyer column of the totals row is empty.
 TEST_F(Knti0725, TheTotalsRowLabelStandsInTheHiddenCustomerColumn)
