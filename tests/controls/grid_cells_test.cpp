@@ -315,6 +315,7 @@ TEST_F(GridCells, ARowHeightFollowsTheColumnsWidthAndFontEachTime)
     grid.setColWidth(1, 40);
     const double wide = grid.MaxTextRowHeight(1);
     EXPECT_LT(wide, narrow) << "one line in a wide column";
+    EXPECT_LE(wide, grid.RowHeight(-1)) << "one line of the grid's font fits its standard row";
     grid.setColWidth(1, 4);
     EXPECT_EQ(grid.MaxTextRowHeight(2), narrow) << "another row of the same text";
     grid.Col = 1;

@@ -690,6 +690,13 @@ double Spread::MaxTextRowHeight(int row) const
 {
     if (row < 1 || row > model_->maxRows())
         return 0;
+    // The grid's standard row is made for one line of its own font, whatever that line's box
+    // measures on this workstation (a Hangul line laid out in a fallback font measures taller
+    // than the Latin one the row was sized by): a text needs the standard row and whatever it
+    // lays out beyond its first line in the grid's font (more lines, a larger font). Measured
+    // absolutely, every fitted one-line row would grow, and a fitted list would show fewer rows
+    // than an unfitted one.
+    const int standard = controls::rowUnitsToPixels(defaultRowHeight_);
     int highest = 0;
     for (int c = 1; c <= model_->maxCols(); ++c) {
         const QString text = model_->displayText(c, row);
@@ -697,9 +704,15 @@ double Spread::MaxTextRowHeight(int row) const
             continue;
         const controls::CellLook look = controls::cellLook(*model_, c, row, view_->font());
         const int width = std::max(1, controls::colUnitsToPixels(model_->column(c).width) - 6);
-        highest = std::max(highest, textHeight(look.font, width, controls::textFlags(look), text));
+        const int flags = controls::textFlags(look);
+        const QString first = text.section(QLatin1Char('\n'), 0, 0);
+        const int line = textHeight(view_->font(), 100000, flags, first.isEmpty() ? QStringLiteral(" ") : first);
+        highest = std::max(highest, standard + textHeight(look.font, width, flags, text) - line);
     }
-    return controls::pixelsToRowUnits(highest + 4);
+    if (highest == 0)
+        return controls::pixelsToRowUnits(4);
+    // the standard row itself, not its pixels read back, which round a hair above it
+    return highest <= standard ? defaultRowHeight_ : controls::pixelsToRowUnits(highest);
 }
 
 int Spread::ColMerge() const { return Col >= 1 && Col <= model_->maxCols() ? model_->column(Col).merge : 0; }
