@@ -460,12 +460,17 @@ void CorrectionFrame::sbNameCombo_Fill(bool target)
 void CorrectionFrame::sbYarnCombo_Fill(bool target)
 {
     const QString po = (target ? TXTPO_NO10 : TXTPO_NO)->Text().trimmed();
+    // Each list asked as the old screens asked it: the target's with the name's alias and its
+    // conditions unprefixed (no column of the yarn master shares their names), by code.
+    const QString sql = target
+        ? QStringLiteral(" SELECT RTRIM(A.YARN_CODE) AS YARN_CODE, B.YARN_NAME AS YARN_NAME \r\n"
+                         " FROM MK_SYARN A INNER JOIN MK_YARN_CODE B ON A.YARN_CODE = B.YARN_CODE \r\n WHERE 1 = 1 \r\n"
+                         " AND COM_CODE = %1 \r\n AND PO_NO = %2 \r\n ORDER BY YARN_CODE \r\n")
+        : QStringLiteral(" SELECT RTRIM(A.YARN_CODE) AS YARN_CODE, B.YARN_NAME \r\n"
+                         " FROM MK_SYARN A INNER JOIN MK_YARN_CODE B ON A.YARN_CODE = B.YARN_CODE \r\n WHERE 1 = 1 \r\n"
+                         " AND A.COM_CODE = %1 \r\n AND A.PO_NO = %2 \r\n ORDER BY YARN_NAME \r\n");
     sbCombo_FillPair(target ? *CBOYARN_CODE10 : *CBOYARN_CODE, target ? *CBOYARN_NAME10 : *CBOYARN_NAME,
-                     QStringLiteral(" SELECT RTRIM(A.YARN_CODE) AS YARN_CODE, B.YARN_NAME AS YARN_NAME \r\n"
-                                    " FROM MK_SYARN A INNER JOIN MK_YARN_CODE B ON A.YARN_CODE = B.YARN_CODE \r\n WHERE 1 = 1 \r\n"
-                                    " AND A.COM_CODE = %1 \r\n AND A.PO_NO = %2 \r\n ORDER BY %3 \r\n")
-                         .arg(fnSqlStr(TxtCust_CODE->Text().trimmed()), fnSqlStr(po),
-                              target ? QStringLiteral("YARN_CODE") : QStringLiteral("YARN_NAME")));
+                     sql.arg(fnSqlStr(TxtCust_CODE->Text().trimmed()), fnSqlStr(po)));
 }
 
 bool CorrectionFrame::fnDataSSQuery()
