@@ -115,6 +115,9 @@ KNTI01074::KNTI01074() : RegistrationScreen(QStringLiteral("KNTI01074"), QString
     P.custCodeBox = txtcust_code;
     P.custNameBox = txtcust_name;
     P.findSource = QStringLiteral(" FROM TSL153 LEFT OUTER JOIN TSL15 a ON a.CODE = TSL153.CUST_CODE where 1 = 1 ");
+    // The record finder moves on as the code finders do: a choice, then the focus to the next box.
+    P.findStay = false;
+    P.findOption = 1;
 
     txtcust_code->LostFocus = [this] { Data_Query(); };
     sbLookupPair(*txtcust_code, *txtcust_name,

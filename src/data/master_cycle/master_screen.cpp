@@ -213,7 +213,7 @@ void MasterScreen::Data_Find()
     if (P.findSource.isEmpty() || mDic.empty() || !fnConfirmLeave())
         return;
     if (!fnCodeFindMulti(mDic, QStringLiteral("자료찾기"), P.table, P.findSource, QStringLiteral("A"),
-                         P.findStartOption, true, P.findInputMode, P.findOption))
+                         P.findStartOption, P.findStay, P.findInputMode, P.findOption))
         return;
     // The pick says which record to show; nothing of it is input to keep.
     sbForm_MarkClean();

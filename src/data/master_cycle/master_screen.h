@@ -57,6 +57,7 @@ struct MasterParams {
     int findStartOption = 1;
     QString findInputMode = QStringLiteral("E");
     int findOption = 0;
+    bool findStay = true; // false: a choice moves the focus on by one Tab, as after a code finder
 
     // Sub-screens of the customer master: the hand-over and the screen's customer boxes.
     CustomerHandOver handOver = CustomerHandOver::None;

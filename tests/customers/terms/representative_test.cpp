@@ -5,6 +5,7 @@
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "customers/terms/KNTI01074.h"
+#include "masters/keys_at_focus.h"
 #include "number_refusal.h"
 
 namespace {
@@ -98,6 +99,26 @@ TEST_F(Representative, DeleteNeedsAShownRecordAndMovesOn)
     s->Data_del();
     EXPECT_EQ(rows("SELECT CUST_CODE FROM TSL153"), QStringList{"0102"});
     EXPECT_EQ(s->txtcust_code->Text(), "0102") << "the next record";
+}
+
+// The record finder: a choice loads the record and moves the focus on by one Tab from the box the
+// clerk was in, as the screen's code finders do.
+TEST_F(Representative, FindLoadsTheChosenRecordAndMovesOn)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL153 (CUST_CODE, NAME) VALUES ('0101', 'a'), ('0102', 'b')"));
+    gsCustCode.clear();
+    gsCustName.clear();
+    keystest::showActive(*gfrmMain);
+    auto* s = open<KNTI01074>("KNTI01074");
+    s->txtbonjuk->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(s->txtbonjuk->hasFocus());
+    dialogs.answerFinder(1);
+    s->Data_Find();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->txtcust_code->Text(), "0102");
+    EXPECT_EQ(s->txtname->Text(), "b");
+    EXPECT_FALSE(s->txtbonjuk->hasFocus()) << "the choice moves on by one Tab";
 }
 
 // Dates of the wrong shape: the refusals, whole, in each work language.
