@@ -1,5 +1,6 @@
 #include "preorders/condition_lookups.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "app/language.h"
@@ -145,9 +146,9 @@ void sbWireConsultantLookup(cText* code, cText* name)
             key = 0;
             fnLookupFind(kConsultant, *code, *name, {}, false);
         } else if (key == vbKeyReturn) {
-            key = 0;
             // The exact name, else the finder over the names that begin with it (an empty box:
-            // every user in service); a choice there moves on, as the button's does.
+            // every user in service); a choice there moves on, as the button's does. Enter then
+            // moves on as in every other box, once: not again after the choice moved on already.
             const QString typed = name->Text().trimmed();
             const auto exact = [&] {
                 return fnCodeToName(*code, *name, kConsultant.table, kConsultant.codeColumn, kConsultant.nameColumn, 2,
@@ -158,6 +159,8 @@ void sbWireConsultantLookup(cText* code, cText* name)
             code->setText({});
             fnLookupFind(kConsultant, *code, *name, typed.isEmpty() ? QString() : fnStartsWith(kConsultant.nameColumn, typed),
                          false);
+            if (QApplication::focusWidget() != name)
+                key = 0;
         }
     };
 }

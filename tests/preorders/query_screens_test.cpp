@@ -319,6 +319,9 @@ TEST_F(QueryScreensTest, ConsultantCodeGoesAtEveryKeyAndAChoiceMovesOn)
     into("이상담");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(q->TxtSale_SCode->Text(), "E2") << "the exact name";
+    EXPECT_NE(QApplication::focusWidget(), box) << "Enter moves on after the name is found";
+    box->setFocus();
+    QCoreApplication::processEvents();
     QTest::keyClick(box, Qt::Key_Left);
     EXPECT_EQ(q->TxtSale_SCode->Text(), "") << "an arrow drops it";
     EXPECT_EQ(box->Text(), "이상담");

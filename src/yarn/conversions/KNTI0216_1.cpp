@@ -102,7 +102,7 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
                                     yarn::kConvCustomerCondition + QStringLiteral(" AND CODE IN (")
                                         + moved.arg(QStringLiteral("COM_CODE"), fnSqlStr(TXTCHANGE_DATE->Text().trimmed()))
                                         + QStringLiteral(")"),
-                                    {}, QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 10};
+                                    {}, QStringLiteral("거래처코드"), QStringLiteral("거래처명"), 10, 27, QStringLiteral("N")};
     };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     txtCust_NAME->KeyDown = [this, customersOf](int& key, int) {
@@ -114,8 +114,11 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
             TxtCust_CODE->setText({});
             return;
         }
+        // The finder after a name found nowhere offers every customer beginning with it, searched
+        // with letters; F9's over the day's customers keeps digits at hand.
         yarn::ConvPairLookup typed = customersOf();
         typed.likeCondition = yarn::fnConvCustomerLikeCondition(txtCust_NAME->Text());
+        typed.inputMode = QStringLiteral("E");
         yarn::fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME, typed);
     });
     txtCust_NAME->FindRequest = [this, customersOf] {

@@ -195,10 +195,12 @@ ShortOutcome fnShortSave(db::DbSession& db, const ShortLine& line, const std::ve
         } else {
             const std::vector<db::Value> key = checkKey(line);
             params.insert(params.begin(), key.begin(), key.end());
-            params.insert(params.begin() + 7, db::Value(std::int64_t(i + 1)));
+            // The columns in the order the check's rows have always been written: the box number
+            // before the lot, the stamp's time before its user.
+            params.insert(params.begin() + 6, db::Value(std::int64_t(i + 1)));
             ran = db.ExecuteSql(QStringLiteral("INSERT INTO MK_YARN_SHORT (IPHA_NO, PO_NO, COM_CODE, IPHA_DATE, YARN_CODE, WS_SERL, "
-                                               "LOT_NO, SEQ, BOX_KG, REAL_KG, SHORTAGE_KG, INS_SCODE, INS_DATE) VALUES (?, ?, ?, ?, ?, "
-                                               "?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                                               "SEQ, LOT_NO, BOX_KG, REAL_KG, SHORTAGE_KG, INS_DATE, INS_SCODE) VALUES (?, ?, ?, ?, ?, "
+                                               "?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
                                 params);
         }
         if (!ran) {

@@ -1382,6 +1382,16 @@ TEST_F(ConversionScreens, CustomerFinderColumns)
             EXPECT_EQ(shown.join("/"), c.widths) << (key0 == vbKeyF9 ? "F9" : "Enter");
         }
     }
+    // The cart-move list's F9 finder over the day's customers is searched with digits at hand, the
+    // one after a name found nowhere with letters.
+    for (const auto& [key0, input] : {std::pair{int(vbKeyF9), platform::FinderInput::Digits},
+                                      std::pair{int(vbKeyReturn), platform::FinderInput::Latin}}) {
+        dialogs.answerFinder(std::nullopt, "거래처 찾기");
+        cartList->txtCust_NAME->setText(key0 == vbKeyF9 ? "" : "ZQX");
+        int key = key0;
+        cartList->txtCust_NAME->KeyDown(key, 0);
+        EXPECT_EQ(int(dialogs.shown().last().input), int(input)) << (key0 == vbKeyF9 ? "F9" : "Enter");
+    }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
