@@ -492,6 +492,55 @@ TEST_F(GridUser, ANumberCellLeftWithACommaThatIsNoThousandsSeparatorIsRefused)
     controls::setRefusalHandler(nullptr);
 }
 
+// A number with more decimals than its cell takes is refused by the key that leaves the cell before
+// the screen's KeyDown acts on that key: the entry screens add a line below on Enter (or Tab, or
+// the arrow down) in the last line's weight, and the line added closed the cell with "0.001" shown
+// as "0.00", no word said. Refused, the cell keeps its editor and what was typed, no line is added;
+// a number the cell takes is kept and the line comes.
+TEST_F(GridUser, ANumberRefusedBeforeTheScreenActsOnTheKeyLeavingIt)
+{
+    controls::setRefusalHandler(noteGridRefusal);
+    numberColumn(2, 99999999);
+    grid.setEditEnterAction(ss::EnterActionDown);
+    const struct {
+        Qt::Key key;
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {{Qt::Key_Return, "0.001", nullptr}, {Qt::Key_Tab, "0.001", nullptr},
+                 {Qt::Key_Down, "1.234", nullptr},   {Qt::Key_Return, "0.01", "0.01"},
+                 {Qt::Key_Tab, "0.01", "0.01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " left by key " + std::to_string(int(c.key)));
+        gGridRefusals.clear();
+        grid.setMaxRows(6);
+        grid.KeyDown = [this](int& code, int) {
+            if ((code == vbKeyReturn || code == vbKeyTab || code == vbKeyDown) && grid.ActiveRow() == grid.MaxRows())
+                grid.setMaxRows(grid.MaxRows() + 1);
+        };
+        grid.SetText(2, 6, "7");
+        grid.SetActiveCell(2, 6);
+        type(grid, c.typed);
+        key(grid, c.key);
+        QCoreApplication::processEvents();
+        grid.KeyDown = nullptr;
+        if (c.stored) {
+            EXPECT_TRUE(gGridRefusals.isEmpty());
+            EXPECT_EQ(grid.MaxRows(), 7);
+            EXPECT_EQ(grid.GetValue(2, 6), c.stored);
+            continue;
+        }
+        EXPECT_EQ(gGridRefusals, QStringList{"grid 4 " + QString::fromLatin1(c.typed)});
+        EXPECT_EQ(grid.MaxRows(), 6) << "no line added below a refused number";
+        EXPECT_EQ(std::pair(grid.ActiveCol(), grid.ActiveRow()), std::pair(2, 6));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "the edit goes on";
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.typed));
+        key(grid, Qt::Key_Escape);
+        EXPECT_EQ(grid.GetText(2, 6), "7.00") << "the cell holds what it held";
+    }
+    controls::setRefusalHandler(nullptr);
+}
+
 // A key a number cell refuses as it is typed is told why once the key is over (never by a box
 // inside it), and the cell keeps what it held: a minus where the cell takes no negatives, a
 // letter, a comma that would run the digits together. Every digit is kept: 0.001 in a cell of one

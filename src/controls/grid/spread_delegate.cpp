@@ -689,12 +689,39 @@ void SpreadDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) co
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
+namespace {
+
+// The keys with which the grid leaves an open cell.
+bool leavesCell(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke == spread_->reportedKey_) // the key that opened the editor, reported already
             return false;
+        // A key that leaves the cell with a number it cannot take is refused before the screen's
+        // KeyDown acts on it: a line the screen adds below on Enter would close the cell with the
+        // number rounded to its decimals ("0.001" shown as "0.00"), no word said.
+        if (leavesCell(ke->key()) && editorRefuses()) {
+            refuseTyped();
+            return true;
+        }
         const platform::KeyDelivery key;
         ++keyDepth_;
         const bool handled = spread_->handleKeyDown(ke);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "controls/boxes/combo_box.h"
@@ -23,6 +24,7 @@
 #include "fabric/processing/fabric_slip.h"
 #include "fabric/processing/slip_queries.h"
 #include "masters/masters_fixture.h"
+#include "controls/grid_test_util.h"
 
 namespace {
 
@@ -745,3 +747,44 @@ TEST_F(SlipScreens, CorrectionConditionFinders)
 }
 
 } // namespace
+
+// A weight of more decimals than the line takes, typed into the last line and left by Enter (which
+// adds a line below), is refused with its reason: no line added, the cell still holds what was
+// typed for mending. It was closed by the line added, "0.001" shown as "0.00" and no word said.
+TEST_F(SlipScreens, EntryRefusesAWeightOfMoreDecimalsLeftByEnterOnTheLastLine)
+{
+    auto* s = open<KNTI0231>("KNTI0231");
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    boxes();
+    const struct {
+        const char* typed;
+        const char* kept; // nullptr: refused
+    } cases[] = {{"0.001", nullptr}, {"1.234", nullptr}, {"0.01", "0.01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromLatin1(c.typed);
+        s->SS->setMaxRows(1);
+        s->SS->SetText(KNTI0231::kKg, 1, {});
+        s->SS->SetActiveCell(KNTI0231::kKg, 1);
+        s->SS->setFocus();
+        gridtest::type(*s->SS, typed);
+        gridtest::key(*s->SS, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (c.kept) {
+            EXPECT_EQ(boxes(), QStringList());
+            EXPECT_EQ(s->SS->MaxRows(), 2) << "Enter in the last line's weight adds a line";
+            EXPECT_EQ(s->SS->GetText(KNTI0231::kKg, 1), QString::fromLatin1(c.kept));
+            continue;
+        }
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8("숫자 입력 오류|\"") + typed
+                                       + QString::fromUtf8("\": 이 칸은 소수 2자리까지 받습니다. 입력한 숫자를 고쳐 주십시오.")});
+        EXPECT_EQ(s->SS->MaxRows(), 1) << "no line added below a refused weight";
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "the weight's cell stays open";
+        EXPECT_EQ(editor->text(), typed);
+        gridtest::key(*s->SS, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+}
