@@ -688,26 +688,28 @@ void KNTI0510::sbCheck_Query(bool askAgain)
     fnProgressBox(kBoxOpen, kBoxWait, kBoxInformation, QStringLiteral("조회중입니다."),
                   QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."), 0, 0, kPointerHourglass);
     fpSpread& ss = *SSNav.SS;
-    sbSSNav_ClearRows(SSNav, 0);
-    sbSSNav_Disable(SSNav);
 
     // Taken before the grid reads, so that a change made in between is one the delete refuses.
-    mReadDate.clear();
-    mRollsRead.clear();
-    mListedDate.clear();
-    if (auto images = fabric::fnInspectionImages(*mDbMain, date)) {
-        mReadDate = date;
-        mRollsRead = std::move(*images);
-    }
+    auto images = fabric::fnInspectionImages(*mDbMain, date);
     std::vector<db::Value> params;
     const QString sql = fabric::fnInspectionQuerySql({date, TXTPO_NO->Text(), TxtCust_CODE->Text(), TxtChecker->Text(),
                                                       Check1->Value() == 1 ? QString() : cboIPT->Text(), TxtRollnum->Text()},
                                                      &params);
+    // A list that cannot be read leaves the lines listed before, their states and the mode as
+    // they were: emptied first, the grid showed one bare line under "조회" that no query had listed.
     if (!mDbMain->OpenResult(sql, params)) {
         fnProgressBox(kBoxClose, 0, 0, {}, {});
         sbErrorBox(mDbMain->ErrorText());
-        sbSSNav_ClearRows(SSNav, 1);
         return;
+    }
+    sbSSNav_ClearRows(SSNav, 0);
+    sbSSNav_Disable(SSNav);
+    mReadDate.clear();
+    mRollsRead.clear();
+    mListedDate.clear();
+    if (images) {
+        mReadDate = date;
+        mRollsRead = std::move(*images);
     }
     mMode = QStringLiteral("추가");
     int records = 0;

@@ -569,6 +569,30 @@ TEST_F(Knti0510Stored, QueryConditions)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A list that cannot be read (the machine orders renamed away under the screen) is told in the
+// standard error box and leaves the lines listed before as they stood, still "조회".
+TEST_F(Knti0510Stored, AnUnreadableListKeepsTheLinesListed)
+{
+    query();
+    ASSERT_EQ(lines(), QStringList({"|M01260614D01", "|M01260614D02"}));
+    const auto rename = [&](const char* from, const char* to) {
+        shell->session().connection()->execNative(std::string("ALTER TABLE ") + from + " RENAME TO " + to);
+    };
+    messages();
+    boxTexts();
+    answer(3);
+    rename("MK_DAY_ORDER", "MK_DAY_ORDER_GONE");
+    query();
+    rename("MK_DAY_ORDER_GONE", "MK_DAY_ORDER");
+    EXPECT_EQ(boxTexts(), QStringList({"조회 확인|조회된 데이타가 있습니다.|다시 조회를 하시겠습니까?"}));
+    const QStringList shown = messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(gsMsgTitle() + "|")) << shown.first().toStdString();
+    EXPECT_EQ(lines(), QStringList({"|M01260614D01", "|M01260614D02"}));
+    EXPECT_EQ(s->mMode, "조회");
+    EXPECT_EQ(sum().GetText(KNTI0510::kFirstDefect, 1), "1.50");
+}
+
 TEST_F(Knti0510Test, SaveWritesTheLinesAndTheFlags)
 {
     checker("E01");
