@@ -218,7 +218,8 @@ void KNTI0112::SS_Change(int Col, int Row)
 
 void KNTI0112::SS_Click(int Col, int Row)
 {
-    if (Row != 0 || Col < 1) return;
+    if (Row != 0 || Col < 0) return;
+    // Every header click turns the order, the row-state column's too (the grid sorts nothing by it).
     miSort = miSort == 2 ? 1 : 2;
     SS->SortByColumn(Col, miSort);
 }
