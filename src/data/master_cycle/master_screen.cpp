@@ -252,10 +252,10 @@ void MasterScreen::Data_Insert()
     }
     sbSetDefaults();
     sbMarkSaved();
-    if (P.resetChecksRights && fnForm_CheckAuth()) {
-        Unload();
-        return;
-    }
+    // The rights check again, for the toolbar it sets: a refusal leaves only Exit on and the
+    // screen open with what it shows (every save and delete asks the right afresh anyway).
+    if (P.resetChecksRights)
+        fnForm_CheckAuth();
     if (const FieldControlInfo* key = navigationKey(); key && key->Ctrl && key->Ctrl->isVisible())
         key->Ctrl->setFocus();
 }

@@ -218,7 +218,8 @@ void KNTI0112::SS_Change(int Col, int Row)
 
 void KNTI0112::SS_Click(int Col, int Row)
 {
-    if (Row != 0 || Col < 1) return;
+    if (Row != 0 || Col < 0) return;
+    // Every header click turns the order, the row-state column's too (the grid sorts nothing by it).
     miSort = miSort == 2 ? 1 : 2;
     SS->SortByColumn(Col, miSort);
 }
@@ -246,7 +247,6 @@ bool KNTI0112::fnWriteRows(int counts[3])
 {
     const QString date = fnSqlStr(DATNOWDATE->Text().trimmed());
     const QString user = fnSqlStr(gsUserCode.trimmed());
-    const QString nocount = QStringLiteral("SET NOCOUNT ON\n");
     platform::Dialogs& dialogs = platform::Dialogs::current();
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         const QString letter = SS->GetText(0, r).trimmed();
@@ -257,7 +257,7 @@ bool KNTI0112::fnWriteRows(int counts[3])
         const QString key = QStringLiteral(" WHERE STD_DATE = ") + date + QStringLiteral(" AND TG_CODE = ") + fnSqlStr(item)
             + QStringLiteral(" AND CHIM_CNT = ") + fnSqlStr(needles) + QStringLiteral(" AND INCH = ")
             + fnSqlStr(SS->GetText(4, r).trimmed());
-        if (!mDb->OpenResult(nocount + QStringLiteral("SELECT COUNT(*) FROM MK_GAMA") + key, 1, 3)) {
+        if (!mDb->OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_GAMA") + key, 1, 3)) {
             dialogs.msgBox(kFailed + QStringLiteral("\n(%1라인) ").arg(r) + mDb->ErrorText(), platform::MB_EXCLAMATION,
                            gsMsg(31));
             return true;
@@ -294,7 +294,7 @@ bool KNTI0112::fnWriteRows(int counts[3])
             kind = 2;
             break;
         }
-        if (!mDb->ExecuteSql(nocount + sql)) {
+        if (!mDb->ExecuteSql(sql)) {
             dialogs.msgBox(kFailed + QStringLiteral("\n(%1라인) ").arg(r) + mDb->ErrorText(), platform::MB_EXCLAMATION,
                            gsMsg(31));
             return true;

@@ -1,6 +1,10 @@
 // KNTI01072: a customer's payment and closing terms, handed over from the customer master.
 #include "customers/customers_fixture.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "app/shell/form_title.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -157,6 +161,22 @@ TEST_F(Terms, DeleteAsksThenShowsTheNextCustomersTerms)
     EXPECT_EQ(count("TSL151"), 1);
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0102");
     EXPECT_EQ(s->ModeText(), "조회");
+}
+
+// The reset runs the rights check again and goes on whatever it answers: a right withdrawn while
+// the terms are open leaves only Exit on, and the screen stays open with what it shows.
+TEST_F(Terms, ARightWithdrawnBeforeAResetKeepsTheScreenOpen)
+{
+    auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+    const QPointer<KNTI01072> alive(s);
+    ASSERT_EQ(int(giOpenFormCount), 1);
+    ASSERT_TRUE(exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI01072'"));
+    s->Data_Insert();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(alive.isNull()) << "closed by the reset";
+    EXPECT_EQ(int(giOpenFormCount), 1);
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(buttonsOn(), QList<int>({10}));
 }
 
 // A customer's name typed for its finder, or its code typed, is where to go, no input to keep:

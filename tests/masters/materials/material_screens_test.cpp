@@ -220,6 +220,24 @@ TEST_F(MachinesHeldTest, AStoredRowsKeyCellsAreLocked)
     }
 }
 
+// A header click sorts by its column, descending at the first click and the other way at each one
+// after, whatever the column: a click on the row-state column's header sorts nothing but counts.
+TEST_F(MachinesHeldTest, HeaderClicksSortInTurn)
+{
+    const auto needles = [this] {
+        QStringList out;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) out << s->SS->GetText(3, r).trimmed();
+        return out;
+    };
+    s->SS->Click(3, 0);
+    EXPECT_EQ(needles(), QStringList({"2640", "2280", "1980"}));
+    s->SS->Click(0, 0);
+    s->SS->Click(3, 0);
+    EXPECT_EQ(needles(), QStringList({"2640", "2280", "1980"})) << "the third click sorts descending again";
+    s->SS->Click(3, 0);
+    EXPECT_EQ(needles(), QStringList({"1980", "2280", "2640"}));
+}
+
 // Marked rows are deleted; a stored row goes only when neither the mill nor the partner holds a
 // machine of it and no remark is kept.
 TEST_F(MachinesHeldTest, SaveRulesDeleteMarkedRowsAndKeepThePartnersMachines)
