@@ -26,6 +26,8 @@ RefusalHandler gRefusalHandler = nullptr;
 QPointer<QWidget> gPendingRefusal;
 // The control whose refused key is still to be told.
 QPointer<QWidget> gPendingKeyRefusal;
+// The control whose refused key is being told: its box stands in front.
+QPointer<QWidget> gTellingKeyRefusal;
 
 void markEdited(QWidget* control) { control->setProperty(kEdited, true); }
 
@@ -147,9 +149,14 @@ void sbRefuseKey(QWidget* control, Refusal what, const QString& typed, const QSt
     gPendingKeyRefusal = control;
     QTimer::singleShot(0, control, [control = QPointer<QWidget>(control), what, typed, detail] {
         gPendingKeyRefusal = nullptr;
-        if (control) refuseInput(control, what, typed, detail);
+        if (!control) return;
+        gTellingKeyRefusal = control;
+        refuseInput(control, what, typed, detail);
+        gTellingKeyRefusal = nullptr;
     });
 }
+
+bool fnKeyRefusalBeingTold(const QWidget* control) { return control && gTellingKeyRefusal == control; }
 
 std::optional<Refusal> fnNumberKeyRefusal(const QString& after, int decimals, bool negatives)
 {

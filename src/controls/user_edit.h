@@ -75,6 +75,9 @@ bool fnRefusalPending();
 // inside it); `typed` is the text the key would have made. The text stays as it was, and the
 // typing goes on.
 void sbRefuseKey(QWidget* control, Refusal what, const QString& typed, const QString& detail = {});
+// Whether a key refused in `control` is being told now: its box stands in front, and the focus it
+// took from where the key was typed comes back there, the typing going on as it was.
+bool fnKeyRefusalBeingTold(const QWidget* control);
 // Why the text `after` (a key typed into a number entry of `decimals` decimals, taking negatives
 // or not) is refused at once: a minus where no negatives are taken, a point where no decimals are
 // kept (Negative, Decimals); nullopt for a key the entry keeps. Decimals past the scale are kept,

@@ -13,6 +13,8 @@
 
 #include "controls/grid/spread_view.h"
 #include "controls/user_edit.h"
+#include "dialogs_in_front.h"
+#include "platform/scripted_dialogs.h"
 
 using namespace gridtest;
 
@@ -578,6 +580,92 @@ TEST_F(GridUser, AKeyANumberCellRefusesIsToldWhy)
         EXPECT_EQ(gGridRefusals, c.told);
         key(grid, Qt::Key_Escape);
     }
+    controls::setRefusalHandler(nullptr);
+}
+
+// The refusal's message box as the clerk meets it: a window in front that takes the focus from
+// the cell while it stands, then goes, and the window behind it is active again.
+class RefusalBoxInFront : public testsupport::DialogsInFront {
+public:
+    explicit RefusalBoxInFront(platform::Dialogs& inner) : DialogsInFront(inner) {}
+    QStringList boxes;
+
+protected:
+    void boxOpening(const QString& text, int, const QString& title) override
+    {
+        boxes << title + "|" + text;
+        QWidget* behind = QApplication::activeWindow();
+        QWidget box(nullptr, Qt::Dialog);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        if (behind) {
+            behind->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(behind));
+        }
+    }
+};
+
+void showRefusalBox(QWidget*, controls::Refusal what, const QString& typed, const QString& detail)
+{
+    platform::Dialogs::current().msgBox(controls::fnRefusalMessage({}, what, typed, detail), platform::MB_EXCLAMATION,
+                                        controls::fnRefusalTitle({}, what));
+}
+
+// A key a cell refuses as it is typed is told by a box; once the box is answered the clerk is
+// still editing the cell, its text and caret as they were, and the next keys go on from there, as
+// in a box outside the grid. The box's taking of the focus closed the editor with what was typed
+// ("24"), and the next key began a new edit over it: "8" stood in the cell, the "24" gone.
+TEST_F(GridUser, AKeyRefusedWithABoxLeavesTheCellInEditAsItWas)
+{
+    platform::ScopedScriptedDialogs scripted;
+    scripted.setAnswerOkBoxes(true);
+    RefusalBoxInFront inFront(scripted);
+    controls::setRefusalHandler(showRefusalBox);
+    const struct {
+        const char* what;
+        int decimals;
+        const char* before;
+        bool caretHome; // the caret put back at the start before the refused key
+        const char* refused;
+        const char* after;
+        controls::Refusal told;
+        const char* edited;
+        int caret;
+    } cases[] = {
+        {"a point in a whole number", 0, "24", false, ".", "8", controls::Refusal::Decimals, "248", 3},
+        {"a second point", 2, "1.2", false, ".", "3", controls::Refusal::Key, "1.23", 4},
+        {"a minus where no negatives are taken", 2, "24", true, "-", "1", controls::Refusal::Negative, "124", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        numberColumn(c.decimals, 99999999);
+        grid.setTypeFloatMin(0);
+        inFront.boxes.clear();
+        grid.SetText(2, 3, "7");
+        const QString held = grid.GetValue(2, 3);
+        grid.SetActiveCell(2, 3);
+        type(grid, c.before);
+        if (c.caretHome)
+            key(grid, Qt::Key_Home);
+        type(grid, c.refused);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(inFront.boxes.size(), 1) << "the refused key is told";
+        EXPECT_TRUE(inFront.boxes[0].startsWith(controls::fnRefusalTitle({}, c.told) + "|"))
+            << inFront.boxes[0].toStdString();
+        type(grid, c.after);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(grid.EditMode()) << "the edit goes on";
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "the cell's editor has the focus";
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.edited));
+        EXPECT_EQ(editor->cursorPosition(), c.caret);
+        key(grid, Qt::Key_Escape);
+        EXPECT_EQ(grid.GetValue(2, 3), held) << "one edit, nothing committed by the box";
+    }
+    EXPECT_TRUE(scripted.clean()) << scripted.problems().toStdString();
     controls::setRefusalHandler(nullptr);
 }
 

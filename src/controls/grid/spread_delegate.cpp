@@ -771,6 +771,13 @@ bool SpreadDelegate::eventFilter(QObject* watched, QEvent* e)
         }
         return closed;
     }
+    if (e->type() == QEvent::FocusOut && watched == editor_.data() && controls::fnKeyRefusalBeingTold(spread_)) {
+        // The box that tells why a key typed into the cell was refused takes the focus while it
+        // stands: no leaving of the cell. The editor stays open with its text and caret, the focus
+        // comes back to it as the box goes, and the next key goes on with what was typed (closed,
+        // the cell kept "24" and the next key began a new edit over it).
+        return false;
+    }
     if (e->type() == QEvent::FocusOut && watched == editor_.data() && editorRefuses()) {
         // A number the cell cannot take keeps its editor open: the cell is refused as it is left
         // and the focus comes back. Another window in front (the refusal's own box), another
