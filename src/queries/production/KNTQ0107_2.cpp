@@ -188,9 +188,8 @@ KNTQ0107_2::KNTQ0107_2()
 void KNTQ0107_2::sbForm_ListInit()
 {
     sbCombo_FillPair(*cboTEAM_CODE, *cboTEAM_NAME, queries::fnSalesTeamStatement());
-    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME,
-                     QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, -1 AS SORT_SEQ UNION ALL "
-                                    "SELECT TG_CODE, TG_NAME, SORT_SEQ FROM MK_TEXTILE_GROUP ORDER BY 3, 1"));
+    // the groups' codes and names without their padding, as the other production queries list them
+    sbCombo_FillPair(*CBOTG_CODE, *CBOTG_NAME, queries::fnFabricGroupStatement());
     CBOGUBUN->Clear();
     for (const char* item : {"전체", "진행", "미진행", "보류"}) CBOGUBUN->AddItem(QString::fromUtf8(item));
 }

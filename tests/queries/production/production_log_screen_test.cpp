@@ -206,6 +206,24 @@ TEST_F(LogScreen, StatementAndTheAmountOption)
     EXPECT_EQ(s->txtCHIM_CNT->Text(), "0");
 }
 
+// The fabric-group list as the other production queries give it: the blank entry first, the
+// groups by their sort number then code, codes and names without their padding (a padded code in
+// the condition would match no worksheet's group).
+TEST_F(LogScreen, FabricGroupsListedByTheirOrderWithoutPadding)
+{
+    struct Lists : KNTQ0107_2 {
+        using KNTQ0107_2::sbForm_ListInit;
+    };
+    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES (' T2 ', ' 후라이스 ', 2)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_TEXTILE_GROUP (TG_CODE, TG_NAME, SORT_SEQ) VALUES ('T0', '다이', 1)"));
+    (s->*(&Lists::sbForm_ListInit))();
+    QStringList codes, names;
+    for (int i = 0; i < s->CBOTG_CODE->ListCount(); ++i) codes << s->CBOTG_CODE->List(i);
+    for (int i = 0; i < s->CBOTG_NAME->ListCount(); ++i) names << s->CBOTG_NAME->List(i);
+    EXPECT_EQ(codes.join("|"), "|T0|T1|T2");
+    EXPECT_EQ(names.join("|"), "|다이|싱글|후라이스");
+}
+
 TEST_F(LogScreen, SubtotalRowsPerKeyChange)
 {
     const struct {
