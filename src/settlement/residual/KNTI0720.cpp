@@ -595,9 +595,10 @@ void KNTI0720::BTNPROC_Click()
                   {settlement::kResidualCodeTooLong.korean, "입력항목 오류"}, {settlement::kResidualCodeTooLong.vietnamese, "입력항목 오류"},
                   {"이미 존재하는", "기존재 자료"},
                   {"정산 마감된", "에러"}};
+    // Each refusal in a plain OK box, as the old button showed its own
     for (const auto& t : titles)
         if (error.startsWith(QString::fromUtf8(t.prefix))) {
-            box(error, QString::fromUtf8(t.title), platform::MB_EXCLAMATION);
+            box(error, QString::fromUtf8(t.title));
             return;
         }
     box(kSaveFailed + QStringLiteral("\n") + error, gsMsgSaveFailTitle());

@@ -287,6 +287,8 @@ TEST_F(Knti0720, TheOffsetPanelCascadesAndPostsAnOffset)
     for (const auto& k : refused) {
         s->TXTYARN_KG->setText(k.kg);
         s->BTNPROC_Click();
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().flags, platform::MB_OK) << "a plain OK box: " << k.kg;
         EXPECT_EQ(messages(), QStringList{k.box}) << k.kg;
     }
     // a minus typed is the weight's, refused by the processing with its two lines, not by the box
