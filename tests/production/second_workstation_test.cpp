@@ -95,7 +95,7 @@ void CalendarTwoWorkstations::run(bool instant)
          "INSERT INTO TPD16 (JAKUP_DATE, HUIL_GU, INS_SCODE) VALUES ('2024/01/03', '1', 'S1001')", [&] { tickAndSave(); }, kStale,
          "1|1|-1", kSaved},
         {"delete, a day changed there", [&] { storeYear(); }, reread,
-         "UPDATE TPD16 SET HUIL_GU = '1', INS_SCODE = 'S1001' WHERE JAKUP_DATE = '2024/01/03'", [&] { deleteYear(); }, kStale,
+         "UPDATE TPD16 SET HUIL_GU = '1', INS_SCODE = 'S1001' WHERE JAKUP_DATE = '2024/01/03'", [&] { deleteYear(); }, QStringLiteral("삭제에러|다른 사용자가 먼저 수정하였습니다. 다시 조회하십시오."),
          "366|54|11", "자료삭제|자료삭제가 완료되었습니다."},
     };
     for (const Writer& w : writers) {

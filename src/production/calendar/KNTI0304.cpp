@@ -479,7 +479,7 @@ bool KNTI0304::fnSaveYear(bool ask)
     }
     if (stale) {
         FCount->hide();
-        sbRefuseStale(error);
+        sbRefuseStale(error, false);
         return false;
     }
     if (!saved) {
@@ -511,7 +511,7 @@ void KNTI0304::Data_del()
         if (!deleted) mDb->RollbackTrans();
     }
     if (stale) {
-        sbRefuseStale(error);
+        sbRefuseStale(error, true);
         return;
     }
     if (!deleted) {
@@ -530,11 +530,14 @@ bool KNTI0304::fnYearAsRead(QString* error)
     return check == data::ImageCheck::Same;
 }
 
-void KNTI0304::sbRefuseStale(const QString& error)
+void KNTI0304::sbRefuseStale(const QString& error, bool deleting)
 {
-    platform::Dialogs::current().msgBox(error.isEmpty() ? data::fnChangedElsewhereText()
-                                                        : QStringLiteral("자료에 에러가 발생하여 저장하지 못했습니다.\n") + error,
-                                        platform::MB_EXCLAMATION, gsMsgSaveFailTitle());
+    // A delete refused is told as a delete: the clerk asked to remove the year, not to store it.
+    const QString failed = deleting ? QStringLiteral("자료에 에러가 발생하여 삭제하지 못했습니다.\n")
+                                    : QStringLiteral("자료에 에러가 발생하여 저장하지 못했습니다.\n");
+    const QString title = deleting ? QStringLiteral("삭제에러") : error.isEmpty() ? gsMsgSaveFailTitle() : QStringLiteral("저장에러");
+    platform::Dialogs::current().msgBox(error.isEmpty() ? data::fnChangedElsewhereText() : failed + error, platform::MB_EXCLAMATION,
+                                        title);
 }
 
 void KNTI0304::Data_Insert()

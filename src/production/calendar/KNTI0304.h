@@ -95,7 +95,7 @@ private:
     // the grid read it; false when it is not, or with `error` when it could not be read.
     bool fnYearAsRead(QString* error);
     // The refusal of such a save or delete, once its transaction has ended.
-    void sbRefuseStale(const QString& error);
+    void sbRefuseStale(const QString& error, bool deleting);
 
     db::DbSession* mDb = nullptr;
     production::CalendarYear flags_;

@@ -124,12 +124,11 @@ KNTI0303::KNTI0303() : Screen(QStringLiteral("KNTI0303"))
     };
     SS->KeyUp = [this](int& key, int) {
         const int col = SS->ActiveCol(), row = SS->ActiveRow();
-        if (key == vbKeyReturn && row == SS->MaxRows() && col < cBodyGubun && row >= 1) {
-            SS->SetActiveCell(col + 1, 1);
-            return;
-        }
+        // The setting just typed counts first: Enter on the last line leaves it for the next column
+        // only after its targets follow it.
         if (row >= 1 && (col == cTgtRpm || col == cUnitCount || col == cRollKg || col == cChgRate || col == cWorkTime))
             fnTrapped([&] { sbOrderRow_Recalc(row); });
+        if (key == vbKeyReturn && row == SS->MaxRows() && col < cBodyGubun && row >= 1) SS->SetActiveCell(col + 1, 1);
     };
     SS->KeyDown = [this](int& key, int) {
         const int col = SS->ActiveCol(), row = SS->ActiveRow();

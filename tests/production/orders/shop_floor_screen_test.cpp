@@ -93,6 +93,19 @@ TEST_F(ShopFloorScreen, EditsMarkRecomputeAndSaveTheMarkedLinesOnly)
     EXPECT_FALSE(s->fnHasUnsavedInput());
 }
 
+TEST_F(ShopFloorScreen, EnterOnTheLastLineRecomputesBeforeMovingOn)
+{
+    // A cut weight typed on the last line and Enter: the targets follow it, then the next column's top.
+    ASSERT_EQ(s->SS->MaxRows(), 4);
+    edit(C::cRollKg, 4, "20.00");
+    s->SS->SetActiveCell(C::cRollKg, 4);
+    int key = vbKeyReturn;
+    s->SS->KeyUp(key, 0);
+    EXPECT_EQ(s->SS->GetText(C::cOrderKg, 4), "297.00");
+    EXPECT_EQ(s->SS->ActiveCol(), C::cRollKg + 1);
+    EXPECT_EQ(s->SS->ActiveRow(), 1);
+}
+
 TEST_F(ShopFloorScreen, WorkerAndStateLookups)
 {
     // A name typed over drops its code; the save looks the name up.
