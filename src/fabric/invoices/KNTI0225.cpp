@@ -1288,9 +1288,9 @@ bool KNTI0225::sbYarnList_Fill()
             QString code = SS2->GetText(2, k).trimmed();
             if (code.isEmpty()) code = QStringLiteral("0");
             if (SS2->GetText(1, k).trimmed() == style.trimmed() && code == yarn.trimmed()) {
-                SS1->SetText(4, r, SS2->GetText(4, k));
-                SS1->SetText(5, r, SS2->GetText(5, k));
-                SS1->SetText(6, r, SS2->GetText(7, k));
+                SS1->SetText(4, r, SS2->GetText(4, k).trimmed());
+                SS1->SetText(5, r, SS2->GetText(5, k).trimmed());
+                SS1->SetText(6, r, SS2->GetText(7, k).trimmed());
                 break;
             }
         }
