@@ -1004,6 +1004,9 @@ void KNTI0225::sbLotList_Fill()
     if (mDb->OpenResult(fabric::fnLotListCall(TxtCust_CODE->Text(), TXTPO_NO->Text(), TXTWS_SERL->Text(), TXTNAME_NO->Text(),
                                               DATCHULHA_DATE->Text())))
         for (; !mDb->EOF(); mDb->MoveNext()) cboLOT_NO->AddItem(mDb->GData(0).trimmed());
+    else
+        // An empty list unexplained reads as a line with nothing produced.
+        sbErrorBox(mDb->ErrorText());
     cboLOT_NO->setEditText(typed);
 }
 

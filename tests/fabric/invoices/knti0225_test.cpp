@@ -222,6 +222,14 @@ TEST_F(Knti0225Test, LotListAndLotCombo)
         EXPECT_EQ(s->TXTLOT_NO->Text(), c.lot);
         EXPECT_EQ(s->cboLOT_NO->currentText().trimmed(), c.lot);
     }
+    // A list the database cannot give says so: empty without a word, it reads as nothing produced.
+    messages();
+    ASSERT_TRUE(exec("DROP TABLE MK_DAYMAKE_MAIN"));
+    s->sbLotList_Fill();
+    EXPECT_EQ(lots(), QStringList{});
+    const QStringList told = messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|")) << told[0].toStdString();
     // A sample style lists only "샘플".
     s->TXTSTYLE_NO->setText(QString::fromUtf8("ST샘플2"));
     s->sbLotList_Fill();
