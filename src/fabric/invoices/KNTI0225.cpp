@@ -1081,7 +1081,7 @@ void KNTI0225::sbShipTo_Search()
     }
     QString condition = QStringLiteral("OUTGO_COM = 'Y' ");
     if (!trimmed(TXTCHULHA_NAME).isEmpty())
-        condition += QStringLiteral("\r\n AND CODE LIKE '%1%' \r\n").arg(fnSqlLikeText(TXTCHULHA_COM->Text()));
+        condition += QStringLiteral("\r\n AND CODE LIKE '%1%' \r\n").arg(fnSqlLikeText(trimmed(TXTCHULHA_COM)));
     fnCodeFind(QStringLiteral("출고처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), condition,
                QStringLiteral("A"), TXTCHULHA_COM, QStringLiteral("출고처코드"), 10, QStringLiteral("출고처명"), 27, TXTCHULHA_NAME, true,
                QStringLiteral("N"), QStringLiteral("C"));
@@ -1170,7 +1170,7 @@ void KNTI0225::sbKnitter_Search()
     }
     QString condition = QStringLiteral("SUB_COM = 'Y' ");
     if (!trimmed(TXTSUB_NAME).isEmpty())
-        condition += QStringLiteral("\r\n AND ISNULL(CODE, '0001') LIKE '%1%' \r\n").arg(fnSqlLikeText(TXTSUB_COM->Text()));
+        condition += QStringLiteral("\r\n AND ISNULL(CODE, '0001') LIKE '%1%' \r\n").arg(fnSqlLikeText(trimmed(TXTSUB_COM)));
     fnCodeFind(QStringLiteral("편직처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), condition,
                QStringLiteral("A"), TXTSUB_COM, QStringLiteral("편직처코드"), 10, QStringLiteral("편직처명"), 27, TXTSUB_NAME, true,
                QStringLiteral("N"), QStringLiteral("C"));
