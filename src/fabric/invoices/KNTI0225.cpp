@@ -116,8 +116,8 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     kind->layout()->addWidget(OPTCHULGO);
     kind->layout()->addWidget(OPTBANIP);
     TXTINPUT_ID = text(p, "TXTINPUT_ID", 8);
-    TXTINPUT_NAME = text(p, "TXTINPUT_NAME", 20);
-    TXTGOT_NAME = text(p, "TXTGOT_NAME", 20);
+    TXTINPUT_NAME = text(p, "TXTINPUT_NAME", 30);
+    TXTGOT_NAME = text(p, "TXTGOT_NAME", 30);
     TXTTRUCK_FEE = number(p, "TXTTRUCK_FEE", 10, 0);
     TXTRCP_CNT = number(p, "TXTRCP_CNT", 4, 0);
     CHKFEE_GUBUN = new CheckBox(p);

@@ -201,6 +201,14 @@ TEST_F(Knti0225Test, CombinationFinderRowsAndChoice)
     EXPECT_EQ(lots(), (QStringList{"L1", "L2", "L3"}));
 }
 
+// The shipper's and the receiver's names take all their columns hold: a Vietnamese name of
+// the staff list runs past 20 characters.
+TEST_F(Knti0225Test, TheNameBoxesTakeTheirWholeColumns)
+{
+    // EMP_KNAME and GOT_NAME hold 30.
+    for (cText* box : {s->TXTINPUT_NAME, s->TXTGOT_NAME}) EXPECT_EQ(box->MaxLength(), 30) << box->objectName().toStdString();
+}
+
 TEST_F(Knti0225Test, LotListAndLotCombo)
 {
     // Missing keys: the list is left as it is.
