@@ -836,6 +836,13 @@ void KNTI0510::sbCheck_Save()
 void KNTI0510::Data_del()
 {
     if (!fnDateTyped()) return;
+    // As the save: the date window passes over an empty check date without a word, so the
+    // delete would end with nothing said.
+    if (!fnIsValidDate(DATCheck_Date->Text().trimmed())) {
+        message(QStringLiteral("검단일이 제대로 입력되지 않았습니다.."), QStringLiteral("검단일자 불명확"));
+        DATCheck_Date->setFocus();
+        return;
+    }
     if (!fnCheckDateWindow(DATCheck_Date->Text().trimmed(), 0, 1, QStringLiteral("삭제"))) return;
     if (TxtRollnum->Text().trimmed().isEmpty()) {
         message(QStringLiteral("단번 입력 후 삭제 하시기 바랍니다."), QStringLiteral("삭제 오류"));

@@ -116,8 +116,8 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     kind->layout()->addWidget(OPTCHULGO);
     kind->layout()->addWidget(OPTBANIP);
     TXTINPUT_ID = text(p, "TXTINPUT_ID", 8);
-    TXTINPUT_NAME = text(p, "TXTINPUT_NAME", 20);
-    TXTGOT_NAME = text(p, "TXTGOT_NAME", 20);
+    TXTINPUT_NAME = text(p, "TXTINPUT_NAME", 30);
+    TXTGOT_NAME = text(p, "TXTGOT_NAME", 30);
     TXTTRUCK_FEE = number(p, "TXTTRUCK_FEE", 10, 0);
     TXTRCP_CNT = number(p, "TXTRCP_CNT", 4, 0);
     CHKFEE_GUBUN = new CheckBox(p);
@@ -1004,6 +1004,9 @@ void KNTI0225::sbLotList_Fill()
     if (mDb->OpenResult(fabric::fnLotListCall(TxtCust_CODE->Text(), TXTPO_NO->Text(), TXTWS_SERL->Text(), TXTNAME_NO->Text(),
                                               DATCHULHA_DATE->Text())))
         for (; !mDb->EOF(); mDb->MoveNext()) cboLOT_NO->AddItem(mDb->GData(0).trimmed());
+    else
+        // An empty list unexplained reads as a line with nothing produced.
+        sbErrorBox(mDb->ErrorText());
     cboLOT_NO->setEditText(typed);
 }
 
@@ -1078,7 +1081,7 @@ void KNTI0225::sbShipTo_Search()
     }
     QString condition = QStringLiteral("OUTGO_COM = 'Y' ");
     if (!trimmed(TXTCHULHA_NAME).isEmpty())
-        condition += QStringLiteral("\r\n AND CODE LIKE '%1%' \r\n").arg(fnSqlLikeText(TXTCHULHA_COM->Text()));
+        condition += QStringLiteral("\r\n AND CODE LIKE '%1%' \r\n").arg(fnSqlLikeText(trimmed(TXTCHULHA_COM)));
     fnCodeFind(QStringLiteral("출고처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), condition,
                QStringLiteral("A"), TXTCHULHA_COM, QStringLiteral("출고처코드"), 10, QStringLiteral("출고처명"), 27, TXTCHULHA_NAME, true,
                QStringLiteral("N"), QStringLiteral("C"));
@@ -1167,7 +1170,7 @@ void KNTI0225::sbKnitter_Search()
     }
     QString condition = QStringLiteral("SUB_COM = 'Y' ");
     if (!trimmed(TXTSUB_NAME).isEmpty())
-        condition += QStringLiteral("\r\n AND ISNULL(CODE, '0001') LIKE '%1%' \r\n").arg(fnSqlLikeText(TXTSUB_COM->Text()));
+        condition += QStringLiteral("\r\n AND ISNULL(CODE, '0001') LIKE '%1%' \r\n").arg(fnSqlLikeText(trimmed(TXTSUB_COM)));
     fnCodeFind(QStringLiteral("편직처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), condition,
                QStringLiteral("A"), TXTSUB_COM, QStringLiteral("편직처코드"), 10, QStringLiteral("편직처명"), 27, TXTSUB_NAME, true,
                QStringLiteral("N"), QStringLiteral("C"));
@@ -1288,9 +1291,9 @@ bool KNTI0225::sbYarnList_Fill()
             QString code = SS2->GetText(2, k).trimmed();
             if (code.isEmpty()) code = QStringLiteral("0");
             if (SS2->GetText(1, k).trimmed() == style.trimmed() && code == yarn.trimmed()) {
-                SS1->SetText(4, r, SS2->GetText(4, k));
-                SS1->SetText(5, r, SS2->GetText(5, k));
-                SS1->SetText(6, r, SS2->GetText(7, k));
+                SS1->SetText(4, r, SS2->GetText(4, k).trimmed());
+                SS1->SetText(5, r, SS2->GetText(5, k).trimmed());
+                SS1->SetText(6, r, SS2->GetText(7, k).trimmed());
                 break;
             }
         }

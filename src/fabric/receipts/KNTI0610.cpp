@@ -582,6 +582,10 @@ bool KNTI0610::sbCustName_Enter()
         TxtCom_Code->setText(QString());
         return false;
     }
+    // A customer left as chosen (its own name still shown) stands: looked up by its name, one
+    // chosen in the finder among equal names would give way to the first of them.
+    if (fnPairStands(*TxtCom_Code, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), kCustFilter))
+        return false;
     const QString typed = trimmed(txtCust_NAME);
     fnCodeToName(*TxtCom_Code, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2, kCustFilter);
     if (trimmed(TxtCom_Code).isEmpty())
@@ -615,6 +619,7 @@ bool KNTI0610::sbSubName_Enter()
     const QString typed = trimmed(TxtSub_Name);
     const QString source = fnSubconLookup_Def(1);
     const QString code = source.contains(QStringLiteral("SUBCON_COM")) ? QStringLiteral("A.SUBCON_COM") : QStringLiteral("A.SUB_COM");
+    if (fnPairStands(*TxtSub_Com, *TxtSub_Name, source, code, QStringLiteral("B.SNAME"), fnSubconLookup_Def(2))) return false;
     fnCodeToName(*TxtSub_Com, *TxtSub_Name, source, code, QStringLiteral("B.SNAME"), 2, fnSubconLookup_Def(2));
     if (trimmed(TxtSub_Com).isEmpty())
         fnCodeFind(QStringLiteral("외주처 찾기 "), source, code, QStringLiteral("B.SNAME"),

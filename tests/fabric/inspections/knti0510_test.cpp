@@ -782,6 +782,21 @@ TEST_F(Knti0510Stored, DeleteOneInspection)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A save or delete over an empty check date says why, before the date window, which refuses such
+// a date without a word.
+TEST_F(Knti0510Stored, AnEmptyCheckDateIsToldBySaveAndDelete)
+{
+    s->TxtRollnum->setText("M01260614D01");
+    s->DATCheck_Date->setText("");
+    messages();
+    for (const auto& run : std::vector<std::function<void()>>{[this] { s->Data_Save(); }, [this] { s->Data_del(); }}) {
+        run();
+        EXPECT_EQ(messages(), QStringList({"검단일자 불명확|검단일이 제대로 입력되지 않았습니다.."}));
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_CHECK WHERE ROLL_NUM = 'M01260614D01'"), "1");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // A delete refused for want of a roll number leaves the focus in the roll box, not in the grid the
 // query left it in.
 TEST_F(Knti0510Stored, ADeleteWithoutARollPutsTheFocusInTheRollBox)

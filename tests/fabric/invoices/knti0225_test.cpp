@@ -201,6 +201,14 @@ TEST_F(Knti0225Test, CombinationFinderRowsAndChoice)
     EXPECT_EQ(lots(), (QStringList{"L1", "L2", "L3"}));
 }
 
+// The shipper's and the receiver's names take all their columns hold: a Vietnamese name of
+// the staff list runs past 20 characters.
+TEST_F(Knti0225Test, TheNameBoxesTakeTheirWholeColumns)
+{
+    // EMP_KNAME and GOT_NAME hold 30.
+    for (cText* box : {s->TXTINPUT_NAME, s->TXTGOT_NAME}) EXPECT_EQ(box->MaxLength(), 30) << box->objectName().toStdString();
+}
+
 TEST_F(Knti0225Test, LotListAndLotCombo)
 {
     // Missing keys: the list is left as it is.
@@ -222,6 +230,14 @@ TEST_F(Knti0225Test, LotListAndLotCombo)
         EXPECT_EQ(s->TXTLOT_NO->Text(), c.lot);
         EXPECT_EQ(s->cboLOT_NO->currentText().trimmed(), c.lot);
     }
+    // A list the database cannot give says so: empty without a word, it reads as nothing produced.
+    messages();
+    ASSERT_TRUE(exec("DROP TABLE MK_DAYMAKE_MAIN"));
+    s->sbLotList_Fill();
+    EXPECT_EQ(lots(), QStringList{});
+    const QStringList told = messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(gsMsgTitle() + "|")) << told[0].toStdString();
     // A sample style lists only "샘플".
     s->TXTSTYLE_NO->setText(QString::fromUtf8("ST샘플2"));
     s->sbLotList_Fill();

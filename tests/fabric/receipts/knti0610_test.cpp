@@ -173,6 +173,20 @@ TEST_F(Knti0610Test, HeaderLookupsFollowTheAllocations)
     EXPECT_EQ(s->TxtSub_Name->Text(), "");
 }
 
+// Of two customers of one short name, the one chosen in the finder stands when its box is left
+// (or Enter is pressed in it); looked up by the name again, the first of them took its place.
+TEST_F(Knti0610Test, ACustomerChosenAmongEqualNamesStands)
+{
+    ASSERT_TRUE(shell->exec(QString::fromUtf8("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, SUB_COM) VALUES "
+                                              "('0105', N'가나상사', 'Y', 'Y', 'N')")));
+    // As the finder writes a choice: the name, then the code.
+    s->txtCust_NAME->setText(QString::fromUtf8("가나상사"));
+    s->TxtCom_Code->setText("0105");
+    s->sbCustName_Enter();
+    EXPECT_EQ(s->TxtCom_Code->Text(), "0105");
+    EXPECT_EQ(s->txtCust_NAME->Text(), QString::fromUtf8("가나상사"));
+}
+
 // The knitter and the style hang on the customer, the style on the knitter: another parent, or a
 // name edited that empties its code, keeps a child only where it still stands under it.
 TEST_F(Knti0610Test, AnotherCustomerOrKnitterKeepsOnlyTheChildrenItHolds)
