@@ -468,17 +468,24 @@ void DepositEntry::sbKindSwitch()
     sbMarkSaved();
 }
 
-void DepositEntry::Data_Query()
+// The customer and the deposit date a query or a save needs, in that order; the focus stays.
+bool DepositEntry::fnCondCheck()
 {
     auto& dialogs = platform::Dialogs::current();
     if (TxtCust_CODE->Text().trimmed().isEmpty()) {
         dialogs.msgBox(QStringLiteral("거래처를 입력하십시오."), platform::MB_OK, QStringLiteral("거래처 누락"));
-        return;
+        return false;
     }
     if (DATNOWDATE->Text().trimmed().isEmpty()) {
         dialogs.msgBox(QStringLiteral("입금일자를 입력하십시오."), platform::MB_OK, QStringLiteral("입금일자 누락"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void DepositEntry::Data_Query()
+{
+    if (!fnCondCheck()) return;
     if (!fnConfirmUnsaved()) return;
     fnTrapped([&] { fnDataSSQuery(); });
     // rows shown keep "조회" for the navigator's tools; the save is armed by its own flag
@@ -670,15 +677,8 @@ void DepositEntry::Data_Save()
 {
     if (!mArmed) return;
     auto& dialogs = platform::Dialogs::current();
+    if (!fnCondCheck()) return;
     const finance::DepositConditions boxes = fnBoxes();
-    if (boxes.customer.isEmpty()) {
-        dialogs.msgBox(QStringLiteral("거래처를 입력하십시오."), platform::MB_OK, QStringLiteral("거래처 누락"));
-        return;
-    }
-    if (boxes.date.isEmpty()) {
-        dialogs.msgBox(QStringLiteral("입금일자를 입력하십시오."), platform::MB_OK, QStringLiteral("입금일자 누락"));
-        return;
-    }
     fpSpread& ss = *SSNav.SS;
     const DepositKind kind = fnKind();
     std::vector<int> gridRows;

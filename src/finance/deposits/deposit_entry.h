@@ -72,6 +72,7 @@ public:
     // A deposit cell of the row keyed: outstanding again, the mark cleared, the letter set.
     void sbSS_Keyed(int row);
     void sbSelectAll();
+    bool fnCondCheck();
     void sbSS_Sum();
     // Column of a role in the layout shown (the KNTI0708 number, one more on KNTI0705).
     int col(int c708) const { return c708 + (mReceivables ? 1 : 0); }

@@ -102,9 +102,9 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
     }
     const QString paper = QString(date).remove(QLatin1Char('/')) + QStringLiteral("%1").arg(serial + 1, 4, 10, QLatin1Char('0'));
     const QString month = date.left(7);
-    if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_TRAN_MST_SUBCON (TRAN_DATE, COM_CODE, PAPER_NO, SUB_COM, NOTE, INS_DATE, INS_SCODE) "
+    if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_TRAN_MST_SUBCON (TRAN_DATE, COM_CODE, SUB_COM, PAPER_NO, NOTE, INS_DATE, INS_SCODE) "
                                       "VALUES (?, ?, ?, ?, ?, GETDATE(), ?)"),
-                       {db::trimmedValue(date), db::trimmedValue(customer), db::trimmedValue(paper), db::trimmedValue(subcon), db::trimmedValue(inv.note), db::trimmedValue(user)}))
+                       {db::trimmedValue(date), db::trimmedValue(customer), db::trimmedValue(subcon), db::trimmedValue(paper), db::trimmedValue(inv.note), db::trimmedValue(user)}))
         return fail(db.ErrorText(), -1);
     int lines = 0;
     for (std::size_t i = 0; i < inv.lines.size(); ++i) {
@@ -114,11 +114,11 @@ SubconInvoiceOutcome fnSubconInvoiceSave(db::DbSession& db, const SubconInvoice&
         const auto position = static_cast<std::int64_t>(i + 1);
         const QString price = fnSubconUnitPrice(p.amount.text(0), p.kg.text(2));
         const int at = int(i);
-        if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_TRAN_ASK_AFT_SUBCON (TRAN_DATE, COM_CODE, PAPER_NO, LINE_NO, SUB_COM, YYYYMM, PO_NO, "
+        if (!db.ExecuteSql(QStringLiteral("INSERT INTO MK_TRAN_ASK_AFT_SUBCON (TRAN_DATE, COM_CODE, SUB_COM, PAPER_NO, LINE_NO, YYYYMM, PO_NO, "
                                           "WS_NAME, ASK_KG, ASK_UNIT_PRICE, ASK_MONEY, ASK_TAX, BUY_CODE, DIV_CODE, TG_CODE, TF_CODE, "
                                           "TFS_CODE, NOTE, INS_DATE, INS_SCODE) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                           {db::trimmedValue(date), db::trimmedValue(customer), db::trimmedValue(paper), db::Value(position), db::trimmedValue(subcon), db::trimmedValue(month), db::trimmedValue(l.poNo), db::trimmedValue(l.wsName),
+                           {db::trimmedValue(date), db::trimmedValue(customer), db::trimmedValue(subcon), db::trimmedValue(paper), db::Value(position), db::trimmedValue(month), db::trimmedValue(l.poNo), db::trimmedValue(l.wsName),
                             db::trimmedValue(p.kg.text(2)), db::trimmedValue(price), db::trimmedValue(p.amount.text(0)), db::trimmedValue(p.tax.text(0)), db::trimmedOrNull(l.buyCode),
                             db::trimmedOrNull(l.divCode), db::trimmedOrNull(l.tgCode), db::trimmedOrNull(l.tfCode), db::trimmedOrNull(l.tfsCode), db::trimmedOrNull(l.note),
                             db::trimmedValue(user)}))
