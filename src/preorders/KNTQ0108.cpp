@@ -246,11 +246,8 @@ bool KNTQ0108::fnDataSSQuery()
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
         const int row = int(i) + 1;
         // A row whose text runs over several lines (a note stored with line breaks) is as high as
-        // that text; no column wraps, so every other row keeps the grid's height, which the
-        // navigator counts its page in.
-        const QStringList& cells = lines.lines[i].cells;
-        if (std::any_of(cells.begin(), cells.end(), [](const QString& t) { return t.contains(QLatin1Char('\n')); }))
-            ss.setRowHeight(row, std::max(ss.RowHeight(row), ss.MaxTextRowHeight(row)));
+        // that text; a one-line row keeps the grid's height, which the navigator counts its page in.
+        ss.setRowHeight(row, std::max(ss.RowHeight(row), ss.MaxTextRowHeight(row)));
         if (lines.lines[i].kind != preorders::ListLine::Data)
             paintRow(ss, row, lines.lines[i].kind == preorders::ListLine::Total ? kTotalBack : kSubtotalBack);
     }
