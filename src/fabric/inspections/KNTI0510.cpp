@@ -649,6 +649,16 @@ void KNTI0510::SS_Click(int col, int row)
 
 void KNTI0510::Data_Query() { fnDataQuery(QStringLiteral("V")); }
 
+// The check date a save or delete works under is a day: else the clerk is told so, with the focus in
+// the date box.
+bool KNTI0510::fnCheckDateGiven()
+{
+    if (fnIsValidDate(DATCheck_Date->Text().trimmed())) return true;
+    message(QStringLiteral("검단일이 제대로 입력되지 않았습니다.."), QStringLiteral("검단일자 불명확"));
+    DATCheck_Date->setFocus();
+    return false;
+}
+
 bool KNTI0510::fnDateTyped()
 {
     // A date half-typed in the box: the box refuses it itself as the focus leaves (its message, the
@@ -774,11 +784,7 @@ void KNTI0510::Data_Save()
     if (mMode == QStringLiteral("조회") && !fnListedUnder(mListedDate, DATCheck_Date->Text(), DATCheck_Date, lTitle6->Caption()))
         return;
     const QString date = DATCheck_Date->Text().trimmed();
-    if (!fnIsValidDate(date)) {
-        message(QStringLiteral("검단일이 제대로 입력되지 않았습니다.."), QStringLiteral("검단일자 불명확"));
-        DATCheck_Date->setFocus();
-        return;
-    }
+    if (!fnCheckDateGiven()) return;
     if (!fnCheckDateWindow(date, 0, 1, gsMsgSaveWord())) return;
     fnTrapped([&] { sbCheck_Save(); });
 }
@@ -838,11 +844,7 @@ void KNTI0510::Data_del()
     if (!fnDateTyped()) return;
     // As the save: the date window passes over an empty check date without a word, so the
     // delete would end with nothing said.
-    if (!fnIsValidDate(DATCheck_Date->Text().trimmed())) {
-        message(QStringLiteral("검단일이 제대로 입력되지 않았습니다.."), QStringLiteral("검단일자 불명확"));
-        DATCheck_Date->setFocus();
-        return;
-    }
+    if (!fnCheckDateGiven()) return;
     if (!fnCheckDateWindow(DATCheck_Date->Text().trimmed(), 0, 1, QStringLiteral("삭제"))) return;
     if (TxtRollnum->Text().trimmed().isEmpty()) {
         message(QStringLiteral("단번 입력 후 삭제 하시기 바랍니다."), QStringLiteral("삭제 오류"));

@@ -123,6 +123,7 @@ private:
     void sbAddLine(int row);
     QString fnTeamCondition() const;
     bool fnDateTyped();
+    bool fnCheckDateGiven();
 
     GridNavHooks mHooks;
     db::DbSession* mDbMain = nullptr;

@@ -37,6 +37,9 @@
 
 namespace {
 
+// The workers who carry yarn out: the warehouse team's users in service.
+const QString kWarehouseTeam = QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' ");
+
 // One record per column: header, width, hidden, centred, number digits and decimals.
 constexpr bool H = true, C = true;
 const gridtools::GridHead kOrderHeads[] = {
@@ -267,7 +270,7 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     BTNSAVE->Click = [this] { fnTrapped([&] { sbSave(); }); };
     yarn::NameLookup worker{TXTCARRY_ID, TXTCARRY_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
                             QStringLiteral("EMP_KNAME"), QStringLiteral("작업자 찾기 "), {},
-                            [] { return QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' "); },
+                            [] { return kWarehouseTeam; },
                             QStringLiteral("작업자코드"), QStringLiteral("작업자명"), 10};
     worker.inputMode = QStringLiteral("N"); // the worker is found by the code, past the input method
     worker.searchField = QStringLiteral("C");
@@ -277,7 +280,7 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     TXTCARRY_ID->Change = [this] {
         fnTrapped([&] {
             fnCodeToName(*TXTCARRY_ID, *TXTCARRY_NAME, QStringLiteral("TCFUSER"), QStringLiteral("EMP_CODE"),
-                         QStringLiteral("EMP_KNAME"), 1, QStringLiteral(" USE_OX = '0' AND TEAM_CODE = '2040' "));
+                         QStringLiteral("EMP_KNAME"), 1, kWarehouseTeam);
         });
     };
     // The finder offers the chosen department's floor team; a typed name is looked for in every team.
