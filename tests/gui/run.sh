@@ -40,21 +40,37 @@ command -v xdotool >/dev/null || skip "xdotool is missing"
 # connections), so that drives started together never meet on one display, nor start before
 # their screen listens. xvfb-run chose the number from the lock files before its server took it,
 # and two drives at once could be handed one display, the loser's program finding none
-# ("could not connect to display"). Sets screen_pid and DISPLAY; false when no screen came up.
-screen_start() {
+# ("could not connect to display"). -noreset: the screen is not rebuilt each time its last client
+# leaves (the driver's xdotool calls come and go before the program connects), so the program
+# never connects in the middle of a reset. A screen is taken only once a client has connected to
+# it; one that does not answer is stopped and another started (a loaded machine once gave a
+# screen alive but refusing the program). Sets screen_pid and DISPLAY; false when none came up.
+screen_try() {
   rm -f "$1/display"
-  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp -noreset 3>"$1/display" >>"$1/xvfb.log" 2>&1 &
   screen_pid=$!
   for _ in $(seq 1200); do
     if [ -s "$1/display" ] && [ "$(tail -c 1 "$1/display" | od -An -c | tr -d ' ')" = '\n' ]; then
       DISPLAY=":$(head -n 1 "$1/display")"
       export DISPLAY
-      return 0
+      for _ in $(seq 100); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        kill_child -0 "$screen_pid" || return 1
+        sleep 0.1
+      done
+      echo "the virtual screen $DISPLAY did not answer" >>"$1/xvfb.log"
+      break
     fi
     kill_child -0 "$screen_pid" || return 1
     sleep 0.1
   done
   kill_child "$screen_pid"
+  wait "$screen_pid" 2>/dev/null
+  return 1
+}
+screen_start() {
+  : >"$1/xvfb.log"
+  for _ in 1 2 3; do screen_try "$1" "$2" && return 0; done
   return 1
 }
 screen_stop() { kill_child "$screen_pid"; wait "$screen_pid" 2>/dev/null; }
