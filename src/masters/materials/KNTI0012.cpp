@@ -88,6 +88,8 @@ KNTI0012::KNTI0012() : MasterScreen(QStringLiteral("KNTI0012"), QStringLiteral("
     FLTBOX_PRICE->KeyUp = [this](int&, int) { fnTrapped([&] { CHK_BOX_PRICE(); }); };
 
     P.offered = {BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_EXIT};
+    // The reset reads the rights again for the toolbar it leaves (a refusal keeps the screen open).
+    P.resetChecksRights = true;
     setDateMessage(QStringLiteral("기준일자가 입력되지 않거나 잘못 입력되었습니다."), QStringLiteral("기준일자 누락"));
 }
 

@@ -3,7 +3,9 @@
 // inspection rooms, the machines held and the loss prices with the rules their saves follow.
 #include "masters/masters_fixture.h"
 
+#include <QCoreApplication>
 #include <QLayout>
+#include <QPointer>
 
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -401,6 +403,19 @@ TEST_F(LossPriceTest, ABlankBoxRowDoesNotKeepTheKindsBelowItFromThePrice)
     EXPECT_EQ(rows("SELECT SALE_CODE + '|' + CAST(STD_PRICE AS VARCHAR) + '|' + CAST(UNIT_PRICE AS VARCHAR) "
                    "FROM MK_BOX_PRICE ORDER BY SALE_CODE"),
               (QStringList{"01|4000|5000", "02|4000|8000"}));
+}
+
+// The reset reads the rights again for the toolbar it leaves: a right withdrawn meanwhile leaves
+// only Exit on, and the screen stays open with the date it resets to.
+TEST_F(LossPriceTest, TheResetReadsTheRightsAgainAndKeepsTheScreenOpen)
+{
+    const QPointer<KNTI0012> alive(s);
+    ASSERT_TRUE(exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI0012'"));
+    s->Data_Insert();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(alive.isNull()) << "closed by the reset";
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(buttonsOn(), QList<int>({10}));
 }
 
 // A price typed in a grid (whose rows carry no letters) is unsaved input: activation keeps it and
