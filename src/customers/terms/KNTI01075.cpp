@@ -39,7 +39,11 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     TxtAddr2 = controls::fnTextBox(panel, QStringLiteral("TxtAddr2"), 0);
     TxtTel = controls::fnTextBox(panel, QStringLiteral("TxtTel"), 0);
     TxtFax = controls::fnTextBox(panel, QStringLiteral("TxtFax"), 0);
-    SS = new sSpread(panel);
+    // The boxes stand on one panel, the list on a second one under it, as the old screen had them.
+    panel->setObjectName(QStringLiteral("sp1"));
+    auto* listPanel = new xPanel(this);
+    listPanel->setObjectName(QStringLiteral("sp2"));
+    SS = new sSpread(listPanel);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
     SS->setToolBarVisible(false); // a list: never edited
@@ -58,13 +62,15 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     form->addWidget(TxtAddr2, 2, 2, 1, 2);
     controls::sbFormRow(form, 3, 0, QStringLiteral("전화번호"), TxtTel);
     controls::sbFormRow(form, 3, 1, QStringLiteral("팩스번호"), TxtFax);
-    form->addWidget(SS, 4, 0, 1, 4);
-    form->setRowStretch(4, 1);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(panel);
+    auto* list = new QVBoxLayout(listPanel);
+    list->setContentsMargins(4, 4, 4, 6);
+    list->addWidget(SS);
+    outer->addWidget(listPanel, 1);
 
     P.offered = {BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_DELETE, BTN_EXIT};
     P.keyField = 2;

@@ -36,7 +36,11 @@ KNTI01076::KNTI01076() : ListRecordScreen(QStringLiteral("KNTI01076"), QStringLi
     TxtHTel = controls::fnTextBox(panel, QStringLiteral("TxtHTel"), 0);
     TxtChuimi = controls::fnTextBox(panel, QStringLiteral("TxtChuimi"), 0);
     TxtTLX = controls::fnTextBox(panel, QStringLiteral("TxtTLX"), 0);
-    SS = new sSpread(panel);
+    // The boxes stand on one panel, the list on a second one under it, as the old screen had them.
+    panel->setObjectName(QStringLiteral("Sp1"));
+    auto* listPanel = new xPanel(this);
+    listPanel->setObjectName(QStringLiteral("Sp2"));
+    SS = new sSpread(listPanel);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false); // a list: never edited
     SS->setOperationMode(ss::OpModeSingleSelect); // one whole row chosen at a time
@@ -54,13 +58,15 @@ KNTI01076::KNTI01076() : ListRecordScreen(QStringLiteral("KNTI01076"), QStringLi
     controls::sbFormRow(form, 3, 0, QStringLiteral("휴대번호"), TxtHTel);
     controls::sbFormRow(form, 3, 1, QStringLiteral("취미/특기"), TxtChuimi);
     controls::sbFormRow(form, 4, 0, QStringLiteral("비    고"), TxtTLX, 3);
-    form->addWidget(SS, 5, 0, 1, 4);
-    form->setRowStretch(5, 1);
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(panel);
+    auto* list = new QVBoxLayout(listPanel);
+    list->setContentsMargins(4, 4, 4, 6);
+    list->addWidget(SS);
+    outer->addWidget(listPanel, 1);
 
     P.offered = {BTN_QUERY, BTN_FIND, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_DELETE, BTN_EXIT};
     P.keyField = 2;

@@ -8,6 +8,7 @@
 #include "app/language.h"
 #include "app/shell/error_box.h"
 #include "controls/grid/grid.h"
+#include "controls/labels.h"
 #include "data/feedback.h"
 #include "data/binding/fills.h"
 #include "data/sql_text.h"
@@ -19,11 +20,17 @@ FIND_LOT::FIND_LOT(QWidget* parent)
 {
     // The clerk's words, not the form's name.
     setWindowTitle(fnWorkText({"LOT 찾기", "Tìm LOT"}));
-    SS = new sSpread(this);
+    // The list stands on its panel, as on the old pop-up.
+    auto* panel = new xPanel(this);
+    panel->setObjectName(QStringLiteral("xPanel2"));
+    SS = new sSpread(panel);
     SS->setToolBarVisible(false);
     SS->setOperationMode(ss::OpModeReadOnly);
+    auto* inner = new QVBoxLayout(panel);
+    inner->setContentsMargins(4, 4, 4, 4);
+    inner->addWidget(SS);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(SS);
+    layout->addWidget(panel);
     resize(260, 360);
 
     int counter = 0;
@@ -34,7 +41,7 @@ FIND_LOT::FIND_LOT(QWidget* parent)
     sbSSClear(*SS, 0, 1);
     // Wide enough for its one column: a narrower window cut the header and scrolled the lots sideways.
     const int columns = controls::colUnitsToPixels(SS->ColWidth(0)) + controls::colUnitsToPixels(SS->ColWidth(1));
-    resize(std::max(width(), columns + 60), height());
+    resize(std::max(width(), columns + 68), height());
 
     SS->DblClick = [this](int col, int row) { choose(col, row); };
     SS->KeyDown = [this](int& keyCode, int) {

@@ -19,6 +19,9 @@ public:
     // The grid's own delete button: the rows it marked are saved at once.
     void sbRowsDeleted();
     void Data_SSInsert() { msMode = gsModeInsert; }
+    // The moves' second names, kept as the old grid screens had them: nothing dispatches them.
+    void Data_Previous1() { Data_Previous(); }
+    void Data_Next1() { Data_Next(); }
 
 protected:
     // After a successful delete: the mode "추가" and the "deleted" box.
@@ -36,6 +39,9 @@ public:
     void Data_Query() override;
     void Data_Save() override;
     void Data_SSInsert();
+    // The moves' second names, kept as the old grid screens had them: nothing dispatches them.
+    void Data_Previous1() { Data_Previous(); }
+    void Data_Next1() { Data_Next(); }
     // A click on row `row` of the list: its key cell (`P.keyColumnInGrid`) into the key box and
     // the record query "V". Nothing happens on the header row, or while fnCanChooseRow refuses.
     void sbListClick(int row);
@@ -70,6 +76,9 @@ public:
 
     bool fnDataQuery(const QString& kind) override;
     void Data_Save() override;
+    // The moves' second names, kept as the old grid screens had them: nothing dispatches them.
+    void Data_Previous1() { Data_Previous(); }
+    void Data_Next1() { Data_Next(); }
 
 protected:
     QString fnGridCondition() const override { return {}; }

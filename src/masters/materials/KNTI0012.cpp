@@ -88,6 +88,8 @@ KNTI0012::KNTI0012() : MasterScreen(QStringLiteral("KNTI0012"), QStringLiteral("
     FLTBOX_PRICE->KeyUp = [this](int&, int) { fnTrapped([&] { CHK_BOX_PRICE(); }); };
 
     P.offered = {BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_EXIT};
+    // The reset reads the rights again for the toolbar it leaves (a refusal keeps the screen open).
+    P.resetChecksRights = true;
     setDateMessage(QStringLiteral("기준일자가 입력되지 않거나 잘못 입력되었습니다."), QStringLiteral("기준일자 누락"));
 }
 
@@ -172,6 +174,24 @@ bool KNTI0012::fnDataSSQuery()
 {
     data::WaitCursor wait;
     const QString date = fnSqlStr(DATSTD_DATE->Text().trimmed());
+    // The three reads come first, each kept on a session of its own: one that cannot be read
+    // leaves every grid as it was, all of the date read before, never some of the new date beside
+    // an emptied one (a save would write them as one set).
+    std::array<db::DbSession, 3> reads;
+    for (int i = 0; i < 3; ++i) {
+        const QString table = QLatin1String(kTables[i]);
+        const QString prices = i == kBox ? QStringLiteral("A.UNIT_PRICE, A.STD_PRICE, A.BOX_KG") : QStringLiteral("A.UNIT_PRICE");
+        const QString sql = QStringLiteral("SELECT A.SALE_CODE, B.CLASS_NAME, ") + prices + QStringLiteral(" FROM ") + table
+            + QStringLiteral(" A LEFT OUTER JOIN TCF011 B ON B.CLASS_CODE = A.SALE_CODE WHERE A.STD_DATE = ") + date
+            + QStringLiteral(" AND B.UPMUGU_CODE = '30' AND B.BULRU_CODE = '") + QLatin1String(kMaterialGroupCodes[i])
+            + QStringLiteral("' ORDER BY A.SALE_CODE");
+        reads[std::size_t(i)].SetConnection(mDb->connection());
+        if (!reads[std::size_t(i)].OpenResult(sql, 1, 3)) {
+            mDb->KeepFailureOf(reads[std::size_t(i)]);
+            sbQueryFailed();
+            return false;
+        }
+    }
     mPricesDate = DATSTD_DATE->Text().trimmed();
     for (int i = 0; i < 3; ++i) {
         mPricesRead[std::size_t(i)].clear();
@@ -180,23 +200,14 @@ bool KNTI0012::fnDataSSQuery()
     }
     for (int i = 0; i < 3; ++i) {
         fpSpread& grid = *SS[std::size_t(i)];
+        db::DbSession& read = reads[std::size_t(i)];
         grid.setMaxRows(0);
         grid.setMaxRows(1);
-        const QString table = QLatin1String(kTables[i]);
-        const QString prices = i == kBox ? QStringLiteral("A.UNIT_PRICE, A.STD_PRICE, A.BOX_KG") : QStringLiteral("A.UNIT_PRICE");
-        const QString sql = QStringLiteral("SELECT A.SALE_CODE, B.CLASS_NAME, ") + prices + QStringLiteral(" FROM ") + table
-            + QStringLiteral(" A LEFT OUTER JOIN TCF011 B ON B.CLASS_CODE = A.SALE_CODE WHERE A.STD_DATE = ") + date
-            + QStringLiteral(" AND B.UPMUGU_CODE = '30' AND B.BULRU_CODE = '") + QLatin1String(kMaterialGroupCodes[i])
-            + QStringLiteral("' ORDER BY A.SALE_CODE");
-        if (!mDb->OpenResult(sql, 1, 3)) {
-            sbQueryFailed();
-            return false;
+        if (!read.EOF()) {
+            if (i == kBox) FLTBOX_PRICE->setValue(read.GData(3).toDouble());
+            sbSS_FillFromResult(read, grid, mGridColumns[std::size_t(i)]);
         }
-        if (!mDb->EOF()) {
-            if (i == kBox) FLTBOX_PRICE->setValue(mDb->GData(3).toDouble());
-            sbSS_FillFromResult(*mDb, grid, mGridColumns[std::size_t(i)]);
-        }
-        mDb->MClose();
+        read.MClose();
         grid.markEditsSaved();
     }
     sbForm_MarkClean();

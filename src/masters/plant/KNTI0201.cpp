@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QGridLayout>
+#include <QScopedValueRollback>
 
 #include "app/language.h"
 #include "app/shell/error_box.h"
@@ -262,6 +263,14 @@ void KNTI0201::sbClearDetail()
 
 void KNTI0201::cboTG_Gubun1_Click()
 {
+    if (mbGroupRestoring) return;
+    // Another fabric group empties the form: a standard typed there is saved (under the group it
+    // was typed for, still in the code list) or let go first; staying puts that group back.
+    if (fnHasUnsavedInput() && !fnConfirmUnsaved()) {
+        const QScopedValueRollback<bool> restoring(mbGroupRestoring, true);
+        cboTG_Gubun1->setListIndex(cboTG_Gubun->ListIndex());
+        return;
+    }
     cboTG_Gubun->setListIndex(cboTG_Gubun1->ListIndex());
     cboTF_GUBUN1->setEnabled(true);
     sbClearDetail();

@@ -103,5 +103,6 @@ private:
     db::DbSession* mDb1 = nullptr;
     QString msMode;
     int miSort = 0;
+    bool mbGroupRestoring = false; // the fabric group list put back after the question's stay
     int miLoadedRow = 0; // the list row whose standard the form was loaded from; 0 for none
 };

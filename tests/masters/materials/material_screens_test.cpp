@@ -3,7 +3,9 @@
 // inspection rooms, the machines held and the loss prices with the rules their saves follow.
 #include "masters/masters_fixture.h"
 
+#include <QCoreApplication>
 #include <QLayout>
+#include <QPointer>
 
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -401,6 +403,37 @@ TEST_F(LossPriceTest, ABlankBoxRowDoesNotKeepTheKindsBelowItFromThePrice)
     EXPECT_EQ(rows("SELECT SALE_CODE + '|' + CAST(STD_PRICE AS VARCHAR) + '|' + CAST(UNIT_PRICE AS VARCHAR) "
                    "FROM MK_BOX_PRICE ORDER BY SALE_CODE"),
               (QStringList{"01|4000|5000", "02|4000|8000"}));
+}
+
+// A base date whose prices cannot all be read leaves the three grids as they were, all of the date
+// read before: a grid emptied or filled for the new date beside the others of the old one would
+// be saved as one set.
+TEST_F(LossPriceTest, AFailedReadKeepsTheGridsOfTheDateReadBefore)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_PRICE (STD_DATE, SALE_CODE, UNIT_PRICE) VALUES ('2031/02/01', '01', 30000)"));
+    ASSERT_TRUE(exec("DROP VIEW LOSS_PRICE"));
+    ASSERT_TRUE(exec("DROP TABLE MK_FAB_PRICE"));
+    s->DATSTD_DATE->setText("2031/02/01");
+    boxes();
+    expectErrorBox("no such table: MK_FAB_PRICE");
+    EXPECT_FALSE(s->fnDataSSQuery());
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->SS[0]->GetText(3, 1), "28,000");
+    EXPECT_EQ(s->SS[1]->GetText(2, 1), "박스판매");
+    EXPECT_EQ(s->FLTBOX_PRICE->Value(), 3500);
+}
+
+// The reset reads the rights again for the toolbar it leaves: a right withdrawn meanwhile leaves
+// only Exit on, and the screen stays open with the date it resets to.
+TEST_F(LossPriceTest, TheResetReadsTheRightsAgainAndKeepsTheScreenOpen)
+{
+    const QPointer<KNTI0012> alive(s);
+    ASSERT_TRUE(exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI0012'"));
+    s->Data_Insert();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(alive.isNull()) << "closed by the reset";
+    EXPECT_EQ(s->ModeText(), "추가");
+    EXPECT_EQ(buttonsOn(), QList<int>({10}));
 }
 
 // A price typed in a grid (whose rows carry no letters) is unsaved input: activation keeps it and

@@ -397,6 +397,35 @@ TEST_F(TargetsTest, ChoosingGroupAndStructureIsNoInputToAskAbout)
     EXPECT_EQ(s->txtNOTE->Text(), "X") << "Cancel stays with the typed note";
 }
 
+// Another fabric group empties the form of one standard: a note typed there is asked about first.
+// Staying keeps the note and the fabric group it was typed under; letting it go takes the group
+// (the cases in turn, on one screen).
+TEST_F(TargetsTest, AnotherFabricGroupAsksBeforeItEmptiesTheForm)
+{
+    const struct {
+        int answer;
+        const char* group; // the fabric group shown afterwards
+        const char* note;
+    } cases[] = {
+        {platform::ID_CANCEL, "싱글저지", "X"},
+        {platform::ID_NO, "인터록", ""},
+    };
+    auto* s = openScreen();
+    chooseGroup(s, "싱글저지");
+    QTest::keyClicks(s->txtNOTE, "X");
+    for (const auto& c : cases) {
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        boxes();
+        dialogs.answerMessage(c.answer, "저장하시겠습니까?");
+        chooseGroup(s, "인터록");
+        EXPECT_EQ(boxes().size(), 1) << c.answer;
+        EXPECT_EQ(s->cboTG_Gubun1->Text(), c.group) << c.answer;
+        EXPECT_EQ(s->cboTG_Gubun->Text(), c.answer == platform::ID_NO ? "HTX02" : "HTX01") << c.answer;
+        EXPECT_EQ(s->txtNOTE->Text(), c.note) << c.answer;
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 // A key released in the list loads the standard of its row only when the key moved to another
 // row: one that stays on the row (Left, Right, Shift) chooses no other standard, and over a form
 // being edited it would ask the unsaved-input question for nothing.
