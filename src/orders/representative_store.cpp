@@ -33,6 +33,17 @@ bool fail(db::DbSession& db)
     return false;
 }
 
+// A delete that fails says so as a delete, under the delete's own title: "not saved" over a
+// group the clerk asked to remove would leave him wondering what else was to be stored.
+bool deleteFailed(db::DbSession& db)
+{
+    const QString error = db.ErrorText();
+    if (db.connection() && db.connection()->inTransaction()) db.RollbackTrans();
+    platform::Dialogs::current().msgBox(gsMsg(3) + (error.isEmpty() ? QString() : QStringLiteral("\r\n") + error),
+                                        platform::MB_OK, QStringLiteral("자료삭제"));
+    return false;
+}
+
 bool checked(const QString& com, const QString& mpo)
 {
     if (com.trimmed().isEmpty()) return refusePlain(QStringLiteral("거래처를 선택하십시오."), QStringLiteral("거래처누락"));
@@ -120,12 +131,12 @@ bool fnRepresentativeDelete(db::DbSession& db, const QString& com, const QString
     if (!db.BeginTrans()
         || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)})
         || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)}))
-        return fail(db);
+        return deleteFailed(db);
     if (db.RowsAffected() != 1) {
         db.RollbackTrans();
         return refuse(QStringLiteral("삭제할 자료가 없습니다."), QStringLiteral("자료삭제"));
     }
-    if (!db.CommitTrans()) return fail(db);
+    if (!db.CommitTrans()) return deleteFailed(db);
     return true;
 }
 

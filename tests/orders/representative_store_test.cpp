@@ -37,7 +37,9 @@ TEST_F(OrdersTest, RepresentativeStyles)
 
     ASSERT_TRUE(exec("DROP TABLE MK_MSTYLE"));
     EXPECT_FALSE(fnRepresentativeDelete(db, "0001", "2031030001"));
-    EXPECT_EQ(boxes().size(), 1);
+    const QStringList told = boxes();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("자료삭제|자료가 삭제되지 않았습니다.\r\n")) << told[0].toStdString();
     EXPECT_EQ(members(), "1") << "the members' delete is undone with the failed header delete";
 }
 

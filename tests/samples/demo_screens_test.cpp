@@ -120,6 +120,11 @@ TEST_F(SampleDemo, ListOpensTheEntryScreenOnTheRowClicked)
     list->SS_Click(5, 0);
     EXPECT_EQ(list->SS->GetText(1, rows - 1), "소계");
     EXPECT_EQ(list->SS->GetText(1, rows), "년계");
+    const QString firstAscending = list->SS->GetText(5, 1);
+    EXPECT_NE(firstAscending, list->SS->GetText(5, rows - 2));
+    list->SS_Click(0, 0); // the corner over the row numbers turns the order too
+    list->SS_Click(5, 0);
+    EXPECT_EQ(list->SS->GetText(5, 1), firstAscending);
     shot("KNTQ0112");
     list->SS_DblClick(5, rows); // a totals row opens nothing
     EXPECT_EQ(fnScreenInstance("KNTI0205"), nullptr);

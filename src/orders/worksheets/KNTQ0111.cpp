@@ -384,10 +384,11 @@ void KNTQ0111::fnDataSSQuery()
 
 void KNTQ0111::SS_Click(int col, int row)
 {
-    if ((row != 0 && row != -999) || col < 1) return;
+    if (row != 0 && row != -999) return;
     mSortToggle = (mSortToggle + 1) % 2;
-    // The totals row is the last one and stays there.
-    if (SS->MaxRows() < 3) return;
+    // The corner over the row numbers turns the order too: it sorts by the row numbers, which
+    // leaves the rows as they stand. The totals row is the last one and stays there.
+    if (col < 1 || SS->MaxRows() < 3) return;
     SS->Sort(1, 1, kCols, SS->MaxRows() - 1, ss::SortByRow, {col},
              {mSortToggle == 0 ? ss::SortOrderAscending : ss::SortOrderDescending});
 }

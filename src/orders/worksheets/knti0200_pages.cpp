@@ -1312,7 +1312,6 @@ void RepresentativePage::sbGroupTaken()
 void RepresentativePage::fnDataSSQuery()
 {
     db::DbSession& db = *ctx_.db1;
-    sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
     // The time a member was added, to the second in the program's date form: the stored
     // milliseconds tell a clerk nothing.
     if (!db.OpenResult(QStringLiteral("SELECT S.COM_CODE, T.SNAME, S.MPO_NO, R.STYLE_NO, S.PO_NO, M.STYLE_NO, "
@@ -1325,8 +1324,9 @@ void RepresentativePage::fnDataSSQuery()
                                       "WHERE S.COM_CODE = ? AND S.MPO_NO = ? ORDER BY R.STYLE_NO, M.STYLE_NO"),
                        {db::textValue(TxtCUST_Code90->Text().trimmed()), db::textValue(TXTMSTYLE_NO901->Text().trimmed())})) {
         unread(db);
-        return;
+        return; // the members listed stay, with their marks
     }
+    sbSSClear(*SS90, 0, SS90->MaxRows(), 1);
     int r = 0;
     for (; !db.EOF(); db.MoveNext()) {
         ++r;

@@ -259,10 +259,12 @@ void KNTQ0112::fnDataSSQuery()
 
 void KNTQ0112::SS_Click(int col, int row)
 {
-    if ((row != 0 && row != -999) || col < 1) return;
+    if (row != 0 && row != -999) return;
     const int last = SS->MaxRows() - 2; // the two total rows stay below the fabrics
     descending_ = !descending_;
-    if (last < 2) return;
+    // The corner over the row numbers turns the order too: it sorts by the row numbers, which
+    // leaves the rows as they stand.
+    if (col < 1 || last < 2) return;
     SS->Sort(1, 1, SS->MaxCols(), last, ss::SortByRow, {col},
              {descending_ ? ss::SortOrderDescending : ss::SortOrderAscending});
 }

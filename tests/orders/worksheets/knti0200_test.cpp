@@ -897,12 +897,15 @@ TEST_F(Knti0200Test, StyleAndRepresentativeReadsThatFailSayWhy)
     auto& style = static_cast<StylePage&>(s->page(kStylePage));
     style.TxtCust_CODE10->setText("0001");
     boxes();
+    const QString member = rep->SS90->GetText(5, 1);
+    ASSERT_FALSE(member.trimmed().isEmpty());
     const struct {
         const char* drop;
         std::function<void()> read;
+        bool membersStay = false; // the members listed before stay listed
     } cases[] = {
-        {"DROP TABLE TCFUSER", [&] { rep->fnDataSSQuery(); }},
-        {"DROP TABLE MK_MSTYLE", [&] { rep->fnDataQuery(); }},
+        {"DROP TABLE TCFUSER", [&] { rep->fnDataSSQuery(); }, true},
+        {"DROP TABLE MK_MSTYLE", [&] { rep->fnDataQuery(); }, true},
         {"DROP TABLE TCF011", [&] { style.fnDataSS1Query(1); }},
         {"DROP TABLE MK_BUYER", [&] { style.Data_Query2(); }},
     };
@@ -915,6 +918,7 @@ TEST_F(Knti0200Test, StyleAndRepresentativeReadsThatFailSayWhy)
         EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
         EXPECT_FALSE(shown[0].contains(gsMsgNotSaved())) << shown[0].toStdString();
         EXPECT_NE(fnScreenInstance("KNTI0200"), nullptr) << "the screen stays open";
+        if (c.membersStay) EXPECT_EQ(rep->SS90->GetText(5, 1), member);
     }
 }
 

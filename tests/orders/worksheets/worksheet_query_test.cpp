@@ -204,6 +204,29 @@ TEST_F(WorksheetQueryTest, RowsAreAsHighAsTheirText)
     }
 }
 
+TEST_F(WorksheetQueryTest, AClickOnTheCornerTurnsTheSortOrderToo)
+{
+    const struct {
+        int cornerClicks; // on the corner over the row numbers, before the click on the style's head
+        const char* first;
+    } cases[] = {{0, "TS31-3"}, {1, "PL31-2"}, {2, "TS31-3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cornerClicks);
+        KNTQ0111* s = open();
+        ASSERT_NE(s, nullptr);
+        s->FromDate->setText("");
+        s->ToDate->setText("");
+        s->Data_Query();
+        fpSpread& g = *s->SS;
+        ASSERT_EQ(g.MaxRows(), 6);
+        for (int i = 0; i < c.cornerClicks; ++i) s->SS_Click(0, 0);
+        s->SS_Click(10, 0);
+        EXPECT_EQ(g.GetText(10, 1), c.first);
+        EXPECT_EQ(g.GetText(2, 6), "합계");
+        s->Data_Exit();
+    }
+}
+
 TEST_F(WorksheetQueryTest, HeaderSortKeepsTheTotalsLastAndDoubleClickActsOnTheRowClicked)
 {
     KNTQ0111* s = open();
