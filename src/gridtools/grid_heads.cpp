@@ -34,6 +34,9 @@ void sbGridWithTotals(QWidget* panel, Spread* ss, QWidget* strip, cFloat*& box, 
     kg->setMaskDecimalFixed(true);
     kg->setMaxDigits(12);
     box->setMaxDigits(12);
+    // The sums of the grid: a number typed over one would stand until the next key in the grid.
+    box->setLocked(true);
+    kg->setLocked(true);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(12, 8, 12, 8);
     grid->addWidget(ss, 0, 0, 1, 4);

@@ -65,7 +65,8 @@ Outcome applyEdit(db::DbSession& db, const FloorReturnEdit& e)
 {
     const QString changed = QStringLiteral("수정하려는 정보가 이미 수정(또는 취소)되어 ");
     QStringList all, held;
-    if (!barcodes(db, e, false, &all) || !barcodes(db, e, true, &held)) return saveError({}, db.ErrorText());
+    // A look that cannot be read finds nothing to take back: the row is refused as one changed meanwhile.
+    if (!barcodes(db, e, false, &all) || !barcodes(db, e, true, &held)) return saveError(changed, db.ErrorText());
     const QString shortOf = QStringLiteral("삭제하려는 정보가 이미 수정(또는 취소)되어 ");
     // Each look is told in turn: none of the row's boxes found is a row changed meanwhile, a
     // cancel finding fewer than it listed falls short. A row none of whose boxes is still in stock
@@ -79,7 +80,8 @@ Outcome applyEdit(db::DbSession& db, const FloorReturnEdit& e)
         const Params b{txt(held[int(i)])};
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_CONTENT WHERE BARCODE = ? AND IPGO_DATE = ?"), {b[0], txt(e.date)})
             || db.RowsAffected() != 1
-            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '3' AND LOG_CNT = 1"), b)
+            || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '3' AND LOG_CNT = 1 AND IPGO_DATE = ?"),
+                             {b[0], txt(e.date)})
             || db.RowsAffected() != 1)
             return saveError({}, db.ErrorText());
     }

@@ -137,6 +137,8 @@ KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
     }
     // The cancel mark stands in the shade of the columns read, and stays open to the tick.
     sbSSColLockShade(*SS, kCancel, QColor(255, 255, 202), false);
+    // The stored count and machine and the body part, out of sight, in the same shade, not locked.
+    for (int c : {kOldBox, kOldMach, kBody}) sbSSColLock(*SS, c, QColor(255, 255, 202));
     SS->Change = [this](int, int row) {
         if (row >= 1) SS->SetText(0, row, QStringLiteral("U"));
     };

@@ -1102,7 +1102,9 @@ void KNTI0207::BTNRWSAVE_Click()
             dialogs().msgBox(QStringLiteral("샘플 접수번호가 등록되지 않았습니다. "), platform::MB_OK, QStringLiteral("접수번호 누락"));
             return;
         }
-    } else {
+    } else if (headerNamed) {
+        // A main-work receipt carries no sample receipt number, once the header it is checked
+        // against is named; a save refused for a missing style, customer or supplier leaves it.
         txtNOTE->setText({});
     }
     // The style is the customer's: another customer named after the style was chosen leaves the

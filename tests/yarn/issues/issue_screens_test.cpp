@@ -1218,4 +1218,23 @@ TEST_F(CorrectionScreens, IssueCorrectionYarnListsRenewedOnEntering)
     EXPECT_EQ(items(s->CBOTHICK), QStringList({"", "30"}));
 }
 
+// The totals under the correction grids are their sums alone: a key typed into one is refused.
+TEST_F(CorrectionScreens, TheTotalsUnderTheGridTakeNoTyping)
+{
+    for (const char* name : {"KNTI0221", "KNTI0234"}) {
+        SCOPED_TRACE(name);
+        auto* s = open<Screen>(name);
+        ASSERT_NE(s, nullptr);
+        s->window()->show();
+        for (const char* box : {"TXTY_BOX", "TXTY_KG"}) {
+            auto* total = s->findChild<cFloat*>(QString::fromLatin1(box));
+            ASSERT_NE(total, nullptr) << box;
+            const QString before = total->Text();
+            total->setFocus();
+            QTest::keyClicks(total, "7");
+            EXPECT_EQ(total->Text(), before) << box;
+        }
+    }
+}
+
 } // namespace
