@@ -222,10 +222,12 @@ bool fnSSNav_QueryStart(const QString& date, bool queried)
                       fnBadDayText(QString()));
         return false;
     }
+    // Only No keeps the rows listed: the box closed without an answer queries again, as the reset
+    // and the query of everything go on over it (Esc on the box is its No).
     return !queried
         || fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("조회 확인"),
                          QStringLiteral("조회된 데이타가 있습니다.\r\n다시 조회를 하시겠습니까?"))
-               == kAnswerYes;
+               != kAnswerNo;
 }
 
 void sbSSNav_PlacePanels(GridNavInfo& nav, QWidget* screen, QWidget* conditions, QWidget* gridPanel, int gridTop)

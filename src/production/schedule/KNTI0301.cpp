@@ -580,7 +580,14 @@ void KNTI0301::Data_del()
             return;
         }
         dialogs.msgBox(gsMsg(2), platform::MB_OK, gsMsgSavedTitle());
+        // The tab is read again for the day it was deleted from, as after a save, whatever the
+        // date box holds half-typed.
+        const QString shown = NOWDate->Text().trimmed();
+        restoring_ = true;
+        NOWDate->setText(date);
         fnDataSSQuery(tab);
+        NOWDate->setText(shown);
+        restoring_ = false;
     });
 }
 

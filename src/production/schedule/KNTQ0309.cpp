@@ -313,7 +313,9 @@ void KNTQ0309::sbWorkerLookup(bool finder)
     const QString name = TXTWORK_NAME->Text().trimmed();
     if (!finder) {
         if (name.isEmpty()) {
+            // Blanks alone are no name: both boxes are emptied.
             TXTMANAGER->setText(QString());
+            TXTWORK_NAME->setText(QString());
             return;
         }
         TXTMANAGER->setText(QString());
@@ -339,6 +341,7 @@ bool KNTQ0309::sbMachineLookup(bool finder)
     if (!finder) {
         if (name.isEmpty()) {
             TXTMACH_CODE->setText(QString());
+            TXTMACH_NAME->setText(QString());
             TXTMACH_NAME->setFocus();
             return true;
         }

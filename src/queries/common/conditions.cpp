@@ -407,6 +407,7 @@ struct CodePair {
     QString nameHeader, enterNameHeader;
     int nameWidth;
     QString inputMode, enterInputMode;
+    QString searchField;                   // the finders search and order by "N" the name, "C" the code
     bool narrowByTyped;                    // the Enter finder: the values beginning with the text
     std::function<bool(int key)> keyAllowed; // every key first (false: refused, the key dropped)
     std::function<bool()> findAllowed;
@@ -421,7 +422,7 @@ void openCodeFinder(const CodePair& c, bool enter)
             + QStringLiteral("%' \r\n");
     fnCodeFind(enter ? c.enterTitle : c.title, c.table, c.keyCol, c.nameCol, cond, QStringLiteral("A"), c.hidden, c.keyHeader,
                c.keyWidth, enter ? c.enterNameHeader : c.nameHeader, c.nameWidth, c.shown, true,
-               enter ? c.enterInputMode : c.inputMode, QStringLiteral("N"));
+               enter ? c.enterInputMode : c.inputMode, c.searchField);
 }
 
 void resolveCode(const CodePair& c)
@@ -541,6 +542,7 @@ void sbYarnGroupPairs(const YarnGroupPair& p)
                 .nameWidth = 0,
                 .inputMode = QStringLiteral("N"),
                 .enterInputMode = QStringLiteral("E"),
+                .searchField = QStringLiteral("N"),
                 .narrowByTyped = true,
                 .keyAllowed = [p](int key) { return !fnIsTypingKey(key) || fnYarnGroupRequired(p); },
                 .findAllowed = [p] { return fnYarnGroupRequired(p); },
@@ -564,6 +566,7 @@ void sbMixRatioPair(const YarnGroupPair& p)
                 .nameWidth = 0,
                 .inputMode = QStringLiteral("N"),
                 .enterInputMode = QStringLiteral("N"),
+                .searchField = QStringLiteral("C"),
                 .narrowByTyped = true,
                 // every key, an arrow or Enter as well as a letter
                 .keyAllowed = [p](int) { return fnYarnGroupRequired(p); },
@@ -588,6 +591,7 @@ void sbYarnGroupPair(const YarnGroupPair& p)
                 .nameWidth = 0,
                 .inputMode = QStringLiteral("E"),
                 .enterInputMode = QStringLiteral("E"),
+                .searchField = p.groupSearchField,
                 .narrowByTyped = true,
                 .keyAllowed = {},
                 .findAllowed = {},
@@ -632,6 +636,7 @@ void sbWorksheetPair(const WorksheetPair& p)
                 .nameWidth = 30,
                 .inputMode = QStringLiteral("E"),
                 .enterInputMode = QStringLiteral("E"),
+                .searchField = QStringLiteral("N"),
                 .narrowByTyped = false,
                 // The toolbar's function keys still reach the screen: a query or a save is no
                 // worksheet typed.

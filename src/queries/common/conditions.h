@@ -152,6 +152,9 @@ struct YarnGroupPair {
     cText* groupCode = nullptr;
     cText* thick = nullptr;
     cText* thickCode = nullptr;
+    // The column the group's finders search and order by: "N" the name, "C" the code (on the
+    // yarn progress query, whose group finders search the code column, the same group name).
+    QString groupSearchField = QStringLiteral("N");
 };
 // " 1 = 1 " and the grade's clause.
 QString fnYarnGradeWhere(const YarnGroupPair& pair);

@@ -403,6 +403,25 @@ TEST_F(ScheduleScreen, ARefusedDeleteGivesTheMarksBack)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE"), "1");
 }
 
+// A delete reads its tab again for the day the grids show and deleted from, as a save does: a day
+// half-typed in the date box (no query ran for it) is neither read nor taken for the grids' day.
+TEST_F(ScheduleScreen, ADeleteReadsItsTabAgainForTheDayDeletedFrom)
+{
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    dialogs.answerMessage(platform::ID_YES);
+    s->Data_Save();
+    ASSERT_EQ(s->SS->GetText(1, 1), "1");
+    s->NOWDate->setText("2026/12/1");
+    ASSERT_EQ(s->GridDate, "2026/12/14");
+    dialogs.answerMessage(platform::ID_YES, "자료를 삭제하시겠습니까?");
+    s->Data_del();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_NEW_SCHEDULE"), "0");
+    EXPECT_EQ(s->GridDate, "2026/12/14") << "the grids stay of the day deleted from";
+    EXPECT_EQ(s->NOWDate->Text(), "2026/12/1") << "what the clerk typed stays in the box";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 TEST_F(ScheduleScreen, StopMinutesFollowTheShift)
 {
     auto* s = open<KNTI0301>("KNTI0301");

@@ -380,6 +380,40 @@ TEST_F(NavFrame, NoRowsBoxAndTheDateRefused)
     }
 }
 
+TEST_F(NavFrame, OnlyNoToTheRequeryQuestionKeepsTheListedRows)
+{
+    auto* s = open<PlainNavScreen>("TESTNAV");
+    ASSERT_NE(s, nullptr);
+    s->TXTA->setText("x");
+    s->NOWDate->setText("2031/03/14");
+    struct Case {
+        const char* what;
+        long press;
+        bool queried;
+    } cases[] = {
+        {"yes", 3, true},
+        {"closed without an answer", 0, true},
+        {"no", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gStatement = "SELECT 'a', 'b', '1' UNION ALL SELECT 'c', 'd', '2'";
+        if (s->mode == "조회") answerBox(dialogs, 3);
+        s->Data_Query();
+        ASSERT_EQ(s->mode, "조회");
+        ASSERT_EQ(s->SSNav.SS->MaxRows(), 2);
+        gStatement = "SELECT 'e', 'f', '3'";
+        boxes.clear();
+        answerBox(dialogs, c.press, &boxes);
+        s->Data_Query();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "조회 확인");
+        EXPECT_EQ(s->SSNav.SS->MaxRows(), c.queried ? 1 : 2);
+        EXPECT_EQ(s->SSNav.SS->GetText(1, 1), c.queried ? "e" : "a");
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 TEST_F(NavFrame, TheAllDataQuestionCountsEveryConditionButTheDay)
 {
     auto* issue = open<KNTQ0107_3>("KNTQ0107_3");

@@ -140,7 +140,8 @@ queries::YarnGroupPair KNTQ0214::fnYarnPair() const
             .group = txtYARN_GROUP_NAME,
             .groupCode = txtYARN_GROUP_CODE,
             .thick = txtYARN_RATIO,
-            .thickCode = txtYARN_RATIO1};
+            .thickCode = txtYARN_RATIO1,
+            .groupSearchField = QStringLiteral("C")};
 }
 
 void KNTQ0214::CBOTHICK_GotFocus()
