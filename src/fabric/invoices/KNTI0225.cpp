@@ -934,6 +934,11 @@ bool KNTI0225::sbInputName_Enter()
         return false;
     }
     const QString typed = trimmed(TXTINPUT_NAME);
+    // A shipper left as chosen, typed by code or read with a stored invoice, stays: two shippers
+    // may share a name, and the look-up by name would take whichever the database names first.
+    if (fnPairStands(*TXTINPUT_ID, *TXTINPUT_NAME, QStringLiteral("TCFUSER"), QStringLiteral("emp_code"), QStringLiteral("emp_kname"),
+                     kShipperFilter))
+        return false;
     fnCodeToName(*TXTINPUT_ID, *TXTINPUT_NAME, QStringLiteral("TCFUSER"), QStringLiteral("emp_code"), QStringLiteral("emp_kname"), 2,
                  kShipperFilter);
     if (trimmed(TXTINPUT_ID).isEmpty())

@@ -155,6 +155,19 @@ TEST_F(Knti0225Test, HeaderLookups)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
+// A shipper read with a stored invoice, or chosen by code, stays when his name box is left: two
+// shippers of one name, looked up by the name again, gave the invoice the first of them.
+TEST_F(Knti0225Test, AShipperAmongEqualNamesStands)
+{
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('E03', N'김출고', '0', '2060')")));
+    s->TXTINPUT_ID->setText("E03");
+    ASSERT_EQ(s->TXTINPUT_NAME->Text(), QString::fromUtf8("김출고"));
+    s->sbInputName_Enter();
+    EXPECT_EQ(s->TXTINPUT_ID->Text(), "E03");
+    EXPECT_EQ(s->TXTINPUT_NAME->Text(), QString::fromUtf8("김출고"));
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
 TEST_F(Knti0225Test, CombinationFinderRowsAndChoice)
 {
     orderStyle();
