@@ -1150,6 +1150,11 @@ void KNTI0225::sbShipTo_NameCheck()
                        true, QStringLiteral("E"), QStringLiteral("N"));
     } else if (code) {
         const data::WaitCursor wait;
+        // A ship-to left as chosen stays: looked up by its name, one of two ship-tos of that name
+        // would give way to the first.
+        if (fnPairStands(*TXTCHULHA_COM, *TXTCHULHA_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                         QStringLiteral("OUTGO_COM = 'Y'")))
+            return;
         fnCodeToName(*TXTCHULHA_COM, *TXTCHULHA_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
                      QStringLiteral("OUTGO_COM = 'Y'"));
     } else if (!fnSampleStyle()) {

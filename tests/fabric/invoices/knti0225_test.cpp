@@ -155,16 +155,30 @@ TEST_F(Knti0225Test, HeaderLookups)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
-// A shipper read with a stored invoice, or chosen by code, stays when his name box is left: two
-// shippers of one name, looked up by the name again, gave the invoice the first of them.
-TEST_F(Knti0225Test, AShipperAmongEqualNamesStands)
+// A shipper or ship-to read with a stored invoice, or chosen by code, stays when his name box is
+// left: of two of one name, looked up by the name again, the invoice got the first of them.
+TEST_F(Knti0225Test, APartyAmongEqualNamesStands)
 {
     ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('E03', N'김출고', '0', '2060')")));
-    s->TXTINPUT_ID->setText("E03");
-    ASSERT_EQ(s->TXTINPUT_NAME->Text(), QString::fromUtf8("김출고"));
-    s->sbInputName_Enter();
-    EXPECT_EQ(s->TXTINPUT_ID->Text(), "E03");
-    EXPECT_EQ(s->TXTINPUT_NAME->Text(), QString::fromUtf8("김출고"));
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, OUTGO_COM, SUB_COM) "
+                                       "VALUES ('0304', N'동대문', 'N', 'N', 'Y', 'N')")));
+    const struct {
+        const char* what;
+        cText* code;
+        cText* name;
+        QString typed, shown;
+        std::function<void()> leave;
+    } cases[] = {
+        {"shipper", s->TXTINPUT_ID, s->TXTINPUT_NAME, "E03", QString::fromUtf8("김출고"), [&] { s->sbInputName_Enter(); }},
+        {"ship-to", s->TXTCHULHA_COM, s->TXTCHULHA_NAME, "0304", QString::fromUtf8("동대문"), [&] { s->sbShipTo_NameCheck(); }},
+    };
+    for (const auto& c : cases) {
+        c.code->setText(c.typed);
+        ASSERT_EQ(c.name->Text(), c.shown) << c.what;
+        c.leave();
+        EXPECT_EQ(c.code->Text(), c.typed) << c.what;
+        EXPECT_EQ(c.name->Text(), c.shown) << c.what;
+    }
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
