@@ -903,6 +903,14 @@ bool KNTI0225::sbStyle_Enter()
 {
     if (trimmed(TXTSTYLE_NO).isEmpty()) return false;
     const QString cust = fnSqlStr(trimmed(TxtCust_CODE));
+    // A style left as chosen (or read with an invoice) under this customer stays: a closed style
+    // may carry the same number as the open one the clerk picked, and the look-up by number would
+    // take whichever the database names first, and ship against that order.
+    if (fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                     QStringLiteral("COM_CODE = %1").arg(cust))) {
+        sbLot_Refresh(trimmed(TXTPO_NO));
+        return false;
+    }
     // Exactly within the customer, closed styles too; the finder offers the open ones.
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                  QStringLiteral("COM_CODE = %1 ").arg(cust));
