@@ -403,15 +403,15 @@ void KNTQ0510::Chk_lang_Click()
 void KNTQ0510::sbForm_ComboInit()
 {
     sbCombo_FillPair(*cboIPT, *cboIPT1,
-                     QStringLiteral("SELECT '' AS IPT_CODE, '' AS IPT_NAME UNION ALL SELECT RTRIM(IPT_CODE), IPT_NAME FROM MK_INSPECT "
+                     QStringLiteral("SELECT '' AS IPT_CODE, '' AS IPT_NAME UNION ALL SELECT RTRIM(IPT_CODE), RTRIM(IPT_NAME) FROM MK_INSPECT "
                                     "WHERE IPT_CODE <= '04' ORDER BY 1"));
     if (cboIPT->ListCount() > 0) cboIPT->setListIndex(0);
     sbMachCombo_Fill();
     sbCombo_FillPair(*CBOFT_CODE, *CBOFT_NAME,
-                     QStringLiteral("SELECT '' AS FT_CODE, '' AS FT_NAME UNION ALL SELECT RTRIM(FT_CODE), FT_NAME FROM MK_FACTORY ORDER BY 1"));
+                     QStringLiteral("SELECT '' AS FT_CODE, '' AS FT_NAME UNION ALL SELECT RTRIM(FT_CODE), RTRIM(FT_NAME) FROM MK_FACTORY ORDER BY 1"));
     sbCombo_FillPair(*cboTG_Gubun, *cboTG_Gubun1,
                      QStringLiteral("SELECT '' AS TG_CODE, '' AS TG_NAME, 0 AS SORT_SEQ UNION ALL "
-                                    "SELECT RTRIM(TG_CODE), TG_NAME, SORT_SEQ FROM MK_TEXTILE_GROUP ORDER BY 3, 1"));
+                                    "SELECT RTRIM(TG_CODE), RTRIM(TG_NAME), SORT_SEQ FROM MK_TEXTILE_GROUP ORDER BY 3, 1"));
 }
 
 void KNTQ0510::sbMachCombo_Fill()
@@ -419,7 +419,7 @@ void KNTQ0510::sbMachCombo_Fill()
     // The blank row first, then the machines in the order every list of machines has.
     sbCombo_FillPair(*CBOMACH_CODE, *CBOMACH_NAME,
                      QStringLiteral("SELECT M.MACH_CODE, M.MACH_NAME FROM (SELECT '' AS MACH_CODE, '' AS MACH_NAME, 0 AS BLANK_ROW "
-                                    "UNION ALL SELECT RTRIM(MACH_CODE), MACH_NAME, 1 FROM MK_MACHINE WHERE FT_CODE = ")
+                                    "UNION ALL SELECT RTRIM(MACH_CODE), RTRIM(MACH_NAME), 1 FROM MK_MACHINE WHERE FT_CODE = ")
                          + fnSqlStr(CBOFT_CODE->Text().trimmed()) + QStringLiteral(" AND USE_YN = 'Y') M ORDER BY M.BLANK_ROW, ")
                          + fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("M.MACH_CODE")));
 }

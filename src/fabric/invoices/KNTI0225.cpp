@@ -903,6 +903,14 @@ bool KNTI0225::sbStyle_Enter()
 {
     if (trimmed(TXTSTYLE_NO).isEmpty()) return false;
     const QString cust = fnSqlStr(trimmed(TxtCust_CODE));
+    // A style left as chosen (or read with an invoice) under this customer stays: a closed style
+    // may carry the same number as the open one the clerk picked, and the look-up by number would
+    // take whichever the database names first, and ship against that order.
+    if (fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
+                     QStringLiteral("COM_CODE = %1").arg(cust))) {
+        sbLot_Refresh(trimmed(TXTPO_NO));
+        return false;
+    }
     // Exactly within the customer, closed styles too; the finder offers the open ones.
     fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2,
                  QStringLiteral("COM_CODE = %1 ").arg(cust));
@@ -934,6 +942,11 @@ bool KNTI0225::sbInputName_Enter()
         return false;
     }
     const QString typed = trimmed(TXTINPUT_NAME);
+    // A shipper left as chosen, typed by code or read with a stored invoice, stays: two shippers
+    // may share a name, and the look-up by name would take whichever the database names first.
+    if (fnPairStands(*TXTINPUT_ID, *TXTINPUT_NAME, QStringLiteral("TCFUSER"), QStringLiteral("emp_code"), QStringLiteral("emp_kname"),
+                     kShipperFilter))
+        return false;
     fnCodeToName(*TXTINPUT_ID, *TXTINPUT_NAME, QStringLiteral("TCFUSER"), QStringLiteral("emp_code"), QStringLiteral("emp_kname"), 2,
                  kShipperFilter);
     if (trimmed(TXTINPUT_ID).isEmpty())
@@ -1145,6 +1158,11 @@ void KNTI0225::sbShipTo_NameCheck()
                        true, QStringLiteral("E"), QStringLiteral("N"));
     } else if (code) {
         const data::WaitCursor wait;
+        // A ship-to left as chosen stays: looked up by its name, one of two ship-tos of that name
+        // would give way to the first.
+        if (fnPairStands(*TXTCHULHA_COM, *TXTCHULHA_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
+                         QStringLiteral("OUTGO_COM = 'Y'")))
+            return;
         fnCodeToName(*TXTCHULHA_COM, *TXTCHULHA_NAME, QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"), 2,
                      QStringLiteral("OUTGO_COM = 'Y'"));
     } else if (!fnSampleStyle()) {

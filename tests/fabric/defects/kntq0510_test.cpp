@@ -319,6 +319,30 @@ TEST_F(Kntq0510, CombosAndLookups)
     EXPECT_EQ(row(21), "합   계|.00|.00|.00|.00");
 }
 
+// The four condition lists show their names without the blanks a stored name may carry at its end,
+// as their codes, so a name reads the same in the list as in the report's heading.
+TEST_F(Kntq0510, TheConditionListsShowNamesWithoutTrailingBlanks)
+{
+    ASSERT_TRUE(shell->exec("UPDATE MK_INSPECT SET IPT_NAME = N'1검단실  ' WHERE IPT_CODE = '01'"));
+    ASSERT_TRUE(shell->exec("UPDATE MK_FACTORY SET FT_NAME = N'1과  ' WHERE FT_CODE = 'F1'"));
+    ASSERT_TRUE(shell->exec("UPDATE MK_MACHINE SET MACH_NAME = 'A-01  ' WHERE MACH_CODE = 'M01'"));
+    ASSERT_TRUE(shell->exec("UPDATE MK_TEXTILE_GROUP SET TG_NAME = N'양면  ' WHERE TG_CODE = 'TG2'"));
+    s->Unload();
+    s = static_cast<KNTQ0510*>(fnScreenLoad("KNTQ0510"));
+    ASSERT_NE(s, nullptr);
+    s->CBOFT_CODE->setListIndex(1);
+    s->sbMachCombo_Fill();
+    const struct {
+        ComboBox* list;
+        int item;
+        QString name;
+    } cases[] = {{s->cboIPT1, 1, "1검단실"}, {s->CBOFT_NAME, 1, "1과"}, {s->CBOMACH_NAME, 1, "A-01"}, {s->cboTG_Gubun1, 1, "양면"}};
+    for (const auto& c : cases) {
+        ASSERT_GT(c.list->ListCount(), c.item) << c.name.toStdString();
+        EXPECT_EQ(c.list->List(c.item), c.name);
+    }
+}
+
 // A customer or fabric chosen in the finder among equal names stays when the box is left (or
 // Enter pressed): looked up by its name again it gave way to the first of the equals.
 TEST_F(Kntq0510, AChoiceAmongEqualNamesStands)

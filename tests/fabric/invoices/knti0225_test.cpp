@@ -155,6 +155,37 @@ TEST_F(Knti0225Test, HeaderLookups)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
 }
 
+// A shipper, ship-to or style read with a stored invoice, chosen in a finder or by code, stays when
+// its name box is left: of two of one name, looked up by the name again, the invoice got the first.
+TEST_F(Knti0225Test, APartyAmongEqualNamesStands)
+{
+    s->TxtCust_CODE->setText("0101");
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P000000000', 'ST-1', 'Y')"));
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX, TEAM_CODE) VALUES ('E03', N'김출고', '0', '2060')")));
+    ASSERT_TRUE(exec(QString::fromUtf8("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN, OUTGO_COM, SUB_COM) "
+                                       "VALUES ('0304', N'동대문', 'N', 'N', 'Y', 'N')")));
+    const struct {
+        const char* what;
+        cText* code;
+        cText* name;
+        QString typed, shown;
+        std::function<void()> leave;
+    } cases[] = {
+        {"shipper", s->TXTINPUT_ID, s->TXTINPUT_NAME, "E03", QString::fromUtf8("김출고"), [&] { s->sbInputName_Enter(); }},
+        {"ship-to", s->TXTCHULHA_COM, s->TXTCHULHA_NAME, "0304", QString::fromUtf8("동대문"), [&] { s->sbShipTo_NameCheck(); }},
+        {"style", s->TXTPO_NO, s->TXTSTYLE_NO, "P000000001", "ST-1", [&] { s->sbStyle_Enter(); }},
+    };
+    for (const auto& c : cases) {
+        c.code->setText(c.typed);
+        if (c.name == s->TXTSTYLE_NO) c.name->setText(c.shown); // the style's order number fills nothing
+        ASSERT_EQ(c.name->Text(), c.shown) << c.what;
+        c.leave();
+        EXPECT_EQ(c.code->Text(), c.typed) << c.what;
+        EXPECT_EQ(c.name->Text(), c.shown) << c.what;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems();
+}
+
 TEST_F(Knti0225Test, CombinationFinderRowsAndChoice)
 {
     orderStyle();
