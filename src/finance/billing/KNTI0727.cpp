@@ -536,8 +536,6 @@ void KNTI0727::sbSS_RowPick(int row)
     if (!error.isEmpty()) {
         mPickedKey.reset();
         sbErrorBox(error);
-    } else if (mPicked) {
-        txtREMARK->setText(mPicked->note); // as stored, blanks and all
     }
     sbForm_MarkClean();
 }

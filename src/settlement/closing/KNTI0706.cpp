@@ -175,9 +175,12 @@ void KNTI0706::Data_Save()
     bool refused = false;
     db::DbSession s(gobjConnHolder->Connection());
     if (!settlement::fnSaveMonthClosings(s, mQueriedMonth, rows, gsUserCode, &error, &refused)) {
-        // the transaction is over (rolled back) before anything is shown
-        dialogs.msgBox(refused ? error : QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. "), platform::MB_EXCLAMATION,
-                       QStringLiteral("저장실패"));
+        // the transaction is over (rolled back) before anything is shown; the failed write's words
+        // come in a plain OK box, as the old screen showed them
+        if (refused)
+            dialogs.msgBox(error, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
+        else
+            dialogs.msgBox(QStringLiteral(" 저장중 에러가발생하여 실행하지 못했습니다. "), platform::MB_OK, QStringLiteral("저장실패"));
         return;
     }
     // what was saved is now the stored state: a second save writes nothing more

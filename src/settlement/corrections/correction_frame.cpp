@@ -427,8 +427,13 @@ void CorrectionFrame::sbWsCombo_Fill(bool target)
 {
     const QString com = target ? targetCustomer() : TxtCust_CODE->Text().trimmed();
     const QString po = (target ? TXTPO_NO10 : TXTPO_NO)->Text().trimmed();
+    // each list's head as its old screen sent it: the fabric screen's two alike, the yarn screen's
+    // target with the code's alias and its source without
+    const QString head = !yarn_ ? QStringLiteral(" SELECT  WS_SERL AS WS_SERL, RTRIM(WS_NAME) AS WS_NAME \r\n")
+                         : target ? QStringLiteral(" SELECT WS_SERL AS WS_SERL, RTRIM(WS_NAME) AS WS_NAME \r\n")
+                                  : QStringLiteral(" SELECT WS_SERL, RTRIM(WS_NAME) AS WS_NAME \r\n");
     sbCombo_FillPair(target ? *CBOWS_SERL10 : *CBOWS_SERL, target ? *CBOWS_NAME10 : *CBOWS_NAME,
-                     (target ? QStringLiteral(" SELECT WS_SERL AS WS_SERL, RTRIM(WS_NAME) AS WS_NAME \r\n") : QStringLiteral(" SELECT WS_SERL, RTRIM(WS_NAME) AS WS_NAME \r\n"))
+                     head
                          + QStringLiteral(" FROM MK_WORKSHEET \r\n WHERE 1 = 1 \r\n"
                                     " AND COM_CODE = %1 \r\n AND PO_NO = %2 \r\n ORDER BY WS_NAME \r\n")
                          .arg(fnSqlStr(com), fnSqlStr(po)));

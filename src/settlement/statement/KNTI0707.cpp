@@ -542,11 +542,13 @@ bool KNTI0707::fnDataSSQuery()
         std::vector<QStringList>* listed;
     };
     const QString values = QStringLiteral("%1, \r\n %2, %3, \r\n %4").arg(fnSqlStr(m), fnSqlStr(sub), fnSqlStr(c), fnSqlStr(po));
+    // the two listings name the style on the knitter's line, as the old statements did
+    const QString listingValues = QStringLiteral("%1, \r\n %2, %3, %4").arg(fnSqlStr(m), fnSqlStr(sub), fnSqlStr(c), fnSqlStr(po));
     const Fill fills[] = {
         {SS, QStringLiteral(" EXEC MAGAM_SUB ") + values + QStringLiteral(", ") + fnSqlStr(gsUserCode) + QStringLiteral(" \r\n"),
          billingStatementShape(), &mListedBilling},
-        {SS1, QStringLiteral("EXEC KNTQ0713_2 ") + values + QStringLiteral(" \r\n"), yarnShape(), &mListedYarn},
-        {SS2, QStringLiteral("EXEC KNTQ0713_3 ") + values + QStringLiteral(" \r\n"), historyStatementShape(), nullptr},
+        {SS1, QStringLiteral("EXEC KNTQ0713_2 ") + listingValues + QStringLiteral(" \r\n"), yarnShape(), &mListedYarn},
+        {SS2, QStringLiteral("EXEC KNTQ0713_3 ") + listingValues + QStringLiteral(" \r\n"), historyStatementShape(), nullptr},
     };
     QString error;
     db::DbSession& s = *mobjDb;

@@ -295,6 +295,19 @@ TEST_F(Knti0727, AChangeElsewhereIsRefusedAndTypedInputIsAskedFor)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+TEST_F(Knti0727, APickedNoteComesWithoutItsBlanks)
+{
+    finance::DeductionEntry e{"2008/03", "2008/02", "0001", "S1", "1", "1", "-2", "3", "비고"};
+    ASSERT_EQ(finance::fnDeductionSave(session(), e, std::nullopt, "TESTER").kind, finance::DeductionOutcome::Done);
+    ASSERT_TRUE(exec("UPDATE MK_DEDUCT SET NOTE = '  반품 공제  '"));
+    KNTI0727* s = open();
+    ASSERT_NE(s, nullptr);
+    s->Data_Query();
+    s->SSNav.SS->Click(1, 1);
+    EXPECT_EQ(s->txtREMARK->Text(), "반품 공제") << "the listed note, trimmed, as the other picked boxes are";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0727, AFailedReadStopsTheSaveWithItsMessageAndTheScreenStays)
 {
     KNTI0727* s = open();

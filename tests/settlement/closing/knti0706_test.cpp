@@ -3,6 +3,7 @@
 #include "settlement/settlement_fixture.h"
 
 #include "settlement/closing/KNTI0706.h"
+#include "refusing_trigger.h"
 
 namespace {
 
@@ -145,6 +146,23 @@ TEST_F(ClosingScreen, AConcurrentChangeIsRefused)
     EXPECT_TRUE(shown[0].startsWith("저장실패|0003")) << shown[0].toStdString();
     EXPECT_EQ(one("SELECT count(*) FROM MK_MAGAM_JUNG WHERE COM_CODE = '0001'"), "0");
     EXPECT_TRUE(history().isEmpty());
+}
+
+// A write the database refuses: the failed-save words in a plain OK box under 저장실패, nothing kept
+TEST_F(ClosingScreen, ARefusedWriteSaysSoInAPlainBox)
+{
+    s->DATMONTH->setText("2024/02");
+    s->Data_Query();
+    tick(1, true);
+    refusaltest::sbRefuse(*gobjConnHolder->Connection(), "INSERT", "MK_MAGAM_HIS");
+    s->Data_Save();
+    refusaltest::sbAllow(*gobjConnHolder->Connection(), "MK_MAGAM_HIS");
+    const QList<platform::ShownDialog>& shown = dialogs.shown();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last().title, "저장실패");
+    EXPECT_EQ(shown.last().text, " 저장중 에러가발생하여 실행하지 못했습니다. ");
+    EXPECT_EQ(shown.last().flags, platform::MB_OK);
+    EXPECT_EQ(one("SELECT count(*) FROM MK_MAGAM_JUNG WHERE COM_CODE = '0001'"), "0");
 }
 
 TEST_F(ClosingScreen, AnEmptyMonthIsNotQueried)
