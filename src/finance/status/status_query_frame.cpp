@@ -199,10 +199,12 @@ void StatusQueryFrame::sbSSNav_Init()
     SSNav.SS_SUM->SetText(0, 1, QStringLiteral("합계"));
     SSNav.SS->Click = [this](int col, int row) {
         fpSpread& ss = *SSNav.SS;
-        if (row == 0 && col >= 1 && ss.MaxRows() > 0) {
-            // one direction for the whole grid, alternating from click to click
+        if (row == 0) {
+            // One direction for the whole grid, alternating from click to click: every click in
+            // the head row turns it, the corner over the row numbers and a grid with no rows
+            // included. The corner sorts by the row numbers, which leaves the rows as they stand.
             mSortAscending = !mSortAscending;
-            ss.SortByColumn(col, mSortAscending ? 1 : 2);
+            if (col >= 1 && ss.MaxRows() > 0) ss.SortByColumn(col, mSortAscending ? 1 : 2);
             return;
         }
         if (row >= 1) ss.Row = row;

@@ -487,6 +487,34 @@ TEST_F(PaymentScreens, TheStatusQueryListsPaymentsAndFreightWithSubtotals)
     EXPECT_EQ(g.MaxRows(), 1);
 }
 
+TEST_F(PaymentScreens, EveryHeaderClickOfTheStatusQueryTurnsTheDirection)
+{
+    // Two payments of 220 and 330 on one day, their three subtotals of 550: after one click on the
+    // head of 합계 the first row shows which way the grid was sorted.
+    ASSERT_TRUE(pay("2008/02", 1, "2008/03/14", "200", "20"));
+    ASSERT_TRUE(pay("2008/02", 2, "2008/03/14", "300", "30"));
+    const struct {
+        int cornerClicks; // on the corner over the row numbers, after the query
+        const char* first;
+    } cases[] = {{0, "220.00"}, {1, "550.00"}, {2, "220.00"}};
+    shell().grant("KNTQ0708_3", "1111");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cornerClicks) + " clicks on the corner");
+        auto* s = qobject_cast<KNTQ0708_3*>(fnScreenLoad("KNTQ0708_3")); // a fresh screen each time
+        ASSERT_NE(s, nullptr);
+        s->Data_Query();
+        fpSpread& g = *s->SSNav.SS;
+        ASSERT_EQ(g.MaxRows(), 5);
+        for (int i = 0; i < c.cornerClicks; ++i) g.Click(0, 0);
+        EXPECT_EQ(g.GetText(10, 1).trimmed(), "220.00") << "the corner leaves the rows as they stand";
+        g.Click(10, 0);
+        EXPECT_EQ(g.GetText(10, 1).trimmed(), QString::fromUtf8(c.first));
+        s->close();
+        QCoreApplication::processEvents();
+    }
+    messages();
+}
+
 // The subcontractor's finder, opened by F9, by its button or by Enter on a name that is no
 // subcontractor's, writes the choice into the name box and leaves the focus there, on both screens;
 // the Enter that opened it then moves on to the pay date, as Enter on a name found at once does.
