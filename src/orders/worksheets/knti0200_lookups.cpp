@@ -345,15 +345,10 @@ void sbWorksheetLookups_Install(WorksheetPage& p)
         }
     };
     p.TXTYARN_GUBUN->FindRequest = [&p] { sbTextileInfo_Find(p); };
-    // A yarn kind stands only with the settings of a production standard: left without a rate and
-    // without any setting (a kind typed and not looked up), it goes and the settings read zero. A
-    // worksheet stored with its settings but no rate keeps them when the clerk passes the box.
+    // A yarn kind stands only with the settings of a production standard: left without its rate,
+    // it goes and the settings read zero.
     p.TXTYARN_GUBUN->LostFocus = [&p] {
         if (p.cboCHG_RATE->ListIndex() != -1) return;
-        for (const cText* b : {p.txtRPM, p.txtROLL_KG, p.TxtChim_Cnt, p.txtCNT}) {
-            const QString t = b->Text().trimmed().remove(QLatin1Char(','));
-            if (!t.isEmpty() && t.toDouble() != 0) return;
-        }
         p.txtRPM->setText(QStringLiteral("0.00"));
         p.txtROLL_KG->setText(QStringLiteral("0.00"));
         p.TxtChim_Cnt->setText(QStringLiteral("0"));

@@ -258,11 +258,6 @@ TEST_F(WorksheetPageTest, ProductionStandardsFillTheSettings)
     p->TXTYARN_GUBUN->setText("XX");
     p->TXTYARN_GUBUN->LostFocus();
     EXPECT_EQ(settings(), "XX|0|0.00|0|0.00");
-    // A worksheet stored with its settings but without a rate keeps them, its yarn kind too.
-    p->cboCHG_RATE->setListIndex(-1);
-    p->txtRPM->setText("25.5");
-    p->TXTYARN_GUBUN->LostFocus();
-    EXPECT_EQ(settings(), "XX|0|25.5|0|0.00");
 }
 
 // A standard picked in the finder stays when the focus moves on after the choice (the box's own
