@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "controls/buttons.h"
+#include "db/db_session.h"
 #include "yarn/stock/KNTI0236.h"
 #include "yarn/stock/KNTQ0212.h"
 #include "yarn/stock/KNTQ0213.h"
@@ -260,6 +261,41 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     ASSERT_TRUE(exec("DELETE FROM MK_BLOCK"));
     s->Data_Query();
     EXPECT_EQ(gridRows(*s->SS, 5), QStringList({"|||||", "|||합계|0|0.00"}));
+}
+
+// Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
+// and the kind line both stay the block shown before, never one block's boxes beside another's
+// kinds; read again, the block clicked shows whole.
+TEST_F(StockScreens, BlockScreenKeepsTheShownBlockWhenItsDetailCannotBeRead)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    s->TxtCust_CODE->setText("");
+    s->Data_Query();
+    ASSERT_EQ(s->SS1->MaxRows(), 3); // two boxes and the style's subtotal
+    ASSERT_EQ(s->CJAN_BOX->text(), "2");
+    const struct {
+        const char* statement; // a fragment of the read that fails
+    } cases[] = {
+        {"A.HS_YN, CASE WHEN A.JANSA_YN"},   // the block's boxes
+        {"AND A.YARN_KG IS NOT NULL THEN 1"}, // its kind line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        s->SS->SetActiveCell(3, 2);
+        const int boxesBefore = int(dialogs.shown().size());
+        {
+            db::FailNextStatement failing(QString::fromUtf8(c.statement));
+            s->FNDATASSQUERY1();
+            ASSERT_TRUE(failing.met());
+        }
+        ASSERT_EQ(int(dialogs.shown().size()), boxesBefore + 1);
+        EXPECT_EQ(dialogs.shown().last().title, "조회실패");
+        EXPECT_EQ(QString::number(s->SS1->MaxRows()) + "|" + s->SS1->GetText(6, 3) + "|" + s->CJAN_BOX->text() + "|" + s->CJAN_KG->text(),
+                  "3|2|2|41.00");
+    }
+    s->FNDATASSQUERY1();
+    EXPECT_EQ(QString::number(s->SS1->MaxRows()) + "|" + s->CJAN_BOX->text() + "|" + s->CJAN_KG->text(), "2|1|21.00");
 }
 
 // The block screen's buyer finder: F9 and a buyer typed and not found, each under its own title
