@@ -16,6 +16,7 @@
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
@@ -261,6 +262,35 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     ASSERT_TRUE(exec("DELETE FROM MK_BLOCK"));
     s->Data_Query();
     EXPECT_EQ(gridRows(*s->SS, 5), QStringList({"|||||", "|||합계|0|0.00"}));
+}
+
+// The count entry's two panels as the old screen laid them out at every size: the conditions 45
+// twips in from the top and left and 90 narrower than the screen, the grid's panel 90 twips under
+// them, ending 90 above the screen's bottom.
+TEST_F(StockScreens, CountEntryPanelsStandWhereTheOldScreenPutThem)
+{
+    auto* s = open<KNTI0236>("KNTI0236");
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(panel, nullptr);
+        const int width = controls::pixelsToTwips(s->width()), height = controls::pixelsToTwips(s->height());
+        const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6")
+                                  .arg(controls::twipsLeft(top))
+                                  .arg(controls::twipsTop(top))
+                                  .arg(width - controls::twipsWidth(top))
+                                  .arg(controls::twipsLeft(panel))
+                                  .arg(controls::twipsTop(panel) - controls::twipsTop(top) - controls::twipsHeight(top))
+                                  .arg(height - controls::twipsTop(panel) - controls::twipsHeight(panel));
+        EXPECT_EQ(place, "45 45 90 | 45 90 90") << s->width() << "x" << s->height();
+    }
 }
 
 // Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
