@@ -293,6 +293,32 @@ TEST_F(StockScreens, CountEntryPanelsStandWhereTheOldScreenPutThem)
     }
 }
 
+// The block screen's two panels as the old screen laid them out: 45 twips in from the top and left
+// and 90 narrower than the screen, the lower one 45 under the upper and ending 90 above the bottom.
+TEST_F(StockScreens, BlockScreenPanelsStandWhereTheOldScreenPutThem)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    QApplication::processEvents();
+    const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+    const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(panel, nullptr);
+    const int width = controls::pixelsToTwips(s->width()), height = controls::pixelsToTwips(s->height());
+    const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
+                              .arg(controls::twipsLeft(top))
+                              .arg(controls::twipsTop(top))
+                              .arg(width - controls::twipsWidth(top))
+                              .arg(controls::twipsLeft(panel))
+                              .arg(width - controls::twipsWidth(panel))
+                              .arg(controls::twipsTop(panel) - controls::twipsTop(top) - controls::twipsHeight(top))
+                              .arg(height - controls::twipsTop(panel) - controls::twipsHeight(panel));
+    EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
+}
+
 // Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
 // and the kind line both stay the block shown before, never one block's boxes beside another's
 // kinds; read again, the block clicked shows whole.
