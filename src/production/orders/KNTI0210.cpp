@@ -245,11 +245,15 @@ KNTI0210::KNTI0210() : Screen(QStringLiteral("KNTI0210"))
     buttons->addStretch(1);
     buttons->addWidget(CALC_ORDER);
     auto* gv = new QVBoxLayout(gridArea);
-    gv->setContentsMargins(6, 4, 6, 4);
+    // The grid 180 twips narrower and 855 shorter than its area (its buttons above it, the area's
+    // frame included), as the old screen laid it out.
+    gv->setContentsMargins(5, 4, 5, 19);
     gv->addLayout(buttons);
     gv->addWidget(SS, 1);
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 3);
+    // The three areas 45 twips in from the left and 90 narrower than the screen; the grid's area
+    // ends 90 twips above the bottom.
+    whole->setContentsMargins(3, 3, 3, 6);
     whole->addWidget(cond);
     whole->addWidget(settings);
     whole->addWidget(gridArea, 1);

@@ -97,7 +97,9 @@ KNTI0303::KNTI0303() : Screen(QStringLiteral("KNTI0303"))
     SS = new fpSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
     auto* g = new QVBoxLayout(xPanel2);
-    g->setContentsMargins(6, 6, 6, 6);
+    // The grid 180 twips narrower and 360 shorter than its panel, the panel's frame included, as
+    // the old screen laid it out.
+    g->setContentsMargins(5, 5, 5, 17);
     g->addWidget(SS);
     xPanel3 = new xPanel(this);
     xPanel3->setObjectName(QStringLiteral("xPanel3"));
@@ -107,7 +109,9 @@ KNTI0303::KNTI0303() : Screen(QStringLiteral("KNTI0303"))
     xPanel3->setAutoFillBackground(true);
     xPanel3->hide();
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 3);
+    // Both panels 45 twips in from the left and 90 narrower than the screen; the grid's panel
+    // ends 90 twips above the bottom.
+    whole->setContentsMargins(3, 3, 3, 6);
     whole->addWidget(xPanel1);
     whole->addWidget(xPanel2, 1);
     resize(1180, 640);

@@ -139,7 +139,10 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    // The conditions 45 twips in from the top and left, the grid's panel 90 under them and 90
+    // above the bottom, as the old screen laid them out.
+    outer->setContentsMargins(3, 3, 3, 6);
+    outer->setSpacing(6);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
     resize(1150, 620);

@@ -128,7 +128,11 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
     grids->setRowStretch(1, 1);
     SS->setFixedWidth(280);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    // Both panels 45 twips in from the left and 90 narrower than the screen, the conditions 45
+    // from the top, the grids' panel 45 under them and ending 90 above the bottom, as the old
+    // screen laid them out.
+    outer->setContentsMargins(3, 3, 3, 6);
+    outer->setSpacing(3);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
     resize(1150, 620);
@@ -267,6 +271,15 @@ void KNTQ0212::FNDATASSQUERY1()
         rows.push_back(std::move(r));
     }
     s.MClose();
+    // The kind line is read before either is shown: a read that fails is told and the box list
+    // and the kind line both stay the block's shown before, never one block's boxes beside
+    // another's kinds.
+    const yarn::StockQuery kinds = yarn::fnBlockKindQuery(c, cg, bl);
+    if (!s.OpenResult(kinds.sql, kinds.params)) return failed(s.ErrorText());
+    double figures[6] = {0, 0, 0, 0, 0, 0};
+    if (!s.EOF())
+        for (int i = 0; i < 6; ++i) figures[i] = s.GData(i).toDouble();
+    s.MClose();
     const auto out = gridtools::fnStyleSubtotalRows(rows);
     SS1->setReDraw(false);
     SS1->setMaxRows(0);
@@ -276,10 +289,7 @@ void KNTQ0212::FNDATASSQUERY1()
         if (out[i].level) colourRow(*SS1, int(i) + 1, 11, QColor(210, 235, 235));
     }
     SS1->setReDraw(true);
-    const yarn::StockQuery kinds = yarn::fnBlockKindQuery(c, cg, bl);
-    if (!s.OpenResult(kinds.sql, kinds.params)) return failed(s.ErrorText());
     const QLocale en(QLocale::English);
     QLabel* const boxes[] = {CRW_BOX, CRW_KG, CJAN_BOX, CJAN_KG, CSUN_BOX, CSUN_KG};
-    for (int i = 0; i < 6; ++i)
-        boxes[i]->setText(en.toString(s.EOF() ? 0.0 : s.GData(i).toDouble(), 'f', i % 2 ? 2 : 0));
+    for (int i = 0; i < 6; ++i) boxes[i]->setText(en.toString(figures[i], 'f', i % 2 ? 2 : 0));
 }

@@ -18,6 +18,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "controls/twips.h"
 #include "data/binding/form_save.h"
 #include "db/connection.h"
 #include "production/orders/KNTI0210.h"
@@ -795,6 +796,28 @@ TEST_F(OrderScreen, OwnButtonsFollowTheRights)
     EXPECT_FALSE(s->panel[0].TGT_RPM->isEnabled());
     EXPECT_FALSE(s->panel[1].CHG_RATE->isEnabled());
     EXPECT_TRUE(s->CALC_ORDER->isHidden());
+}
+
+// The three areas as the old screen laid them out at every size: 45 twips in from the left and 90
+// narrower than the screen, the grid's area ending 90 twips above the screen's bottom, the grid
+// 180 twips narrower and 855 shorter than its area.
+TEST_F(OrderScreen, AreasAndGridStandWhereTheOldScreenPutThem)
+{
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    QApplication::processEvents();
+    QStringList out;
+    for (const char* name : {"SSPanel4", "SSPanel2", "SSPanel1"}) {
+        const QWidget* area = s->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(area, nullptr) << name;
+        out << QString::number(controls::twipsLeft(area)) + " " + QString::number(controls::pixelsToTwips(s->width()) - controls::twipsWidth(area));
+    }
+    const QWidget* grid = s->findChild<QWidget*>(QStringLiteral("SSPanel1"));
+    out << QString::number(controls::pixelsToTwips(s->height()) - controls::twipsTop(grid) - controls::twipsHeight(grid));
+    out << QString::number(controls::twipsWidth(grid) - controls::twipsWidth(s->SS)) + " "
+            + QString::number(controls::twipsHeight(grid) - controls::twipsHeight(s->SS));
+    EXPECT_EQ(out.join(" | "), "45 90 | 45 90 | 45 90 | 90 | 180 855");
 }
 
 } // namespace

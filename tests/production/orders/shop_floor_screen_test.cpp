@@ -4,12 +4,15 @@
 // meanwhile refused).
 #include <functional>
 
+#include <QApplication>
+
 #include "app/messages.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "production/orders/KNTI0303.h"
 #include "production/production_fixture.h"
 
@@ -278,6 +281,33 @@ TEST_F(ShopFloorScreen, AnEmptyDateListsOneBlankRow)
     const QStringList refused = boxes();
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(refused[0].contains(QString::fromUtf8("2행 카운트"))) << refused[0];
+}
+
+// The two panels stand 45 twips in from the left and are 90 narrower than the screen; the grid
+// panel ends 90 twips above the screen's bottom, and the grid is 180 twips narrower and 360 shorter
+// than its panel, as the old screen laid them out at every size.
+TEST_F(ShopFloorScreen, PanelsAndGridStandWhereTheOldScreenPutThem)
+{
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1180, 640), QSize(900, 500)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(panel, nullptr);
+        const int width = controls::pixelsToTwips(s->width()), height = controls::pixelsToTwips(s->height());
+        const QString place = QStringLiteral("%1 %2 %3 %4 | %5 %6")
+                                  .arg(controls::twipsLeft(top))
+                                  .arg(width - controls::twipsWidth(top))
+                                  .arg(controls::twipsLeft(panel))
+                                  .arg(height - controls::twipsTop(panel) - controls::twipsHeight(panel))
+                                  .arg(controls::twipsWidth(panel) - controls::twipsWidth(s->SS))
+                                  .arg(controls::twipsHeight(panel) - controls::twipsHeight(s->SS));
+        EXPECT_EQ(place, "45 90 45 90 | 180 360") << s->width() << "x" << s->height();
+    }
 }
 
 } // namespace

@@ -16,12 +16,14 @@
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/twips.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "controls/buttons.h"
+#include "db/db_session.h"
 #include "yarn/stock/KNTI0236.h"
 #include "yarn/stock/KNTQ0212.h"
 #include "yarn/stock/KNTQ0213.h"
@@ -260,6 +262,96 @@ TEST_F(StockScreens, BlockScreenListsBlocksBoxesAndKinds)
     ASSERT_TRUE(exec("DELETE FROM MK_BLOCK"));
     s->Data_Query();
     EXPECT_EQ(gridRows(*s->SS, 5), QStringList({"|||||", "|||합계|0|0.00"}));
+}
+
+// The count entry's two panels as the old screen laid them out at every size: the conditions 45
+// twips in from the top and left and 90 narrower than the screen, the grid's panel 90 twips under
+// them, ending 90 above the screen's bottom.
+TEST_F(StockScreens, CountEntryPanelsStandWhereTheOldScreenPutThem)
+{
+    auto* s = open<KNTI0236>("KNTI0236");
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(panel, nullptr);
+        const int width = controls::pixelsToTwips(s->width()), height = controls::pixelsToTwips(s->height());
+        const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6")
+                                  .arg(controls::twipsLeft(top))
+                                  .arg(controls::twipsTop(top))
+                                  .arg(width - controls::twipsWidth(top))
+                                  .arg(controls::twipsLeft(panel))
+                                  .arg(controls::twipsTop(panel) - controls::twipsTop(top) - controls::twipsHeight(top))
+                                  .arg(height - controls::twipsTop(panel) - controls::twipsHeight(panel));
+        EXPECT_EQ(place, "45 45 90 | 45 90 90") << s->width() << "x" << s->height();
+    }
+}
+
+// The block screen's two panels as the old screen laid them out: 45 twips in from the top and left
+// and 90 narrower than the screen, the lower one 45 under the upper and ending 90 above the bottom.
+TEST_F(StockScreens, BlockScreenPanelsStandWhereTheOldScreenPutThem)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    QApplication::processEvents();
+    const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+    const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(panel, nullptr);
+    const int width = controls::pixelsToTwips(s->width()), height = controls::pixelsToTwips(s->height());
+    const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
+                              .arg(controls::twipsLeft(top))
+                              .arg(controls::twipsTop(top))
+                              .arg(width - controls::twipsWidth(top))
+                              .arg(controls::twipsLeft(panel))
+                              .arg(width - controls::twipsWidth(panel))
+                              .arg(controls::twipsTop(panel) - controls::twipsTop(top) - controls::twipsHeight(top))
+                              .arg(height - controls::twipsTop(panel) - controls::twipsHeight(panel));
+    EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
+}
+
+// Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
+// and the kind line both stay the block shown before, never one block's boxes beside another's
+// kinds; read again, the block clicked shows whole.
+TEST_F(StockScreens, BlockScreenKeepsTheShownBlockWhenItsDetailCannotBeRead)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    s->TxtCust_CODE->setText("");
+    s->Data_Query();
+    ASSERT_EQ(s->SS1->MaxRows(), 3); // two boxes and the style's subtotal
+    ASSERT_EQ(s->CJAN_BOX->text(), "2");
+    const struct {
+        const char* statement; // a fragment of the read that fails
+    } cases[] = {
+        {"A.HS_YN, CASE WHEN A.JANSA_YN"},   // the block's boxes
+        {"AND A.YARN_KG IS NOT NULL THEN 1"}, // its kind line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        s->SS->SetActiveCell(3, 2);
+        const int boxesBefore = int(dialogs.shown().size());
+        {
+            db::FailNextStatement failing(QString::fromUtf8(c.statement));
+            s->FNDATASSQUERY1();
+            ASSERT_TRUE(failing.met());
+        }
+        ASSERT_EQ(int(dialogs.shown().size()), boxesBefore + 1);
+        EXPECT_EQ(dialogs.shown().last().title, "조회실패");
+        EXPECT_EQ(QString::number(s->SS1->MaxRows()) + "|" + s->SS1->GetText(6, 3) + "|" + s->CJAN_BOX->text() + "|" + s->CJAN_KG->text(),
+                  "3|2|2|41.00");
+    }
+    s->FNDATASSQUERY1();
+    EXPECT_EQ(QString::number(s->SS1->MaxRows()) + "|" + s->CJAN_BOX->text() + "|" + s->CJAN_KG->text(), "2|1|21.00");
 }
 
 // The block screen's buyer finder: F9 and a buyer typed and not found, each under its own title
