@@ -222,10 +222,11 @@ bool fnSSNav_QueryStart(const QString& date, bool queried, bool leadPointer)
                       fnBadDayText(QString()), 0, leadPointer ? 1 : 0);
         return false;
     }
+    // No alone keeps the rows listed, as the screens' other questions go on unless No.
     return !queried
         || fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("조회 확인"),
                          QStringLiteral("조회된 데이타가 있습니다.\r\n다시 조회를 하시겠습니까?"))
-               == kAnswerYes;
+               != kAnswerNo;
 }
 
 void sbSSNav_PlacePanels(GridNavInfo& nav, QWidget* screen, QWidget* conditions, QWidget* gridPanel, int gridTop)

@@ -380,6 +380,43 @@ TEST_F(NavFrame, NoRowsBoxAndTheDateRefused)
     }
 }
 
+// Over listed rows the question to list again stops the query on No alone: Yes and a box closed
+// without a button list again.
+TEST_F(NavFrame, TheQueryAgainQuestionStopsOnNoAlone)
+{
+    auto* s = open<PlainNavScreen>("TESTNAV");
+    ASSERT_NE(s, nullptr);
+    s->TXTA->setText("x");
+    struct Case {
+        const char* what;
+        long press;
+        bool listedAgain;
+    } cases[] = {
+        {"No", 4, false},
+        {"Yes", 3, true},
+        {"closed without a button", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gStatement = "SELECT 'a', 'b', '1' UNION ALL SELECT 'c', 'd', '2'";
+        s->Data_Query();
+        ASSERT_EQ(s->mode, "조회");
+        gStatement = "SELECT 'e', 'f', '3'";
+        boxes.clear();
+        answerBox(dialogs, c.press, &boxes);
+        s->Data_Query();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "조회 확인");
+        EXPECT_EQ(boxes[0].lines.mid(0, 2), (QStringList{"조회된 데이타가 있습니다.", "다시 조회를 하시겠습니까?"}));
+        EXPECT_EQ(s->SSNav.SS->MaxRows(), c.listedAgain ? 1 : 2);
+        EXPECT_EQ(s->SSNav.SS->GetText(1, 1), c.listedAgain ? "e" : "a");
+        EXPECT_EQ(s->mode, "조회");
+        answerBox(dialogs, 3);
+        s->Data_Insert();
+        s->TXTA->setText("x");
+    }
+}
+
 TEST_F(NavFrame, TheAllDataQuestionCountsEveryConditionButTheDay)
 {
     auto* issue = open<KNTQ0107_3>("KNTQ0107_3");
