@@ -215,11 +215,11 @@ void sbSSNav_Connect(GridNavInfo& nav, const GridNavHooks& givenHooks)
     });
 }
 
-bool fnSSNav_QueryStart(const QString& date, bool queried)
+bool fnSSNav_QueryStart(const QString& date, bool queried, bool leadPointer)
 {
     if (!fnIsValidDate(date.trimmed())) {
         fnProgressBox(kBoxOpen, kBoxOk, kBoxInformation, QStringLiteral("조회일자 확인"),
-                      fnBadDayText(QString()));
+                      fnBadDayText(QString()), 0, leadPointer ? 1 : 0);
         return false;
     }
     // Only No keeps the rows listed: the box closed without an answer queries again, as the reset

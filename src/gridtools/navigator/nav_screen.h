@@ -57,5 +57,6 @@ void sbSSNav_Resized(GridNavInfo& nav, const GridNavHooks& hooks, QWidget* scree
 
 // The opening steps of a navigator screen's query. A query date that is not "YYYY/MM/DD" gets
 // the box titled "조회일자 확인" and false; otherwise, when the screen holds queried rows, the
-// question "다시 조회를 하시겠습니까?" decides. True when the query may go on.
-bool fnSSNav_QueryStart(const QString& date, bool queried);
+// question "다시 조회를 하시겠습니까?" decides. True when the query may go on. `leadPointer`: the
+// date's box brings the mouse pointer onto its button, where the screen's box does so.
+bool fnSSNav_QueryStart(const QString& date, bool queried, bool leadPointer = false);

@@ -431,7 +431,7 @@ void NavQueryFrame::fnDataSSQuery()
 {
     const dDate* day = findChild<dDate*>(settings_.dateBox);
     const QString date = day ? day->Text().trimmed() : QString();
-    if (!fnSSNav_QueryStart(date, false)) return;
+    if (!fnSSNav_QueryStart(date, false, settings_.dateBoxLeadsPointer)) return;
     if (!fnConditionsReady()) return;
     if (settings_.askRequery && mode == kListed && !fnRequeryAsked() && !fnSSNav_QueryStart(date, true)) return;
     QStringList skipped = {settings_.dateBox.toUpper(), QStringLiteral("TXTSS_MOVE_GO"), QStringLiteral("TXTSS_MOVE_MAX"),

@@ -82,6 +82,9 @@ struct NavQuerySettings {
     bool askRequery = true;
     // False: the balloon's text starts at the query's time, without the day's line.
     bool infoDayLine = true;
+    // True: the box of a day that is no day brings the mouse pointer onto its button, as the
+    // screen's other boxes do.
+    bool dateBoxLeadsPointer = false;
     // The sum grid's row header (empty: none written; the grid shows its row number).
     QString sumCaption = QStringLiteral("합계");
     // False: the grid gets no top-left handler (the bar and the sum grid do not follow its own

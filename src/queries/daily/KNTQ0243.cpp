@@ -38,6 +38,9 @@ queries::NavQuerySettings dailySettings()
     s.askAllData = false;
     s.askRequery = false;
     s.infoDayLine = false;
+    // The day's box leads the pointer onto its button, as the no-rows notice and the reset's
+    // question do.
+    s.dateBoxLeadsPointer = true;
     s.sumCaption.clear();
     return s;
 }

@@ -234,6 +234,7 @@ TEST_F(DailyReportScreen, BadDateAndNoRows)
         EXPECT_EQ(seen[0].title, "조회일자 확인");
         EXPECT_EQ(seen[0].lines, QStringList({"일자가 입력되지 않았거나, 잘못 입력되었습니다.", "확인하여 다시 입력하여 주십시오.", "",
                                               "※ 형식 : YYYY/MM/DD (예:2000/01/01)"}));
+        EXPECT_TRUE(seen[0].pointerToButton) << day; // as the no-rows notice below
         EXPECT_EQ(grid(3), listed) << day;
         EXPECT_EQ(s->mode, "조회");
     }
@@ -243,6 +244,7 @@ TEST_F(DailyReportScreen, BadDateAndNoRows)
     query("2030/03/10");
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, "조회된 데이타가 없습니다.");
+    EXPECT_TRUE(seen[0].pointerToButton);
     EXPECT_EQ(s->SSNav.SS->MaxRows(), 1);
     EXPECT_EQ(s->mode, "추가");
     EXPECT_EQ(tip(), "없음");
