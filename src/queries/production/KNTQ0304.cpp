@@ -184,6 +184,9 @@ void KNTQ0304::fnDataSSQuery()
     const std::vector<QStringList> lines = queries::fnReadRows(*session(), queries::kDailyLineFields);
     queries::sbWriteDailyRows(*SS, queries::fnDailyLineRows(lines, chkAVG->Value() == 1), queries::kDailyLineFields, queries::DailyGrid::Lines);
     if (!fnOpenQuery(queries::fnDailyLineCallText(QStringLiteral("KNTQ0304_1"), values, true))) {
+        // The lines show the day asked for: no shift of the day listed before stands beside them.
+        SS1->setMaxRows(0);
+        SS1->setMaxRows(1);
         SS->setReDraw(true);
         return;
     }

@@ -545,17 +545,21 @@ void KNTI0229_1::sbLayout()
     rule(tw > 0 && th > 0, [&] { setTwips(SSTab1, 90, 270, tw, th); });
     const int pw = twipsWidth(SSTab1) - twipsWidth(SSPanel1[0]) - 225 - twipsWidth(btnSAVE[0]);
     const int ph = (twipsHeight(SSTab1) - 630) / 2;
-    if (pw <= 135 || ph <= 135) return;
+    const bool panelsFit = pw > 135 && ph > 135;
     const int lowerTop = 510 - kTabRowTwips + ph + 45;
     const int buttonLeft = twipsWidth(SSTab1) - twipsWidth(btnSAVE[0]) - 90;
     for (int i = 0; i < 4; ++i) {
         const std::size_t up = std::size_t(2 * i), down = up + 1;
-        resizeTwips(SSPanel5[up], pw, ph);
-        resizeTwips(millGrid[std::size_t(i)], pw - 135, ph - 135);
-        resizeTwips(SSPanel1[up], twipsWidth(SSPanel1[up]), ph);
-        setTwips(SSPanel5[down], twipsLeft(SSPanel5[down]), lowerTop, pw, ph);
-        resizeTwips(scmGrid[std::size_t(i)], pw - 135, ph - 135);
-        setTwips(SSPanel1[down], twipsLeft(SSPanel1[down]), lowerTop, twipsWidth(SSPanel1[down]), ph);
+        if (panelsFit) {
+            resizeTwips(SSPanel5[up], pw, ph);
+            resizeTwips(millGrid[std::size_t(i)], pw - 135, ph - 135);
+            resizeTwips(SSPanel1[up], twipsWidth(SSPanel1[up]), ph);
+            setTwips(SSPanel5[down], twipsLeft(SSPanel5[down]), lowerTop, pw, ph);
+            resizeTwips(scmGrid[std::size_t(i)], pw - 135, ph - 135);
+            setTwips(SSPanel1[down], twipsLeft(SSPanel1[down]), lowerTop, twipsWidth(SSPanel1[down]), ph);
+        }
+        // The buttons keep to the tab's right edge, and the columns fill their grids, even where
+        // the window is too small for the grid panels to follow it.
         moveTwips(btnSAVE[std::size_t(i)], buttonLeft, 510 - kTabRowTwips);
         moveTwips(btnREFRESH[std::size_t(i)], buttonLeft, 510 - kTabRowTwips + twipsHeight(btnSAVE[0]) + 45);
     }

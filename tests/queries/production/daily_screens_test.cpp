@@ -215,6 +215,20 @@ TEST_F(DailyLines, DateRefusedAndAFailedCall)
     EXPECT_EQ(s->SS->MaxRows(), 7);
 }
 
+TEST_F(DailyLines, AFailedShiftCallLeavesNoShiftsOfAnotherDay)
+{
+    query("2031/03/02");
+    ASSERT_EQ(s->SS1->MaxRows(), 3);
+    errorsExpected = true;
+    db::Registry::instance().addProcedure("KNTQ0304_1", [](db::ProcedureContext&) { throw db::ProcedureError("NO_SUCH_SHIFT_TABLE"); });
+    query("2031/04/01");
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+    EXPECT_EQ(grid(s->SS, {1, 2, 9}), QStringList({"||", "평균|평균|"})) << "the lines of the day asked for";
+    EXPECT_EQ(grid(s->SS1, {1, 6}), QStringList({"|"})) << "no shift of the day before beside them";
+}
+
 TEST_F(DailyLines, FabricGroupRechecksTheStructures)
 {
     s->CBOTG_NAME->setListIndex(2); // 싱글, TG1

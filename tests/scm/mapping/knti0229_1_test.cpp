@@ -2,10 +2,12 @@
 // (cleared grids, an empty subsidiary view ending a tab load, up to four messages of a full load);
 // the one-choice rule; the tab and toolbar saves with their refusals; another customer empties
 // the style; a failing mill query or an unreachable server leaves the screen open; the buttons
-// follow the rights.
+// follow the rights; a narrow window keeps the buttons at the tab's right edge.
 #include "scm/mapping/mapping_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QResizeEvent>
 
 #include "app/messages.h"
 #include "app/screen_registry.h"
@@ -15,6 +17,7 @@
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
 #include "controls/tab_control.h"
+#include "controls/twips.h"
 #include "scm/mapping/KNTI0229_1.h"
 
 namespace {
@@ -304,6 +307,26 @@ TEST_F(MappingScreen, ButtonsFollowTheRights)
             EXPECT_EQ(s->btnSAVE[std::size_t(i)]->isEnabled(), k.save) << k.rights;
         }
         s->Unload();
+    }
+}
+
+// Narrowed until the grid panels cannot follow, the tab's buttons still keep to its right edge
+// and come back with the panels when the window widens again.
+TEST_F(MappingScreen, ButtonsKeepToTheTabsRightEdgeInANarrowWindow)
+{
+    KNTI0229_1* s = open();
+    ASSERT_NE(s, nullptr);
+    for (const int width : {2200, 15240}) {
+        s->resize(controls::twipsToPixels(width), controls::twipsToPixels(9300));
+        QResizeEvent resized(s->size(), s->size());
+        QApplication::sendEvent(s, &resized);
+        const int tab = controls::twipsWidth(s->SSTab1);
+        ASSERT_GT(tab, 0) << width;
+        for (int i = 0; i < 4; ++i) {
+            const int expected = tab - controls::twipsWidth(s->btnSAVE[0]) - 90;
+            EXPECT_NEAR(controls::twipsLeft(s->btnSAVE[std::size_t(i)]), expected, 15) << width << " " << i;
+            EXPECT_NEAR(controls::twipsLeft(s->btnREFRESH[std::size_t(i)]), expected, 15) << width << " " << i;
+        }
     }
 }
 
