@@ -154,6 +154,41 @@ TEST_F(UnsavedInputTest, AnsweringYesSavesTheMachineBeforeTheClick)
     EXPECT_EQ(s->txtMach_Code->Text(), "0005");
 }
 
+// A machine or block read from the list, typed into and deleted: what was typed went with the
+// record, so the form empties for the next one without the unsaved-input question (its Yes would
+// save the record just deleted).
+TEST_F(UnsavedInputTest, ADeleteOverTypedInputEmptiesTheFormUnasked)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME, MAX_LIMIT) VALUES ('01', 'A-01', '1창고 A', 10)"));
+    const struct {
+        const char* screen;
+        const char* table;
+        cText* (*box)(CodeDetailFrame*); // a box of the form to type into
+    } cases[] = {
+        {"KNTI0002", "MK_MACHINE", [](CodeDetailFrame* f) { return static_cast<KNTI0002*>(f)->txtNote; }},
+        {"KNTI0003", "MK_BLOCK", [](CodeDetailFrame* f) { return static_cast<KNTI0003*>(f)->txtBL_Name; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto* s = open<CodeDetailFrame>(c.screen);
+        const int before = count(c.table, "1 = 1");
+        s->SS_Click(2, 1);
+        s->SS1->setFocus(); // clicked: the focus is in the list
+        s->SS1_Click(1, 1);
+        ASSERT_FALSE(s->fnFormEdited());
+        typeInto(c.box(s), "9");
+        ASSERT_TRUE(s->fnFormEdited());
+        boxes();
+        dialogs.answerMessage(ID_OK, "삭제하시겠습니까");
+        press(BTN_DELETE);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(count(c.table, "1 = 1"), before - 1);
+        EXPECT_FALSE(s->fnFormEdited());
+        s->Unload();
+    }
+}
+
 TEST_F(UnsavedInputTest, AHalfTypedDateIsRefusedWhenLeftAndWhenSaved)
 {
     struct Case {

@@ -154,7 +154,7 @@ void KNTQ0102::sbSS_ColumnInit()
 
 void KNTQ0102::Form_Activate()
 {
-    sortedCol_ = 0;
+    sortedCol_ = kNoColumn;
     ascending_ = true;
     if (!sbForm_Activate()) return;
     fnDataSSQuery();
@@ -210,14 +210,16 @@ bool KNTQ0102::fnDataSSQuery()
 
 void KNTQ0102::SS_Click(int col, int row)
 {
-    if (row != 0 || col < 1) return;
+    if (row != 0 || col < 0) return;
     if (col == sortedCol_) {
         ascending_ = !ascending_;
     } else {
         sortedCol_ = col;
         ascending_ = true;
     }
-    SS->SortByColumn(col, ascending_ ? 1 : 2, 0);
+    // The corner over the row numbers is remembered as any head-row click is, so the column
+    // clicked next sorts ascending; by the row numbers the rows stay as they stand.
+    if (col >= 1) SS->SortByColumn(col, ascending_ ? 1 : 2, 0);
 }
 
 void KNTQ0102::SS_DblClick(int col, int row)

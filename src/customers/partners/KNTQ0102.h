@@ -40,6 +40,7 @@ private:
     void sbSS_ColumnInit();
     std::vector<GridColumnInfo> mColumns;
     db::DbSession* mDb = nullptr;
-    int sortedCol_ = 0;
+    static constexpr int kNoColumn = -1; // no column sorted since the screen came to the front
+    int sortedCol_ = kNoColumn;
     bool ascending_ = true;
 };

@@ -303,9 +303,11 @@ bool KNTI0011::fnDataSSQuery(const QString& kind)
 void KNTI0011::SS_Click(int Col, int Row)
 {
     if (Row == 0) {
-        if (Col < 1) return;
+        // Every head-row click turns the order, the corner over the row numbers too: by the row
+        // numbers the rows stay as they stand.
+        if (Col < 0) return;
         miSort = miSort == 1 ? 2 : 1;
-        SS->SortByColumn(Col, miSort);
+        if (Col >= 1) SS->SortByColumn(Col, miSort);
     } else if (Row >= 1) {
         SS->SetActiveCell(Col, Row);
     } else {

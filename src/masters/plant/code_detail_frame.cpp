@@ -161,6 +161,10 @@ void CodeDetailFrame::Data_del()
     if (!fnSaveInTrans(*mDb, [&] { return fnFormSave(gsModeDelete, mShape.formTable, mFields, *mDb, 1, 0); }))
         return;
     msMode = gsModeInsert;
+    // What was typed into the form went with the record: the form empties for the next one
+    // without the unsaved-input question, whose Save would write the record just deleted. The
+    // code grid's own unsaved lines stay as typed.
+    sbForm_MarkClean();
     dialogs.msgBox(gsMsg(2), platform::MB_OK, QStringLiteral("자료삭제"));
     Data_Insert();
     sbDeleted();

@@ -600,8 +600,10 @@ void KNTI0224::Data_del()
     });
     if (!deleted) return;
     mode = gsModeInsert;
+    // The next sheet, else the last, read without the unsaved-input question: what was typed
+    // belonged to the sheet just deleted, and a Save answered there would store it again.
     fnDataQuery(QStringLiteral("N"));
-    if (mode == gsModeInsert) Data_Bottom();
+    if (mode == gsModeInsert) fnDataQuery(QStringLiteral("L"));
 }
 
 void KNTI0224::Data_Find()

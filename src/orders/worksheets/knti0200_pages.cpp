@@ -1051,7 +1051,7 @@ WorksheetHeader WorksheetPage::fnHeader() const
     return h;
 }
 
-bool WorksheetPage::fnCheckWorksheetHeader()
+bool WorksheetPage::fnCheckWorksheetHeader(const QString& name)
 {
     const struct {
         QString text;
@@ -1059,7 +1059,7 @@ bool WorksheetPage::fnCheckWorksheetHeader()
         const char* message;
     } required[] = {{TxtCust_CODE->Text(), "거래처누락", "거래처를 선택하십시오"},
                     {TXTPO_NO->Text(), "STYLE NO누락", "STYLE NO를 선택하십시오"},
-                    {TXTWS_NAME->Text(), "작지명", "작지명이 누락되었습니다."},
+                    {name, "작지명", "작지명이 누락되었습니다."},
                     {cboTG_Gubun->Text(), "원단분류누락", "원단분류를 선택하십시오"},
                     {TXTTF_CODE->Text(), "원단중분류누락", "원단중분류를 선택하십시오"},
                     {TXTTFS_CODE->Text(), "원단소분류누락", "원단소분류를 선택하십시오"},
@@ -1079,11 +1079,17 @@ void WorksheetPage::BTNCOPY_Click()
     if (!screen_.fnRightGate(ScreenRight::Save)) return;
     const WorksheetKey source{loadedCom_, loadedPo_, loadedSerial_, loadedCom_, loadedPo_};
     WorksheetKey target{TxtCust_CODE->Text().trimmed(), TXTPO_NO->Text().trimmed(), QString(), {}, {}};
-    if (!fnCheckWorksheetHeader()) return;
+    // The new worksheet is named from its header as it stands, as a save names one; the name box
+    // shows it once the copy is read back.
+    const QString name = fnWsNameCompose(TXTYARN_GUBUN->Text(), TXTTFS_NAME->Text(), TXTTF_NAME->Text(),
+                                         txtNAME_ETC->Text(), CBOBODY_GUBUN1->Text(), CBOWS_PARTNAME->Text());
+    if (!fnCheckWorksheetHeader(name)) return;
     if (box(QStringLiteral("입력하신 작지내용으로 생성하시겠습니까?"), platform::MB_YESNO, QStringLiteral("작지복사"))
         != platform::ID_YES)
         return;
-    if (!fnCopyWorksheet(*ctx_.db1, source, target, fnHeader(), *SS)) return;
+    WorksheetHeader header = fnHeader();
+    header.texts[QStringLiteral("WS_NAME")] = name;
+    if (!fnCopyWorksheet(*ctx_.db1, source, target, header, *SS)) return;
     TXTWS_SERL->setText(target.serial);
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
     fnDataQuery();

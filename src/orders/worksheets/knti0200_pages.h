@@ -139,8 +139,9 @@ public:
     void BTNSAVE_Click();
     // The loaded worksheet copied, as the header and grid on screen, to the style in the boxes.
     void BTNCOPY_Click();
-    // The header fields a new worksheet needs; false after the message of the first empty one.
-    bool fnCheckWorksheetHeader();
+    // The header fields a new worksheet needs, the name as composed for it; false after the
+    // message of the first empty one.
+    bool fnCheckWorksheetHeader(const QString& name);
     void sbM2Weight_Calc();
     // The customer name box: Enter, leaving it with no code, F9 and the finder button look the
     // customer up among ongoing customers.

@@ -434,6 +434,10 @@ TEST_F(PartnerQueryTest, HeaderSortAndDrillDown)
     EXPECT_EQ(q->SS->GetText(3, 1), "해솔") << "again: descending";
     q->SS_Click(3, 0);
     EXPECT_EQ(q->SS->GetText(3, 1), "Det kim An Phat") << "and ascending again";
+    q->SS_Click(0, 0); // the corner over the row numbers is a head-row click on another column
+    EXPECT_EQ(q->SS->GetText(3, 1), "Det kim An Phat") << "the corner leaves the rows as they stand";
+    q->SS_Click(3, 0);
+    EXPECT_EQ(q->SS->GetText(3, 1), "Det kim An Phat") << "after the corner the column sorts ascending";
     q->SS_Click(3, 2);
     EXPECT_EQ(q->SS->GetText(3, 1), "Det kim An Phat") << "a data row does not sort";
 

@@ -72,6 +72,28 @@ TEST_F(MaterialScreensTest, YarnCodesTakeTheNextCodeOfTheGradeAndAComposedName)
     EXPECT_EQ(count("MK_YARN_CODE"), 3);
 }
 
+// Every click in the list's head row turns the order, the corner over the row numbers too (it
+// sorts by the row numbers, so the rows stay as they stand): the column clicked after it sorts
+// ascending again.
+TEST_F(MaterialScreensTest, YarnListHeadClicksTurnTheOrderTheCornerToo)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
+                     "('00041', '1', 'CM40/1', 'CM', '40/1'), ('40007', '2', 'CM30/1 NAVY', 'CM', '30/1')"));
+    auto* s = open<KNTI0011>("KNTI0011");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY);
+    const struct {
+        int col;
+        const char* first; // the code on the list's first row after the click
+    } clicks[] = {{3, "00041"}, {3, "40007"}, {3, "00041"}, {0, "00041"}, {3, "00041"}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.col);
+        s->SS_Click(c.col, 0);
+        EXPECT_EQ(s->SS->GetText(3, 1), c.first);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(MaterialScreensTest, AFullGradeRangeAssignsNoCodeAndSavesNothing)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME) VALUES ('39999', '1', 'CM40/1')"));

@@ -397,6 +397,43 @@ TEST_F(SubconSheetTest, DeleteRemovesSheetAndRatesThenShowsAnotherSheet)
     EXPECT_EQ(s->mode, "조회");
 }
 
+// After a delete the screen goes on to the next sheet, else the last one, without the
+// unsaved-input question: a figure typed into the sheet just deleted went with it, and a Save
+// answered there would store that sheet again.
+TEST_F(SubconSheetTest, TheStepAfterADeleteAsksNothing)
+{
+    const struct {
+        const char* how;
+        bool before; // a sheet stands before the one deleted
+        const char* shown;
+        const char* mode;
+    } cases[] = {
+        {"the last of two goes back to the one before", true, "C", "조회"},
+        {"the only one leaves its boxes as a new sheet", false, "E", "추가"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(exec("DELETE FROM MK_SUBCON_SHEET"));
+        if (c.before)
+            ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL) VALUES "
+                             "('2031030001', '0201', '0101', 1)"));
+        ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL) VALUES "
+                         "('2031030001', '0201', '0101', 2)"));
+        keys("2031030001", "AB", "2", "E");
+        s->Data_Query();
+        ASSERT_EQ(s->mode, "조회");
+        boxes();
+        s->TXTUNIT_PRICE->setText("1234");
+        controls::setUserEdited(s->TXTUNIT_PRICE, true);
+        dialogs.answerMessage(platform::ID_OK, "삭제");
+        s->Data_del();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE WS_SERL = 2"), "0");
+        EXPECT_EQ(s->TXTWS_NAME->Text(), c.shown);
+        EXPECT_EQ(s->mode, c.mode);
+    }
+}
+
 class SubconSheetTwoWorkstations : public SubconSheetTest {
 public:
     void SetUp() override

@@ -767,11 +767,15 @@ TEST_F(Knti0200Test, WorksheetPageSavesLoadsAndDeletes)
         r.mend();
     }
 
-    // The loaded worksheet copied to the same style: a second worksheet.
+    // The loaded worksheet copied to the same style: a second worksheet, named from its header as
+    // it stands (a yarn kind changed, the name box emptied), as the save names one.
+    ws.TXTYARN_GUBUN->setText("폴리");
+    ws.TXTWS_NAME->setText("");
     dialogs.answerMessage(platform::ID_YES, "작지내용");
     ws.BTNCOPY->Click();
     EXPECT_EQ(ws.TXTWS_SERL->Text(), "2");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB WHERE WS_SERL = 2"), "1");
+    EXPECT_EQ(one("SELECT WS_NAME FROM MK_WORKSHEET WHERE WS_SERL = 2"), "폴리 광폭(몸판)"); // no class name read back
     boxes();
 
     dialogs.answerMessage(platform::ID_NO);
