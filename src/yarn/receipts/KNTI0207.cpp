@@ -160,6 +160,8 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     lTitle10 = controls::sbFormRow(form, 1, 2, QStringLiteral("샘플접수 NO"), TXTWS_STYLE);
     auto* lblWorkTime = new lTitle(SSPanel4);
     lblWorkTime->setCaption(QStringLiteral("작업시간"));
+    // Its caption whole beside the worker's box, which takes the row's room otherwise.
+    lblWorkTime->setMinimumWidth(80);
     controls::sbFormRow(form, 1, 3, QStringLiteral("작업자"),
                         pair({TXTWORK_NAME, lblWorkTime, TXTSTART_TIME, tilde(), TXTEND_TIME}));
     controls::sbFormRow(form, 2, 0, QStringLiteral("입고처"), TXTIPGO_NAME);
