@@ -434,9 +434,14 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         if (key == vbKeyTab || key == vbKeyShift) return;
+        // Enter keeps the number of a style left as chosen, as leaving the box does: a style typed
+        // over has already lost it to the edit, and is looked up.
+        if (key == vbKeyReturn) {
+            if (sbStyle_Enter()) key = 0;
+            return;
+        }
         TXTPO_NO->setText(QString());
         if (key == vbKeyF9) sbStyle_FindRequest();
-        else if (key == vbKeyReturn && sbStyle_Enter()) key = 0;
     };
     TXTSTYLE_NO->LostFocus = [this] { sbStyle_Enter(); };
     TXTINPUT_ID->Change = [this] {
