@@ -909,6 +909,22 @@ TEST_F(Knti0510Test, ACustomerChosenAmongEqualNamesStands)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// Of two open styles of one number, the one chosen in the finder stays on the Enter that moves on:
+// looked up by its number again it gave way to the first, and the query read the other's rolls.
+TEST_F(Knti0510Test, AStyleChosenAmongEqualNumbersStandsOnEnter)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P000000000', 'ST-1', 'N')"));
+    s->TxtCust_CODE->setText("0101");
+    dialogs.answerFinder(1); // the finder shows the number alone: the second ST-1 is the later code
+    s->TXTSTYLE_NO->FindRequest();
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P000000001");
+    int enter = vbKeyReturn;
+    s->TXTSTYLE_NO->KeyDown(enter, 0);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "P000000001");
+    EXPECT_EQ(s->TXTSTYLE_NO->Text(), "ST-1");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0510Test, EnterInTheCheckerNameOpensTheRoomsFinder)
 {
     // Enter looks the name up and, when no checker is found, offers the in-service checkers of
