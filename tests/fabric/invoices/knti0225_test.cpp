@@ -156,8 +156,8 @@ TEST_F(Knti0225Test, HeaderLookups)
 }
 
 // A shipper, ship-to or style read with a stored invoice, chosen in a finder or by code, stays when
-// its name box is left or Enter is pressed in it: of two of one name, looked up by the name again,
-// the invoice got the first.
+// its name box is left or a key that changes no text is pressed in it: of two of one name, looked up
+// by the name again, the invoice got the first.
 TEST_F(Knti0225Test, APartyAmongEqualNamesStands)
 {
     s->TxtCust_CODE->setText("0101");
@@ -179,6 +179,18 @@ TEST_F(Knti0225Test, APartyAmongEqualNamesStands)
         {"style, Enter", s->TXTPO_NO, s->TXTSTYLE_NO, "P000000001", "ST-1", [&] {
              int enter = vbKeyReturn;
              s->TXTSTYLE_NO->KeyDown(enter, 0);
+         }},
+        // An arrow moved over the style, or its finder opened by F9 and closed, then the box left.
+        {"style, an arrow", s->TXTPO_NO, s->TXTSTYLE_NO, "P000000001", "ST-1", [&] {
+             int left = vbKeyLeft;
+             s->TXTSTYLE_NO->KeyDown(left, 0);
+             s->sbStyle_Enter();
+         }},
+        {"style, F9 closed", s->TXTPO_NO, s->TXTSTYLE_NO, "P000000001", "ST-1", [&] {
+             dialogs.answerFinder(std::nullopt, QString::fromUtf8("STYLE 코드 찾기"));
+             int f9 = vbKeyF9;
+             s->TXTSTYLE_NO->KeyDown(f9, 0);
+             s->sbStyle_Enter();
          }},
     };
     for (const auto& c : cases) {
