@@ -241,14 +241,11 @@ KNTQ0510::KNTQ0510() : Screen(QStringLiteral("KNTQ0510"))
     txtCust_NAME->LostFocus = [this] { fnTrapped([&] { sbCustomer_Enter(); }); };
     sbNameEmptiesCode(txtCust_NAME, TxtCust_CODE);
     TXTSTYLE_NO->FindRequest = [this] { fnTrapped([&] { sbStyle_Find({}); }); };
+    // An edit of the style empties its order number at once; a key that changes no text (an arrow,
+    // F9, Enter, Tab, Shift) leaves it, as leaving the box does: of two open styles of one number,
+    // looked up again, the first would take the place of the one chosen in the finder.
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
-        // Enter keeps the order number of a style left as chosen (its own number still shown), as
-        // leaving the box does: of two open styles of one number, looked up again, the first would
-        // take the place of the one chosen in the finder.
-        const bool stands = key == vbKeyReturn
-            && fnPairStands(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
-                            QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'"));
-        if (key != vbKeyTab && key != vbKeyShift && !stands) TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbStyle_Find({}); });
         if (key == vbKeyReturn) fnTrapped([&] { if (sbStyle_Enter()) key = 0; });
     };

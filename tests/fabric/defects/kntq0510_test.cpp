@@ -369,6 +369,13 @@ TEST_F(Kntq0510, AChoiceAmongEqualNamesStands)
              s->TXTSTYLE_NO->KeyDown(enter, 0);
          },
          "P000000002"},
+        {"style, an arrow", s->TXTPO_NO, s->TXTSTYLE_NO, [&] { dialogs.answerFinder(1); },
+         [&] {
+             int left = vbKeyLeft;
+             s->TXTSTYLE_NO->KeyDown(left, 0);
+             s->sbStyle_Enter();
+         },
+         "P000000002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
