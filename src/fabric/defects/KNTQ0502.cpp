@@ -215,14 +215,10 @@ KNTQ0502::KNTQ0502() : Screen(QStringLiteral("KNTQ0502"))
     wire(TXTBUY_NAME, Pair::Buyer, true);
     wire(txtCust_NAME, Pair::Customer, true);
     wire(txtDIV_NAME, Pair::Division, true);
+    // The style as the other pairs: an edit empties its order number at once, a key that changes
+    // no text (Shift, an arrow, Enter) leaves it; emptied by such a key, a style chosen among equal
+    // numbers would be looked up again by its number, and swapped for the first.
     wire(TXTSTYLE_NO, Pair::Style, true);
-    TXTSTYLE_NO->KeyDown = [this](int& key, int) {
-        // Shift alone changes no text: emptied on the Shift of Shift+Tab, a style chosen among
-        // equal numbers would be looked up again by its number as the box is left, and swapped.
-        if (key != vbKeyTab && key != vbKeyShift) TXTPO_NO->setText({});
-        if (key == vbKeyF9) fnTrapped([&] { sbPair_Find(Pair::Style, true); });
-        if (key == vbKeyReturn) fnTrapped([&] { if (sbPair_Enter(Pair::Style)) key = 0; });
-    };
     // The structure and sub-structure: every key clears the code and needs the pair above.
     TXTTF_NAME->FindRequest = [this] {
         TXTTF_CODE->setText({});

@@ -223,8 +223,11 @@ KNTI0510::KNTI0510() : Screen(QStringLiteral("KNTI0510"))
     };
 
     TXTSTYLE_NO->FindRequest = [this] { fnTrapped([&] { sbStyle_Find({}); }); };
+    // An edit of the style empties its order number at once; a key that changes no text (an arrow,
+    // F9, Enter, Tab, Shift) leaves it, as leaving the box does: of two open styles of one number,
+    // looked up again, the first would take the place of the one chosen in the finder.
+    sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
-        if (key != vbKeyTab && key != vbKeyShift) TXTPO_NO->setText({});
         if (key == vbKeyF9) fnTrapped([&] { sbStyle_Find({}); });
         if (key == vbKeyReturn) fnTrapped([&] { if (sbStyle_Enter()) key = 0; });
     };

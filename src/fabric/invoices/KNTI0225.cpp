@@ -432,9 +432,10 @@ KNTI0225::KNTI0225(const QString& name, const QString& caption) : Screen(name)
     };
     TXTSTYLE_NO->FindRequest = [this] { sbStyle_FindRequest(); };
     sbNameEmptiesCode(TXTSTYLE_NO, TXTPO_NO);
+    // A key leaves the order number as it is: an edit of the style empties it at once (above), and
+    // a key that changes no text (an arrow, F9, Enter) over a style left as chosen would have it
+    // looked up again by its number, which takes the first style of that number.
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
-        if (key == vbKeyTab || key == vbKeyShift) return;
-        TXTPO_NO->setText(QString());
         if (key == vbKeyF9) sbStyle_FindRequest();
         else if (key == vbKeyReturn && sbStyle_Enter()) key = 0;
     };

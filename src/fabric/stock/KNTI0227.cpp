@@ -353,8 +353,6 @@ void KNTI0227::Data_Query() { fnTrapped([&] { fnDataSSQuery(); }); }
 
 bool KNTI0227::fnDataSSQuery()
 {
-    TXTKG_SUM->setText(QStringLiteral("0"));
-    TXTROLL_SUM->setText(QStringLiteral("0"));
     std::optional<data::WaitCursor> wait(std::in_place); // gone before a failure's box
     QString sql = fnSelectList_Columns(kTable, mColumns) + joins("C", "B", "D", "E", "F", true) + QStringLiteral(" WHERE MK_REAL_FAB.STD_DATE = ?");
     std::vector<db::Value> params{DATNOWDATE->Text().trimmed().toStdString()};
@@ -372,10 +370,13 @@ bool KNTI0227::fnDataSSQuery()
                           "MK_REAL_FAB.LOT_NO, E.ORDER_POINT DESC, MK_REAL_FAB.COM_CODE, MK_REAL_FAB.PO_NO, MK_REAL_FAB.WS_SERL, "
                           "MK_REAL_FAB.SUB_COM, MK_REAL_FAB.MAKE_COM, MK_REAL_FAB.BRAND");
     if (!mDbAux->OpenResult(sql, params)) {
+        // The rows listed before stay, and their totals with them.
         wait.reset();
         sbErrorBox(mDbAux->ErrorText());
         return false;
     }
+    TXTKG_SUM->setText(QStringLiteral("0"));
+    TXTROLL_SUM->setText(QStringLiteral("0"));
     if (mDbAux->EOF()) {
         sbSSClear(*SS, 1, 1);
         mMode = gsModeInsert;

@@ -227,11 +227,14 @@ TEST_F(Kntq0502, AChoiceAmongEqualNamesStands)
         c.choose();
         s->sbPair_Find(c.pair, false);
         ASSERT_EQ(c.code->Text(), c.chosen);
-        // Shift+Tab out of the box: the Shift reaches the box, then it is left.
-        int shift = vbKeyShift;
-        c.name->KeyDown(shift, 0);
-        s->sbPair_Enter(c.pair);
-        EXPECT_EQ(c.code->Text(), c.chosen);
+        // Keys that change no text: Shift+Tab out of the box (the Shift reaches the box, then it is
+        // left), an arrow and then leaving, the Enter that moves on.
+        for (int key : {vbKeyShift, vbKeyLeft, vbKeyReturn}) {
+            int k = key;
+            c.name->KeyDown(k, 0);
+            if (key != vbKeyReturn) s->sbPair_Enter(c.pair);
+            EXPECT_EQ(c.code->Text(), c.chosen) << key;
+        }
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
 }

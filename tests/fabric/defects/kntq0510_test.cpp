@@ -343,12 +343,13 @@ TEST_F(Kntq0510, TheConditionListsShowNamesWithoutTrailingBlanks)
     }
 }
 
-// A customer or fabric chosen in the finder among equal names stays when the box is left (or
-// Enter pressed): looked up by its name again it gave way to the first of the equals.
+// A customer, fabric or style chosen in the finder among equal names stays when the box is left
+// (or Enter pressed): looked up by its name again it gave way to the first of the equals.
 TEST_F(Kntq0510, AChoiceAmongEqualNamesStands)
 {
     ASSERT_TRUE(shell->exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0103', N'다라상사', 'Y', 'Y')"));
     ASSERT_TRUE(shell->exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('P000000002', '0102', 2, N'양면 립')"));
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0102', 'P000000000', 'ST-2', 'N')"));
     const struct {
         const char* what;
         cText* code;
@@ -361,6 +362,20 @@ TEST_F(Kntq0510, AChoiceAmongEqualNamesStands)
          "0103"},
         // The fabric finder shows no code: its second row is the second worksheet of the name.
         {"fabric", s->TXTWS_SERL, s->txtWS_NAME, [&] { dialogs.answerFinder(1); }, [&] { s->sbFabric_Enter(); }, "2"},
+        // Two open styles of one number: the one chosen stays on the Enter that moves on.
+        {"style", s->TXTPO_NO, s->TXTSTYLE_NO, [&] { dialogs.answerFinder(1); },
+         [&] {
+             int enter = vbKeyReturn;
+             s->TXTSTYLE_NO->KeyDown(enter, 0);
+         },
+         "P000000002"},
+        {"style, an arrow", s->TXTPO_NO, s->TXTSTYLE_NO, [&] { dialogs.answerFinder(1); },
+         [&] {
+             int left = vbKeyLeft;
+             s->TXTSTYLE_NO->KeyDown(left, 0);
+             s->sbStyle_Enter();
+         },
+         "P000000002"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -909,6 +909,31 @@ TEST_F(Knti0510Test, ACustomerChosenAmongEqualNamesStands)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// Of two open styles of one number, the one chosen in the finder stays on a key that changes no text
+// (the Enter that moves on, an arrow): looked up by its number again it gave way to the first, and
+// the query read the other's rolls.
+TEST_F(Knti0510Test, AStyleChosenAmongEqualNumbersStandsOnEnter)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'P000000000', 'ST-1', 'N')"));
+    s->TxtCust_CODE->setText("0101");
+    dialogs.answerFinder(1); // the finder shows the number alone: the second ST-1 is the later code
+    s->TXTSTYLE_NO->FindRequest();
+    ASSERT_EQ(s->TXTPO_NO->Text(), "P000000001");
+    // Enter, or an arrow and then leaving the box: keys that change no text.
+    for (int key : {vbKeyReturn, vbKeyLeft}) {
+        int k = key;
+        s->TXTSTYLE_NO->KeyDown(k, 0);
+        s->sbStyle_Enter();
+        EXPECT_EQ(s->TXTPO_NO->Text(), "P000000001") << key;
+        EXPECT_EQ(s->TXTSTYLE_NO->Text(), "ST-1") << key;
+    }
+    // A letter typed over it drops the number at once.
+    s->TXTSTYLE_NO->setFocus();
+    QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_X);
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(Knti0510Test, EnterInTheCheckerNameOpensTheRoomsFinder)
 {
     // Enter looks the name up and, when no checker is found, offers the in-service checkers of

@@ -156,7 +156,8 @@ TEST_F(Knti0225Test, HeaderLookups)
 }
 
 // A shipper, ship-to or style read with a stored invoice, chosen in a finder or by code, stays when
-// its name box is left: of two of one name, looked up by the name again, the invoice got the first.
+// its name box is left or a key that changes no text is pressed in it: of two of one name, looked up
+// by the name again, the invoice got the first.
 TEST_F(Knti0225Test, APartyAmongEqualNamesStands)
 {
     s->TxtCust_CODE->setText("0101");
@@ -174,6 +175,23 @@ TEST_F(Knti0225Test, APartyAmongEqualNamesStands)
         {"shipper", s->TXTINPUT_ID, s->TXTINPUT_NAME, "E03", QString::fromUtf8("김출고"), [&] { s->sbInputName_Enter(); }},
         {"ship-to", s->TXTCHULHA_COM, s->TXTCHULHA_NAME, "0304", QString::fromUtf8("동대문"), [&] { s->sbShipTo_NameCheck(); }},
         {"style", s->TXTPO_NO, s->TXTSTYLE_NO, "P000000001", "ST-1", [&] { s->sbStyle_Enter(); }},
+        // Enter in the style box after the finder's choice, to move on.
+        {"style, Enter", s->TXTPO_NO, s->TXTSTYLE_NO, "P000000001", "ST-1", [&] {
+             int enter = vbKeyReturn;
+             s->TXTSTYLE_NO->KeyDown(enter, 0);
+         }},
+        // An arrow moved over the style, or its finder opened by F9 and closed, then the box left.
+        {"style, an arrow", s->TXTPO_NO, s->TXTSTYLE_NO, "P000000001", "ST-1", [&] {
+             int left = vbKeyLeft;
+             s->TXTSTYLE_NO->KeyDown(left, 0);
+             s->sbStyle_Enter();
+         }},
+        {"style, F9 closed", s->TXTPO_NO, s->TXTSTYLE_NO, "P000000001", "ST-1", [&] {
+             dialogs.answerFinder(std::nullopt, QString::fromUtf8("STYLE 코드 찾기"));
+             int f9 = vbKeyF9;
+             s->TXTSTYLE_NO->KeyDown(f9, 0);
+             s->sbStyle_Enter();
+         }},
     };
     for (const auto& c : cases) {
         c.code->setText(c.typed);

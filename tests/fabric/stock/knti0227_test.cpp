@@ -432,9 +432,10 @@ TEST_F(Knti0227Test, AnotherCustomerOrStyleKeepsOnlyWhatStandsUnderIt)
 }
 
 // A list that cannot be read: the database's words with the normal pointer, and the normal
-// pointer after them.
+// pointer after them; the rows listed before stay with their totals.
 TEST_F(Knti0227Test, AFailedListsBoxStandsWithoutTheHourglass)
 {
+    ASSERT_EQ(s->TXTROLL_SUM->Text(), "14");
     ASSERT_TRUE(shell->exec("DROP TABLE MK_REAL_FAB"));
     {
         pointertest::PointerAtBoxes front(dialogs);
@@ -443,6 +444,9 @@ TEST_F(Knti0227Test, AFailedListsBoxStandsWithoutTheHourglass)
         EXPECT_TRUE(front.boxes[0].endsWith("|arrow")) << front.boxes[0].toStdString();
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(lots(), QStringList({"L1", "L2"}));
+    EXPECT_EQ(s->TXTROLL_SUM->Text(), "14");
+    EXPECT_EQ(s->TXTKG_SUM->Text(), "300.75");
 }
 
 } // namespace
