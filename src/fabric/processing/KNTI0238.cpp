@@ -298,6 +298,9 @@ void KNTI0238::sbLookup(fabric::SaleLookup lookup, cText* name, cText* code, con
         // A style typed and left is looked up as Enter does: a key emptied the PO the query reads,
         // which would list every style under the number shown. A style left empty stays so.
         if (style && txtSTYLE_NO->Text().trimmed().isEmpty()) return;
+        // A style chosen in the period mode without a customer, the mode then cleared, meets the
+        // customer-first message on leaving as on Enter, and is not kept unchecked.
+        if (style && !fnStyleAllowed()) return;
         resolve();
     };
 }

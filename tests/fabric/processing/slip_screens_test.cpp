@@ -697,6 +697,23 @@ TEST_F(SlipScreens, KeysThatTypeNothingPassTheCorrectionStyleBox)
     }
 }
 
+// A style chosen in the period mode without a customer, the mode then cleared: leaving the box
+// looks the style up as Enter does, customer-first message first, so the style is not kept.
+TEST_F(SlipScreens, LeavingTheCorrectionStyleBoxMeetsTheCustomerGate)
+{
+    auto* s = open<KNTI0238>("KNTI0238");
+    ASSERT_NE(s, nullptr);
+    s->txtCOM_CODE->setText("");
+    s->txtSTYLE_NO->setText("ST-TWO");
+    s->TXTPO_NO->setText("P000000002");
+    s->chkFROM_TO->setChecked(false);
+    boxes();
+    s->txtSTYLE_NO->LostFocus();
+    EXPECT_EQ(boxes(), QStringList({"입력 확인|STYLE NO를 입력하려면 업체가 먼저 입력되어야 합니다.     "}));
+    EXPECT_EQ(s->txtSTYLE_NO->Text(), "");
+    EXPECT_EQ(s->TXTPO_NO->Text(), "");
+}
+
 // Each condition finder of the correction screen as F9 opens it and as Enter opens it over a
 // typed beginning that names nothing: title, shown columns, and how its search box takes keys.
 TEST_F(SlipScreens, CorrectionConditionFinders)
