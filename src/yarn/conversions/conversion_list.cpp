@@ -37,7 +37,8 @@ BoundSql fnInternalConvListSql(const InternalConvConditions& c)
         q.sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
         q.params.push_back(value.trimmed().toStdString());
     }
-    q.sql += QStringLiteral(" ORDER BY a.C_COM_CODE, WS_NAME, c.STYLE_NO, d.YARN_NAME, a.LOT_NO, a.IPGO_COM");
+    // Boxes alike in all these come by their barcode and day, the log row's key.
+    q.sql += QStringLiteral(" ORDER BY a.C_COM_CODE, WS_NAME, c.STYLE_NO, d.YARN_NAME, a.LOT_NO, a.IPGO_COM, a.BARCODE, a.CHANGE_DATE");
     return q;
 }
 

@@ -364,6 +364,20 @@ TEST_F(Conversions, InternalModifyAndCancel)
     EXPECT_EQ(snapshot(), before);
 }
 
+// Boxes converted alike on one day tie on every column the list is ordered by: they come in
+// barcode order, whichever was converted first, on either database.
+TEST_F(Conversions, InternalListTakesTyingBoxesByBarcode)
+{
+    for (int n : {5, 4})
+        expectOk(yarn::fnInternalConvSave(*session, {"2026/12/16", "TESTER"}, to(kPoOwn, "0001", "3"), {listed(n)}));
+    const yarn::BoundSql list = yarn::fnInternalConvListSql({"2026/12/01", "2026/12/31", {}, {}, {}, {}, {}});
+    ASSERT_TRUE(session->OpenResult(list.sql, list.params)) << session->ErrorText();
+    QStringList barcodes;
+    for (; !session->EOF(); session->MoveNext()) barcodes << session->GData(0);
+    session->MClose();
+    EXPECT_EQ(barcodes, QStringList({box(4), box(5)}));
+}
+
 TEST_F(Conversions, InternalSurvivesLaterCustomerConversion)
 {
     expectOk(yarn::fnInternalConvSave(*session, {"2026/12/15", "TESTER"}, to(kPoOwn, "0001", "3"), {listed(4)}));
