@@ -214,8 +214,10 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
         const int col = SS->ActiveCol();
         if (hasLoadedRows() && (col == kBox || col == kKg)) sbSS_ColTotal(col);
     };
+    // Every click in the heading row turns the direction, the corner over the row numbers too
+    // (which has no column to order the rows by, so they stay as they stand).
     SS->Click = [this](int col, int row) {
-        if (row == 0 && col >= 1) sbHeaderSort(col);
+        if (row == 0) sbHeaderSort(col);
     };
 }
 

@@ -480,6 +480,34 @@ TEST_F(StockScreens, CountEntryNavigatorPagesByTwentyEight)
     EXPECT_FALSE(s->cmdSS_MOVE[0]->isEnabled());
 }
 
+// Every click in the count grid's heading row turns the direction, the corner's too: the first
+// sort of the screen is descending, and a click in the corner between two sorts of a column
+// leaves the rows as they stand but sorts the column the same way again.
+TEST_F(StockScreens, CountEntryHeadingClicksTurnTheSortEachTime)
+{
+    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
+    auto* s = open<KNTI0236>("KNTI0236");
+    ASSERT_NE(s, nullptr);
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->GetText(KNTI0236::kLot, 1), "L-1");
+    const struct {
+        const char* click;
+        int col;
+        const char* firstLot;
+    } steps[] = {
+        {"lot heading", KNTI0236::kLot, "L-2"},
+        {"corner", 0, "L-2"},
+        {"lot heading again", KNTI0236::kLot, "L-2"},
+        {"lot heading a third time", KNTI0236::kLot, "L-1"},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.click);
+        s->SS->Click(st.col, 0);
+        EXPECT_EQ(s->SS->GetText(KNTI0236::kLot, 1), st.firstLot);
+    }
+}
+
 // The partner screen's refusals before anything is read, and the export of its grid.
 TEST_F(StockScreens, PartnerScreenRefusesBadKeysAndExportsItsGrid)
 {
