@@ -947,6 +947,33 @@ TEST_F(SampleDemo, TrackingResetAsksOneQuestion)
     EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
 }
 
+// A query the database cannot answer is told and leaves the five stage grids with the rows the
+// last query listed, and the screen as a shown query, rather than emptying them before the read.
+TEST_F(SampleDemo, TrackingQueryThatCannotBeReadKeepsTheListedRows)
+{
+    auto* s = open<KNTI0205_1>(11, "KNTI0205_1");
+    ASSERT_NE(s, nullptr);
+    s->cond.FromDate->setText(platform::Clock::today().addMonths(-1).toString("yyyy/MM/dd"));
+    gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+    ASSERT_EQ(s->mode, "조회");
+    const auto listed = [s] {
+        QStringList out;
+        for (Spread* g : s->SS) out << QString::number(g->MaxRows()) + ":" + g->GetText(2, 1);
+        return out.join('/');
+    };
+    const QString before = listed();
+    ASSERT_GT(s->SS[4]->MaxRows(), 1) << before.toStdString();
+    boxes();
+    {
+        db::FailNextStatement failing("EXEC KNTI0205_1");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+        EXPECT_TRUE(failing.met());
+    }
+    EXPECT_EQ(boxes().size(), 1) << "the failure is told";
+    EXPECT_EQ(listed(), before);
+    EXPECT_EQ(s->mode, "조회");
+}
+
 // A stage saved queries all five again: over rows typed on another page, which that query would
 // drop, the save asks first, naming the page; Cancel writes nothing and keeps both typings, OK saves
 // the page in front and lets the other go. A save with nothing to write, which queries nothing,

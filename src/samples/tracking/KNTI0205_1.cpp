@@ -314,13 +314,15 @@ bool KNTI0205_1::fnDataSSQuery()
     if (!mDb) return false;
     std::optional<data::WaitCursor> wait(std::in_place);
     fnProgressBox(0, 0, 1, QStringLiteral("조회중입니다."), QStringLiteral("데이타베이스에서 데이타를 조회하고 있습니다."));
-    sbSS_StageReset();
+    // The grids are emptied only once the read has answered: a read that fails leaves the rows
+    // the last query listed, and the screen as it was.
     if (!mDb->OpenResult(fnQueryText(), 1, 4)) {
         fnProgressBox(1, 0, 0, {}, {});
         wait.reset();
         sbErrorBox(mDb->ErrorText());
         return false;
     }
+    sbSS_StageReset();
     fnProgressBox(2, 0, 0, {}, QStringLiteral("조회된 데이타를 화면에 표시중입니다."));
     for (int i = 0; i < kStageCount; ++i) {
         Spread& g = *SS[i];
