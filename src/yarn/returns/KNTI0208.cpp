@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
@@ -308,6 +309,9 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
                  sbSS_StockQuery();
              }
          });
+    // The sample box follows the style as it is typed: shown for a sample style, hidden and its
+    // sample dropped as soon as the text names none.
+    connect(TXTSTYLE_NO, &QLineEdit::textEdited, this, [this] { sbSampleRule(); });
     TXTWS_STYLE->FindRequest = [this] { sbSampleFind({}); };
     // Enter or F9 in the emptied sample box drops the sample chosen and stays; with a text, the
     // finder over the samples whose file number holds it.
