@@ -584,9 +584,7 @@ bool KNTI0208::fnQueryHeader()
         mHeaderRead.take(*image);
     else
         mHeaderRead.clear();
-    const bool sample = TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"));
-    lTitle11->setVisible(sample);
-    TXTWS_STYLE->setVisible(sample);
+    sbSampleRule();
     sbSS_StockQuery();
     sbForm_MarkClean();
     msMode = kModeQuery;
