@@ -127,7 +127,7 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
             if (after) after();
         } else if (key == vbKeyReturn) {
             if (name->Text().trimmed().isEmpty()) {
-                code->setText({});
+                if (rules.keyEmptiesCode) code->setText({});
                 *movedOn = false;
                 if (rules.emptyEnterFinds) finder(condition());
                 if (*movedOn) key = 0; // the choice moved the focus on already
