@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
@@ -126,7 +127,7 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
             if (after) after();
         } else if (key == vbKeyReturn) {
             if (name->Text().trimmed().isEmpty()) {
-                code->setText({});
+                if (rules.keyEmptiesCode) code->setText({});
                 *movedOn = false;
                 if (rules.emptyEnterFinds) finder(condition());
                 if (*movedOn) key = 0; // the choice moved the focus on already
@@ -308,6 +309,9 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
                  sbSS_StockQuery();
              }
          });
+    // The sample box follows the style as it is typed: shown for a sample style, hidden and its
+    // sample dropped as soon as the text names none.
+    connect(TXTSTYLE_NO, &QLineEdit::textEdited, this, [this] { sbSampleRule(); });
     TXTWS_STYLE->FindRequest = [this] { sbSampleFind({}); };
     // Enter or F9 in the emptied sample box drops the sample chosen and stays; with a text, the
     // finder over the samples whose file number holds it.
@@ -580,9 +584,7 @@ bool KNTI0208::fnQueryHeader()
         mHeaderRead.take(*image);
     else
         mHeaderRead.clear();
-    const bool sample = TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"));
-    lTitle11->setVisible(sample);
-    TXTWS_STYLE->setVisible(sample);
+    sbSampleRule();
     sbSS_StockQuery();
     sbForm_MarkClean();
     msMode = kModeQuery;

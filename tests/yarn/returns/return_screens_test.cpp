@@ -7,6 +7,7 @@
 #include "controls/grid_test_util.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
+#include "controls/labels.h"
 #include "platform/finder_input.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -355,6 +356,43 @@ TEST_F(ReturnScreens, TheEmptiedSampleBoxDropsTheSample)
     dialogs.answerFinder(std::nullopt, "자료찾기");
     s->TXTWS_STYLE->FindRequest();
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The sample box follows the style as the clerk types it: a key that leaves no sample style in the
+// box hides the sample box and drops the sample chosen, a key that makes one shows it.
+TEST_F(ReturnScreens, TheSampleBoxFollowsTheStyleAsTyped)
+{
+    auto* s = open<KNTI0208>("KNTI0208");
+    s->TxtCust_CODE->setText("0101");
+    const struct {
+        const char* name;
+        const char* before;
+        const char* typed;
+        bool shown;    // the sample box after the key
+        const char* smp; // the sample number after the key
+    } cases[] = {
+        {"a letter after a sample style", "샘플", "A", true, "S2031030001"},
+        {"the sample style erased", "샘플", nullptr, false, ""},
+        {"a sample style typed", "샘", "플", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->TXTSTYLE_NO->setText(QString::fromUtf8(c.before));
+        s->lTitle11->setVisible(QString::fromUtf8(c.before).contains(QStringLiteral("샘플")));
+        s->TXTWS_STYLE->setVisible(s->lTitle11->isVisibleTo(s));
+        s->TXTSMP_NO->setText(s->lTitle11->isVisibleTo(s) ? "S2031030001" : "");
+        s->TXTWS_STYLE->setText(s->TXTSMP_NO->Text().isEmpty() ? "" : "F-1");
+        if (c.typed) {
+            s->TXTSTYLE_NO->setCursorPosition(s->TXTSTYLE_NO->text().size());
+            QTest::sendKeyEvent(QTest::Click, s->TXTSTYLE_NO, Qt::Key_unknown, QString::fromUtf8(c.typed), Qt::NoModifier);
+        } else {
+            s->TXTSTYLE_NO->selectAll();
+            QTest::keyClick(s->TXTSTYLE_NO, Qt::Key_Backspace);
+        }
+        EXPECT_EQ(s->TXTWS_STYLE->isVisibleTo(s), c.shown);
+        EXPECT_EQ(s->lTitle11->isVisibleTo(s), c.shown);
+        EXPECT_EQ(s->TXTSMP_NO->Text(), QString::fromUtf8(c.smp));
+    }
 }
 
 // Enter on a sample style opens the sample finder: closed without a choice, it leaves the focus in
