@@ -156,8 +156,7 @@ void KNTI0012::sbFirstAction()
 
 bool KNTI0012::fnDataQuery(const QString& kind)
 {
-    if (!MasterScreen::fnDataQuery(kind)) return false;
-    return fnDataSSQuery();
+    return fnDataQueryWithGrid(kind);
 }
 
 std::vector<data::ImageQuery> KNTI0012::fnPricesImage(int index, const QString& date)
@@ -172,6 +171,24 @@ bool KNTI0012::fnDataSSQuery()
 {
     data::WaitCursor wait;
     const QString date = fnSqlStr(DATSTD_DATE->Text().trimmed());
+    QStringList statements;
+    for (int i = 0; i < 3; ++i) {
+        const QString table = QLatin1String(kTables[i]);
+        const QString prices = i == kBox ? QStringLiteral("A.UNIT_PRICE, A.STD_PRICE, A.BOX_KG") : QStringLiteral("A.UNIT_PRICE");
+        statements << QStringLiteral("SELECT A.SALE_CODE, B.CLASS_NAME, ") + prices + QStringLiteral(" FROM ") + table
+                + QStringLiteral(" A LEFT OUTER JOIN TCF011 B ON B.CLASS_CODE = A.SALE_CODE WHERE A.STD_DATE = ") + date
+                + QStringLiteral(" AND B.UPMUGU_CODE = '30' AND B.BULRU_CODE = '") + QLatin1String(kMaterialGroupCodes[i])
+                + QStringLiteral("' ORDER BY A.SALE_CODE");
+    }
+    // Every grid's statement runs before any grid is emptied: prices that cannot be read leave
+    // the three grids of the date shown, with their image, as they were.
+    for (const QString& sql : statements) {
+        if (!mDb->OpenResult(sql, 1, 3)) {
+            sbQueryFailed();
+            return false;
+        }
+        mDb->MClose();
+    }
     mPricesDate = DATSTD_DATE->Text().trimmed();
     for (int i = 0; i < 3; ++i) {
         mPricesRead[std::size_t(i)].clear();
@@ -182,13 +199,13 @@ bool KNTI0012::fnDataSSQuery()
         fpSpread& grid = *SS[std::size_t(i)];
         grid.setMaxRows(0);
         grid.setMaxRows(1);
-        const QString table = QLatin1String(kTables[i]);
-        const QString prices = i == kBox ? QStringLiteral("A.UNIT_PRICE, A.STD_PRICE, A.BOX_KG") : QStringLiteral("A.UNIT_PRICE");
-        const QString sql = QStringLiteral("SELECT A.SALE_CODE, B.CLASS_NAME, ") + prices + QStringLiteral(" FROM ") + table
-            + QStringLiteral(" A LEFT OUTER JOIN TCF011 B ON B.CLASS_CODE = A.SALE_CODE WHERE A.STD_DATE = ") + date
-            + QStringLiteral(" AND B.UPMUGU_CODE = '30' AND B.BULRU_CODE = '") + QLatin1String(kMaterialGroupCodes[i])
-            + QStringLiteral("' ORDER BY A.SALE_CODE");
-        if (!mDb->OpenResult(sql, 1, 3)) {
+        if (!mDb->OpenResult(statements[i], 1, 3)) {
+            // Failing only now, half the grids are of the new date: none is left to be saved.
+            for (fpSpread* each : SS) {
+                each->setMaxRows(0);
+                each->setMaxRows(1);
+                each->markEditsSaved();
+            }
             sbQueryFailed();
             return false;
         }
