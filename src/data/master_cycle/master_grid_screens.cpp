@@ -25,10 +25,9 @@ HeaderGridScreen::HeaderGridScreen(const QString& name, const QString& table, QW
 
 bool HeaderGridScreen::fnDataQuery(const QString& kind)
 {
-    if (!MasterScreen::fnDataQuery(kind))
-        return false;
-    fnDataSSQuery(); // its rows set the mode
-    return true;
+    if (!mGrid)
+        return MasterScreen::fnDataQuery(kind);
+    return fnDataQueryWithGrid(kind); // the rows set the mode
 }
 
 void HeaderGridScreen::Data_Save()

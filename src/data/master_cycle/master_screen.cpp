@@ -8,6 +8,7 @@
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
+#include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/user_edit.h"
 #include "data/binding/bound_controls.h"
@@ -168,6 +169,47 @@ bool MasterScreen::fnDataQuery(const QString& kind)
     msQueriedKey = fnKeyText();
     sbAfterQuery();
     return true;
+}
+
+bool MasterScreen::fnDataQueryWithGrid(const QString& kind)
+{
+    const std::vector<FieldControlInfo> fields = mFields;
+    struct Shown {
+        QString text;
+        bool enabled = false;
+        bool linkedEnabled = false;
+    };
+    std::vector<Shown> shown;
+    for (const FieldControlInfo& f : mFields) {
+        Shown one;
+        if (const auto* number = qobject_cast<const cFloat*>(f.Ctrl))
+            one.text = QString::number(number->Value(), 'g', 17);
+        else if (f.Ctrl)
+            one.text = data::fnControlText(f.Ctrl);
+        one.enabled = f.Ctrl && f.Ctrl->isEnabled();
+        one.linkedEnabled = f.Linked && f.Linked->isEnabled();
+        shown.push_back(one);
+    }
+    const QString mode = msMode;
+    const QString key = msQueriedKey;
+    if (!MasterScreen::fnDataQuery(kind))
+        return false;
+    if (fnDataSSQuery())
+        return true;
+    for (std::size_t i = 0; i < mFields.size() && i < shown.size(); ++i) {
+        const FieldControlInfo& f = mFields[i];
+        if (f.Ctrl) {
+            data::sbControlSetText(f.Ctrl, shown[i].text);
+            f.Ctrl->setEnabled(shown[i].enabled);
+        }
+        if (f.Linked)
+            f.Linked->setEnabled(shown[i].linkedEnabled);
+    }
+    mFields = fields;
+    msMode = mode;
+    msQueriedKey = key;
+    sbForm_MarkClean();
+    return false;
 }
 
 QString MasterScreen::fnGridCondition() const

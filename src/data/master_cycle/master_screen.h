@@ -193,6 +193,11 @@ protected:
     QString fnKeyColumn() const;
     // A query that cannot run: the database's words (message 20 when it gave none), the screen kept.
     void sbQueryFailed();
+    // The record query, then the grid query of a screen showing a header and its rows. Rows that
+    // cannot be read put the record shown before back whole (its boxes, its key and mode), the
+    // error box already shown: the header never names one record beside another's rows, which a
+    // save would then write under the wrong key. True when both were read.
+    bool fnDataQueryWithGrid(const QString& kind);
 
     MasterParams P;
     QString msMode;

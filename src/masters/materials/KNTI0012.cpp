@@ -158,8 +158,7 @@ void KNTI0012::sbFirstAction()
 
 bool KNTI0012::fnDataQuery(const QString& kind)
 {
-    if (!MasterScreen::fnDataQuery(kind)) return false;
-    return fnDataSSQuery();
+    return fnDataQueryWithGrid(kind);
 }
 
 std::vector<data::ImageQuery> KNTI0012::fnPricesImage(int index, const QString& date)

@@ -144,8 +144,7 @@ void KNTI0112::sbQueryProceeds()
 
 bool KNTI0112::fnDataQuery(const QString& kind)
 {
-    if (!MasterScreen::fnDataQuery(kind)) return false;
-    return fnDataSSQuery();
+    return fnDataQueryWithGrid(kind);
 }
 
 std::vector<data::ImageQuery> KNTI0112::fnRowsImage(const QString& date)
@@ -160,9 +159,10 @@ bool KNTI0112::fnDataSSQuery()
     if (!fnCheckStdDate()) return false;
     data::WaitCursor wait;
     // Taken before the grid reads, so that a change made in between is one the save refuses.
-    mRowsDate = DATNOWDATE->Text().trimmed();
-    mRowsRead.clear();
-    if (const std::optional<QString> image = data::fnReadImage(*mDb, fnRowsImage(mRowsDate))) mRowsRead.take(*image);
+    // Kept only once the rows are read: rows that cannot be read leave the image of those shown.
+    const QString date = DATNOWDATE->Text().trimmed();
+    data::KeptImage read;
+    if (const std::optional<QString> image = data::fnReadImage(*mDb, fnRowsImage(date))) read.take(*image);
     const QString sql = QStringLiteral("SELECT A.TG_CODE, B.TG_NAME, A.CHIM_CNT, A.INCH, A.HAVE_CNT, A.HAVE_CNT_QV, A.ETC"
                                        "  FROM MK_GAMA A LEFT OUTER JOIN MK_TEXTILE_GROUP B ON B.TG_CODE = A.TG_CODE"
                                        " WHERE A.STD_DATE = ")
@@ -171,6 +171,8 @@ bool KNTI0112::fnDataSSQuery()
         sbQueryFailed();
         return false;
     }
+    mRowsDate = date;
+    mRowsRead = read;
     if (mDb->EOF()) {
         sbSSClear(*SS, 1, SS->MaxRows(), 1);
     } else {

@@ -338,6 +338,24 @@ TEST_F(MachinesHeldTest, CopiedToANewDateTheOldSnapshotStays)
     EXPECT_EQ(count("MK_GAMA", "STD_DATE = '2031/01/01'"), 3);
 }
 
+// A date whose rows cannot be read leaves the date shown before with its rows: a save would
+// otherwise write the old date's rows under the new one.
+TEST_F(MachinesHeldTest, AFailedReadKeepsTheDateOfTheRowsShown)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_GAMA (STD_DATE, TG_CODE, CHIM_CNT, INCH, HAVE_CNT, HAVE_CNT_QV, ETC) VALUES "
+                     "('2030/12/01', 'HTX00', '2640', '30', 1, 1, NULL)"));
+    ASSERT_TRUE(exec("DROP TABLE MK_TEXTILE_GROUP"));
+    boxes();
+    press(BTN_PREVIOUS);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+    ASSERT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+    expectErrorBox(shown[0].mid(gsMsgTitle().size() + 1));
+    EXPECT_EQ(s->DATNOWDATE->Text(), "2031/01/01");
+    EXPECT_EQ(s->QueriedKey(), "2031/01/01");
+    EXPECT_EQ(s->SS->MaxRows(), 3);
+}
+
 // ---- KNTI0012 ----
 
 class LossPriceTest : public MaterialScreensTest {
@@ -369,6 +387,23 @@ TEST_F(LossPriceTest, ABaseDateLoadsItsThreeGridsAndSavesChangedPrices)
     EXPECT_EQ(count("MK_YARN_PRICE"), 0);
     EXPECT_EQ(one("SELECT CAST(STD_PRICE AS VARCHAR) + '|' + CAST(UNIT_PRICE AS VARCHAR) FROM MK_BOX_PRICE"), "4000|5000");
     EXPECT_EQ(rows("SELECT STD_DATE FROM LOSS_PRICE"), QStringList{"2031/01/01"});
+}
+
+// A date whose prices cannot be read leaves the date shown before with its three grids.
+TEST_F(LossPriceTest, AMoveToADateWhosePricesCannotBeReadKeepsTheDateShown)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_PRICE (STD_DATE, SALE_CODE, UNIT_PRICE) VALUES ('2030/12/01', '01', 27000)"));
+    ASSERT_TRUE(exec("DROP TABLE TCF011"));
+    boxes();
+    press(BTN_PREVIOUS);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+    ASSERT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+    expectErrorBox(shown[0].mid(gsMsgTitle().size() + 1));
+    EXPECT_EQ(s->DATSTD_DATE->Text(), "2031/01/01");
+    EXPECT_EQ(s->QueriedKey(), "2031/01/01");
+    EXPECT_EQ(s->SS[0]->GetText(2, 1), "원사판매");
+    EXPECT_EQ(s->FLTBOX_PRICE->Value(), 3500);
 }
 
 // Another workstation saved a price of the date after the grids read them: nothing is written,
