@@ -25,6 +25,8 @@
 KNTI0216::KNTI0216() : yarn::BoxPickerScreen(QStringLiteral("KNTI0216"), QStringLiteral("창고 구르마 이동 등록"), false, false)
 {
     cartOrder_ = true;
+    // The cart move's box grid names its spinner column as the old cart screen did.
+    SS1->SetText(23, 0, QStringLiteral("방직처"));
     datNOW_DATE = new dDate(SSPanel2);
     datNOW_DATE->setObjectName(QStringLiteral("datNOW_DATE"));
     datNOW_DATE->setFixedWidth(110);

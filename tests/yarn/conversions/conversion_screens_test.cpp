@@ -252,6 +252,23 @@ TEST_F(ConversionScreens, TargetCaptionsOfEachScreen)
     }
 }
 
+// The internal conversion and the cart move share their box grid; each names the spinner column
+// in its own old words.
+TEST_F(ConversionScreens, SpinnerColumnHeaderOfEachScreen)
+{
+    const struct {
+        const char* id;
+        const char* header;
+    } cases[] = {{"KNTI0214", "방직명"}, {"KNTI0216", "방직처"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::BoxPickerScreen>(c.id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->SS1->GetText(23, 0), QString::fromUtf8(c.header));
+        s->Data_Exit();
+    }
+}
+
 // The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
 // the normal pointer back after each.
 TEST_F(ConversionScreens, BoxesAreListedUnderTheHourglass)
