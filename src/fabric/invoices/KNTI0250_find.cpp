@@ -27,7 +27,9 @@ void KNTI0250::btnFIND_STYLE_Click()
 {
     if (DATCHULHA_DATE->Text().trimmed().isEmpty() || !SS_SUB->isHidden()) return;
     if (!fnConfirmUnsavedBeforeFind()) return;
-    if (fnProgressBox(0, 3, 2, QStringLiteral("출고정보 조회"), QStringLiteral("선택한 원단 출고정보를 조회하시겠습니까?")) != 3) return;
+    // Only No ends the find: the question's window closed without an answer goes on to the finder,
+    // which the clerk can close in turn.
+    if (fnProgressBox(0, 3, 2, QStringLiteral("출고정보 조회"), QStringLiteral("선택한 원단 출고정보를 조회하시겠습니까?")) == 4) return;
     // The finder writes the room too: as on a stored invoice, that choice takes no number.
     msQueryFlag = QStringLiteral("1");
     const fabric::InvoiceKey left = fnInvoiceKey();

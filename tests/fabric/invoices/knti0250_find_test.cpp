@@ -66,14 +66,17 @@ protected:
         EXPECT_TRUE(out.ok()) << out.text;
         return out.bookNo + '/' + out.paperNo;
     }
-    // "출고정보 조회" on the customer's invoices: the question answered with `button` (3 yes, 4 no),
-    // the finder with `choice`.
+    // "출고정보 조회" on the customer's invoices: the question answered with `button` (3 yes, 4 no,
+    // -1 its window closed without an answer), the finder with `choice`.
     void find(int button, std::optional<int> choice)
     {
         b->TxtCust_CODE->setText("0101");
-        dialogs.answerWindow([button](QDialog& dialog) { static_cast<FrmMsgScr&>(dialog).cmdCLOSE_Click(button - 1); },
-                             QDialog::Rejected, QString());
-        if (button == 3) dialogs.answerFinder(choice);
+        dialogs.answerWindow(
+            [button](QDialog& dialog) {
+                if (button > 0) static_cast<FrmMsgScr&>(dialog).cmdCLOSE_Click(button - 1);
+            },
+            QDialog::Rejected, QString());
+        if (button != 4) dialogs.answerFinder(choice);
         b->btnFIND_STYLE_Click();
     }
     QString key() const { return b->TXTCHUL_YYMM->Text() + ' ' + b->TXTBOOK_NO->Text() + '/' + b->TXTPAPER_NO->Text(); }
@@ -95,13 +98,15 @@ TEST_F(Knti0250FindTest, NothingChangesWithoutADateAnAnswerOrAChoice)
     struct Case {
         const char* what;
         QString date;
-        int button; // 0: the question is not asked
+        int button; // 0: the question is not asked; -1: its window closed without an answer
         bool finderShown;
     };
     const Case cases[] = {
         {"no shipment date", "", 0, false},
         {"the question declined", "2026/06/15", 4, false},
         {"the finder closed without a choice", "2026/06/15", 3, true},
+        // only No ends the find: the question's window closed without an answer goes on to the finder
+        {"the question's window closed", "2026/06/15", -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
