@@ -19,6 +19,7 @@
 #include "controls/grid/spread.h"
 #include "controls/keycodes.h"
 #include "controls/twips.h"
+#include "twips_places.h"
 #include "data/binding/form_save.h"
 #include "db/connection.h"
 #include "production/orders/KNTI0210.h"
@@ -811,12 +812,11 @@ TEST_F(OrderScreen, AreasAndGridStandWhereTheOldScreenPutThem)
     for (const char* name : {"SSPanel4", "SSPanel2", "SSPanel1"}) {
         const QWidget* area = s->findChild<QWidget*>(QLatin1String(name));
         ASSERT_NE(area, nullptr) << name;
-        out << QString::number(controls::twipsLeft(area)) + " " + QString::number(controls::pixelsToTwips(s->width()) - controls::twipsWidth(area));
+        out << QString::number(controls::twipsLeft(area)) + " " + QString::number(twipsplaces::narrower(s, area));
     }
     const QWidget* grid = s->findChild<QWidget*>(QStringLiteral("SSPanel1"));
-    out << QString::number(controls::pixelsToTwips(s->height()) - controls::twipsTop(grid) - controls::twipsHeight(grid));
-    out << QString::number(controls::twipsWidth(grid) - controls::twipsWidth(s->SS)) + " "
-            + QString::number(controls::twipsHeight(grid) - controls::twipsHeight(s->SS));
+    out << QString::number(twipsplaces::below(s, grid));
+    out << QString::number(twipsplaces::narrower(grid, s->SS)) + " " + QString::number(twipsplaces::shorter(grid, s->SS));
     EXPECT_EQ(out.join(" | "), "45 90 | 45 90 | 45 90 | 90 | 180 855");
 }
 

@@ -13,6 +13,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "twips_places.h"
 #include "production/orders/KNTI0303.h"
 #include "production/production_fixture.h"
 
@@ -298,14 +299,13 @@ TEST_F(ShopFloorScreen, PanelsAndGridStandWhereTheOldScreenPutThem)
         const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
         ASSERT_NE(top, nullptr);
         ASSERT_NE(panel, nullptr);
-        const int width = controls::pixelsToTwips(s->width()), height = controls::pixelsToTwips(s->height());
         const QString place = QStringLiteral("%1 %2 %3 %4 | %5 %6")
                                   .arg(controls::twipsLeft(top))
-                                  .arg(width - controls::twipsWidth(top))
+                                  .arg(twipsplaces::narrower(s, top))
                                   .arg(controls::twipsLeft(panel))
-                                  .arg(height - controls::twipsTop(panel) - controls::twipsHeight(panel))
-                                  .arg(controls::twipsWidth(panel) - controls::twipsWidth(s->SS))
-                                  .arg(controls::twipsHeight(panel) - controls::twipsHeight(s->SS));
+                                  .arg(twipsplaces::below(s, panel))
+                                  .arg(twipsplaces::narrower(panel, s->SS))
+                                  .arg(twipsplaces::shorter(panel, s->SS));
         EXPECT_EQ(place, "45 90 45 90 | 180 360") << s->width() << "x" << s->height();
     }
 }

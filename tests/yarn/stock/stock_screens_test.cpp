@@ -17,6 +17,7 @@
 #include "controls/keycodes.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "twips_places.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
@@ -281,14 +282,13 @@ TEST_F(StockScreens, CountEntryPanelsStandWhereTheOldScreenPutThem)
         const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
         ASSERT_NE(top, nullptr);
         ASSERT_NE(panel, nullptr);
-        const int width = controls::pixelsToTwips(s->width()), height = controls::pixelsToTwips(s->height());
         const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6")
                                   .arg(controls::twipsLeft(top))
                                   .arg(controls::twipsTop(top))
-                                  .arg(width - controls::twipsWidth(top))
+                                  .arg(twipsplaces::narrower(s, top))
                                   .arg(controls::twipsLeft(panel))
-                                  .arg(controls::twipsTop(panel) - controls::twipsTop(top) - controls::twipsHeight(top))
-                                  .arg(height - controls::twipsTop(panel) - controls::twipsHeight(panel));
+                                  .arg(twipsplaces::gapUnder(top, panel))
+                                  .arg(twipsplaces::below(s, panel));
         EXPECT_EQ(place, "45 45 90 | 45 90 90") << s->width() << "x" << s->height();
     }
 }
@@ -307,15 +307,14 @@ TEST_F(StockScreens, BlockScreenPanelsStandWhereTheOldScreenPutThem)
     const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
     ASSERT_NE(top, nullptr);
     ASSERT_NE(panel, nullptr);
-    const int width = controls::pixelsToTwips(s->width()), height = controls::pixelsToTwips(s->height());
     const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
                               .arg(controls::twipsLeft(top))
                               .arg(controls::twipsTop(top))
-                              .arg(width - controls::twipsWidth(top))
+                              .arg(twipsplaces::narrower(s, top))
                               .arg(controls::twipsLeft(panel))
-                              .arg(width - controls::twipsWidth(panel))
-                              .arg(controls::twipsTop(panel) - controls::twipsTop(top) - controls::twipsHeight(top))
-                              .arg(height - controls::twipsTop(panel) - controls::twipsHeight(panel));
+                              .arg(twipsplaces::narrower(s, panel))
+                              .arg(twipsplaces::gapUnder(top, panel))
+                              .arg(twipsplaces::below(s, panel));
     EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
 }
 
