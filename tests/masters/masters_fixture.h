@@ -115,6 +115,19 @@ public:
         return on;
     }
     // The message boxes shown since the last call, as "title|text".
+    // The one box shown since the last look is the standard error box, in the database's own words
+    // (they differ between the backends): it is taken as expected and its text handed back.
+    QString takeTheErrorBox()
+    {
+        const QStringList shown = boxes();
+        if (shown.size() != 1 || !shown[0].startsWith(gsMsgTitle() + "|")) {
+            ADD_FAILURE() << "one error box expected: " << shown.join(" / ").toStdString();
+            return QString();
+        }
+        const QString text = shown[0].mid(gsMsgTitle().size() + 1);
+        expectErrorBox(text);
+        return text;
+    }
     QStringList boxes()
     {
         QStringList out;

@@ -347,10 +347,7 @@ TEST_F(MachinesHeldTest, AFailedReadKeepsTheDateOfTheRowsShown)
     ASSERT_TRUE(exec("DROP TABLE MK_TEXTILE_GROUP"));
     boxes();
     press(BTN_PREVIOUS);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
-    ASSERT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    expectErrorBox(shown[0].mid(gsMsgTitle().size() + 1));
+    ASSERT_FALSE(takeTheErrorBox().isEmpty());
     EXPECT_EQ(s->DATNOWDATE->Text(), "2031/01/01");
     EXPECT_EQ(s->QueriedKey(), "2031/01/01");
     EXPECT_EQ(s->SS->MaxRows(), 3);
@@ -396,10 +393,7 @@ TEST_F(LossPriceTest, AMoveToADateWhosePricesCannotBeReadKeepsTheDateShown)
     ASSERT_TRUE(exec("DROP TABLE TCF011"));
     boxes();
     press(BTN_PREVIOUS);
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
-    ASSERT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
-    expectErrorBox(shown[0].mid(gsMsgTitle().size() + 1));
+    ASSERT_FALSE(takeTheErrorBox().isEmpty());
     EXPECT_EQ(s->DATSTD_DATE->Text(), "2031/01/01");
     EXPECT_EQ(s->QueriedKey(), "2031/01/01");
     EXPECT_EQ(s->SS[0]->GetText(2, 1), "원사판매");
@@ -473,11 +467,8 @@ TEST_F(LossPriceTest, AFailedReadKeepsTheGridsOfTheDateReadBefore)
     s->DATSTD_DATE->setText("2031/02/01");
     boxes();
     EXPECT_FALSE(s->fnDataSSQuery());
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
-    // The database's own words differ between the backends: the one error box shown is the one expected.
-    EXPECT_TRUE(shown[0].contains("MK_FAB_PRICE", Qt::CaseInsensitive)) << shown[0].toStdString();
-    expectErrorBox(shown[0].section(QLatin1Char('|'), 1, -1));
+    const QString error = takeTheErrorBox();
+    EXPECT_TRUE(error.contains("MK_FAB_PRICE", Qt::CaseInsensitive)) << error.toStdString();
     EXPECT_EQ(s->SS[0]->GetText(3, 1), "28,000");
     EXPECT_EQ(s->SS[1]->GetText(2, 1), "박스판매");
     EXPECT_EQ(s->FLTBOX_PRICE->Value(), 3500);
