@@ -206,7 +206,8 @@ bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& 
     // Driven by the receipt rows of the period (date index), each joined to its box in stock. A
     // line is keyed by the receipt row its boxes came in on (block, order, weight as received),
     // never by where the boxes are now: a box moved by cart or converted to another order since
-    // is still corrected in the receipt line it belongs to.
+    // is still corrected in the receipt line it belongs to. A sample's fabric comes from the
+    // header of the receipt number dated last on or before the boxes' receipt date.
     const QString sql = QStringLiteral(
         "SELECT F.COM_CODE, C.SNAME AS COM_NAME, F.PO_NO, H.STYLE_NO, E.YARN_NAME, F.YARN_CODE, F.WS_SERL, "
         "CASE H.STYLE_NO WHEN N'샘플' THEN J.WS_NAME ELSE G.WS_NAME END AS WS_NAME, F.LOT_NO, ISNULL(F.BRAND, '') AS BRAND, "
@@ -218,7 +219,8 @@ bool fnReceiptModifyList(db::DbSession& db, const QString& from, const QString& 
         "LEFT JOIN MK_YARN_CODE E ON F.YARN_CODE = E.YARN_CODE "
         "LEFT JOIN MK_JSTYLE H ON H.PO_NO = F.PO_NO AND H.COM_CODE = F.COM_CODE "
         "LEFT JOIN MK_WORKSHEET G ON G.PO_NO = F.PO_NO AND G.COM_CODE = F.COM_CODE AND G.WS_SERL = F.WS_SERL "
-        "LEFT JOIN MK_YARN_IPHA_MAIN J1 ON J1.IPHA_NO = F.IPHA_NO AND J1.IPHA_DATE = F.IPGO_DATE "
+        "LEFT JOIN MK_YARN_IPHA_MAIN J1 ON J1.IPHA_NO = F.IPHA_NO AND J1.IPHA_DATE = "
+        "(SELECT MAX(S.IPHA_DATE) FROM MK_YARN_IPHA_MAIN S WHERE S.IPHA_NO = J1.IPHA_NO AND S.IPHA_DATE <= F.IPGO_DATE) "
         "LEFT JOIN SMP_REQ J ON J.SMP_NO = J1.SMP_NO AND J.SERL = F.WS_SERL AND J.BODY_GUBUN = F.BODY_GUBUN "
         "WHERE F.IPGO_DATE BETWEEN ? AND ? AND F.GUBUN = '1' AND F.LOG_CNT = 1 AND F.COM_CODE LIKE '%1%' "
         "AND ISNULL(H.STYLE_NO, '') LIKE '%2%' AND F.LOT_NO LIKE '%%3%' "

@@ -312,6 +312,40 @@ TEST_F(ReceiptModify, ListsStylesInTheOrderOfTheirCodes)
     EXPECT_EQ(styles, QStringList({"S-2", "s-1", "s-1"}));
 }
 
+// A sample's fabric name comes from the sample request of its receipt header, the header of that
+// number dated last on or before the box's receipt date: a header dated earlier than its boxes
+// (a receipt entered the day before the boxes were booked in) still names the fabric.
+TEST_F(ReceiptModify, SampleFabricFromTheLatestReceiptHeaderNotAfterTheBoxes)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('2612000001', '0101', '샘플', 'N')")) << lastError;
+    ASSERT_TRUE(exec("INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, WS_NAME) VALUES ('S-26-001', '', 1, 'SJ 30/1 샘플'), "
+                     "('S-26-000', '', 1, 'OLD 샘플')"))
+        << lastError;
+    const auto fabrics = [this]() {
+        std::vector<yarn::ReceiptModifyLine> lines;
+        EXPECT_TRUE(yarn::fnReceiptModifyList(*session, "2026/12/01", "2026/12/01", "", "", "", &lines)) << session->ErrorText();
+        QStringList out;
+        for (const auto& l : lines) out << l.wsName;
+        return out;
+    };
+    const struct {
+        const char* headers; // the receipt number's headers: date and sample request
+        QStringList fabrics;
+    } cases[] = {
+        {"('2612000100', '2026/12/01', 'S-26-001')", {"SJ 30/1 샘플", "SJ 30/1 샘플"}},
+        {"('2612000100', '2026/11/30', 'S-26-001')", {"SJ 30/1 샘플", "SJ 30/1 샘플"}},
+        {"('2612000100', '2026/11/20', 'S-26-000'), ('2612000100', '2026/11/30', 'S-26-001'), "
+         "('2612000100', '2026/12/02', 'S-26-000')",
+         {"SJ 30/1 샘플", "SJ 30/1 샘플"}},
+        {"('2612000100', '2026/12/02', 'S-26-001')", {"", ""}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec("DELETE FROM MK_YARN_IPHA_MAIN")) << lastError;
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, SMP_NO) VALUES %1").arg(c.headers))) << lastError;
+        EXPECT_EQ(fabrics(), c.fabrics) << c.headers;
+    }
+}
+
 // The list groups like boxes into lines the save reads back: a line cancelled from the list
 
 // takes exactly its boxes.
