@@ -36,8 +36,8 @@ namespace {
 const gridtools::GridHead kColumnsI0222[] = {
     {"COM_CODE", 0},  {"거래처", 6},     {"PO NO", 0},    {"STYLE NO", 13},   {"사종", 16},        {"YARN CODE", 0},
     {"WS_SERL", 0},   {"원단", 16},      {"LOT NO", 7},   {"BRAND", 7},       {"CG_CODE", 0},      {"BL_CODE", 0},
-    {"BLOCK", 6},     {"IPGO_COM", 0},   {"입고처", 7},   {"입고번호", 7},    {"입고일자", 7},     {"SUNYUM", 0},
-    {"OLD_CNT", 0},   {" BOX 수", 4},    {"OLD_KG", 0},   {"BOX중량(kg)", 6}, {"총중량(Kg)", 7},  {"삭제", 2.62},
+    {"BLOCK", 6},     {"IPGO_COM", 0},   {"입고처", 7},   {"입고번호", 7},    {"입고일자", controls::kDefaultColWidth},     {"SUNYUM", 0},
+    {"OLD_CNT", 0},   {" BOX 수", 4},    {"OLD_KG", 0},   {"BOX중량(kg)", 6}, {"총중량(Kg)", controls::kDefaultColWidth},  {"삭제", 2.62},
     {"PASS_COM", 0},  {"", 0},
 };
 constexpr int kCols = int(std::size(kColumnsI0222));
