@@ -167,6 +167,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     for (int c = 1; c <= kReturnCols; ++c) {
         if (c == kBox || c == kOldBox) sbSSCellFloatType(*SS1, c, {}, 10, 0);
         if (c == kKg || c == kOldKg) sbSSCellFloatType(*SS1, c, {}, 10, 2);
+        // The issue line's counts and weight copied beside it, out of sight, as numbers as above.
+        if (c == kTuip || c == kBoxSum) sbSSCellFloatType(*SS1, c, {}, 6, 0);
+        if (c == kKgSum) sbSSCellFloatType(*SS1, c, {}, 8, 2);
         // A line's issue line and codes are copied, never typed: the block name, count and weight are the user's.
         if (c <= kBl) sbSSColLockShade(*SS1, c, QColor(Qt::white));
         if (c == kYarnCode + 1 || (c >= kIpgoCom + 1 && c <= kLot) || c == kBlName) sbSSBlockAlign(*SS1, c, c, 0, 0);
