@@ -41,16 +41,17 @@
 
 namespace {
 
+constexpr bool kHid0218 = true; // a hidden column, at the width it is set up with
 const gridtools::GridHead kIssueColumns[] = {
-    {"송장번호", 12}, {"원사코드", 0}, {"원사명", 16}, {"원사투입일", 12}, {"입고처코드", 0}, {"입고처", 12}, {"BRAND", 12},
-    {"LOT NO", 12},  {"투입BOX", 8},  {"BOX 수", 8},  {"총중량(kg)", 10}, {"창고코드", 0},  {"블럭코드", 0}, {"BLOCK", 10},
-    {"잔사여부", 4},  {"PO_NO", 0},    {"거래처", 0},  {"YARN_CODE", 0},  {"방직명코드", 0},
+    {"송장번호", 12}, {"원사코드", 7, kHid0218}, {"원사명", 16}, {"원사투입일", 12}, {"입고처코드", 6, kHid0218}, {"입고처", 12}, {"BRAND", 12},
+    {"LOT NO", 12},  {"투입BOX", 8},  {"BOX 수", 8},  {"총중량(kg)", 10}, {"창고코드", 8, kHid0218},  {"블럭코드", 10, kHid0218}, {"BLOCK", 10},
+    {"잔사여부", 4},  {"PO_NO", 10, kHid0218},    {"거래처", 8, kHid0218},  {"YARN_CODE", 8, kHid0218},  {"방직명코드", 8, kHid0218},
 };
 const gridtools::GridHead kReturnColumns[] = {
-    {"송장번호", 0}, {"원사코드", 0}, {"원사명", 33}, {"원사투입일", 0}, {"입고처코드", 0}, {"입고처", 15}, {"BRAND", 15},
-    {"LOT NO", 15}, {"투입BOX", 0},  {"BOX 수", 0},  {"총중량(Kg)", 0}, {"창고코드", 0},  {"블럭코드", 0}, {"BLOCK", 12},
-    {"BOX수", 12},  {"BOX 중량(kg)", 15}, {"BOX 수", 0}, {"BOX 중량(kg)", 0}, {"PO_NO", 0}, {"거래처", 0}, {"원사코드", 0},
-    {"방직명코드", 0}, {"JANSA_YN", 0},
+    {"송장번호", 10, kHid0218}, {"원사코드", 7, kHid0218}, {"원사명", 33}, {"원사투입일", 7, kHid0218}, {"입고처코드", 6, kHid0218}, {"입고처", 15}, {"BRAND", 15},
+    {"LOT NO", 15}, {"투입BOX", 10, kHid0218},  {"BOX 수", 6, kHid0218},  {"총중량(Kg)", 8, kHid0218}, {"창고코드", 8, kHid0218},  {"블럭코드", 8, kHid0218}, {"BLOCK", 12},
+    {"BOX수", 12},  {"BOX 중량(kg)", 15}, {"BOX 수", 8, kHid0218}, {"BOX 중량(kg)", 8, kHid0218}, {"PO_NO", 10, kHid0218}, {"거래처", 8, kHid0218}, {"원사코드", 8, kHid0218},
+    {"방직명코드", 8, kHid0218}, {"JANSA_YN", 0},
 };
 
 void info(const QString& text, const QString& title) { platform::Dialogs::current().msgBox(text, platform::MB_OK, title); }
@@ -166,6 +167,9 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     for (int c = 1; c <= kReturnCols; ++c) {
         if (c == kBox || c == kOldBox) sbSSCellFloatType(*SS1, c, {}, 10, 0);
         if (c == kKg || c == kOldKg) sbSSCellFloatType(*SS1, c, {}, 10, 2);
+        // The issue line's counts and weight copied beside it, out of sight, as numbers as above.
+        if (c == kTuip || c == kBoxSum) sbSSCellFloatType(*SS1, c, {}, 6, 0);
+        if (c == kKgSum) sbSSCellFloatType(*SS1, c, {}, 8, 2);
         // A line's issue line and codes are copied, never typed: the block name, count and weight are the user's.
         if (c <= kBl) sbSSColLockShade(*SS1, c, QColor(Qt::white));
         if (c == kYarnCode + 1 || (c >= kIpgoCom + 1 && c <= kLot) || c == kBlName) sbSSBlockAlign(*SS1, c, c, 0, 0);

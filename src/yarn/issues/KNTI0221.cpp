@@ -37,7 +37,7 @@
 namespace {
 
 const gridtools::GridHead kColumnsI0221[] = {
-    {"지시번호", 9},  {"COM_CODE", 0}, {"거래처", 5},  {"STYLE NO", 9}, {"MACH_CODE", 0}, {"호기", 3.62}, {"원사명", 10},
+    {"지시번호", 8},  {"COM_CODE", 0}, {"거래처", 5},  {"STYLE NO", 9}, {"MACH_CODE", 0}, {"호기", 3.62}, {"원사명", 10},
     {"SERL", 0},     {"원단명", 14.08}, {"콤보명", 10.58}, {"입고처", 6}, {"LOT NO", 6},    {"BRAND", 6},   {"BOX", 4},
     {"중량(kg)", 7},  {"CG_CODE", 0},  {"BL_CODE", 0}, {"BLOCK", 6},   {"투입일자", 9},  {"등록자", 6},   {"BOX_CNT", 0},
     {"삭제", 2.87},   {"MACH_CODE", 0}, {"PASS_COM", 0}, {"PO_NO", 0},  {"WS_SERL", 0},   {"SMP_NO", 0},  {"BODY_GUBUN", 0},

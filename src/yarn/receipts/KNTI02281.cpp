@@ -275,7 +275,8 @@ void KNTI02281::SS_Click(int, int row)
         return true;
     });
     if (SS1->MaxRows() == 0) SS1->setMaxRows(1);
-    FltTot_Box->setText(l.boxSum);
+    // A line listed without a box count has none to price its shortfall by.
+    FltTot_Box->setText(l.boxSum.trimmed().isEmpty() ? QStringLiteral("0") : l.boxSum);
     sbSS1_SumShort();
     sbSSFitColWidth(*SS1);
 }

@@ -33,11 +33,12 @@
 
 namespace {
 
+constexpr bool kHid0235 = true; // a hidden column, at the width it is set up with
 const gridtools::GridHead kColumnsI0235[] = {
-    {"COM_CODE", 0},     {"거래처", 6},      {"STYLE NO", 12},  {"사종", 15},       {"YARN_CODE", 0},
-    {"원단", 17},        {"LOT NO", 6},      {"BRAND", 8},      {"CG_CODE", 0},     {"BL_CODE", 0},
-    {"BLOCK", 5},        {"IPGO_COM", 0},    {"BANSONG_COM", 0}, {"반품처", 6},      {"송장번호", 7},
-    {"반품일자", 9},     {"BOX중량 (kg)", 6}, {"OUT_CNT", 0},    {"OUT_KG", 0},      {" 반품 BOX", 5},
+    {"COM_CODE", 10.83, kHid0235}, {"거래처", 6},   {"STYLE NO", 12},  {"사종", 15},       {"YARN_CODE", 7.75, kHid0235},
+    {"원단", 17},        {"LOT NO", 6},      {"BRAND", 8},      {"CG_CODE", 5.5, kHid0235}, {"BL_CODE", 5.5, kHid0235},
+    {"BLOCK", 5},        {"IPGO_COM", 5.75, kHid0235}, {"BANSONG_COM", 5.75, kHid0235}, {"반품처", 6}, {"송장번호", 7},
+    {"반품일자", 9},     {"BOX중량 (kg)", 6}, {"OUT_CNT", 7, kHid0235}, {"OUT_KG", 7, kHid0235},   {" 반품 BOX", 5},
     {"총중량(kg)", 9},   {"삭제", 2.62},     {"IPGO_COM", 0},   {"PO NO", 0},       {"SERL", 0},
 };
 

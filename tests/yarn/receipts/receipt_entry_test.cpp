@@ -924,6 +924,24 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckRefusesBeforeItsQuestion)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM MK_YARN_SHORT"), QStringList({"0"}));
 }
 
+// A line listed without a box count (its receipt rows hold none) shows 0 boxes under its sample,
+// not an empty box.
+TEST_F(ReceiptEntryScreen, TheWeightCheckCountsALineWithoutABoxCountAsNoBoxes)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3|20.5"});
+    q->BTNRWSAVE_Click();
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA SET BOX_SUM = NULL"));
+    const QString day = q->DATIPHA_DATE->Text();
+    auto* w = open<KNTI02281>("KNTI02281");
+    w->TxtCust_CODE->setText("0101");
+    w->DATIPHA_DATE->setText(day);
+    w->Data_Query();
+    ASSERT_EQ(w->SS->GetText(1, 1).isEmpty(), false);
+    EXPECT_EQ(w->FltTot_Box->Text(), "0");
+    EXPECT_EQ(w->FltTot_Short->Text(), "0.00");
+}
+
 // The weight check opens with its six totals at zero, as figures, not as empty boxes.
 TEST_F(ReceiptEntryScreen, TheWeightCheckOpensWithItsTotalsAtZero)
 {
