@@ -270,15 +270,16 @@ void KNTQ0111::sbSS_ColumnInit()
         double width;
         int decimals; // -1 a text cell
     };
+    // The customer, person in charge, combination and weight keep the grid's default width (8).
     const Col cols[kCols] = {
-        {"COM_CODE", "com_code", 0, -1},  {"SNAME", "거래처", 9, -1},     {"EMP_CODE", "EMP_CODE", 0, -1},
-        {"EMP_KNAME", "담당자", 9, -1},   {"CUST_EMP", "거래처 담당", 7.75, -1}, {"BUY_CODE", "buy_code", 0, -1},
+        {"COM_CODE", "com_code", 0, -1},  {"SNAME", "거래처", 8, -1},     {"EMP_CODE", "EMP_CODE", 0, -1},
+        {"EMP_KNAME", "담당자", 8, -1},   {"CUST_EMP", "거래처 담당", 7.75, -1}, {"BUY_CODE", "buy_code", 0, -1},
         {"DIV_CODE", "div_code", 0, -1},  {"BUY_NAME", "바이어", 8.08, -1},  {"PO_NO", "po_no", 0, -1},
         {"STYLE_NO", "스타일", 12.83, -1}, {"WS_PART", "ws_part", 0, -1},   {"WS_NAME", "구분", 14, -1},
         {"TG_CODE", "TG_CODE", 0, -1},    {"TG_NAME", "품목", 7.25, -1},    {"YARN_GUBUN", "사종", 13.5, -1},
         {"WS_SERL", "ws_serl", 0, -1},    {"STRUCTURE", "조직", 14.08, -1}, {"NAME_NO", "name_no", 0, -1},
-        {"GUBUN_NAME", "콤보", 9, -1},    {"ORDER_KG", "오더량", 8.75, 2},  {"TOTAL_KG", "오더누계", 8.5, 2},
-        {"CHIM_CNT", "침수", 5.75, 0},    {"WIDTHS", "폭", 6.12, -1},       {"M2_WEIGHT", "중량(g/㎡)", 9, -1},
+        {"GUBUN_NAME", "콤보", 8, -1},    {"ORDER_KG", "오더량", 8.75, 2},  {"TOTAL_KG", "오더누계", 8.5, 2},
+        {"CHIM_CNT", "침수", 5.75, 0},    {"WIDTHS", "폭", 6.12, -1},       {"M2_WEIGHT", "중량(g/㎡)", 8, -1},
         {"LL_STD", "루프장기준", 8, -1}, {"LL_F", "LL_F", 4.62, 1},     {"LL_B", "LL_B", 4.62, 1},
         {"LL_T", "LL_T", 4.62, 1},        {"LL_SP", "LL_SP", 4.62, 1},
     };

@@ -204,6 +204,22 @@ TEST_F(WorksheetQueryTest, RowsAreAsHighAsTheirText)
     }
 }
 
+// The columns the list was designed without a width of their own keep the grid's default width,
+// in proportion to the style column's 12.83 however the grid spreads them over its width.
+TEST_F(WorksheetQueryTest, ColumnsWithoutAWidthOfTheirOwnKeepTheGridsDefault)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    fpSpread& g = *s->SS;
+    const double style = g.ColWidth(10);
+    ASSERT_GT(style, 0);
+    const struct {
+        int col;
+        double width;
+    } cases[] = {{2, 8}, {4, 8}, {19, 8}, {24, 8}, {5, 7.75}, {20, 8.75}};
+    for (const auto& c : cases) EXPECT_NEAR(g.ColWidth(c.col) / style, c.width / 12.83, 0.01) << c.col;
+}
+
 TEST_F(WorksheetQueryTest, AClickOnTheCornerTurnsTheSortOrderToo)
 {
     const struct {
