@@ -70,6 +70,8 @@ KNTQ0102::KNTQ0102() : Screen(QStringLiteral("KNTQ0102"))
     SS = new sSpread(list);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false); // a list that is only read
+    // The shown columns share out the grid's width again whenever the window is resized.
+    sbSSFitColWidthOnResize(*SS);
     listLayout->addWidget(SS);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 6);

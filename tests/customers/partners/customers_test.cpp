@@ -18,6 +18,7 @@
 #include "masters/keys_at_focus.h"
 #include "number_refusal.h"
 #include "twips_places.h"
+#include "controls/grid_test_util.h"
 
 namespace {
 
@@ -483,6 +484,10 @@ TEST_F(PartnerQueryTest, PanelsAndGridStandWhereTheOldFormPutThem)
                               .arg(twipsplaces::narrower(list, q->SS))
                               .arg(twipsplaces::shorter(list, q->SS));
     EXPECT_EQ(place, "45 45 90 | 45 90 45 90 | 180 360") << q->width() << "x" << q->height();
+    // The window widened: the shown columns share out the grid's new width, as after a query.
+    q->resize(q->width() + 200, q->height());
+    QApplication::processEvents();
+    gridtest::expectColumnsFillWidth(*q->SS);
 }
 
 // The customer master's own refusals, whole, in each work language: Korean, and Vietnamese when the
