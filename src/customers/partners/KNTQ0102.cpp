@@ -63,10 +63,15 @@ KNTQ0102::KNTQ0102() : Screen(QStringLiteral("KNTQ0102"))
     auto* list = new xPanel(this);
     list->setObjectName(QStringLiteral("xPanel1"));
     auto* listLayout = new QVBoxLayout(list);
-    listLayout->setContentsMargins(6, 6, 6, 6);
+    // The grid 90 twips in from the panel's edges and ending 270 above its bottom (180 narrower
+    // and 360 shorter than the panel), as the old form placed it; the panel's frame counts.
+    const int rim = list->frameWidth();
+    listLayout->setContentsMargins(6 - rim, 6 - rim, 6 - rim, 18 - rim);
     SS = new sSpread(list);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false); // a list that is only read
+    // The shown columns share out the grid's width again whenever the window is resized.
+    sbSSFitColWidthOnResize(*SS);
     listLayout->addWidget(SS);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 6);

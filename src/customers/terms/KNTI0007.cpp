@@ -1,5 +1,7 @@
 #include "customers/terms/KNTI0007.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 
 #include "app/language.h"
@@ -60,7 +62,8 @@ KNTI0007::KNTI0007() : Screen(QStringLiteral("KNTI0007"))
     auto* left = new QVBoxLayout(xPanel1);
     left->setContentsMargins(6, 6, 6, 6);
     left->addLayout(head);
-    left->addWidget(SS1, 1);
+    left->addWidget(SS1);
+    left->addStretch(1);
 
     xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
@@ -79,9 +82,12 @@ KNTI0007::KNTI0007() : Screen(QStringLiteral("KNTI0007"))
     unit->addWidget(BTNSELECT_ALL, 0, 2);
     unit->setColumnStretch(3, 1);
     auto* right = new QVBoxLayout(xPanel2);
-    right->setContentsMargins(6, 6, 6, 6);
+    // The team grid 180 twips narrower than its panel, 90 in from each side; the panel's frame counts.
+    const int rim = xPanel2->frameWidth();
+    right->setContentsMargins(6 - rim, 6, 6 - rim, 6);
     right->addLayout(unit);
-    right->addWidget(SS, 1);
+    right->addWidget(SS);
+    right->addStretch(1);
 
     TxtCust_CODE->KeyDown = [this](int& KeyCode, int) {
         if (KeyCode != vbKeyReturn || TxtCust_CODE->Text().trimmed().isEmpty()) return;
@@ -358,5 +364,9 @@ void KNTI0007::resizeEvent(QResizeEvent* event)
         const int h = controls::fnInnerHeight(this) - 90;
         controls::setTwips(xPanel1, 45, 45, kLeftPanelWidth, h);
         controls::setTwips(xPanel2, kLeftPanelWidth + 90, 45, controls::fnInnerWidth(this) - kLeftPanelWidth - 180, h);
+        // Both grids 900 twips shorter than their panels, under the boxes that head them, as the old
+        // form sized them.
+        SS1->setFixedHeight(std::max(0, controls::twipsToPixels(h - 900)));
+        SS->setFixedHeight(std::max(0, controls::twipsToPixels(h - 900)));
     });
 }

@@ -40,7 +40,9 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
 {
     setCaption(QStringLiteral("거래처 사업부 및 팀 등록"));
     auto* sp1 = new xPanel(this);
+    sp1->setObjectName(QStringLiteral("Sp1"));
     auto* sp2 = new xPanel(this);
+    sp2->setObjectName(QStringLiteral("Sp2"));
     TxtCust_Code = controls::fnTextBox(sp1, QStringLiteral("TxtCust_Code"), 4);
     TxtCust_Code->setIsdicbtn(true);
     TxtCust_Name = controls::fnTextBox(sp1, QStringLiteral("TxtCust_Name"), 30);
@@ -67,8 +69,11 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     }
     mGrid = ss1;
 
+    // Each grid ends 90 twips above the bottom of its panel, the team grid 90 short of its right
+    // edge too, as the old form placed them; the panel's frame counts.
+    const int rim = sp1->frameWidth();
     auto* form = new QGridLayout(sp1);
-    form->setContentsMargins(12, 12, 12, 12);
+    form->setContentsMargins(12, 12, 12, 6 - rim);
     controls::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), controls::fnPairBox(sp1, TxtCust_Code, TxtCust_Name, 70));
     controls::sbFormRow(form, 1, 0, QStringLiteral("사업본부"), controls::fnPairBox(sp1, txtdept_code, txtdept_name, 60));
     controls::sbFormRow(form, 2, 0, QStringLiteral("사업부코드"), txtpart_code);
@@ -77,10 +82,11 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     form->setRowStretch(4, 1);
     form->setColumnStretch(1, 1);
     auto* teams = new QVBoxLayout(sp2);
-    teams->setContentsMargins(12, 12, 12, 12);
+    teams->setContentsMargins(12, 12, 6 - rim, 6 - rim);
     teams->addWidget(ss1);
     auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    // Both panels 135 twips shorter than the window, the team panel ending 90 short of its right edge.
+    outer->setContentsMargins(6, 3, 6, 6);
     outer->addWidget(sp1, 1);
     outer->addWidget(sp2, 1);
 

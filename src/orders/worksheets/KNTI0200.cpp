@@ -55,7 +55,8 @@ KNTI0200::KNTI0200() : Screen(QStringLiteral("KNTI0200"))
     pages_.push_back(std::make_unique<orders::RepresentativePage>(*this, ctx_));
     for (auto& p : pages_) SSTab->addTab(p->widget(), p->caption());
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    // The tab control 45 twips in from the window's edges, as the old form placed it.
+    layout->setContentsMargins(3, 3, 3, 3);
     layout->addWidget(SSTab);
     resize(1180, 720);
     connect(SSTab, &QTabWidget::currentChanged, this, [this](int) {

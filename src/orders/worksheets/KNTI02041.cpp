@@ -62,11 +62,17 @@ KNTI02041::KNTI02041() : Screen(QStringLiteral("KNTI02041"))
     SS = new sSpread(gridPanel);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
+    // The grid 135 twips narrower and shorter than its panel, 60 in from its left and top, as the
+    // old form placed it; the panel's frame counts.
+    const int rim = gridPanel->frameWidth();
     auto* inner = new QVBoxLayout(gridPanel);
-    inner->setContentsMargins(4, 4, 4, 4);
+    inner->setContentsMargins(4 - rim, 4 - rim, 5 - rim, 5 - rim);
     inner->addWidget(SS);
     auto* layout = new QVBoxLayout(this);
+    // Both panels 45 twips in from the left and 90 narrower than the window, the grid panel 45
+    // under the header panel and ending 45 above the bottom.
     layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(3);
     layout->addWidget(header);
     layout->addWidget(gridPanel, 1);
     resize(980, 560);

@@ -17,6 +17,8 @@
 #include "gridtools/progress_box.h"
 #include "masters/keys_at_focus.h"
 #include "number_refusal.h"
+#include "twips_places.h"
+#include "controls/grid_test_util.h"
 
 namespace {
 
@@ -455,6 +457,37 @@ TEST_F(PartnerQueryTest, HeaderSortAndDrillDown)
     q->SS_DblClick(3, listed(q).indexOf("0007") + 1);
     EXPECT_EQ(m->TxtCode->Text(), "0007") << "the open master moves to the partner";
     EXPECT_EQ(m->TxtSName->Text(), "Soi Minh Tam");
+}
+
+// The condition panel 45 twips in from the top and left and 90 narrower than the screen, the list
+// panel 45 under it and ending 90 above the bottom, and the grid in it 180 narrower and 360 shorter:
+// the places the old form gave them, whatever size the window has.
+TEST_F(PartnerQueryTest, PanelsAndGridStandWhereTheOldFormPutThem)
+{
+    auto* q = open<KNTQ0102>("KNTQ0102");
+    q->window()->show();
+    q->parentWidget()->show();
+    q->show();
+    QApplication::processEvents();
+    const QWidget* top = q->findChild<QWidget*>(QStringLiteral("SSPanel25"));
+    const QWidget* list = q->findChild<QWidget*>(QStringLiteral("xPanel1"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(list, nullptr);
+    const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7 | %8 %9")
+                              .arg(controls::twipsLeft(top))
+                              .arg(controls::twipsTop(top))
+                              .arg(twipsplaces::narrower(q, top))
+                              .arg(controls::twipsLeft(list))
+                              .arg(twipsplaces::narrower(q, list))
+                              .arg(twipsplaces::gapUnder(top, list))
+                              .arg(twipsplaces::below(q, list))
+                              .arg(twipsplaces::narrower(list, q->SS))
+                              .arg(twipsplaces::shorter(list, q->SS));
+    EXPECT_EQ(place, "45 45 90 | 45 90 45 90 | 180 360") << q->width() << "x" << q->height();
+    // The window widened: the shown columns share out the grid's new width, as after a query.
+    q->resize(q->width() + 200, q->height());
+    QApplication::processEvents();
+    gridtest::expectColumnsFillWidth(*q->SS);
 }
 
 // The customer master's own refusals, whole, in each work language: Korean, and Vietnamese when the

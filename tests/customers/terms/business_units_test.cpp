@@ -4,8 +4,12 @@
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
+#include "controls/labels.h"
 #include "customers/terms/KNTI0007.h"
 #include "number_refusal.h"
+#include "twips_places.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -230,7 +234,7 @@ TEST_F(BusinessUnits, BuyersOfOneNameComeByCode)
               QStringList({"ZZ01", "ZZ05", "ZZ09"}));
 }
 
-} // namespace
+
 
 // Enter in the name box looks the typed name up among the customers in business: the code box
 // takes its code and the customer's buyers are read, whatever the code box held before.
@@ -256,3 +260,30 @@ TEST_F(BusinessUnits, EnterInTheNameBoxFindsTheCustomerByName)
         EXPECT_EQ(screen->txtCust_NAME->Text(), QString::fromUtf8(c.name));
     }
 }
+
+// The two panels 45 twips from the top and 90 shorter than the screen, the left one 45 from the
+// left edge, the right one 45 beside it and ending 90 short of the right edge; the buyer grid 900
+// twips shorter than its panel, the team grid 180 narrower and 900 shorter than its own: the
+// places the old form gave them, whatever size the window has.
+TEST_F(BusinessUnits, PanelsAndGridsStandWhereTheOldFormPutThem)
+{
+    screen->window()->show();
+    screen->parentWidget()->show();
+    screen->show();
+    QApplication::processEvents();
+    const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 | %7 | %8 %9")
+                              .arg(controls::twipsLeft(screen->xPanel1))
+                              .arg(controls::twipsTop(screen->xPanel1))
+                              .arg(twipsplaces::shorter(screen, screen->xPanel1))
+                              .arg(controls::twipsLeft(screen->xPanel2) - controls::twipsLeft(screen->xPanel1)
+                                   - controls::twipsWidth(screen->xPanel1))
+                              .arg(controls::twipsTop(screen->xPanel2))
+                              .arg(controls::pixelsToTwips(screen->width()) - controls::twipsLeft(screen->xPanel2)
+                                   - controls::twipsWidth(screen->xPanel2))
+                              .arg(twipsplaces::shorter(screen->xPanel1, screen->SS1))
+                              .arg(twipsplaces::narrower(screen->xPanel2, screen->SS))
+                              .arg(twipsplaces::shorter(screen->xPanel2, screen->SS));
+    EXPECT_EQ(place, "45 45 90 | 45 45 90 | 900 | 180 900") << screen->width() << "x" << screen->height();
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // KNTI01077: a customer's divisions and their teams.
 #include "customers/customers_fixture.h"
 
+#include <QApplication>
 #include <QTableView>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "customers/terms/KNTI01077.h"
 #include "data/code_references.h"
 #include "number_refusal.h"
+#include "twips_places.h"
 
 namespace {
 
@@ -403,6 +405,33 @@ TEST_F(Divisions, ItsOwnRefusalsSpeakTheWorkLanguage)
             EXPECT_EQ(c.refusal(), QString::fromUtf8(expected));
         });
     EXPECT_EQ(rows("SELECT PART_CODE, TEAM_CODE FROM TSL157 ORDER BY PART_CODE"), (QStringList{"002|001", "004|999"}));
+}
+
+// Both panels 135 twips shorter than the screen, the team panel ending 90 short of its right edge;
+// the division list ending 90 above the bottom of its panel, the team grid 90 above the bottom and
+// 90 short of the right edge of its own: the places the old form gave them, whatever the window's size.
+TEST_F(Divisions, PanelsAndGridsStandWhereTheOldFormPutThem)
+{
+    auto* s = openOnHeadquarters();
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    QApplication::processEvents();
+    const QWidget* sp1 = s->findChild<QWidget*>(QStringLiteral("Sp1"));
+    const QWidget* sp2 = s->findChild<QWidget*>(QStringLiteral("Sp2"));
+    ASSERT_NE(sp1, nullptr);
+    ASSERT_NE(sp2, nullptr);
+    const auto rightOf = [](const QWidget* outer, const QWidget* inner) {
+        return controls::pixelsToTwips(outer->width()) - controls::twipsLeft(inner) - controls::twipsWidth(inner);
+    };
+    const QString place = QStringLiteral("%1 %2 %3 | %4 | %5 %6")
+                              .arg(twipsplaces::shorter(s, sp1))
+                              .arg(twipsplaces::shorter(s, sp2))
+                              .arg(rightOf(s, sp2))
+                              .arg(twipsplaces::below(sp1, s->SS))
+                              .arg(twipsplaces::below(sp2, s->ss1))
+                              .arg(rightOf(sp2, s->ss1));
+    EXPECT_EQ(place, "135 135 90 | 90 | 90 90") << s->width() << "x" << s->height();
 }
 
 } // namespace

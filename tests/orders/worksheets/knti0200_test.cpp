@@ -3,6 +3,7 @@
 // refusals that leave the database as it was).
 #include "orders/orders_fixture.h"
 #include "number_refusal.h"
+#include "twips_places.h"
 #include "db/registry.h"
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include <QFocusEvent>
 #include <QInputMethodQueryEvent>
 #include <QLineEdit>
+#include <QApplication>
 #include <QTabWidget>
 
 #include "app/messages.h"
@@ -1188,6 +1190,24 @@ TEST_F(CustomerLookups, WorksheetNameBoxLooksUpOngoingCustomers)
     ws->txtCust_NAME->KeyDown(f9, 0);
     EXPECT_EQ(ws->TxtCust_CODE->Text() + "|" + ws->txtCust_NAME->Text(), "0001|해솔");
     EXPECT_EQ(dialogs.shown().back().rows.size(), 2);
+}
+
+// The tab control 45 twips in from the window's edges, 90 narrower and shorter than it, as the old
+// form placed it, whatever the window's size.
+TEST_F(Knti0200Test, TheTabControlStandsWhereTheOldFormPutIt)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    QApplication::processEvents();
+    const QString place = QStringLiteral("%1 %2 %3 %4")
+                              .arg(controls::twipsLeft(s->SSTab))
+                              .arg(controls::twipsTop(s->SSTab))
+                              .arg(twipsplaces::narrower(s, s->SSTab))
+                              .arg(twipsplaces::shorter(s, s->SSTab));
+    EXPECT_EQ(place, "45 45 90 90") << s->width() << "x" << s->height();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // cancelled round saved as any other, delete-all and row delete, the change log screen
 // opened from the page, and a status-colour read that fails without closing the screen.
 #include "orders/orders_fixture.h"
+
+#include <QApplication>
 #include "db/db_session.h"
 #include "pointer_at_boxes.h"
 
@@ -19,6 +21,7 @@
 
 #include "controls/grid_test_util.h"
 #include "masters/keys_at_focus.h"
+#include "twips_places.h"
 
 namespace {
 
@@ -578,6 +581,34 @@ TEST_F(RoundPageTest, ACustomerChosenAgainAsksAboutATypedAllocationLine)
         p->sbRound_Clear();
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The change log's two panels 45 twips in from the left and 90 narrower than the screen, the grid
+// panel 45 under the header panel and ending 45 above the bottom, the grid 135 narrower and 135
+// shorter than its panel: the places the old form gave them, whatever the window's size.
+TEST_F(RoundPageTest, ChangeLogPanelsStandWhereTheOldFormPutThem)
+{
+    p->BTNRATE_SAVE_Click();
+    auto* h = static_cast<KNTI02041*>(fnScreenLoad("KNTI02041"));
+    ASSERT_NE(h, nullptr);
+    h->window()->show();
+    h->parentWidget()->show();
+    h->show();
+    QApplication::processEvents();
+    const QWidget* header = h->findChild<QWidget*>(QStringLiteral("SSPanel2"));
+    const QWidget* panel = h->findChild<QWidget*>(QStringLiteral("SSPanel1"));
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(panel, nullptr);
+    const QString place = QStringLiteral("%1 %2 | %3 %4 %5 %6 | %7 %8")
+                              .arg(controls::twipsLeft(header))
+                              .arg(twipsplaces::narrower(h, header))
+                              .arg(controls::twipsLeft(panel))
+                              .arg(twipsplaces::narrower(h, panel))
+                              .arg(twipsplaces::gapUnder(header, panel))
+                              .arg(twipsplaces::below(h, panel))
+                              .arg(twipsplaces::narrower(panel, h->SS))
+                              .arg(twipsplaces::shorter(panel, h->SS));
+    EXPECT_EQ(place, "45 90 | 45 90 45 45 | 135 135") << h->width() << "x" << h->height();
 }
 
 } // namespace
