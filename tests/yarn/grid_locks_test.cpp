@@ -53,4 +53,31 @@ TEST_F(GridLocks, ShownColumnsAreLockedAndTheUsersOpen)
     }
 }
 
+// A click on the issue grid narrows the return lines to the clicked row's, wherever the clerk
+// clicks: on the header row no issue line is picked, so every filled return line goes out of
+// sight and one empty line is offered; a click on an issue line shows its own lines again.
+TEST_F(GridLocks, FloorReturnIssueClickNarrowsTheReturnLinesFromAnyRow)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_NE(s, nullptr);
+    s->SS->setMaxRows(1);
+    s->SS1->setMaxRows(1);
+    for (int c = 1; c <= KNTI0218::kLot; ++c) {
+        s->SS->SetText(c, 1, QString::number(c));
+        s->SS1->SetText(c, 1, QString::number(c));
+    }
+    const struct {
+        int row;
+        int returnLines;      // rows of the return grid afterwards
+        bool firstLineHidden; // the issue line's own return line
+    } cases[] = {{0, 2, true}, {1, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        s->SS->Click(1, c.row);
+        EXPECT_EQ(s->SS1->MaxRows(), c.returnLines);
+        s->SS1->Row = 1;
+        EXPECT_EQ(s->SS1->RowHidden(), c.firstLineHidden);
+    }
+}
+
 } // namespace

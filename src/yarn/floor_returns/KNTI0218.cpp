@@ -463,7 +463,7 @@ bool KNTI0218::sameIssueLine(int issueRow, int returnRow) const
 
 void KNTI0218::SS_Click(int row)
 {
-    if (row < 1) return;
+    // A click on the header row picks no issue line: only the empty return lines stay in sight.
     int shown = 0;
     for (int r = SS1->MaxRows(); r >= 1; --r) {
         const bool show = SS1->GetText(kPaper, r).trimmed().isEmpty() || sameIssueLine(row, r);
