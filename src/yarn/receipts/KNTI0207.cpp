@@ -953,9 +953,13 @@ int KNTI0207::fnBlockLotRow() const
     return row;
 }
 
-void KNTI0207::SS1_Click(int, int row)
+void KNTI0207::SS1_Click(int, int clicked)
 {
-    if (msMode != gsModeQuery || row < 1) return;
+    if (msMode != gsModeQuery) return;
+    // A click on the heads shows the blocks of the lot the grid stands on, as a click on that lot
+    // does: the clerk reads its stored boxes again.
+    const int row = clicked >= 1 ? clicked : SS1->ActiveRow();
+    if (row < 1) return;
     const int yarnRow = mLoadedYarnRow > 0 ? mLoadedYarnRow : SS->ActiveRow();
     const yarn::ReceiptLotKey key{.iphaNo = TXTIPHA_NO->Text().trimmed(), .poNo = TXTPO_NO->Text().trimmed(),
                                   .comCode = TxtCust_CODE->Text().trimmed(), .yarnCode = SS->GetText(kYarnCode, yarnRow).trimmed(),

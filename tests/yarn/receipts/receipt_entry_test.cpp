@@ -404,6 +404,10 @@ TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
     EXPECT_FALSE(locked(KNTI0207::kBlName, 3));
     EXPECT_FALSE(locked(KNTI0207::kBoxKg, 3));
     EXPECT_TRUE(locked(KNTI0207::kSumKg, 3));
+    // A click on the lot grid's heads, as on the lot it stands on, reads that lot's stored blocks again.
+    q->SS1->SetActiveCell(KNTI0207::kLot, 1);
+    q->SS1_Click(KNTI0207::kLot, 0);
+    EXPECT_EQ(q->SS2->MaxRows(), 2);
     expectStockClean();
 
     // Another yarn of the same receipt, saved under the same number.
