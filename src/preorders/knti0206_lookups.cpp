@@ -143,6 +143,17 @@ void KNTI0206::sbWireLookups()
     TXTTF_NAME->FindRequest = [this] { sbStructureLookup(true, true); };
     keys(TXTTFS_NAME, [this](bool f) { sbSubStructureLookup(f); }, TXTTFS_CODE, false);
     TXTTFS_NAME->FindRequest = [this] { sbSubStructureLookup(true, true); };
+    // Enter in an empty structure or sub-structure box lists every one of the level; closed
+    // without a choice, the empty box keeps the focus, as one emptied for want of a match does.
+    for (auto [name, code] : {std::pair{TXTTF_NAME, TXTTF_CODE}, std::pair{TXTTFS_NAME, TXTTFS_CODE}}) {
+        const auto levelKeys = name->KeyDown;
+        name->KeyDown = [name, code, levelKeys](int& key, int shift) {
+            const bool empty = key == vbKeyReturn && name->Text().trimmed().isEmpty();
+            levelKeys(key, shift);
+            if (empty && key != 0 && code->Text().trimmed().isEmpty() && name->hasFocus())
+                key = 0;
+        };
+    }
     // F9 and Enter accept a yarn kind the sub-structure holds exactly once; anything else, an
     // empty box too, is chosen in the finder. The finder button always opens it.
     keys(TXTYARN_GUBUN, [this](bool) {
@@ -353,7 +364,7 @@ void KNTI0206::sbStructureLookup(bool finderOnly, bool button)
     if (finderOnly)
         preorders::fnLookupFind(structure, *TXTTF_CODE, *TXTTF_NAME, {}, button);
     else if (TXTTF_CODE->Text().trimmed().isEmpty())
-        preorders::fnLookupByName(structure, *TXTTF_CODE, *TXTTF_NAME, true);
+        preorders::fnLookupByName(structure, *TXTTF_CODE, *TXTTF_NAME, true, true);
 }
 
 void KNTI0206::sbSubStructureLookup(bool finderOnly, bool button)
@@ -375,7 +386,7 @@ void KNTI0206::sbSubStructureLookup(bool finderOnly, bool button)
     if (finderOnly)
         preorders::fnLookupFind(sub, *TXTTFS_CODE, *TXTTFS_NAME, {}, button);
     else if (TXTTFS_CODE->Text().trimmed().isEmpty())
-        preorders::fnLookupByName(sub, *TXTTFS_CODE, *TXTTFS_NAME, true);
+        preorders::fnLookupByName(sub, *TXTTFS_CODE, *TXTTFS_NAME, true, true);
 }
 
 QString KNTI0206::fnYarnGubunWhere() const

@@ -21,14 +21,14 @@ bool fnLookupFind(const NameLookup& l, cText& code, cText& name, const QString& 
                        l.codeWidth, l.nameHeader, l.nameWidth, &name, stay, l.inputMode, l.searchField);
 }
 
-bool fnLookupByName(const NameLookup& l, cText& code, cText& name, bool emptyOnMiss)
+bool fnLookupByName(const NameLookup& l, cText& code, cText& name, bool emptyOnMiss, bool emptyLooksUp)
 {
     const QString typed = name.Text().trimmed();
-    if (typed.isEmpty()) {
+    if (typed.isEmpty() && !emptyLooksUp) {
         code.setText({});
         return true;
     }
-    if (fnCodeToName(code, name, l.table, l.codeColumn, l.nameColumn, 2, l.filter) > 0
+    if (!typed.isEmpty() && fnCodeToName(code, name, l.table, l.codeColumn, l.nameColumn, 2, l.filter) > 0
         && !code.Text().trimmed().isEmpty())
         return true;
     code.setText({});

@@ -27,8 +27,9 @@ bool fnLookupFind(const NameLookup& l, cText& code, cText& name, const QString& 
 
 // The name box resolved: the exact name first; else the finder over the names that begin with it;
 // when that ends without a choice and `emptyOnMiss`, the name box is emptied and takes the focus.
-// True when the code box holds a code afterwards. An empty name empties the code and is true.
-bool fnLookupByName(const NameLookup& l, cText& code, cText& name, bool emptyOnMiss);
+// True when the code box holds a code afterwards. An empty name empties the code and is true,
+// unless `emptyLooksUp`: then it is looked up as any name is, the finder listing every name.
+bool fnLookupByName(const NameLookup& l, cText& code, cText& name, bool emptyOnMiss, bool emptyLooksUp = false);
 
 // The condition "column begins with the trimmed text", as a quoted LIKE pattern.
 QString fnStartsWith(const QString& column, const QString& text);

@@ -734,6 +734,45 @@ TEST_F(EntryTest, FabricClassAndYarnKindBoxesAnswerTheirKeys)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
 }
 
+// Enter in an empty structure or sub-structure box lists every one of the level, as a name
+// found nowhere lists those beginning with it; closed without a choice, the box keeps the focus.
+TEST_F(EntryTest, EnterInAnEmptyFabricLevelListsTheLevel)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SetFocus();
+    sbCombo_SelectText(*s->cboTG_Gubun, "1");
+    const struct {
+        cText* box;
+        const char* title;
+        const char* column;
+        QStringList listed;
+    } cases[] = {
+        {s->TXTTF_NAME, "중분류 찾기 ", "중분류 명", {"평직", "피케"}},
+        {s->TXTTFS_NAME, "소분류 찾기 ", "소분류 명", {"기본"}},
+    };
+    for (const auto& c : cases) {
+        const std::string which = c.box->objectName().toStdString();
+        s->TXTTF_CODE->setText("01");
+        c.box->setText({});
+        c.box->setFocus();
+        QCoreApplication::processEvents();
+        const qsizetype before = finders().size();
+        dialogs.answerFinder(std::nullopt, QString::fromUtf8(c.title));
+        QTest::keyClick(c.box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(finders().size(), before + 1) << which;
+        const platform::ShownDialog& d = dialogs.shown().last();
+        EXPECT_EQ(d.title, QString::fromUtf8(c.title)) << which;
+        QStringList names;
+        for (const QStringList& r : d.rows) names << r.value(1).trimmed();
+        names.sort();
+        EXPECT_EQ(names, c.listed) << which;
+        EXPECT_EQ(QApplication::focusWidget(), c.box) << which;
+    }
+}
+
 // A fabric-class message for a missing upper level shows once, whatever asked it (F9, Enter, the
 // finder button, with a name typed or none), and puts the focus in the box it asks for: that
 // focus leaving the name box is no second look-up of the name.
