@@ -146,7 +146,7 @@ bool fnAskReset(bool yesDefault)
                          QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n"
                                         "초기화를 원하시면 예 버튼을 누르십시오."),
                          0, yesDefault ? 1 : 0, 0)
-        != kAnswerNo;
+        == kAnswerYes; // closed without an answer (the window's close button) keeps all, as No
 }
 
 bool fnConfirmResetOnce(Screen& screen, bool shown, bool yesDefault)

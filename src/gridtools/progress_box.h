@@ -50,8 +50,9 @@ long fnProgressBox(long mode, long style, long kind, const QString& title, const
                    long focus = 0, long pointer = 0);
 
 // The reset question of the screens that empty their conditions and rows ("초기화를 확인합니다.",
-// Yes/No): true unless the clerk answers No. `yesDefault` makes Yes the default button, with the
-// pointer on it (the box's focus flag 1); false asks for no default button (flag 0).
+// Yes/No): true when the clerk answers Yes; No, and the box closed without an answer, keep all.
+// `yesDefault` makes Yes the default button, with the pointer on it (the box's focus flag 1); false
+// asks for no default button (flag 0).
 bool fnAskReset(bool yesDefault = true);
 
 // One question before a reset: over typed input the unsaved-input question alone (its answer

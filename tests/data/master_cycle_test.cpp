@@ -169,6 +169,11 @@ TEST_F(MasterCycleTest, ResetQuestionDeleteWithoutRecordAndSaveRefusals)
     EXPECT_EQ(heading, "초기화를 확인합니다.");
     EXPECT_EQ(screen->ModeText(), gsModeQuery) << "No keeps the record";
     EXPECT_EQ(screen->code.Text(), "0002");
+    // Closed with the window's close button, the question is backed out of: no answer is no Yes.
+    dialogs.answerWindow([](QDialog& d) { d.close(); }, QDialog::Rejected);
+    press(BTN_INSERT);
+    EXPECT_EQ(screen->ModeText(), gsModeQuery) << "a question closed unanswered keeps the record";
+    EXPECT_EQ(screen->code.Text(), "0002");
 
     datatest::answerReset(dialogs, datatest::kResetYes);
     press(BTN_INSERT);
