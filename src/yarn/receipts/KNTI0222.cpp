@@ -33,12 +33,16 @@
 
 namespace {
 
+constexpr bool kHid0222 = true; // a hidden column, at the width it is set up with
+constexpr double kDef0222 = controls::kDefaultColWidth;
 const gridtools::GridHead kColumnsI0222[] = {
-    {"COM_CODE", 0},  {"거래처", 6},     {"PO NO", 0},    {"STYLE NO", 13},   {"사종", 16},        {"YARN CODE", 0},
-    {"WS_SERL", 0},   {"원단", 16},      {"LOT NO", 7},   {"BRAND", 7},       {"CG_CODE", 0},      {"BL_CODE", 0},
-    {"BLOCK", 6},     {"IPGO_COM", 0},   {"입고처", 7},   {"입고번호", 7},    {"입고일자", controls::kDefaultColWidth},     {"SUNYUM", 0},
-    {"OLD_CNT", 0},   {" BOX 수", 4},    {"OLD_KG", 0},   {"BOX중량(kg)", 6}, {"총중량(Kg)", controls::kDefaultColWidth},  {"삭제", 2.62},
-    {"PASS_COM", 0},  {"", 0},
+    {"COM_CODE", 8.5, kHid0222},  {"거래처", 6},     {"PO NO", kDef0222, kHid0222},    {"STYLE NO", 13},   {"사종", 16},
+    {"YARN CODE", 5.5, kHid0222}, {"WS_SERL", kDef0222, kHid0222},   {"원단", 16},      {"LOT NO", 7},   {"BRAND", 7},
+    {"CG_CODE", 6, kHid0222},     {"BL_CODE", 5.87, kHid0222},   {"BLOCK", 6},     {"IPGO_COM", 5.5, kHid0222},   {"입고처", 7},
+    {"입고번호", 7},    {"입고일자", kDef0222},     {"SUNYUM", 4.87, kHid0222},
+    {"OLD_CNT", 5.87, kHid0222, false, 8, 0},   {" BOX 수", 4},    {"OLD_KG", 5.5, kHid0222, false, 8, 2},
+    {"BOX중량(kg)", 6}, {"총중량(Kg)", kDef0222},  {"삭제", 2.62},
+    {"PASS_COM", kDef0222, kHid0222},  {"", kDef0222, kHid0222},
 };
 constexpr int kCols = int(std::size(kColumnsI0222));
 constexpr int kNewCnt = 20, kNewKg = 22, kSumKg = 23, kCancel = 24;
