@@ -325,9 +325,15 @@ Outcome fnCustomerConvBoxes(db::DbSession& db, const Stamp& stamp, const ConvTar
                     {txt(stamp.date), txt(to.poNo), txt(to.comCode), txt(to.yarnCode), db::wholeValue(to.wsSerl),
                      paperNo.trimmed().isEmpty() ? db::Value() : txt(paperNo), txt(stamp.user), txt(box.barcode)}))
                 return failedStatement(db);
+            // The sample number the box list shows beside the box: its receipt's latest header on or
+            // before its receipt date (a box back from the floor keeps its receipt number under a
+            // later date), of the order it is booked to.
             Row origin;
-            if (!steps::readRow(db, QStringLiteral("SELECT SMP_NO FROM MK_YARN_IPHA_MAIN WHERE IPHA_NO = ? AND IPHA_DATE = ?"),
-                                {txt(s("IPHA_NO")), txt(s("IPGO_DATE"))}, &origin))
+            if (!steps::readRow(db,
+                                QStringLiteral("SELECT SMP_NO FROM MK_YARN_IPHA_MAIN F WHERE F.IPHA_NO = ? AND F.COM_CODE = ? "
+                                               "AND F.PO_NO = ? AND F.IPHA_DATE = (SELECT MAX(F2.IPHA_DATE) FROM "
+                                               "MK_YARN_IPHA_MAIN F2 WHERE F2.IPHA_NO = F.IPHA_NO AND F2.IPHA_DATE <= ?)"),
+                                {txt(s("IPHA_NO")), txt(s("COM_CODE")), txt(s("PO_NO")), txt(s("IPGO_DATE"))}, &origin))
                 return failedStatement(db);
             QString from, into;
             Outcome failure;

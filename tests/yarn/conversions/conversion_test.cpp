@@ -209,6 +209,36 @@ TEST_F(Conversions, ConversionReceiptNumbers)
     }
 }
 
+// The box's minus line goes on the day's receipt of its order and of the sample number the box
+// list shows beside it: its receipt's latest header on or before its receipt date, of its order.
+TEST_F(Conversions, CustomerSourceReceiptTakesTheListedSampleNumber)
+{
+    const struct {
+        const char* name;
+        QStringList setUp;
+        ListedBox box;
+        QString sample; // the source receipt's sample number
+    } cases[] = {
+        {"a box of its receipt's day", {}, listed(1), "S-1"},
+        {"a box back from the floor after its receipt's day",
+         {receipt(box(7), "2026/12/05", "22.68", "A-01", kPoA, "3")}, listed(7), "S-1"},
+        {"a box booked to another order than its receipt's",
+         {"UPDATE MK_BLOCKSTATUS SET PO_NO = '" + kPoOwn + "', COM_CODE = '0001' WHERE BARCODE = '" + box(2) + "'"},
+         listed(2, kPoOwn, "0001"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(session->BeginTrans());
+        ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA_MAIN SET SMP_NO = 'S-1' WHERE IPHA_NO = '2612000100'")) << lastError;
+        for (const QString& sql : c.setUp) ASSERT_TRUE(exec(sql)) << lastError << "\n" << sql;
+        expectOk(yarn::fnCustomerConvBoxes(*session, kStamp, to(kPoB), {c.box}, {}));
+        EXPECT_EQ(rows("SELECT COALESCE(SMP_NO, '') FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '" + kToday + "' AND PO_NO = '"
+                       + c.box.order.poNo + "'"),
+                  QStringList({c.sample}));
+        session->RollbackTrans();
+    }
+}
+
 TEST_F(Conversions, CustomerRoundTrips)
 {
     const QStringList before = snapshot();
