@@ -349,7 +349,7 @@ void KNTI0222::Data_Save()
         return;
     const yarn::ReceiptModifyOutcome out = yarn::fnReceiptModifySave(*mDb, rows, gsUserCode);
     if (!out.ok()) {
-        dialogs.msgBox(out.text, platform::MB_OK | platform::MB_CRITICAL, out.title);
+        dialogs.msgBox(out.text, platform::MB_OK | (out.plain ? 0 : platform::MB_CRITICAL), out.title);
         return;
     }
     dialogs.msgBox(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());

@@ -295,7 +295,7 @@ ReceiptModifyOutcome fnReceiptModifySave(db::DbSession& db, const std::vector<Re
     for (const ReceiptModifyRow& r : rows)
         if (const QString closed = fnMonthsClosedRefusal(db, r.ipgoDate, {r.comCode}); !closed.isEmpty()) {
             db.RollbackTrans();
-            return {QStringLiteral("에러"), closed};
+            return {QStringLiteral("에러"), closed, true};
         }
     Saver saver(db, user);
     // Each row's boxes are chosen before any row changes, so no row acts on another's boxes.

@@ -21,6 +21,8 @@ struct ReceiptModifyRow {
 
 struct ReceiptModifyOutcome {
     QString title, text;
+    // A closed month: nothing failed, so the box is a plain OK box, not the failure's stop sign.
+    bool plain = false;
     bool ok() const { return text.isEmpty(); }
 };
 

@@ -323,7 +323,7 @@ void KNTI0235::Data_Save()
     db::DbSession s(gobjConnHolder->Connection());
     const yarn::SubconOutcome o = yarn::fnReturnCorrectionSave(s, changes, gsUserCode);
     if (!o.ok) {
-        dialogs.msgBox(o.message, platform::MB_OK | platform::MB_CRITICAL, o.title);
+        dialogs.msgBox(o.message, platform::MB_OK | (o.plain ? 0 : platform::MB_CRITICAL), o.title);
         return;
     }
     sbMarkSaved();

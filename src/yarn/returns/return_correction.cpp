@@ -218,7 +218,7 @@ SubconOutcome fnReturnCorrectionSave(db::DbSession& s, const std::vector<ReturnC
     for (const Change& ch : list) {
         if (const QString closed = fnMonthsClosedRefusal(s, ch.c->date, {ch.c->comCode}); !closed.isEmpty()) {
             s.RollbackTrans();
-            return SubconOutcome::refuse(QStringLiteral("에러"), closed);
+            return SubconOutcome::closedMonth(closed);
         }
         if (SubconOutcome o = apply(s, ch, user); !o.ok) {
             s.RollbackTrans();

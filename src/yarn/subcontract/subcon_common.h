@@ -22,10 +22,13 @@ struct SubconOutcome {
     QString message;
     // Shown with the information icon: a choice the clerk has yet to make, not a failure.
     bool information = false;
+    // A closed month: nothing failed, so a plain OK box, not the failure's stop sign.
+    bool plain = false;
 
     static SubconOutcome done() { return {true, {}, {}}; }
     static SubconOutcome refuse(const QString& title, const QString& message) { return {false, title, message}; }
     static SubconOutcome inform(const QString& title, const QString& message) { return {false, title, message, true}; }
+    static SubconOutcome closedMonth(const QString& message) { return {false, QStringLiteral("에러"), message, false, true}; }
 };
 
 // The invoice number as stored: trimmed and left-padded with "0" to six characters. Longer

@@ -102,6 +102,24 @@ TEST_F(ReceiptCorrectionScreen, SavesWhatTheGridSays)
     EXPECT_EQ(screen->SS->MaxRows(), 2); // queried again
 }
 
+// A closed settlement month refuses the correction as the other closing refusals of the store
+// do: an OK box without an icon under "에러" naming the date and customer; nothing is written.
+TEST_F(ReceiptCorrectionScreen, AClosedMonthIsAPlainRefusal)
+{
+    ASSERT_TRUE(shell->exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) SELECT DBO.MAGAM_YYYYMM('2026/12/01', '0101'), '0101', 'Y'"));
+    screen->Data_Query();
+    ASSERT_EQ(screen->SS->MaxRows(), 2);
+    screen->SS->SetText(20, rowOf("A-01"), "1");
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    dialogs.answerMessage(platform::ID_OK, "정산 마감된 자료 입니다.");
+    screen->Data_Save();
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+    const platform::ShownDialog& told = dialogs.shown().back();
+    EXPECT_EQ(told.title + "|" + told.text, "에러|2026/12/01 0101: 정산 마감된 자료 입니다. ");
+    EXPECT_EQ(told.flags, platform::MB_OK);
+    EXPECT_EQ(lines(), QStringList({"A-01|3|61.5", "A-02|2|44"}));
+}
+
 // A query leaves the clerk in the grid, where the counts and weights are typed.
 TEST_F(ReceiptCorrectionScreen, AQueryPutsTheFocusInTheGrid)
 {

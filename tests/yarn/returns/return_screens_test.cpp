@@ -683,6 +683,27 @@ TEST_F(ReturnScreens, CorrectionGivesABoxBack)
     EXPECT_EQ(s->SS->GetText(KNTI0235::kNewCnt, 1), "-2");
 }
 
+// A closed month refuses the correction as it refuses the return itself: a plain OK box under
+// "에러" naming the date and customer, not the failure's stop sign; nothing is written.
+TEST_F(ReturnScreens, CorrectionInAClosedMonthIsAPlainRefusal)
+{
+    KNTI0235* s = savedReturnToCorrect();
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    const QString date = s->SS->GetText(16, 1).trimmed();
+    ASSERT_TRUE(exec(QString("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) SELECT DBO.MAGAM_YYYYMM('%1', '0101'), '0101', 'Y'")
+                         .arg(date)));
+    s->SS->SetText(KNTI0235::kNewCnt, 1, "-2");
+    s->sbEdited(1);
+    dialogs.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    s->Data_Save();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    const platform::ShownDialog& told = dialogs.shown().back();
+    EXPECT_EQ(told.title + "|" + told.text, "에러|" + date + " 0101: 정산 마감된 자료 입니다. ");
+    EXPECT_EQ(told.flags, platform::MB_OK);
+    EXPECT_EQ(rows("SELECT BOX_CNT, YARN_KG FROM MK_BANSONG_SUB"), QStringList({"3|61.5"}));
+}
+
 // A lot or a supplier stored with a blank at either end is listed as stored and corrected: the
 // save finds its line and boxes by the codes as they were read.
 TEST_F(ReturnScreens, CorrectionFindsCodesStoredWithBlanks)
