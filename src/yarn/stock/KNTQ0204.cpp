@@ -103,7 +103,11 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    // Both panels 45 twips in from the left and 90 narrower than the screen, the conditions 45
+    // from the top, the grid's panel 45 under them and ending 90 above the bottom, as the old
+    // screen laid them out.
+    outer->setContentsMargins(3, 3, 3, 6);
+    outer->setSpacing(3);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
     resize(1150, 620);

@@ -318,6 +318,38 @@ TEST_F(StockScreens, BlockScreenPanelsStandWhereTheOldScreenPutThem)
     EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
 }
 
+// The stock query's and the partner stock query's two panels as the old screens laid them out:
+// 45 twips in from the top and left and 90 narrower than the screen, the lower one 45 under the
+// upper and ending 90 above the bottom.
+TEST_F(StockScreens, StockQueryPanelsStandWhereTheOldScreensPutThem)
+{
+    const std::pair<const char*, std::function<Screen*()>> screens[] = {
+        {"KNTQ0213", [this] { return open<KNTQ0213>("KNTQ0213"); }},
+        {"KNTQ0204", [this] { return open<KNTQ0204>("KNTQ0204"); }},
+    };
+    for (const auto& [name, make] : screens) {
+        Screen* s = make();
+        ASSERT_NE(s, nullptr) << name;
+        s->window()->show();
+        s->parentWidget()->show();
+        s->show();
+        QApplication::processEvents();
+        const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(top, nullptr) << name;
+        ASSERT_NE(panel, nullptr) << name;
+        const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
+                                  .arg(controls::twipsLeft(top))
+                                  .arg(controls::twipsTop(top))
+                                  .arg(twipsplaces::narrower(s, top))
+                                  .arg(controls::twipsLeft(panel))
+                                  .arg(twipsplaces::narrower(s, panel))
+                                  .arg(twipsplaces::gapUnder(top, panel))
+                                  .arg(twipsplaces::below(s, panel));
+        EXPECT_EQ(place, "45 45 90 | 45 90 45 90") << name;
+    }
+}
+
 // Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
 // and the kind line both stay the block shown before, never one block's boxes beside another's
 // kinds; read again, the block clicked shows whole.
