@@ -217,7 +217,10 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     grid->setColumnStretch(0, 1);
 
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 3);
+    // Both panels 45 twips in from the left and 90 narrower than the screen, the conditions 45
+    // from the top, the grid's panel 45 under them and ending 90 above the bottom, as the old
+    // screens laid them out.
+    whole->setContentsMargins(3, 3, 3, 6);
     whole->setSpacing(3);
     whole->addWidget(top);
     whole->addWidget(bottom, 1);

@@ -16,6 +16,7 @@
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "twips_places.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
@@ -438,6 +439,34 @@ TEST_F(ConversionScreens, TargetRefusalsInTheWordsOfEachScreen)
     QStringList captions;
     for (const lTitle* l : list->findChildren<lTitle*>()) captions << l->Caption();
     EXPECT_TRUE(captions.contains("변경후 거래처명")) << captions.join(' ').toStdString();
+}
+
+// The two conversion lists' panels as the old screens laid them out: 45 twips in from the top and
+// left and 90 narrower than the screen, the grid's panel 45 under the conditions and ending 90
+// above the bottom.
+TEST_F(ConversionScreens, ListPanelsStandWhereTheOldScreensPutThem)
+{
+    for (const char* id : {"KNTI0215_1", "KNTI0214_1"}) {
+        auto* s = open<yarn::ConvListScreen>(id);
+        ASSERT_NE(s, nullptr) << id;
+        s->window()->show();
+        s->parentWidget()->show();
+        s->show();
+        QApplication::processEvents();
+        const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(top, nullptr) << id;
+        ASSERT_NE(panel, nullptr) << id;
+        const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
+                                  .arg(controls::twipsLeft(top))
+                                  .arg(controls::twipsTop(top))
+                                  .arg(twipsplaces::narrower(s, top))
+                                  .arg(controls::twipsLeft(panel))
+                                  .arg(twipsplaces::narrower(s, panel))
+                                  .arg(twipsplaces::gapUnder(top, panel))
+                                  .arg(twipsplaces::below(s, panel));
+        EXPECT_EQ(place, "45 45 90 | 45 90 45 90") << id;
+    }
 }
 
 // KNTI0214's save refused for a missing target puts the clerk in the box that lacks it: the
