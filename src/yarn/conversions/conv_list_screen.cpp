@@ -39,6 +39,8 @@ constexpr gridtools::GridHead kCommonHeads[22] = {
     {"COM_CODE", 0}, {"거래처", 6},   {"STYLE NO", 13}, {"원단명", 20},  {"SERL", 0},       {"원사명", 20},
     {"LOT NO", 7.25}, {"IPGO_COM", 0}, {"입고처", 8},   {"BRAND", 10},   {"중량(KG)", 6.62}, {"해솔", 3.87},
     {"잔사", 3.87},  {"장기", 3.75},  {"입고일자", 9}, {"V", 2.62}};
+// Places in kCommonHeads of the target customer's and the target yarn's codes.
+constexpr int kCommonTargetCustomer = 6, kCommonTargetYarn = 10;
 constexpr const char* kCustomerTail[] = {"샘플구분", "IPHA_NO",   "구분",        "LOG CNT",      "PASS_COM", "c_smp_no", "p_po_no",
                                          "p_ws_serl", "p_yarn_code", "c_body_gubun", "c_po_no", "c_ws_serl", "p_ipha_no"};
 constexpr const char* kInternalTail[] = {"샘플구분",  "IPHA_NO",     "PASS_COM", "P_COM_CODE", "P_PO_NO",  "P_WS_SERL",
@@ -235,8 +237,12 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     }
 
     std::vector<gridtools::GridHead> heads(std::begin(kCommonHeads), std::end(kCommonHeads));
-    if (internal)
+    if (internal) {
+        // The internal list's hidden target customer and yarn code keep the widths its old grid gave them.
+        heads[kCommonTargetCustomer] = {"COM_CODE", 8.5, true};
+        heads[kCommonTargetYarn] = {"SERL", 5.37, true};
         for (const char* h : kInternalTail) heads.push_back({h, 0});
+    }
     else
         for (const char* h : kCustomerTail) heads.push_back({h, 0});
     gridtools::sbGridHeads(*SS, heads);

@@ -469,6 +469,29 @@ TEST_F(ConversionScreens, ListPanelsStandWhereTheOldScreensPutThem)
     }
 }
 
+// The internal list's hidden target customer and yarn code columns keep the widths the old grid
+// gave them; the customer list's, which the old grid gave none, keep the grid's own.
+TEST_F(ConversionScreens, ListHiddenTargetCodeColumnWidths)
+{
+    const struct {
+        const char* id;
+        int col;
+        double width;
+    } cases[] = {
+        {"KNTI0214_1", 7, 8.5},
+        {"KNTI0214_1", 11, 5.37},
+        {"KNTI0215_1", 7, 8},
+        {"KNTI0215_1", 11, 8},
+    };
+    for (const auto& c : cases) {
+        auto* s = open<yarn::ConvListScreen>(c.id);
+        ASSERT_NE(s, nullptr) << c.id;
+        s->SS->Col = c.col;
+        EXPECT_TRUE(s->SS->ColHidden()) << c.id << " " << c.col;
+        EXPECT_DOUBLE_EQ(s->SS->ColWidth(c.col), c.width) << c.id << " " << c.col;
+    }
+}
+
 // KNTI0214's save refused for a missing target puts the clerk in the box that lacks it: the
 // customer's name, the style, the yarn list.
 TEST_F(ConversionScreens, InternalEntryRefusalFocusesTheMissingBox)
