@@ -43,8 +43,11 @@ constexpr gridtools::GridHead kCommonHeads[22] = {
 constexpr int kCommonTargetCustomer = 6, kCommonTargetYarn = 10;
 constexpr const char* kCustomerTail[] = {"샘플구분", "IPHA_NO",   "구분",        "LOG CNT",      "PASS_COM", "c_smp_no", "p_po_no",
                                          "p_ws_serl", "p_yarn_code", "c_body_gubun", "c_po_no", "c_ws_serl", "p_ipha_no"};
-constexpr const char* kInternalTail[] = {"샘플구분",  "IPHA_NO",     "PASS_COM", "P_COM_CODE", "P_PO_NO",  "P_WS_SERL",
-                                         "P_YARN_CODE", "SMP_NO", "BODY_GUBUN", "C_PO_NO",  "C_WS_SERL"};
+// The internal list's tail as its old grid headed it, the sample flag and the receipt number
+// hidden at the widths it gave them.
+constexpr gridtools::GridHead kInternalTail[] = {
+    {"샘플구분", 6.5, true}, {"IPHA_NO", 5.87, true}, {"방직명", 0},     {"P_COM_CODE", 0}, {"p_po_no", 0}, {"p_ws_serl", 0},
+    {"P_YARN_CODE", 0},      {"SMP_NO", 0},          {"BODY_GUBUN", 0}, {"C_PO_NO", 0},    {"C_WS_SERL", 0}};
 
 // Where a control of the condition panel stands, in twips: by its cell of the panel's form
 // (row, column), its left, top and width (0: as wide as it asks).
@@ -241,7 +244,7 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
         // The internal list's hidden target customer and yarn code keep the widths its old grid gave them.
         heads[kCommonTargetCustomer] = {"COM_CODE", 8.5, true};
         heads[kCommonTargetYarn] = {"SERL", 5.37, true};
-        for (const char* h : kInternalTail) heads.push_back({h, 0});
+        heads.insert(heads.end(), std::begin(kInternalTail), std::end(kInternalTail));
     }
     else
         for (const char* h : kCustomerTail) heads.push_back({h, 0});

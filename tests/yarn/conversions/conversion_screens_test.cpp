@@ -469,25 +469,29 @@ TEST_F(ConversionScreens, ListPanelsStandWhereTheOldScreensPutThem)
     }
 }
 
-// The internal list's hidden target customer and yarn code columns keep the widths the old grid
-// gave them; the customer list's, which the old grid gave none, keep the grid's own.
-TEST_F(ConversionScreens, ListHiddenTargetCodeColumnWidths)
+// The lists' hidden columns under the heads and at the widths their old grids gave them (the
+// internal list's target codes, sample flag and receipt number; the grid's own where none).
+TEST_F(ConversionScreens, ListHiddenColumnHeadsAndWidths)
 {
     const struct {
         const char* id;
         int col;
+        const char* head;
         double width;
     } cases[] = {
-        {"KNTI0214_1", 7, 8.5},
-        {"KNTI0214_1", 11, 5.37},
-        {"KNTI0215_1", 7, 8},
-        {"KNTI0215_1", 11, 8},
+        {"KNTI0214_1", 7, "COM_CODE", 8.5},    {"KNTI0214_1", 11, "SERL", 5.37},
+        {"KNTI0214_1", 23, "샘플구분", 6.5},   {"KNTI0214_1", 24, "IPHA_NO", 5.87},
+        {"KNTI0214_1", 25, "방직명", 8},       {"KNTI0214_1", 27, "p_po_no", 8},
+        {"KNTI0214_1", 28, "p_ws_serl", 8},    {"KNTI0214_1", 29, "P_YARN_CODE", 8},
+        {"KNTI0215_1", 7, "COM_CODE", 8},      {"KNTI0215_1", 11, "SERL", 8},
+        {"KNTI0215_1", 27, "PASS_COM", 8},     {"KNTI0215_1", 29, "p_po_no", 8},
     };
     for (const auto& c : cases) {
         auto* s = open<yarn::ConvListScreen>(c.id);
         ASSERT_NE(s, nullptr) << c.id;
         s->SS->Col = c.col;
         EXPECT_TRUE(s->SS->ColHidden()) << c.id << " " << c.col;
+        EXPECT_EQ(s->SS->GetText(c.col, 0), QString::fromUtf8(c.head)) << c.id << " " << c.col;
         EXPECT_DOUBLE_EQ(s->SS->ColWidth(c.col), c.width) << c.id << " " << c.col;
     }
 }
