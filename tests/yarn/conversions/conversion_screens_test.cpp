@@ -270,6 +270,27 @@ TEST_F(ConversionScreens, SpinnerColumnHeaderOfEachScreen)
     }
 }
 
+// The internal conversion's and the cart move's hidden receipt number, spinner, order and
+// worksheet columns of the box grid keep the widths each old screen gave them.
+TEST_F(ConversionScreens, HiddenBoxColumnWidthsOfEachScreen)
+{
+    const struct {
+        const char* id;
+        double widths[4]; // columns 22 to 25
+    } cases[] = {{"KNTI0214", {10, 10, 10, 10}}, {"KNTI0216", {10, 10, 7, 12}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::BoxPickerScreen>(c.id);
+        ASSERT_NE(s, nullptr);
+        for (int col = 22; col <= 25; ++col) {
+            s->SS1->Col = col;
+            EXPECT_TRUE(s->SS1->ColHidden()) << col;
+            EXPECT_DOUBLE_EQ(s->SS1->ColWidth(col), c.widths[col - 22]) << col;
+        }
+        s->Data_Exit();
+    }
+}
+
 // The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
 // the normal pointer back after each.
 TEST_F(ConversionScreens, BoxesAreListedUnderTheHourglass)
