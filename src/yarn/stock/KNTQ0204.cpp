@@ -40,7 +40,7 @@ namespace {
 
 const gridtools::GridHead kColumnsQ0204[] = {
     {"사종", 20},     {"GRADE", 7.5}, {"입고일", 14.75}, {"원산지", 15},   {"BRAND", 8.58},
-    {"LOT", 11},      {"입고량", 9.75}, {"지정량", 9.75},  {"재고량", 10.25}, {"비고", 18.62},
+    {"LOT", 11},      {"입고량", 9.75}, {"지정량", 8},     {"재고량", 10.25}, {"비고", 18.62},
 };
 
 void message(const QString& text, int flags, const QString& title) { platform::Dialogs::current().msgBox(text, flags, title); }

@@ -350,6 +350,16 @@ TEST_F(StockScreens, StockQueryPanelsStandWhereTheOldScreensPutThem)
     }
 }
 
+// The partner stock list's booked column stands at the grid's own width (8) beside the received
+// column's 9.75, in the list and in its total line, whatever width the fit gives them together.
+TEST_F(StockScreens, PartnerStockBookedColumnAtTheGridsOwnWidth)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    for (const Spread* grid : {static_cast<const Spread*>(s->SS), static_cast<const Spread*>(s->SS_SUM)})
+        EXPECT_NEAR(grid->ColWidth(8) / grid->ColWidth(7), 8 / 9.75, 0.01) << grid->objectName().toStdString();
+}
+
 // Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
 // and the kind line both stay the block shown before, never one block's boxes beside another's
 // kinds; read again, the block clicked shows whole.
