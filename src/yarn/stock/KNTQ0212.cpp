@@ -28,7 +28,7 @@ namespace {
 const gridtools::GridHead kBlocks[] = {{"CG_CODE", 0}, {"BL_CODE", 0}, {"블럭명", 8.58}, {"BOX수", 5.5}, {"중량계", 9.08}};
 const gridtools::GridHead kBoxes[] = {
     {"거래처", 6.62}, {"STYLE NO", 17}, {"원사명", 20.87}, {"LOT NO", 11.25}, {"입고처", 6.12}, {"BRAND", 9.75},
-    {"중량(Kg)", 8},  {"해솔", 0},      {"잔사", 3.75},    {"장기", 0},       {"입고일", 9.75},
+    {"중량(Kg)", 8},  {"해솔", 3.62, true}, {"잔사", 3.75}, {"장기", 3.37, true}, {"입고일", 9.75},
 };
 
 void failed(const QString& error)

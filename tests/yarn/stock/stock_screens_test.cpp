@@ -360,6 +360,18 @@ TEST_F(StockScreens, PartnerStockBookedColumnAtTheGridsOwnWidth)
         EXPECT_NEAR(grid->ColWidth(8) / grid->ColWidth(7), 8 / 9.75, 0.01) << grid->objectName().toStdString();
 }
 
+// The block screen's hidden own-yarn and long-stock columns keep the widths the old grid gave them.
+TEST_F(StockScreens, BlockScreenHiddenFlagColumnWidths)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    for (const auto& [col, width] : {std::pair{8, 3.62}, std::pair{10, 3.37}}) {
+        s->SS1->Col = col;
+        EXPECT_TRUE(s->SS1->ColHidden()) << col;
+        EXPECT_DOUBLE_EQ(s->SS1->ColWidth(col), width) << col;
+    }
+}
+
 // Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
 // and the kind line both stay the block shown before, never one block's boxes beside another's
 // kinds; read again, the block clicked shows whole.
