@@ -372,6 +372,26 @@ TEST_F(StockScreens, BlockScreenHiddenFlagColumnWidths)
     }
 }
 
+// The stock query's grid as the old screen sized it inside its panel at every size: 225 twips
+// narrower and 360 shorter.
+TEST_F(StockScreens, StockQueryGridStandsInItsPanelAsTheOldScreenSizedIt)
+{
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(QStringLiteral("%1 %2").arg(twipsplaces::narrower(panel, s->SS)).arg(twipsplaces::shorter(panel, s->SS)),
+                  "225 360")
+            << s->width() << "x" << s->height();
+    }
+}
+
 // Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
 // and the kind line both stay the block shown before, never one block's boxes beside another's
 // kinds; read again, the block clicked shows whole.
