@@ -155,7 +155,9 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     lblBOX_CNT = label("lblBOX_CNT", "0");
     lblBOX_KG = label("lblBOX_KG", "0.00");
     auto* grid = new QGridLayout(bottom);
-    grid->setContentsMargins(12, 8, 12, 8);
+    // The grid 180 twips narrower and 1,125 shorter than its panel (its frame and the two total
+    // lines included), as the old screen sized it.
+    grid->setContentsMargins(5, 8, 5, 9);
     grid->addWidget(new QLabel(QStringLiteral("원사 처리"), bottom), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("선택계"), bottom), 0, 2);
     grid->addWidget(lblSEL_CNT, 0, 3);

@@ -59,6 +59,24 @@ protected:
     KNTI0237* s = nullptr;
 };
 
+// The grid as the old screen sized it inside its panel at every size: 180 twips narrower and
+// 1125 shorter.
+TEST_F(LineCorrectionsScreen, GridStandsInItsPanelAsTheOldScreenSizedIt)
+{
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(QStringLiteral("%1 %2").arg(twipsplaces::narrower(panel, s->SS)).arg(twipsplaces::shorter(panel, s->SS)),
+                  "180 1125")
+            << s->width() << "x" << s->height();
+    }
+}
+
 // The screen's two panels as the old screen laid them out: 45 twips in from the top and left and
 // 90 narrower than the screen, the grid's panel 45 under the conditions and ending 90 above the
 // bottom.
