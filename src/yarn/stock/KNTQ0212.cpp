@@ -118,7 +118,10 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
         kinds->addSpacing(12);
     }
     auto* grids = new QGridLayout(bottom);
-    grids->setContentsMargins(12, 8, 12, 8);
+    // The block list ends 90 twips above the panel's bottom, the box list 90 short of its right
+    // edge and 450 above its bottom, the kind line between (the panel's frame included), as the
+    // old screen sized them.
+    grids->setContentsMargins(12, 8, 5, 5);
     grids->addWidget(new QLabel(QStringLiteral("1. 창고 블럭"), bottom), 0, 0);
     grids->addWidget(new QLabel(QStringLiteral("2. 창고 세부내용"), bottom), 0, 1);
     grids->addWidget(SS, 1, 0, 2, 1);

@@ -392,6 +392,28 @@ TEST_F(StockScreens, StockQueryGridStandsInItsPanelAsTheOldScreenSizedIt)
     }
 }
 
+// The block screen's grids as the old screen sized them in their panel at every size: the block
+// list ending 90 twips above the panel's bottom, the box list 90 short of its right edge and 450
+// above its bottom (the kind line under it).
+TEST_F(StockScreens, BlockScreenGridsStandInTheirPanelAsTheOldScreenSizedThem)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(panel, nullptr);
+        const int right = controls::pixelsToTwips(panel->width()) - controls::twipsLeft(s->SS1) - controls::twipsWidth(s->SS1);
+        EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(twipsplaces::below(panel, s->SS)).arg(right).arg(twipsplaces::below(panel, s->SS1)),
+                  "90 90 450")
+            << s->width() << "x" << s->height();
+    }
+}
+
 // Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
 // and the kind line both stay the block shown before, never one block's boxes beside another's
 // kinds; read again, the block clicked shows whole.
