@@ -27,6 +27,9 @@ KNTI0216::KNTI0216() : yarn::BoxPickerScreen(QStringLiteral("KNTI0216"), QString
     cartOrder_ = true;
     // The cart move's box grid names its spinner column as the old cart screen did.
     SS1->SetText(23, 0, QStringLiteral("방직처"));
+    // Its hidden order and worksheet columns at the widths the old cart screen gave them.
+    SS1->setColWidth(24, 7);
+    SS1->setColWidth(25, 12);
     datNOW_DATE = new dDate(SSPanel2);
     datNOW_DATE->setObjectName(QStringLiteral("datNOW_DATE"));
     datNOW_DATE->setFixedWidth(110);

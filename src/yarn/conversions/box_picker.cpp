@@ -44,7 +44,7 @@ constexpr gridtools::GridHead kNarrowHeads[] = {
     {"BARCODE", 0},   {"CG_CODE", 0},  {"BL_CODE", 0},  {"BLOCK", 0},    {"거래처코드", 0}, {"거래처명", 7},  {"STYLE_NO", 12},
     {"원사코드", 0},  {"원사명", 15},  {"원단명", 15},  {"LOT_NO", 6},   {"입고처코드", 0}, {"입고처명", 9},  {"BRAND", 9},
     {"중량(Kg)", 7},  {"해솔", 4},     {"잔사", 4},     {"장기", 4},     {"입고일", 10},    {"V", 3},         {"샘플구분", 0},
-    {"입하 NO", 0},   {"방직명", 0},   {"PO_NO", 0},    {"WS_SERL", 0}};
+    {"입하 NO", 10, true}, {"방직명", 10, true}, {"PO_NO", 10, true}, {"WS_SERL", 10, true}};
 
 void sbGridClear(sSpread& grid)
 {

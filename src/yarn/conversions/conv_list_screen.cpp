@@ -39,10 +39,15 @@ constexpr gridtools::GridHead kCommonHeads[22] = {
     {"COM_CODE", 0}, {"거래처", 6},   {"STYLE NO", 13}, {"원단명", 20},  {"SERL", 0},       {"원사명", 20},
     {"LOT NO", 7.25}, {"IPGO_COM", 0}, {"입고처", 8},   {"BRAND", 10},   {"중량(KG)", 6.62}, {"해솔", 3.87},
     {"잔사", 3.87},  {"장기", 3.75},  {"입고일자", 9}, {"V", 2.62}};
+// Places in kCommonHeads of the target customer's and the target yarn's codes.
+constexpr int kCommonTargetCustomer = 6, kCommonTargetYarn = 10;
 constexpr const char* kCustomerTail[] = {"샘플구분", "IPHA_NO",   "구분",        "LOG CNT",      "PASS_COM", "c_smp_no", "p_po_no",
                                          "p_ws_serl", "p_yarn_code", "c_body_gubun", "c_po_no", "c_ws_serl", "p_ipha_no"};
-constexpr const char* kInternalTail[] = {"샘플구분",  "IPHA_NO",     "PASS_COM", "P_COM_CODE", "P_PO_NO",  "P_WS_SERL",
-                                         "P_YARN_CODE", "SMP_NO", "BODY_GUBUN", "C_PO_NO",  "C_WS_SERL"};
+// The internal list's tail as its old grid headed it, the sample flag and the receipt number
+// hidden at the widths it gave them.
+constexpr gridtools::GridHead kInternalTail[] = {
+    {"샘플구분", 6.5, true}, {"IPHA_NO", 5.87, true}, {"방직명", 0},     {"P_COM_CODE", 0}, {"p_po_no", 0}, {"p_ws_serl", 0},
+    {"P_YARN_CODE", 0},      {"SMP_NO", 0},          {"BODY_GUBUN", 0}, {"C_PO_NO", 0},    {"C_WS_SERL", 0}};
 
 // Where a control of the condition panel stands, in twips: by its cell of the panel's form
 // (row, column), its left, top and width (0: as wide as it asks).
@@ -217,7 +222,10 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     grid->setColumnStretch(0, 1);
 
     auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(3, 3, 3, 3);
+    // Both panels 45 twips in from the left and 90 narrower than the screen, the conditions 45
+    // from the top, the grid's panel 45 under them and ending 90 above the bottom, as the old
+    // screens laid them out.
+    whole->setContentsMargins(3, 3, 3, 6);
     whole->setSpacing(3);
     whole->addWidget(top);
     whole->addWidget(bottom, 1);
@@ -232,8 +240,12 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     }
 
     std::vector<gridtools::GridHead> heads(std::begin(kCommonHeads), std::end(kCommonHeads));
-    if (internal)
-        for (const char* h : kInternalTail) heads.push_back({h, 0});
+    if (internal) {
+        // The internal list's hidden target customer and yarn code keep the widths its old grid gave them.
+        heads[kCommonTargetCustomer] = {"COM_CODE", 8.5, true};
+        heads[kCommonTargetYarn] = {"SERL", 5.37, true};
+        heads.insert(heads.end(), std::begin(kInternalTail), std::end(kInternalTail));
+    }
     else
         for (const char* h : kCustomerTail) heads.push_back({h, 0});
     gridtools::sbGridHeads(*SS, heads);

@@ -33,6 +33,7 @@ KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLit
 {
     setCaption(QStringLiteral("BOX 판매 등록"));
     auto* panel = new xPanel(this);
+    panel->setObjectName(QStringLiteral("xPanel1"));
     DATSTD_DATE = new dDate(panel);
     DATSTD_DATE->setObjectName(QStringLiteral("DATSTD_DATE"));
     DATSTD_DATE->setFixedWidth(110);
@@ -80,7 +81,8 @@ KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLit
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    // The panel is 135 twips narrower than the screen at every width, as the old screen sized it.
+    outer->setContentsMargins(6, 6, 3, 6);
     outer->addWidget(panel);
 
     P.offered = {BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_DELETE, BTN_EXIT};

@@ -53,7 +53,9 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     setCaption(QStringLiteral("원사 처리 등록"));
     setOfferedButtons({BTN_INSERT, BTN_SAVE, BTN_EXIT});
     auto* top = new xPanel(this);
+    top->setObjectName(QStringLiteral("SSPanel2"));
     auto* bottom = new xPanel(this);
+    bottom->setObjectName(QStringLiteral("SSPanel1"));
     const auto text = [top](const char* name, int width = 0) {
         cText* b = controls::fnTextBox(top, QString::fromLatin1(name), 0);
         if (width) b->setFixedWidth(width);
@@ -123,7 +125,11 @@ KNTI0230::KNTI0230() : Screen(QStringLiteral("KNTI0230"))
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    // Both panels 45 twips in from the left and 90 narrower than the screen, the conditions 45
+    // from the top, the grid's panel 45 under them and ending 90 above the bottom, as the old
+    // screen laid them out.
+    outer->setContentsMargins(3, 3, 3, 6);
+    outer->setSpacing(3);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 

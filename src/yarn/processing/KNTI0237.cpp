@@ -58,7 +58,9 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     setCaption(QStringLiteral("원사 처리 수정.취소 등록"));
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
     auto* top = new xPanel(this);
+    top->setObjectName(QStringLiteral("xPanel1"));
     auto* bottom = new xPanel(this);
+    bottom->setObjectName(QStringLiteral("xPanel2"));
     const auto text = [top](const char* name, int width = 0) {
         cText* b = controls::fnTextBox(top, QString::fromLatin1(name), 0);
         if (width) b->setFixedWidth(width);
@@ -153,7 +155,9 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     lblBOX_CNT = label("lblBOX_CNT", "0");
     lblBOX_KG = label("lblBOX_KG", "0.00");
     auto* grid = new QGridLayout(bottom);
-    grid->setContentsMargins(12, 8, 12, 8);
+    // The grid 180 twips narrower and 1,125 shorter than its panel (its frame and the two total
+    // lines included), as the old screen sized it.
+    grid->setContentsMargins(5, 8, 5, 9);
     grid->addWidget(new QLabel(QStringLiteral("원사 처리"), bottom), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("선택계"), bottom), 0, 2);
     grid->addWidget(lblSEL_CNT, 0, 3);
@@ -166,7 +170,11 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    // Both panels 45 twips in from the left and 90 narrower than the screen, the conditions 45
+    // from the top, the grid's panel 45 under them and ending 90 above the bottom, as the old
+    // screen laid them out.
+    outer->setContentsMargins(3, 3, 3, 6);
+    outer->setSpacing(3);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
 

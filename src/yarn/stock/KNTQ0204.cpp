@@ -40,7 +40,7 @@ namespace {
 
 const gridtools::GridHead kColumnsQ0204[] = {
     {"사종", 20},     {"GRADE", 7.5}, {"입고일", 14.75}, {"원산지", 15},   {"BRAND", 8.58},
-    {"LOT", 11},      {"입고량", 9.75}, {"지정량", 9.75},  {"재고량", 10.25}, {"비고", 18.62},
+    {"LOT", 11},      {"입고량", 9.75}, {"지정량", 8},     {"재고량", 10.25}, {"비고", 18.62},
 };
 
 void message(const QString& text, int flags, const QString& title) { platform::Dialogs::current().msgBox(text, flags, title); }
@@ -103,7 +103,11 @@ KNTQ0204::KNTQ0204() : Screen(QStringLiteral("KNTQ0204"))
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    // Both panels 45 twips in from the left and 90 narrower than the screen, the conditions 45
+    // from the top, the grid's panel 45 under them and ending 90 above the bottom, as the old
+    // screen laid them out.
+    outer->setContentsMargins(3, 3, 3, 6);
+    outer->setSpacing(3);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
     resize(1150, 620);

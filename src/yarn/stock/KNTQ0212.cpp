@@ -28,7 +28,7 @@ namespace {
 const gridtools::GridHead kBlocks[] = {{"CG_CODE", 0}, {"BL_CODE", 0}, {"블럭명", 8.58}, {"BOX수", 5.5}, {"중량계", 9.08}};
 const gridtools::GridHead kBoxes[] = {
     {"거래처", 6.62}, {"STYLE NO", 17}, {"원사명", 20.87}, {"LOT NO", 11.25}, {"입고처", 6.12}, {"BRAND", 9.75},
-    {"중량(Kg)", 8},  {"해솔", 0},      {"잔사", 3.75},    {"장기", 0},       {"입고일", 9.75},
+    {"중량(Kg)", 8},  {"해솔", 3.62, true}, {"잔사", 3.75}, {"장기", 3.37, true}, {"입고일", 9.75},
 };
 
 void failed(const QString& error)
@@ -118,7 +118,10 @@ KNTQ0212::KNTQ0212() : Screen(QStringLiteral("KNTQ0212"))
         kinds->addSpacing(12);
     }
     auto* grids = new QGridLayout(bottom);
-    grids->setContentsMargins(12, 8, 12, 8);
+    // The block list ends 90 twips above the panel's bottom, the box list 90 short of its right
+    // edge and 450 above its bottom, the kind line between (the panel's frame included), as the
+    // old screen sized them.
+    grids->setContentsMargins(12, 8, 5, 5);
     grids->addWidget(new QLabel(QStringLiteral("1. 창고 블럭"), bottom), 0, 0);
     grids->addWidget(new QLabel(QStringLiteral("2. 창고 세부내용"), bottom), 0, 1);
     grids->addWidget(SS, 1, 0, 2, 1);

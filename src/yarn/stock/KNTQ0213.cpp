@@ -109,10 +109,16 @@ KNTQ0213::KNTQ0213() : Screen(QStringLiteral("KNTQ0213"))
     // The columns share the grid's width whenever it changes, also after the window is laid out.
     sbSSFitColWidthOnResize(*SS);
     auto* grid = new QVBoxLayout(bottom);
-    grid->setContentsMargins(12, 8, 12, 8);
+    // The grid 225 twips narrower and 360 shorter than its panel (its frame included), as the old
+    // screen sized it.
+    grid->setContentsMargins(6, 8, 7, 14);
     grid->addWidget(SS);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    // Both panels 45 twips in from the left and 90 narrower than the screen, the conditions 45
+    // from the top, the grid's panel 45 under them and ending 90 above the bottom, as the old
+    // screen laid them out.
+    outer->setContentsMargins(3, 3, 3, 6);
+    outer->setSpacing(3);
     outer->addWidget(top);
     outer->addWidget(bottom, 1);
     resize(1150, 620);

@@ -16,6 +16,7 @@
 #include "controls/grid/spread.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
+#include "twips_places.h"
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
@@ -269,6 +270,27 @@ TEST_F(ConversionScreens, SpinnerColumnHeaderOfEachScreen)
     }
 }
 
+// The internal conversion's and the cart move's hidden receipt number, spinner, order and
+// worksheet columns of the box grid keep the widths each old screen gave them.
+TEST_F(ConversionScreens, HiddenBoxColumnWidthsOfEachScreen)
+{
+    const struct {
+        const char* id;
+        double widths[4]; // columns 22 to 25
+    } cases[] = {{"KNTI0214", {10, 10, 10, 10}}, {"KNTI0216", {10, 10, 7, 12}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* s = open<yarn::BoxPickerScreen>(c.id);
+        ASSERT_NE(s, nullptr);
+        for (int col = 22; col <= 25; ++col) {
+            s->SS1->Col = col;
+            EXPECT_TRUE(s->SS1->ColHidden()) << col;
+            EXPECT_DOUBLE_EQ(s->SS1->ColWidth(col), c.widths[col - 22]) << col;
+        }
+        s->Data_Exit();
+    }
+}
+
 // The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
 // the normal pointer back after each.
 TEST_F(ConversionScreens, BoxesAreListedUnderTheHourglass)
@@ -438,6 +460,61 @@ TEST_F(ConversionScreens, TargetRefusalsInTheWordsOfEachScreen)
     QStringList captions;
     for (const lTitle* l : list->findChildren<lTitle*>()) captions << l->Caption();
     EXPECT_TRUE(captions.contains("변경후 거래처명")) << captions.join(' ').toStdString();
+}
+
+// The two conversion lists' panels as the old screens laid them out: 45 twips in from the top and
+// left and 90 narrower than the screen, the grid's panel 45 under the conditions and ending 90
+// above the bottom.
+TEST_F(ConversionScreens, ListPanelsStandWhereTheOldScreensPutThem)
+{
+    for (const char* id : {"KNTI0215_1", "KNTI0214_1"}) {
+        auto* s = open<yarn::ConvListScreen>(id);
+        ASSERT_NE(s, nullptr) << id;
+        s->window()->show();
+        s->parentWidget()->show();
+        s->show();
+        QApplication::processEvents();
+        const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(top, nullptr) << id;
+        ASSERT_NE(panel, nullptr) << id;
+        const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
+                                  .arg(controls::twipsLeft(top))
+                                  .arg(controls::twipsTop(top))
+                                  .arg(twipsplaces::narrower(s, top))
+                                  .arg(controls::twipsLeft(panel))
+                                  .arg(twipsplaces::narrower(s, panel))
+                                  .arg(twipsplaces::gapUnder(top, panel))
+                                  .arg(twipsplaces::below(s, panel));
+        EXPECT_EQ(place, "45 45 90 | 45 90 45 90") << id;
+    }
+}
+
+// The lists' hidden columns under the heads and at the widths their old grids gave them (the
+// internal list's target codes, sample flag and receipt number; the grid's own where none).
+TEST_F(ConversionScreens, ListHiddenColumnHeadsAndWidths)
+{
+    const struct {
+        const char* id;
+        int col;
+        const char* head;
+        double width;
+    } cases[] = {
+        {"KNTI0214_1", 7, "COM_CODE", 8.5},    {"KNTI0214_1", 11, "SERL", 5.37},
+        {"KNTI0214_1", 23, "샘플구분", 6.5},   {"KNTI0214_1", 24, "IPHA_NO", 5.87},
+        {"KNTI0214_1", 25, "방직명", 8},       {"KNTI0214_1", 27, "p_po_no", 8},
+        {"KNTI0214_1", 28, "p_ws_serl", 8},    {"KNTI0214_1", 29, "P_YARN_CODE", 8},
+        {"KNTI0215_1", 7, "COM_CODE", 8},      {"KNTI0215_1", 11, "SERL", 8},
+        {"KNTI0215_1", 27, "PASS_COM", 8},     {"KNTI0215_1", 29, "p_po_no", 8},
+    };
+    for (const auto& c : cases) {
+        auto* s = open<yarn::ConvListScreen>(c.id);
+        ASSERT_NE(s, nullptr) << c.id;
+        s->SS->Col = c.col;
+        EXPECT_TRUE(s->SS->ColHidden()) << c.id << " " << c.col;
+        EXPECT_EQ(s->SS->GetText(c.col, 0), QString::fromUtf8(c.head)) << c.id << " " << c.col;
+        EXPECT_DOUBLE_EQ(s->SS->ColWidth(c.col), c.width) << c.id << " " << c.col;
+    }
 }
 
 // KNTI0214's save refused for a missing target puts the clerk in the box that lacks it: the

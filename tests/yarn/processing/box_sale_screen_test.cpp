@@ -1,11 +1,15 @@
 // KNTI0013, the box sale entry: the price of the day, the amount, numbering inside the save and the
 // refusals before it.
+#include <QApplication>
+
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "masters/masters_fixture.h"
+#include "controls/twips.h"
+#include "twips_places.h"
 #include "platform/settings.h"
 #include "yarn/processing/KNTI0013.h"
 
@@ -41,6 +45,21 @@ protected:
     }
     KNTI0013* s = nullptr;
 };
+
+// The sale's panel as the old screen sized it at every width: 135 twips narrower than the screen.
+TEST_F(BoxSaleScreen, PanelIsTheScreenLess135TwipsWide)
+{
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1000, 560), QSize(800, 480)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(twipsplaces::narrower(s, panel), 135) << s->width();
+    }
+}
 
 TEST_F(BoxSaleScreen, PricedAndNumberedOnSave)
 {

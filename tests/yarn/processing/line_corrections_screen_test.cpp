@@ -12,6 +12,8 @@
 #include "controls/boxes/text_box.h"
 #include "db/registry.h"
 #include "masters/masters_fixture.h"
+#include "controls/twips.h"
+#include "twips_places.h"
 #include "number_refusal.h"
 #include "controls/grid_test_util.h"
 #include "platform/dialogs.h"
@@ -56,6 +58,48 @@ protected:
     }
     KNTI0237* s = nullptr;
 };
+
+// The grid as the old screen sized it inside its panel at every size: 180 twips narrower and
+// 1125 shorter.
+TEST_F(LineCorrectionsScreen, GridStandsInItsPanelAsTheOldScreenSizedIt)
+{
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(QStringLiteral("%1 %2").arg(twipsplaces::narrower(panel, s->SS)).arg(twipsplaces::shorter(panel, s->SS)),
+                  "180 1125")
+            << s->width() << "x" << s->height();
+    }
+}
+
+// The screen's two panels as the old screen laid them out: 45 twips in from the top and left and
+// 90 narrower than the screen, the grid's panel 45 under the conditions and ending 90 above the
+// bottom.
+TEST_F(LineCorrectionsScreen, PanelsStandWhereTheOldScreenPutThem)
+{
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    QApplication::processEvents();
+    const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+    const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(panel, nullptr);
+    const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
+                              .arg(controls::twipsLeft(top))
+                              .arg(controls::twipsTop(top))
+                              .arg(twipsplaces::narrower(s, top))
+                              .arg(controls::twipsLeft(panel))
+                              .arg(twipsplaces::narrower(s, panel))
+                              .arg(twipsplaces::gapUnder(top, panel))
+                              .arg(twipsplaces::below(s, panel));
+    EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
+}
 
 TEST_F(LineCorrectionsScreen, MarksAndSave)
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 
 #include "controls/buttons.h"
@@ -16,6 +17,8 @@
 #include "controls/boxes/text_box.h"
 #include "app/messages.h"
 #include "masters/masters_fixture.h"
+#include "controls/twips.h"
+#include "twips_places.h"
 #include "yarn/processing/KNTI0230.h"
 
 namespace {
@@ -72,6 +75,30 @@ protected:
     QString totals() { return s->TXTBOX_SUM1->Text() + "|" + s->TXTBOX_SUM->Text() + "|" + s->TXTKG_SUM->Text(); }
     KNTI0230* s = nullptr;
 };
+
+// The screen's two panels as the old screen laid them out: 45 twips in from the top and left and
+// 90 narrower than the screen, the grid's panel 45 under the conditions and ending 90 above the
+// bottom.
+TEST_F(SlipEntryScreen, PanelsStandWhereTheOldScreenPutThem)
+{
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    QApplication::processEvents();
+    const QWidget* top = s->findChild<QWidget*>(QStringLiteral("SSPanel2"));
+    const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("SSPanel1"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(panel, nullptr);
+    const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
+                              .arg(controls::twipsLeft(top))
+                              .arg(controls::twipsTop(top))
+                              .arg(twipsplaces::narrower(s, top))
+                              .arg(controls::twipsLeft(panel))
+                              .arg(twipsplaces::narrower(s, panel))
+                              .arg(twipsplaces::gapUnder(top, panel))
+                              .arg(twipsplaces::below(s, panel));
+    EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
+}
 
 TEST_F(SlipEntryScreen, CountsSetBackAndSaved)
 {

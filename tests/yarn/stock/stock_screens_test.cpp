@@ -318,6 +318,102 @@ TEST_F(StockScreens, BlockScreenPanelsStandWhereTheOldScreenPutThem)
     EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
 }
 
+// The stock query's and the partner stock query's two panels as the old screens laid them out:
+// 45 twips in from the top and left and 90 narrower than the screen, the lower one 45 under the
+// upper and ending 90 above the bottom.
+TEST_F(StockScreens, StockQueryPanelsStandWhereTheOldScreensPutThem)
+{
+    const std::pair<const char*, std::function<Screen*()>> screens[] = {
+        {"KNTQ0213", [this] { return open<KNTQ0213>("KNTQ0213"); }},
+        {"KNTQ0204", [this] { return open<KNTQ0204>("KNTQ0204"); }},
+    };
+    for (const auto& [name, make] : screens) {
+        Screen* s = make();
+        ASSERT_NE(s, nullptr) << name;
+        s->window()->show();
+        s->parentWidget()->show();
+        s->show();
+        QApplication::processEvents();
+        const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(top, nullptr) << name;
+        ASSERT_NE(panel, nullptr) << name;
+        const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
+                                  .arg(controls::twipsLeft(top))
+                                  .arg(controls::twipsTop(top))
+                                  .arg(twipsplaces::narrower(s, top))
+                                  .arg(controls::twipsLeft(panel))
+                                  .arg(twipsplaces::narrower(s, panel))
+                                  .arg(twipsplaces::gapUnder(top, panel))
+                                  .arg(twipsplaces::below(s, panel));
+        EXPECT_EQ(place, "45 45 90 | 45 90 45 90") << name;
+    }
+}
+
+// The partner stock list's booked column stands at the grid's own width (8) beside the received
+// column's 9.75, in the list and in its total line, whatever width the fit gives them together.
+TEST_F(StockScreens, PartnerStockBookedColumnAtTheGridsOwnWidth)
+{
+    auto* s = open<KNTQ0204>("KNTQ0204");
+    ASSERT_NE(s, nullptr);
+    for (const Spread* grid : {static_cast<const Spread*>(s->SS), static_cast<const Spread*>(s->SS_SUM)})
+        EXPECT_NEAR(grid->ColWidth(8) / grid->ColWidth(7), 8 / 9.75, 0.01) << grid->objectName().toStdString();
+}
+
+// The block screen's hidden own-yarn and long-stock columns keep the widths the old grid gave them.
+TEST_F(StockScreens, BlockScreenHiddenFlagColumnWidths)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    for (const auto& [col, width] : {std::pair{8, 3.62}, std::pair{10, 3.37}}) {
+        s->SS1->Col = col;
+        EXPECT_TRUE(s->SS1->ColHidden()) << col;
+        EXPECT_DOUBLE_EQ(s->SS1->ColWidth(col), width) << col;
+    }
+}
+
+// The stock query's grid as the old screen sized it inside its panel at every size: 225 twips
+// narrower and 360 shorter.
+TEST_F(StockScreens, StockQueryGridStandsInItsPanelAsTheOldScreenSizedIt)
+{
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(QStringLiteral("%1 %2").arg(twipsplaces::narrower(panel, s->SS)).arg(twipsplaces::shorter(panel, s->SS)),
+                  "225 360")
+            << s->width() << "x" << s->height();
+    }
+}
+
+// The block screen's grids as the old screen sized them in their panel at every size: the block
+// list ending 90 twips above the panel's bottom, the box list 90 short of its right edge and 450
+// above its bottom (the kind line under it).
+TEST_F(StockScreens, BlockScreenGridsStandInTheirPanelAsTheOldScreenSizedThem)
+{
+    auto* s = open<KNTQ0212>("KNTQ0212");
+    ASSERT_NE(s, nullptr);
+    s->window()->show();
+    s->parentWidget()->show();
+    s->show();
+    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
+        s->parentWidget()->resize(size);
+        QApplication::processEvents();
+        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
+        ASSERT_NE(panel, nullptr);
+        const int right = controls::pixelsToTwips(panel->width()) - controls::twipsLeft(s->SS1) - controls::twipsWidth(s->SS1);
+        EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(twipsplaces::below(panel, s->SS)).arg(right).arg(twipsplaces::below(panel, s->SS1)),
+                  "90 90 450")
+            << s->width() << "x" << s->height();
+    }
+}
+
 // Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
 // and the kind line both stay the block shown before, never one block's boxes beside another's
 // kinds; read again, the block clicked shows whole.
