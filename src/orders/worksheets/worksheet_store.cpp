@@ -170,16 +170,30 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
     sbSSFitColWidth(ss);
 }
 
-void sbWsGrid_Totals(Spread& ss)
+namespace {
+
+void columnTotal(Spread& ss, int col)
 {
     const int last = ss.MaxRows();
-    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
-        double total = 0;
-        for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, c, r), kRateScale).value_or(0);
-        // shown at the shares' decimals, so the total reads back as typed numbers do; a column
-        // without shares totals 0, shown as such (an empty total reads as one not worked out)
-        ss.SetText(c, last, QString::fromStdString(db::realToText(std::round(total * 1000.0) / 1000.0)));
-    }
+    double total = 0;
+    for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, col, r), kRateScale).value_or(0);
+    // shown at the shares' decimals, so the total reads back as typed numbers do; a column
+    // without shares totals 0, shown as such (an empty total reads as one not worked out)
+    ss.SetText(col, last, QString::fromStdString(db::realToText(std::round(total * 1000.0) / 1000.0)));
+}
+
+} // namespace
+
+void sbWsGrid_Totals(Spread& ss)
+{
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) columnTotal(ss, c);
+    sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
+}
+
+void sbWsGrid_ColumnTotal(Spread& ss, int col)
+{
+    if (col < kFirstComboCol || col > ss.MaxCols()) return;
+    columnTotal(ss, col);
     sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
 }
 

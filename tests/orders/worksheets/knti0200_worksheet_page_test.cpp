@@ -569,6 +569,21 @@ TEST_F(WorksheetPageTest, SharesAreWatchedAsTheyAreTyped)
     p->SS->Change(kFirstComboCol, kFirstYarnRow + 1);
     EXPECT_TRUE(boxes().isEmpty());
 
+    // Only the column whose share changed is summed: another column's total, never worked out on
+    // this new grid, stays empty, and a combination number or name typed above the shares sums
+    // nothing.
+    const int totals = p->SS->MaxRows();
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol + 2, totals), "") << "another column's share";
+    p->SS->SetText(kFirstComboCol + 2, 1, "3");
+    p->SS->Change(kFirstComboCol + 2, 1);
+    p->SS->SetText(kFirstComboCol + 2, 2, "GREY");
+    p->SS->Change(kFirstComboCol + 2, 2);
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol + 2, totals), "") << "the combination's number and name";
+    p->SS->SetText(kFirstComboCol + 2, kFirstYarnRow, "100");
+    p->SS->Change(kFirstComboCol + 2, kFirstYarnRow);
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol + 2, totals), "100");
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, totals), "100");
+
     p->SS->SetText(kFirstComboCol + 1, kFirstYarnRow, "0.00");
     bool cancel = false;
     p->SS->LeaveCell(kFirstComboCol + 1, kFirstYarnRow, kFirstComboCol + 1, kFirstYarnRow + 1, cancel);
