@@ -40,6 +40,10 @@ void failed(db::DbSession& db) { failed(db.ErrorText()); }
 // The copy's failure: the same text under the copy's own title.
 void copyFailed(const QString& why) { failedUnder(QStringLiteral("저장실패"), why); }
 
+// The grid-only save (원사정보수정) tells every failure under one title, a statement refused as
+// much as a worksheet not stored.
+void gridSaveFailed(const QString& why) { failedUnder(QStringLiteral("저장실패"), why); }
+
 // A failure inside the transaction: rolled back first, then told, so the lock is never held
 // while the box waits for the user.
 void rollBackAndSay(db::DbSession& db, void (*say)(const QString&))
@@ -766,24 +770,24 @@ bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
     if (!k) return notSaved();
     if (!checkGrid(ss)) return false;
     if (!db.BeginTrans()) {
-        failed(db);
+        gridSaveFailed(db.ErrorText());
         return false;
     }
     bool found = false;
     if (!stored(db, *k, found)) {
-        rollBackAndSay(db, failed);
+        rollBackAndSay(db, gridSaveFailed);
         return false;
     }
     if (!found) {
         db.RollbackTrans();
         return notSaved();
     }
-    if (!storedAsRead(db, key, *k)) return false;
+    if (!storedAsRead(db, key, *k, gridSaveFailed)) return false;
     if (!writeGrid(db, *k, ss)) {
-        rollBackAndSay(db, failed);
+        rollBackAndSay(db, gridSaveFailed);
         return false;
     }
-    return commitKeeping(db, key, *k);
+    return commitKeeping(db, key, *k, gridSaveFailed);
 }
 
 bool fnDeleteCombination(db::DbSession& db, const WorksheetKey& key, Spread& ss, int col)

@@ -657,7 +657,7 @@ TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
     ASSERT_TRUE(exec("DROP TABLE MK_WS_PATTERN_SUB")); // written last
     dialogs.answerMessage(platform::ID_YES);
     p->BTNUPDATE1->Click();
-    EXPECT_EQ(boxes().last().section('|', 0, 0), "저장오류");
+    EXPECT_EQ(boxes().last().section('|', 0, 0), "저장실패") << "a refused statement under the grid save's one title";
     EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), ISNULL(LOSS_RATIO, 0)) FROM MK_YARN WHERE YARN_CODE = '10000'"), "0")
         << "the yarns' loss rates rolled back with the failed shares";
     ASSERT_TRUE(exec("CREATE TABLE MK_WS_PATTERN_SUB (PO_NO VARCHAR(10), COM_CODE VARCHAR(4), WS_SERL SMALLINT, "
