@@ -213,9 +213,11 @@ void sbWsGridButtons_Install(WorksheetPage& p)
     };
     ss.Change = [&p](int col, int row) {
         Spread& g = *p.SS;
-        if (col < kFirstComboCol) return;
-        sbWsGrid_Totals(g);
-        if (row < kFirstYarnRow || row >= g.MaxRows()) return;
+        // A share typed sums its own column: the combination's number and name above the shares
+        // are no part of a total, and another column's total stays as it stood (on a new grid,
+        // not yet worked out).
+        if (col < kFirstComboCol || row < kFirstYarnRow || row >= g.MaxRows()) return;
+        sbWsGrid_ColumnTotal(g, col);
         if (fnTypedNumber(cell(g, col, g.MaxRows()), kRateScale).value_or(0) > 100.001)
             fnMsgBox(QStringLiteral("해당콤보의 합계 비율이 100을 넘습니다. "), platform::MB_INFORMATION,
                 QStringLiteral("합계비율 초과"));

@@ -40,6 +40,10 @@ void failed(db::DbSession& db) { failed(db.ErrorText()); }
 // The copy's failure: the same text under the copy's own title.
 void copyFailed(const QString& why) { failedUnder(QStringLiteral("저장실패"), why); }
 
+// The grid-only save (원사정보수정) tells every failure under one title, a statement refused as
+// much as a worksheet not stored.
+void gridSaveFailed(const QString& why) { failedUnder(QStringLiteral("저장실패"), why); }
+
 // A failure inside the transaction: rolled back first, then told, so the lock is never held
 // while the box waits for the user.
 void rollBackAndSay(db::DbSession& db, void (*say)(const QString&))
@@ -170,16 +174,30 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
     sbSSFitColWidth(ss);
 }
 
-void sbWsGrid_Totals(Spread& ss)
+namespace {
+
+void columnTotal(Spread& ss, int col)
 {
     const int last = ss.MaxRows();
-    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) {
-        double total = 0;
-        for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, c, r), kRateScale).value_or(0);
-        // shown at the shares' decimals, so the total reads back as typed numbers do; a column
-        // without shares totals 0, shown as such (an empty total reads as one not worked out)
-        ss.SetText(c, last, QString::fromStdString(db::realToText(std::round(total * 1000.0) / 1000.0)));
-    }
+    double total = 0;
+    for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, col, r), kRateScale).value_or(0);
+    // shown at the shares' decimals, so the total reads back as typed numbers do; a column
+    // without shares totals 0, shown as such (an empty total reads as one not worked out)
+    ss.SetText(col, last, QString::fromStdString(db::realToText(std::round(total * 1000.0) / 1000.0)));
+}
+
+} // namespace
+
+void sbWsGrid_Totals(Spread& ss)
+{
+    for (int c = kFirstComboCol; c <= ss.MaxCols(); ++c) columnTotal(ss, c);
+    sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
+}
+
+void sbWsGrid_ColumnTotal(Spread& ss, int col)
+{
+    if (col < kFirstComboCol || col > ss.MaxCols()) return;
+    columnTotal(ss, col);
     sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
 }
 
@@ -752,24 +770,24 @@ bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
     if (!k) return notSaved();
     if (!checkGrid(ss)) return false;
     if (!db.BeginTrans()) {
-        failed(db);
+        gridSaveFailed(db.ErrorText());
         return false;
     }
     bool found = false;
     if (!stored(db, *k, found)) {
-        rollBackAndSay(db, failed);
+        rollBackAndSay(db, gridSaveFailed);
         return false;
     }
     if (!found) {
         db.RollbackTrans();
         return notSaved();
     }
-    if (!storedAsRead(db, key, *k)) return false;
+    if (!storedAsRead(db, key, *k, gridSaveFailed)) return false;
     if (!writeGrid(db, *k, ss)) {
-        rollBackAndSay(db, failed);
+        rollBackAndSay(db, gridSaveFailed);
         return false;
     }
-    return commitKeeping(db, key, *k);
+    return commitKeeping(db, key, *k, gridSaveFailed);
 }
 
 bool fnDeleteCombination(db::DbSession& db, const WorksheetKey& key, Spread& ss, int col)

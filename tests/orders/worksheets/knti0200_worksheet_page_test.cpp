@@ -569,6 +569,21 @@ TEST_F(WorksheetPageTest, SharesAreWatchedAsTheyAreTyped)
     p->SS->Change(kFirstComboCol, kFirstYarnRow + 1);
     EXPECT_TRUE(boxes().isEmpty());
 
+    // Only the column whose share changed is summed: another column's total, never worked out on
+    // this new grid, stays empty, and a combination number or name typed above the shares sums
+    // nothing.
+    const int totals = p->SS->MaxRows();
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol + 2, totals), "") << "another column's share";
+    p->SS->SetText(kFirstComboCol + 2, 1, "3");
+    p->SS->Change(kFirstComboCol + 2, 1);
+    p->SS->SetText(kFirstComboCol + 2, 2, "GREY");
+    p->SS->Change(kFirstComboCol + 2, 2);
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol + 2, totals), "") << "the combination's number and name";
+    p->SS->SetText(kFirstComboCol + 2, kFirstYarnRow, "100");
+    p->SS->Change(kFirstComboCol + 2, kFirstYarnRow);
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol + 2, totals), "100");
+    EXPECT_EQ(p->SS->GetText(kFirstComboCol, totals), "100");
+
     p->SS->SetText(kFirstComboCol + 1, kFirstYarnRow, "0.00");
     bool cancel = false;
     p->SS->LeaveCell(kFirstComboCol + 1, kFirstYarnRow, kFirstComboCol + 1, kFirstYarnRow + 1, cancel);
@@ -642,7 +657,7 @@ TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
     ASSERT_TRUE(exec("DROP TABLE MK_WS_PATTERN_SUB")); // written last
     dialogs.answerMessage(platform::ID_YES);
     p->BTNUPDATE1->Click();
-    EXPECT_EQ(boxes().last().section('|', 0, 0), "저장오류");
+    EXPECT_EQ(boxes().last().section('|', 0, 0), "저장실패") << "a refused statement under the grid save's one title";
     EXPECT_EQ(one("SELECT CONVERT(VARCHAR(10), ISNULL(LOSS_RATIO, 0)) FROM MK_YARN WHERE YARN_CODE = '10000'"), "0")
         << "the yarns' loss rates rolled back with the failed shares";
     ASSERT_TRUE(exec("CREATE TABLE MK_WS_PATTERN_SUB (PO_NO VARCHAR(10), COM_CODE VARCHAR(4), WS_SERL SMALLINT, "
