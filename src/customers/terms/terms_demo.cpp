@@ -60,7 +60,11 @@ QStringList fnTermsDemo()
                        "(N'TAEKWANG ACELAN', 'ADMIN', GETDATE()), (N'HUVIS', 'ADMIN', GETDATE()), "
                        "(N'TORAY', 'ADMIN', GETDATE()), (N'FORMOSA', 'ADMIN', GETDATE()), "
                        "(N'RELIANCE', 'ADMIN', GETDATE()), (N'LENZING', 'ADMIN', GETDATE()), "
-                       "(N'THE LYCRA COMPANY', 'ADMIN', GETDATE()), (N'FAR EASTERN', 'ADMIN', GETDATE())"),
+                       "(N'THE LYCRA COMPANY', 'ADMIN', GETDATE()), (N'FAR EASTERN', 'ADMIN', GETDATE()), "
+                       // the makers the demo's receipts and sample receipts name, as the store
+                       // clerks type them
+                       "(N'효성', 'ADMIN', GETDATE()), (N'태광', 'ADMIN', GETDATE()), (N'Thai Acrylic', 'ADMIN', GETDATE()), "
+                       "(N'HYOSUNG', 'ADMIN', GETDATE()), (N'TAEKWANG', 'ADMIN', GETDATE())"),
         QStringLiteral("INSERT INTO MK_BUYER (BUY_CODE, BUY_NAME, INS_SCODE, INS_DATE) VALUES "
                        "('AD01', N'ADIDAS', 'ADMIN', GETDATE()), ('NK01', N'NIKE', 'ADMIN', GETDATE()), "
                        "('UQ01', N'UNIQLO', 'ADMIN', GETDATE()), ('HM01', N'H&M', 'ADMIN', GETDATE()), "
