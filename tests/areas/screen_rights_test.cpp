@@ -422,7 +422,7 @@ TEST_F(ScreenRightsTest, AScreensOwnButtonAsksTheRightWhenPressed)
         {"KNTI0003", {"btnSAVE"}},
         {"KNTI0200", {"BTNSAVE", "BTNCOPY", "BTNUPDATE1", "btnButton8", "btnButton9", "btnButton10", "BTNSAVE20",
                       "BTNDELETEALL", "BTNADD90"}},
-        {"KNTI0205", {"btnButton8", "btnButton9"}},
+        {"KNTI0205", {"btnButton8", "btnButton9", "BTNADD_FREQUENCY"}},
         {"KNTI0207", {"BTNRWSAVE", "BTNTRUCK_SAVE"}},
         {"KNTI0223", {"BTNRWSAVE"}},
         {"KNTI0208", {"BTNFEE_SAVE"}},

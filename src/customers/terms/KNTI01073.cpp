@@ -29,6 +29,9 @@ KNTI01073::KNTI01073() : HeaderGridScreen(QStringLiteral("KNTI01073"), QStringLi
     SS = new sSpread(panel);
     SS->setObjectName(QStringLiteral("SS"));
     mGrid = SS;
+    // The grid's own delete writes at once: off without the delete right, and no rows added
+    // without the save right.
+    setAuthGrids({SS});
     auto* form = new QGridLayout(panel);
     form->setContentsMargins(12, 12, 12, 12);
     controls::sbFormRow(form, 0, 0, QStringLiteral("거래처코드"), controls::fnPairBox(panel, TxtCust_CODE, txtCust_NAME, 70), 3);

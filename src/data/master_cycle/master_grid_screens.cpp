@@ -83,6 +83,15 @@ void HeaderGridScreen::sbRowsDeleted()
 {
     if (!mGrid)
         return;
+    // The rows go from the table at once: the grid's delete asks the delete right as the
+    // toolbar's Delete does. Refused, the rows it marked are kept as rows to write as shown (the
+    // save writes a new row and a changed one alike), never deleted by a later save.
+    if (!fnRightGate(ScreenRight::Delete)) {
+        for (int row = 1; row <= mGrid->MaxRows(); ++row)
+            if (mGrid->GetText(0, row) == QLatin1String("D")) mGrid->SetText(0, row, QStringLiteral("U"));
+        mGrid->setFocus();
+        return;
+    }
     const bool saved =
         fnSaveInTrans(*mDb, [&] { return fnGridSave(P.gridTable, mFields, mColumns, *mGrid, *mDb, 1, 0, 0, NewRowKey::Refused); });
     if (saved) {

@@ -1214,6 +1214,8 @@ void KNTI0205::Data_del()
 
 void KNTI0205::BTNADD_FREQUENCY_Click()
 {
+    // The repeat writes a new receipt at once: it asks the save right as the toolbar's Save does.
+    if (!fnRightGate(ScreenRight::Save)) return;
     if (mode == kInsert || TXTSMP_NO->Text().trimmed().isEmpty()) return;
     if (!fnConfirmUnsaved()) return;
     bool cancelled = false;

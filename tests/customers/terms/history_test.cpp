@@ -162,4 +162,37 @@ TEST_F(History, TheYearAndMonthRefusalSpeaksTheWorkLanguage)
     EXPECT_EQ(count("TSL152"), 0);
 }
 
+// The grid's own row delete writes at once: without the delete right its button is off, and a
+// delete that still comes (the rights taken away since the screen came to the front) is refused
+// with the rights box and deletes nothing.
+TEST_F(History, TheGridsRowDeleteAsksTheDeleteRight)
+{
+    const struct {
+        const char* rights;
+        bool buttonOn;
+        int linesLeft;
+    } cases[] = {{"1111", true, 1}, {"0010", false, 2}, {"1010", false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rights);
+        ASSERT_TRUE(exec("DELETE FROM TSL152"));
+        ASSERT_TRUE(exec("DELETE FROM TCFPMS WHERE PRG_CODE = 'KNTI01073'"));
+        ASSERT_TRUE(exec("INSERT INTO TSL152 (CUST_CODE, YEUNHUK_YM, NAEYONG) VALUES ('0101', '2008/05', 'a'), "
+                         "('0101', '2010/01', 'b')"));
+        gsCustCode = "0101";
+        gsCustName = "한빛";
+        auto* s = open<KNTI01073>("KNTI01073", c.rights);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->SS->DelButton_Enabled(), c.buttonOn);
+        boxes();
+        s->SS->SetActiveCell(1, 1);
+        if (c.buttonOn) dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+        s->SS->MarkRowsDeleted();
+        EXPECT_EQ(count("TSL152", "CUST_CODE = '0101'"), c.linesLeft);
+        EXPECT_EQ(boxes().contains("사용권한|해당 사용자는 권한이 없습니다. 관리자에게 문의하십시요."), !c.buttonOn);
+        if (!c.buttonOn) EXPECT_FALSE(gridRows(*s->SS, 0).contains("D")) << "no mark left for a later save to delete by";
+        s->sbMarkSaved();
+        s->Unload();
+    }
+}
+
 } // namespace
