@@ -66,12 +66,17 @@ QStringList customerConversions(const QDate& day)
     const QString month = day.toString(QStringLiteral("yyyyMM"));
     const QString nextMonth = day.addMonths(1).toString(QStringLiteral("yyyyMM"));
     const QString next = QStringLiteral("(SELECT MIN(Z.PO_NO) FROM MK_YARN Z WHERE Z.COM_CODE = S.COM_CODE AND Z.PO_NO > S.PO_NO)");
-    const QString today = QStringLiteral("(SELECT BARCODE FROM MK_SYARN_CONV WHERE CHANGE_DATE = '%1')").arg(d);
+    // The day's conversions this load makes: the writer's of the same day (a Friday's few boxes)
+    // have their receipts, lines and in-log pair already, and would be booked twice.
+    const QString unbooked = QStringLiteral("NOT EXISTS (SELECT 1 FROM MK_IPGO_LOG B WHERE B.BARCODE = %1.BARCODE AND "
+                                            "B.GUBUN = '4' AND B.IPGO_DATE = '%2')");
+    const QString today = QStringLiteral("(SELECT Q.BARCODE FROM MK_SYARN_CONV Q WHERE Q.CHANGE_DATE = '%1' AND %2)")
+                              .arg(d, unbooked.arg(QStringLiteral("Q"), d));
     // The orders the day's conversions leave and reach, each numbered by its rank after the
     // month's highest receipt serial.
-    const QString orders = QStringLiteral("(SELECT P_COM_CODE AS COM_CODE, P_PO_NO AS PO_NO FROM MK_SYARN_CONV WHERE CHANGE_DATE = '%1' "
-                                          "UNION SELECT C_COM_CODE, C_PO_NO FROM MK_SYARN_CONV WHERE CHANGE_DATE = '%1')")
-                               .arg(d);
+    const QString orders = QStringLiteral("(SELECT P_COM_CODE AS COM_CODE, P_PO_NO AS PO_NO FROM MK_SYARN_CONV Q WHERE CHANGE_DATE = '%1' "
+                                          "AND %2 UNION SELECT C_COM_CODE, C_PO_NO FROM MK_SYARN_CONV Q WHERE CHANGE_DATE = '%1' AND %2)")
+                               .arg(d, unbooked.arg(QStringLiteral("Q"), d));
     const QString receipt = QStringLiteral("(SELECT MAX(H.IPHA_NO) FROM MK_YARN_IPHA_MAIN H WHERE H.IPHA_DATE = '%1' AND H.IPHA_NO >= '%2' "
                                            "AND H.IPHA_NO < '%3' AND H.COM_CODE = %4 AND H.PO_NO = %5 AND H.INS_SCODE = 'DEMOCONV')")
                                 .arg(d, month, nextMonth);
@@ -99,13 +104,13 @@ QStringList customerConversions(const QDate& day)
                        "L.WS_SERL, L.LOT_NO, L.CG_CODE, L.BL_CODE, MAX(L.BRAND), MAX(L.IPGO_COM), MAX(L.PASS_COM), SUM(L.KG), "
                        "SUM(L.BOX), 'Y', '', GETDATE(), 'ADMIN' FROM (SELECT %2 AS IPHA_NO, C.P_YARN_CODE AS YARN_CODE, "
                        "C.P_WS_SERL AS WS_SERL, C.LOT_NO, C.CG_CODE, C.BL_CODE, C.BRAND, C.IPGO_COM, C.PASS_COM, -C.YARN_KG AS KG, "
-                       "-1 AS BOX FROM MK_SYARN_CONV C WHERE C.CHANGE_DATE = '%1' UNION ALL SELECT %3, C.C_YARN_CODE, C.C_WS_SERL, "
+                       "-1 AS BOX FROM MK_SYARN_CONV C WHERE C.CHANGE_DATE = '%1' AND %4 UNION ALL SELECT %3, C.C_YARN_CODE, C.C_WS_SERL, "
                        "C.LOT_NO, C.CG_CODE, C.BL_CODE, C.BRAND, C.IPGO_COM, C.PASS_COM, C.YARN_KG, 1 FROM MK_SYARN_CONV C WHERE "
-                       "C.CHANGE_DATE = '%1') L GROUP BY L.IPHA_NO, L.YARN_CODE, L.WS_SERL, L.LOT_NO, L.CG_CODE, L.BL_CODE")
+                       "C.CHANGE_DATE = '%1' AND %4) L GROUP BY L.IPHA_NO, L.YARN_CODE, L.WS_SERL, L.LOT_NO, L.CG_CODE, L.BL_CODE")
             .arg(d, receipt.arg(QStringLiteral("C.P_COM_CODE"), QStringLiteral("C.P_PO_NO")),
-                 receipt.arg(QStringLiteral("C.C_COM_CODE"), QStringLiteral("C.C_PO_NO"))),
+                 receipt.arg(QStringLiteral("C.C_COM_CODE"), QStringLiteral("C.C_PO_NO")), unbooked.arg(QStringLiteral("C"), d)),
         // The pair: out of the old order after the box's highest log count (from 1 when only its
-        // birth row is there), then into the new one.
+        // birth row is there), then into the new one (the boxes whose out row alone stands of the day).
         QStringLiteral("INSERT INTO MK_IPGO_LOG (%1) SELECT S.BARCODE, '4', CASE WHEN EXISTS (SELECT 1 FROM MK_IPGO_LOG L WHERE "
                        "L.BARCODE = S.BARCODE AND L.GUBUN IN ('2', '3', '4')) THEN (SELECT MAX(L.LOG_CNT) FROM MK_IPGO_LOG L WHERE "
                        "L.BARCODE = S.BARCODE AND L.GUBUN IN ('1', '2', '3', '4')) + 1 ELSE 1 END, S.CG_CODE, S.BL_CODE, %2, S.PO_NO, "
@@ -116,7 +121,8 @@ QStringList customerConversions(const QDate& day)
                        "L.BARCODE = S.BARCODE AND L.GUBUN = '4' AND L.IPGO_DATE = '%3') + 1, S.CG_CODE, S.BL_CODE, %2, C.C_PO_NO, "
                        "C.C_COM_CODE, C.C_YARN_CODE, C.C_WS_SERL, S.JANSA_YN, S.IPGO_COM, S.PASS_COM, S.LOT_NO, S.BRAND, S.YARN_KG, "
                        "'%3', S.HS_YN, S.SMP_YN, GETDATE(), 'ADMIN', '' FROM MK_BLOCKSTATUS S INNER JOIN MK_SYARN_CONV C ON "
-                       "C.BARCODE = S.BARCODE AND C.CHANGE_DATE = '%3'")
+                       "C.BARCODE = S.BARCODE AND C.CHANGE_DATE = '%3' WHERE (SELECT COUNT(*) FROM MK_IPGO_LOG B WHERE "
+                       "B.BARCODE = S.BARCODE AND B.GUBUN = '4' AND B.IPGO_DATE = '%3') = 1")
             .arg(inColumns, receipt.arg(QStringLiteral("C.C_COM_CODE"), QStringLiteral("C.C_PO_NO")), d),
     };
 }

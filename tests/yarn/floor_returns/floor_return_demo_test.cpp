@@ -157,6 +157,14 @@ TEST_F(FloorReturnDemo, EveryBoxBackFromTheFloorIsOnItsReturn)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_IPGO_LOG L WHERE L.GUBUN = '4' AND NOT EXISTS (SELECT 1 FROM MK_YARN_IPHA D "
                   "WHERE D.IPHA_NO = L.IPHA_NO AND D.IPHA_DATE = L.IPGO_DATE AND D.LOT_NO = L.LOT_NO)"),
               "0");
+    // Each conversion of a box is one pair, whoever made it: the day's load books only the
+    // conversions the writer has not booked already.
+    EXPECT_EQ(one("SELECT COUNT(*) FROM (SELECT BARCODE FROM MK_IPGO_LOG WHERE GUBUN = '4' GROUP BY BARCODE, IPGO_DATE "
+                  "HAVING COUNT(*) <> 2) X"),
+              "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN H WHERE H.INS_SCODE = 'DEMOCONV' AND NOT EXISTS (SELECT 1 FROM "
+                  "MK_YARN_IPHA D WHERE D.IPHA_NO = H.IPHA_NO AND D.IPHA_DATE = H.IPHA_DATE)"),
+              "0");
     const QString lastDay = one("SELECT MAX(CHANGE_DATE) FROM MK_SYARN_CONV");
     const int fridays = one("SELECT COUNT(DISTINCT CHANGE_DATE) FROM MK_SYARN_CONV WHERE CHANGE_DATE < '" + lastDay + "'").toInt();
     EXPECT_GT(fridays, 40);
