@@ -465,10 +465,7 @@ TEST_F(PartnerQueryTest, HeaderSortAndDrillDown)
 TEST_F(PartnerQueryTest, PanelsAndGridStandWhereTheOldFormPutThem)
 {
     auto* q = open<KNTQ0102>("KNTQ0102");
-    q->window()->show();
-    q->parentWidget()->show();
-    q->show();
-    QApplication::processEvents();
+    twipsplaces::shown(q);
     const QWidget* top = q->findChild<QWidget*>(QStringLiteral("SSPanel25"));
     const QWidget* list = q->findChild<QWidget*>(QStringLiteral("xPanel1"));
     ASSERT_NE(top, nullptr);

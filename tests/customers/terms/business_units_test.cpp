@@ -267,10 +267,7 @@ TEST_F(BusinessUnits, EnterInTheNameBoxFindsTheCustomerByName)
 // places the old form gave them, whatever size the window has.
 TEST_F(BusinessUnits, PanelsAndGridsStandWhereTheOldFormPutThem)
 {
-    screen->window()->show();
-    screen->parentWidget()->show();
-    screen->show();
-    QApplication::processEvents();
+    twipsplaces::shown(screen);
     const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 | %7 | %8 %9")
                               .arg(controls::twipsLeft(screen->xPanel1))
                               .arg(controls::twipsTop(screen->xPanel1))

@@ -413,10 +413,7 @@ TEST_F(Divisions, ItsOwnRefusalsSpeakTheWorkLanguage)
 TEST_F(Divisions, PanelsAndGridsStandWhereTheOldFormPutThem)
 {
     auto* s = openOnHeadquarters();
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
-    QApplication::processEvents();
+    twipsplaces::shown(s);
     const QWidget* sp1 = s->findChild<QWidget*>(QStringLiteral("Sp1"));
     const QWidget* sp2 = s->findChild<QWidget*>(QStringLiteral("Sp2"));
     ASSERT_NE(sp1, nullptr);

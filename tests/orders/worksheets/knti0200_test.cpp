@@ -1198,10 +1198,7 @@ TEST_F(Knti0200Test, TheTabControlStandsWhereTheOldFormPutIt)
 {
     KNTI0200* s = open();
     ASSERT_NE(s, nullptr);
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
-    QApplication::processEvents();
+    twipsplaces::shown(s);
     const QString place = QStringLiteral("%1 %2 %3 %4")
                               .arg(controls::twipsLeft(s->SSTab))
                               .arg(controls::twipsTop(s->SSTab))

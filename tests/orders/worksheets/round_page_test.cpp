@@ -591,10 +591,7 @@ TEST_F(RoundPageTest, ChangeLogPanelsStandWhereTheOldFormPutThem)
     p->BTNRATE_SAVE_Click();
     auto* h = static_cast<KNTI02041*>(fnScreenLoad("KNTI02041"));
     ASSERT_NE(h, nullptr);
-    h->window()->show();
-    h->parentWidget()->show();
-    h->show();
-    QApplication::processEvents();
+    twipsplaces::shown(h);
     const QWidget* header = h->findChild<QWidget*>(QStringLiteral("SSPanel2"));
     const QWidget* panel = h->findChild<QWidget*>(QStringLiteral("SSPanel1"));
     ASSERT_NE(header, nullptr);

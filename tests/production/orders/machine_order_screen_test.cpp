@@ -804,10 +804,7 @@ TEST_F(OrderScreen, OwnButtonsFollowTheRights)
 // 180 twips narrower and 855 shorter than its area.
 TEST_F(OrderScreen, AreasAndGridStandWhereTheOldScreenPutThem)
 {
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
-    QApplication::processEvents();
+    twipsplaces::shown(s);
     QStringList out;
     for (const char* name : {"SSPanel4", "SSPanel2", "SSPanel1"}) {
         const QWidget* area = s->findChild<QWidget*>(QLatin1String(name));

@@ -289,9 +289,7 @@ TEST_F(ShopFloorScreen, AnEmptyDateListsOneBlankRow)
 // than its panel, as the old screen laid them out at every size.
 TEST_F(ShopFloorScreen, PanelsAndGridStandWhereTheOldScreenPutThem)
 {
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
+    twipsplaces::shown(s);
     for (const QSize size : {QSize(1180, 640), QSize(900, 500)}) {
         s->parentWidget()->resize(size);
         QApplication::processEvents();

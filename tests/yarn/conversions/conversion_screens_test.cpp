@@ -470,23 +470,8 @@ TEST_F(ConversionScreens, ListPanelsStandWhereTheOldScreensPutThem)
     for (const char* id : {"KNTI0215_1", "KNTI0214_1"}) {
         auto* s = open<yarn::ConvListScreen>(id);
         ASSERT_NE(s, nullptr) << id;
-        s->window()->show();
-        s->parentWidget()->show();
-        s->show();
-        QApplication::processEvents();
-        const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
-        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
-        ASSERT_NE(top, nullptr) << id;
-        ASSERT_NE(panel, nullptr) << id;
-        const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
-                                  .arg(controls::twipsLeft(top))
-                                  .arg(controls::twipsTop(top))
-                                  .arg(twipsplaces::narrower(s, top))
-                                  .arg(controls::twipsLeft(panel))
-                                  .arg(twipsplaces::narrower(s, panel))
-                                  .arg(twipsplaces::gapUnder(top, panel))
-                                  .arg(twipsplaces::below(s, panel));
-        EXPECT_EQ(place, "45 45 90 | 45 90 45 90") << id;
+        twipsplaces::shown(s);
+        EXPECT_EQ(twipsplaces::panelPlaces(s), "45 45 90 | 45 90 45 90") << id;
     }
 }
 

@@ -49,9 +49,7 @@ protected:
 // The sale's panel as the old screen sized it at every width: 135 twips narrower than the screen.
 TEST_F(BoxSaleScreen, PanelIsTheScreenLess135TwipsWide)
 {
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
+    twipsplaces::shown(s);
     for (const QSize size : {QSize(1000, 560), QSize(800, 480)}) {
         s->parentWidget()->resize(size);
         QApplication::processEvents();

@@ -63,9 +63,7 @@ protected:
 // 1125 shorter.
 TEST_F(LineCorrectionsScreen, GridStandsInItsPanelAsTheOldScreenSizedIt)
 {
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
+    twipsplaces::shown(s);
     for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
         s->parentWidget()->resize(size);
         QApplication::processEvents();
@@ -82,23 +80,8 @@ TEST_F(LineCorrectionsScreen, GridStandsInItsPanelAsTheOldScreenSizedIt)
 // bottom.
 TEST_F(LineCorrectionsScreen, PanelsStandWhereTheOldScreenPutThem)
 {
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
-    QApplication::processEvents();
-    const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
-    const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
-    ASSERT_NE(top, nullptr);
-    ASSERT_NE(panel, nullptr);
-    const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
-                              .arg(controls::twipsLeft(top))
-                              .arg(controls::twipsTop(top))
-                              .arg(twipsplaces::narrower(s, top))
-                              .arg(controls::twipsLeft(panel))
-                              .arg(twipsplaces::narrower(s, panel))
-                              .arg(twipsplaces::gapUnder(top, panel))
-                              .arg(twipsplaces::below(s, panel));
-    EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
+    twipsplaces::shown(s);
+    EXPECT_EQ(twipsplaces::panelPlaces(s), "45 45 90 | 45 90 45 90");
 }
 
 TEST_F(LineCorrectionsScreen, MarksAndSave)

@@ -81,23 +81,8 @@ protected:
 // bottom.
 TEST_F(SlipEntryScreen, PanelsStandWhereTheOldScreenPutThem)
 {
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
-    QApplication::processEvents();
-    const QWidget* top = s->findChild<QWidget*>(QStringLiteral("SSPanel2"));
-    const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("SSPanel1"));
-    ASSERT_NE(top, nullptr);
-    ASSERT_NE(panel, nullptr);
-    const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
-                              .arg(controls::twipsLeft(top))
-                              .arg(controls::twipsTop(top))
-                              .arg(twipsplaces::narrower(s, top))
-                              .arg(controls::twipsLeft(panel))
-                              .arg(twipsplaces::narrower(s, panel))
-                              .arg(twipsplaces::gapUnder(top, panel))
-                              .arg(twipsplaces::below(s, panel));
-    EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
+    twipsplaces::shown(s);
+    EXPECT_EQ(twipsplaces::panelPlaces(s, "SSPanel2", "SSPanel1"), "45 45 90 | 45 90 45 90");
 }
 
 TEST_F(SlipEntryScreen, CountsSetBackAndSaved)

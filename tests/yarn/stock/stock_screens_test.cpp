@@ -272,9 +272,7 @@ TEST_F(StockScreens, CountEntryPanelsStandWhereTheOldScreenPutThem)
 {
     auto* s = open<KNTI0236>("KNTI0236");
     ASSERT_NE(s, nullptr);
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
+    twipsplaces::shown(s);
     for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
         s->parentWidget()->resize(size);
         QApplication::processEvents();
@@ -299,23 +297,8 @@ TEST_F(StockScreens, BlockScreenPanelsStandWhereTheOldScreenPutThem)
 {
     auto* s = open<KNTQ0212>("KNTQ0212");
     ASSERT_NE(s, nullptr);
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
-    QApplication::processEvents();
-    const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
-    const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
-    ASSERT_NE(top, nullptr);
-    ASSERT_NE(panel, nullptr);
-    const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
-                              .arg(controls::twipsLeft(top))
-                              .arg(controls::twipsTop(top))
-                              .arg(twipsplaces::narrower(s, top))
-                              .arg(controls::twipsLeft(panel))
-                              .arg(twipsplaces::narrower(s, panel))
-                              .arg(twipsplaces::gapUnder(top, panel))
-                              .arg(twipsplaces::below(s, panel));
-    EXPECT_EQ(place, "45 45 90 | 45 90 45 90");
+    twipsplaces::shown(s);
+    EXPECT_EQ(twipsplaces::panelPlaces(s), "45 45 90 | 45 90 45 90");
 }
 
 // The stock query's and the partner stock query's two panels as the old screens laid them out:
@@ -330,23 +313,8 @@ TEST_F(StockScreens, StockQueryPanelsStandWhereTheOldScreensPutThem)
     for (const auto& [name, make] : screens) {
         Screen* s = make();
         ASSERT_NE(s, nullptr) << name;
-        s->window()->show();
-        s->parentWidget()->show();
-        s->show();
-        QApplication::processEvents();
-        const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
-        const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
-        ASSERT_NE(top, nullptr) << name;
-        ASSERT_NE(panel, nullptr) << name;
-        const QString place = QStringLiteral("%1 %2 %3 | %4 %5 %6 %7")
-                                  .arg(controls::twipsLeft(top))
-                                  .arg(controls::twipsTop(top))
-                                  .arg(twipsplaces::narrower(s, top))
-                                  .arg(controls::twipsLeft(panel))
-                                  .arg(twipsplaces::narrower(s, panel))
-                                  .arg(twipsplaces::gapUnder(top, panel))
-                                  .arg(twipsplaces::below(s, panel));
-        EXPECT_EQ(place, "45 45 90 | 45 90 45 90") << name;
+        twipsplaces::shown(s);
+        EXPECT_EQ(twipsplaces::panelPlaces(s), "45 45 90 | 45 90 45 90") << name;
     }
 }
 
@@ -378,9 +346,7 @@ TEST_F(StockScreens, StockQueryGridStandsInItsPanelAsTheOldScreenSizedIt)
 {
     auto* s = open<KNTQ0213>("KNTQ0213");
     ASSERT_NE(s, nullptr);
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
+    twipsplaces::shown(s);
     for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
         s->parentWidget()->resize(size);
         QApplication::processEvents();
@@ -399,9 +365,7 @@ TEST_F(StockScreens, BlockScreenGridsStandInTheirPanelAsTheOldScreenSizedThem)
 {
     auto* s = open<KNTQ0212>("KNTQ0212");
     ASSERT_NE(s, nullptr);
-    s->window()->show();
-    s->parentWidget()->show();
-    s->show();
+    twipsplaces::shown(s);
     for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
         s->parentWidget()->resize(size);
         QApplication::processEvents();
