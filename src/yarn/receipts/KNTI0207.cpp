@@ -872,7 +872,8 @@ void KNTI0207::sbYarnNeedShow(const std::vector<yarn::YarnNeedRow>& rows)
             continue;
         }
         const QString fields[] = {y.flag, y.yarnName, y.yarnCode, y.colorName, y.wsSerl, y.wsName,
-                                  plain(y.needKg), plain(y.receivedKg), y.bodyGubun, plain(y.differenceKg())};
+                                  y.needEmpty ? QString() : plain(y.needKg), plain(y.receivedKg), y.bodyGubun,
+                                  plain(y.differenceKg())};
         for (int c = 0; c < 10; ++c) SS->SetText(c + 1, r, fields[c]);
     }
     SS->SetActiveCell(kYarnName, 1);

@@ -106,6 +106,7 @@ bool fnYarnNeedQuery(db::DbSession& db, bool sample, const QStringList& key, con
         r.colorName = db.GData(3);
         r.wsSerl = db.GData(4);
         r.wsName = db.GData(5);
+        r.needEmpty = db.GData(6).trimmed().isEmpty();
         r.needKg = db.GData(6).toDouble();
         r.receivedKg = db.GData(7).toDouble();
         r.bodyGubun = db.GData(8);

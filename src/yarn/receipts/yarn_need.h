@@ -16,6 +16,7 @@ struct YarnNeedRow {
     QString flag; // "1" when the receipt shown holds a line of the row
     QString yarnName, yarnCode, colorName, wsSerl, wsName;
     double needKg = 0, receivedKg = 0;
+    bool needEmpty = false; // no need read (no kilograms given): the row shows none, the sums count 0
     QString bodyGubun;
     bool subtotal = false;
     double differenceKg() const { return receivedKg - needKg; }

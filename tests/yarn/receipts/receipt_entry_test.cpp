@@ -370,6 +370,23 @@ TEST_F(ReceiptEntryScreen, StoredReceiptThatCannotBeReadLeavesTheBoxesAsTheyWere
     }
 }
 
+// A worksheet whose allocations give no kilograms has no need to show: the row's need stays empty
+// (not 0.00), while its difference and the yarn's subtotal count it as 0.
+TEST_F(ReceiptEntryScreen, ANeedNotGivenShowsEmpty)
+{
+    ASSERT_TRUE(exec("UPDATE MK_WS_STYLE_SUB SET ALLOC_KG = NULL"));
+    chooseStyle();
+    ASSERT_EQ(q->SS->MaxRows(), 4); // X, subtotal, Y, subtotal
+    const struct {
+        int col, row;
+        const char* text;
+    } cells[] = {
+        {KNTI0207::kNeed, 1, ""}, {KNTI0207::kReceived, 1, "0.00"}, {KNTI0207::kMissing, 1, "0.00"},
+        {KNTI0207::kNeed, 2, "0.00"}, {KNTI0207::kMissing, 2, "0.00"},
+    };
+    for (const auto& c : cells) EXPECT_EQ(q->SS->GetText(c.col, c.row), QString(c.text)) << c.col << "," << c.row;
+}
+
 TEST_F(ReceiptEntryScreen, SavesTwoBlockRowsAsFiveBoxes)
 {
     chooseStyle();
