@@ -106,9 +106,13 @@ QString fnPreOrderReportSql(const PreOrderReportConditions& c)
 QString fnConsultFromWhere(const ConsultConditions& c, const QString& joins)
 {
     const QString d = fnSqlStr(c.asOf.trimmed());
+    // Decided means another status than the open one: a row kept without a status is neither, and
+    // counts on no date.
+    const QString open = QLatin1Char('\'') + QLatin1String(kOpenStatus) + QLatin1Char('\'');
     QString sql = QStringLiteral("\n  FROM MK_PRE_ORDER A") + kTeamJoins + joins
-        + QStringLiteral("\n WHERE A.COUNSEL_DATE <= ") + d + QStringLiteral("\n   AND (A.STATUS = '")
-        + QLatin1String(kOpenStatus) + QStringLiteral("' OR A.DECISION_DATE >= ") + d + QLatin1Char(')');
+        + QStringLiteral("\n WHERE A.COUNSEL_DATE <= ") + d + QStringLiteral("\n   AND (A.STATUS = ") + open
+        + QStringLiteral(" OR (A.STATUS <> ") + open + QStringLiteral(" AND A.DECISION_DATE >= ") + d
+        + QStringLiteral("))");
     sql += equalsIfGiven(QStringLiteral("A.TG_CODE"), c.group);
     sql += equalsIfGiven(QStringLiteral("Y.TEAM_CODE"), c.team);
     sql += equalsIfGiven(QStringLiteral("A.BUY_CODE"), c.buyer);

@@ -157,4 +157,29 @@ TEST_F(QueriesTest, CrossTablesFromOneGroupedQuery)
     EXPECT_EQ(pivot(PivotKind::ItemByNeedle, quote), (QStringList{"", "합 계|0/0"}));
 }
 
+// A pre-order kept without a status (a row carried over from the old tables) is neither still a
+// pre-order nor decided: with a decision date after the as-of date it counts in no table, as the
+// old statements' "STATUS <> '2'" never held for it.
+TEST_F(QueriesTest, APreOrderWithoutAStatusIsOpenOnNoDate)
+{
+    ASSERT_TRUE(preOrder("203101005", {{"COM_CODE", "'0101'"}, {"TG_CODE", "'1'"}, {"TF_CODE", "'01'"},
+                                       {"CHIM_CNT1", "18"}, {"ORDER_QTY", "700"}, {"COUNSEL_DATE", "'2031/01/20'"},
+                                       {"DECISION_DATE", "'2031/03/20'"}}));
+    const ConsultConditions group1{"2031/03/14", "1", "", "", ""};
+    const struct {
+        PivotKind kind;
+        QStringList want;
+    } cases[] = {
+        {PivotKind::ItemByNeedle, {"1. 18|2. 22", "싱글저지|한빛|1/100|1/200|2/300", "합 계|1/100|1/200|2/300"}},
+        {PivotKind::StructureByNeedle,
+         {"1. 18|2. 22", "평직|한빛|1/100|0/0|1/100", "피케|한빛|0/0|1/200|1/200", "합 계|1/100|1/200|2/300"}},
+        {PivotKind::ItemByStructure, {"1. 평직|2. 피케", "한빛|1/100|1/200|2/300", "합 계|1/100|1/200|2/300"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pivot(c.kind, group1), c.want) << int(c.kind);
+    EXPECT_EQ(rows("EXEC KNTQ0109 '2031/03/14', '1', '', '', ''"),
+              (QStringList{"0101|한빛|0|0|0|0|0|0|2|300|0|0|0|0|0|0|2|300"}))
+        << "the list counts it no more than the cross tables";
+}
+
 } // namespace
