@@ -359,11 +359,17 @@ void KNTI0211::sbIssueClear()
 {
     for (cText* b : {TXTPAPER_NO, TXTPAPER_NO1, TXTPAPER_NO2, TXTPAPER_NO3, TXTCARRY_ID, TXTCARRY_NAME, TXTGOT_ID, TXTGOT_NAME, TXTNOTE, TXTSERL})
         b->setText({});
+    sbLowerGridsClear();
+    sbForm_MarkClean();
+}
+
+void KNTI0211::sbLowerGridsClear()
+{
     for (fpSpread* g : {SS1, SS2, SS3, SS4}) {
         g->setMaxRows(0);
         g->setMaxRows(1);
     }
-    sbForm_MarkClean();
+    SS4->markEditsSaved(); // the boxes ticked went with their order
     mShownRow = 0;
     mLastClicked = 0;
 }
@@ -408,7 +414,10 @@ void KNTI0211::fnDataSSQuery()
     // The list made again loads its first order: the boxes ticked are let go first, or the list
     // stays as it is.
     if (!fnConfirmUnsaved()) return;
-    sbIssueClear();
+    // The header (worker, receiver, note, invoice number) stays until an order is loaded: a list
+    // that finds no order leaves what the clerk filled in for the issue.
+    sbLowerGridsClear();
+    mOrderRow = 0;
     sbFill(SS, yarn::fnIssueDayOrderSql(CBOFT_CODE->Text(), DATOUT_DATE->Text(), TxtCust_CODE->Text(), TXTPO_NO->Text(),
                                         TxtLot_No->Text()),
            {});
@@ -418,10 +427,8 @@ void KNTI0211::fnDataSSQuery()
     // The lower grids and the save follow the highlighted order of the new list, whichever box
     // listed it: an order of the list before must not stay shown under another row's highlight.
     if (found) {
+        sbForm_MarkClean(); // let go at the question above: the order's loading clears it
         sbOrderClick(SS->ActiveRow());
-    } else {
-        sbIssueClear();
-        mOrderRow = 0;
     }
 }
 

@@ -79,6 +79,7 @@ private:
     bool sameGroup(int stockRow, int boxRow, bool showing) const;
     void sbRecount();
     void sbIssueClear();
+    void sbLowerGridsClear();
     // The statement's rows into the grid; `decimals` formats the number columns it names.
     void sbFill(fpSpread* grid, const QString& sql, const QHash<int, int>& decimals);
     db::DbSession* mDb = nullptr;

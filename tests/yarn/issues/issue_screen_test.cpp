@@ -266,6 +266,30 @@ TEST_F(IssueScreen, TheGridsFollowTheHighlightedOrderOfEveryList)
     EXPECT_EQ(s->TXTPAPER_NO3->Text(), "12") << "no number is built without a day order";
 }
 
+// A list of day orders that finds none empties the lower grids and leaves the issue header as the
+// clerk filled it: only an order loaded clears the worker, the receiver and the note.
+TEST_F(IssueScreen, AListThatFindsNoOrderKeepsTheIssueHeader)
+{
+    s->TXTCARRY_ID->setText("W1");
+    s->TXTGOT_ID->setText("R1");
+    s->TXTGOT_NAME->setText("박인수");
+    s->TXTNOTE->setText("오후");
+    s->TxtLot_No->setText("L-9");
+    int key = vbKeyReturn;
+    s->TxtLot_No->KeyDown(key, 0);
+    ASSERT_EQ(s->SS->GetText(1, 1), "");
+    EXPECT_EQ(s->SS3->GetText(1, 1), "");
+    EXPECT_EQ(s->TXTCARRY_ID->Text() + "|" + s->TXTCARRY_NAME->Text() + "|" + s->TXTGOT_ID->Text() + "|" + s->TXTGOT_NAME->Text()
+                  + "|" + s->TXTNOTE->Text(),
+              "W1|김작업|R1|박인수|오후");
+
+    // The lot emptied lists the order again and loads it: the header is cleared.
+    s->TxtLot_No->setText({});
+    s->TxtLot_No->KeyDown(key, 0);
+    ASSERT_EQ(s->SS->GetText(1, 1), "M001");
+    EXPECT_EQ(s->TXTCARRY_ID->Text() + "|" + s->TXTGOT_ID->Text() + "|" + s->TXTNOTE->Text(), "||");
+}
+
 // The receiver's finder offers every employee in service for a department without a floor team,
 // while Enter looks in the floor teams only: a choice of the finder stands when the box is left,
 // and the save opens no second finder.
