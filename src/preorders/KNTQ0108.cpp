@@ -44,7 +44,8 @@ std::vector<preorders::NavColumn> preOrderListColumns()
 {
     const int text = 5, whole = 13, money = 132;
     const double standard = 8; // the grid's own width, where the list keeps it
-    // The names centred like the codes and dates; the two confirmation notes left-aligned.
+    // The names centred like the codes and dates; the two confirmation notes left-aligned, and the
+    // hidden receipt number the drill-down reads a plain left-aligned cell of the grid.
     return {
         // Wide enough for the whole day ("2026/01/07"), which a narrower column cut to "2026/...".
         {"상담일", 7.5},         {"TALK_MAN", standard, text, 2, true}, {"상담자", 5.37},
@@ -56,7 +57,7 @@ std::vector<preorders::NavColumn> preOrderListColumns()
         {"단   가|2", 3.25, money, 1}, {"침  수|1", 3.62, whole, 1}, {"침  수|2", 3.62, whole, 1},
         {"중  량|Yd", 3, whole, 1}, {"중  량|M²", 3.12, whole, 1}, {"WASHING", 3.75},
         {"작업예정일", standard}, {"1차 확인|일자", 3.75}, {"1차 확인|내용", standard, text, 0},
-        {"2차 확인|일자", 3.75}, {"2차 확인|내용", standard, text, 0}, {"RECEIPT_NO", 8.58, text, 2, true},
+        {"2차 확인|일자", 3.75}, {"2차 확인|내용", standard, text, 0}, {"RECEIPT_NO", 8.58, text, 0, true},
     };
 }
 
