@@ -342,11 +342,13 @@ bool KNTQ0218::fnDataSSQuery()
 
 namespace {
 
-// Refills an editable list and gives it back the text it held.
+// Refills an editable list with the master's values alone and gives it back the text it held.
 void refill(ComboBox& box, const QString& sql)
 {
     const QString held = box.Text();
     sbCombo_Fill(box, sql, {});
+    // The fill's leading empty entry: an empty line chose no group or thickness a clerk could mean.
+    if (box.ListCount() > 0 && box.List(0).isEmpty()) box.RemoveItem(0);
     box.setText(held);
 }
 
