@@ -33,6 +33,7 @@
 #include "gridtools/subtotals.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "queries/common/period_question.h"
 #include "yarn/conversions/conv_lookups.h"
 #include "yarn/name_lookup.h"
 
@@ -273,15 +274,11 @@ QString KNTQ0218::fnProcedureText() const
 
 bool KNTQ0218::fnDataSSQuery()
 {
-    const QDate from = QDate::fromString(cFromDate->Text().trimmed(), QStringLiteral("yyyy/MM/dd"));
-    const QDate to = QDate::fromString(cToDate->Text().trimmed(), QStringLiteral("yyyy/MM/dd"));
-    if (from.isValid() && to.isValid() && std::abs(from.daysTo(to)) > 90
-        && platform::Dialogs::current().msgBox(QStringLiteral("세달 이상의 기간을 조회하면 서버에 무리를 줄수 있으며,     \r\n"
-                                                              "오래걸리거나, 오류가 발생할 수 있습니다.     \r\n\r\n"
-                                                              "계속 하시겠습니까?     "),
-                                               platform::MB_YESNO | platform::MB_QUESTION, QStringLiteral("조회 확인"))
-               != platform::ID_YES)
-        return false;
+    // Both days whole, as on the other shipment lists: a box left empty (the date box empties a day
+    // it refused) would send an open end and list every shipment before or after the other day,
+    // past the long-period question.
+    if (!queries::fnPeriodWhole(cFromDate->Text(), cToDate->Text())) return false;
+    if (!queries::fnLongPeriodAccepted(cFromDate->Text(), cToDate->Text())) return false;
     // The hourglass and the wait panel from the statement to the last row written; both gone
     // before a message.
     std::optional<data::PanelWait> wait(std::in_place, xPanel3, data::PanelWait::Centred);
@@ -345,11 +342,13 @@ bool KNTQ0218::fnDataSSQuery()
 
 namespace {
 
-// Refills an editable list and gives it back the text it held.
+// Refills an editable list with the master's values alone and gives it back the text it held.
 void refill(ComboBox& box, const QString& sql)
 {
     const QString held = box.Text();
     sbCombo_Fill(box, sql, {});
+    // The fill's leading empty entry: an empty line chose no group or thickness a clerk could mean.
+    if (box.ListCount() > 0 && box.List(0).isEmpty()) box.RemoveItem(0);
     box.setText(held);
 }
 

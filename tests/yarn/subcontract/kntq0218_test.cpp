@@ -152,6 +152,34 @@ TEST_F(ShipmentQuery, LongPeriodAsksFirst)
     EXPECT_EQ(q->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
 }
 
+// A period box left without a day (the date box empties a day it refused) is refused before the
+// procedure runs: an open end would list every shipment before or after the other day without the
+// long-period question, and the list, its totals and its information line stay as they were.
+TEST_F(ShipmentQuery, APeriodWithoutBothDaysIsRefused)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {{"", "2031/03/14"}, {"2031/03/01", ""}, {"", ""}};
+    KNTQ0218* q = query();
+    ASSERT_EQ(q->lblSUM[2]->Caption(), "조회레코드수 : 5 건");
+    const QString sum = q->SSNav.SS_SUM->GetText(9, 1);
+    const int rows = q->SSNav.SS->MaxRows();
+    boxes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " ~ " + c.to);
+        q->cFromDate->setText(c.from);
+        q->cToDate->setText(c.to);
+        q->lblSUM[1]->setCaption("before");
+        press(BTN_QUERY);
+        EXPECT_EQ(boxes(), QStringList({"기간누락|기간을 입력후 조회하여 주십시오"}));
+        EXPECT_EQ(q->lblSUM[1]->Caption(), "before");
+        EXPECT_EQ(q->SSNav.SS->MaxRows(), rows);
+        EXPECT_EQ(q->SSNav.SS_SUM->GetText(9, 1), sum);
+    }
+}
+
 // The reset empties the information line with the grid: a period, time and count left standing
 // would describe a list no longer shown.
 TEST_F(ShipmentQuery, ResetEmptiesTheInformationLine)

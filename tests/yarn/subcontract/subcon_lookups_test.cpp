@@ -284,9 +284,11 @@ TEST_F(SubconLookups, YarnGroupAndThicknessLists)
     q->CBOTHICK->GotFocus();
     EXPECT_EQ(boxes(), QStringList({"사종누락|사종을 선택하여주십시오."}));
     q->CBOYARN_GROUP_NAME->GotFocus();
-    EXPECT_EQ(items(q->CBOYARN_GROUP_NAME), ",CM,TC");
-    q->CBOYARN_GROUP_NAME->setListIndex(1);
-    EXPECT_EQ(items(q->CBOTHICK), ",30/1,40/1") << "the thicknesses of the group chosen, each once";
+    // The master's values alone: no empty line of the list's own, which chose no group and no
+    // thickness a clerk could mean.
+    EXPECT_EQ(items(q->CBOYARN_GROUP_NAME), "CM,TC");
+    q->CBOYARN_GROUP_NAME->setListIndex(0);
+    EXPECT_EQ(items(q->CBOTHICK), "30/1,40/1") << "the thicknesses of the group chosen, each once";
     q->CBOTHICK->setText("40/1");
     q->CBOYARN_GROUP_NAME->GotFocus();
     EXPECT_EQ(q->CBOYARN_GROUP_NAME->Text(), "CM") << "entering the box again keeps its choice";
