@@ -3,6 +3,7 @@
 #include "app/messages.h"
 
 #include <cmath>
+#include <optional>
 
 #include "db/db_session.h"
 #include "yarn/box_pick.h"
@@ -28,20 +29,47 @@ struct Taken {
     double boxKg; // to the hundredth, as the stock holds it
 };
 
+// Whether `sql` (one bound value) finds a row; nullopt when it cannot be read.
+std::optional<bool> exists(db::DbSession& s, const QString& sql, const QString& value)
+{
+    if (!s.OpenResult(sql, {fnBindText(value)})) return std::nullopt;
+    const bool found = !s.EOF();
+    s.MClose();
+    return found;
+}
+
 // The header, found by paper number and date: rewritten in its fee columns, partner and sample
 // receipt, or inserted. A stored header of another style or customer refuses the save: its lines
-// would be read as that style's.
+// would be read as that style's. The partner is one the yarn can go back to (a partner marked
+// for returns) and the order giver an employee in service: a code typed into its box and never
+// looked up would book the return to a party or a person no list shows. A stored header keeps
+// the partner it has without the test, so the freight of an old return can still be saved.
 SubconOutcome writeHeader(db::DbSession& s, const ReturnHeader& h, double fee, double receipts, const QString& user)
 {
-    if (!s.OpenResult(QStringLiteral("SELECT PO_NO, COM_CODE FROM MK_BANSONG WHERE PAPER_NO = ? AND BANSONG_DATE = ?"),
+    if (!s.OpenResult(QStringLiteral("SELECT PO_NO, COM_CODE, BANSONG_COM FROM MK_BANSONG WHERE PAPER_NO = ? AND BANSONG_DATE = ?"),
                       {fnBindText(h.paperNo), fnBindText(h.date)}))
         return failed(s.ErrorText());
     const bool found = !s.EOF();
     const bool other = found && (s.GData(0).trimmed() != h.poNo || s.GData(1).trimmed() != h.comCode);
+    const bool samePartner = found && s.GData(2).trimmed() == h.bansongCom;
     s.MClose();
     if (other)
         return SubconOutcome::inform(QStringLiteral("송장번호 중복"),
                                      fnWorkText({"같은 반품일자에 다른 STYLE의 송장번호로 등록되어 있습니다. \r\n송장번호를 확인하십시오.", "Số hóa đơn này đã được đăng ký cho STYLE khác trong cùng ngày trả lại. \r\nHãy kiểm tra số hóa đơn."}));
+    if (!samePartner) {
+        const auto partner = exists(s, QStringLiteral("SELECT CODE FROM TSL15 WHERE CODE = ? AND JOUT_COM = 'Y'"), h.bansongCom);
+        if (!partner) return failed(s.ErrorText());
+        if (!*partner)
+            return SubconOutcome::inform(QStringLiteral("반품처 확인"),
+                                         fnWorkText({"반품처로 선택할 수 없는 거래처입니다: ", "Không thể chọn khách hàng này làm nơi trả lại: "}) + h.bansongCom);
+    }
+    if (!found && !h.ordMan.isEmpty()) {
+        const auto giver = exists(s, QStringLiteral("SELECT EMP_CODE FROM TCFUSER WHERE EMP_CODE = ? AND USE_OX = '0'"), h.ordMan);
+        if (!giver) return failed(s.ErrorText());
+        if (!*giver)
+            return SubconOutcome::inform(QStringLiteral("반품지시자 확인"),
+                                         fnWorkText({"반품지시자로 선택할 수 없는 사원입니다: ", "Không thể chọn nhân viên này làm người chỉ thị trả lại: "}) + h.ordMan);
+    }
     const bool ok = found
         ? s.ExecuteSql(QStringLiteral("UPDATE MK_BANSONG SET TRUCK_FEE = ?, RCP_CNT = ?, FEE_GUBUN = ?, TAX_GUBUN = ?, "
                                       "BANSONG_COM = ?, SMP_NO = ?, UP_DATE = GETDATE(), UP_SCODE = ? "

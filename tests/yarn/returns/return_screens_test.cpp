@@ -28,6 +28,8 @@ class ReturnScreens : public masterstest::MastersTest {
 protected:
     void SetUp() override
     {
+        // The supplier the yarn goes back to, a partner marked for returns.
+        ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, JOUT_COM) VALUES ('0201', N'효성상사', 'Y')"));
         for (int n = 1; n <= 3; ++n)
             ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
                                      "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES "

@@ -14,6 +14,15 @@ using yarntest::box;
 
 class ReturnDb : public yarntest::SubconDb {
 protected:
+    // The yarn goes back to the supplier 0201, a partner marked for returns; 0101 is the
+    // customer, marked for none.
+    void SetUp() override
+    {
+        SubconDb::SetUp();
+        ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, JOUT_COM) VALUES ('0201', N'효성상사', 'Y')")) << lastError;
+        ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E001', N'김지시', '0')")) << lastError;
+        ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E002', N'퇴사자', '1')")) << lastError;
+    }
     // Groups of the fixture: worksheet 1 in A-01 (boxes 1-3), worksheet 2 in A-01 (box 4 of
     // 22.68, boxes 5 and 6 of 20.00), worksheet 1 in A-02 (boxes 7-10).
     static yarn::ReturnRow row(const QString& ws, const QString& block, double kg, long long stock, const QString& count,
@@ -279,6 +288,46 @@ TEST_F(ReturnDb, SecondSaveAddsToTheLineAndRewritesOnlyTheFeeColumns)
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.title, "송장번호 중복");
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BANSONG"), "2");
+    expectSound();
+}
+
+TEST_F(ReturnDb, PartnerAndOrderGiverMustBeOnesTheListsOffer)
+{
+    // A code typed into the partner's or the order giver's box and never looked up.
+    struct Case {
+        const char* what;
+        const char* partner;
+        const char* giver;
+        const char* title; // "" = saved
+    };
+    const std::vector<Case> cases = {
+        {"a partner marked for returns, a giver in service", "0201", "E001", ""},
+        {"the customer, not marked for returns", "0101", "", "반품처 확인"},
+        {"a code of no partner at all", "9999", "", "반품처 확인"},
+        {"a giver of nobody", "0201", "Z999", "반품지시자 확인"},
+        {"a giver out of service", "0201", "E002", "반품지시자 확인"},
+    };
+    int paper = 20;
+    for (const Case& c : cases) {
+        auto h = header(QString::number(++paper));
+        h.bansongCom = c.partner;
+        h.ordMan = c.giver;
+        const auto o = save(h, {row("1", "A-02", 22.68, 4, "1")});
+        EXPECT_EQ(o.ok, QString(c.title).isEmpty()) << c.what;
+        EXPECT_EQ(o.title, c.title) << c.what;
+        EXPECT_EQ(one(QString("SELECT COUNT(*) FROM MK_BANSONG WHERE PAPER_NO = '0000%1'").arg(paper)), o.ok ? "1" : "0") << c.what;
+    }
+    // A stored return keeps the partner it has: its freight is saved after the partner's mark was
+    // taken off; another non-partner typed in its place is refused.
+    ASSERT_TRUE(exec("UPDATE TSL15 SET JOUT_COM = 'N' WHERE CODE = '0201'")) << lastError;
+    auto stored = header("21");
+    stored.ordMan = "E001";
+    stored.truckFee = "60000";
+    EXPECT_TRUE(yarn::fnReturnFeeSave(*session, stored, "TESTER").ok);
+    EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_BANSONG WHERE PAPER_NO = '000021'"), "60000");
+    stored.bansongCom = "0101";
+    EXPECT_EQ(yarn::fnReturnFeeSave(*session, stored, "TESTER").title, "반품처 확인");
+    EXPECT_EQ(one("SELECT BANSONG_COM FROM MK_BANSONG WHERE PAPER_NO = '000021'"), "0201");
     expectSound();
 }
 
