@@ -24,7 +24,7 @@ using queries::NavColumn;
 constexpr int S = kNavKindStatic;
 
 // caption, width, kind, alignment (0 left, 1 right, 2 centre), merge, hidden, locked, wrap
-constexpr NavColumn kColumns[] = {
+constexpr NavColumn kColumnsQ0107[] = {
     {"NO", 4, S, 2, 0, false, true, false},
     {"COM_CODE", 3, S, 2, 2, true, true, false},
     {"거래처", 6, S, 2, 2, false, true, true},
@@ -49,7 +49,7 @@ constexpr NavColumn kColumns[] = {
     {"WS_SERL", 3, S, 0, 0, true, true, false},
     {"OLD_전달사항", 15, S, 0, 0, true, false, true},
 };
-static_assert(std::size(kColumns) == KNTQ0107::kCols + 1);
+static_assert(std::size(kColumnsQ0107) == KNTQ0107::kCols + 1);
 
 constexpr int kOrderCol = 10, kDayCol = 12, kToDateCol = 13, kBalanceCol = 14, kShipToCol = 15, kMemoCol = 16, kNeedleCol = 19,
               kMemoReadCol = 22, kFabricCol = 5;
@@ -72,7 +72,7 @@ queries::NavQuerySettings styleLogSettings()
     queries::NavQuerySettings s;
     s.panelHeight = 1905;
     s.frameHeight = 705; // rows 1 and 2
-    s.columns = kColumns;
+    s.columns = kColumnsQ0107;
     s.fillColumn = 4;
     s.pageRows = 11;
     s.graphX1 = 2;

@@ -18,7 +18,7 @@
 #include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "queries/common/conditions.h"
-#include "queries/common/period_question.h"
+#include "data/period_question.h"
 #include "gridtools/grid_heads.h"
 
 namespace {
@@ -236,8 +236,8 @@ gridtools::SubtotalShape KNTQ0113::fnSubtotalShape()
 void KNTQ0113::fnDataSSQuery()
 {
     const QString from = cFromDate->Text().trimmed(), to = cToDate->Text().trimmed();
-    if (!queries::fnPeriodDatesValid(from, to)) return;
-    if (!queries::fnLongPeriodAccepted(from, to)) return;
+    if (!data::fnPeriodDatesValid(from, to)) return;
+    if (!data::fnLongPeriodAccepted(from, to)) return;
     // A name or style edited since its last lookup is looked up first, as Enter would.
     fnResolveName(customer);
     fnResolveName(style);

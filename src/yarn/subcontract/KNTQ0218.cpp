@@ -33,7 +33,7 @@
 #include "gridtools/subtotals.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "queries/common/period_question.h"
+#include "data/period_question.h"
 #include "yarn/conversions/conv_lookups.h"
 #include "yarn/name_lookup.h"
 
@@ -277,8 +277,8 @@ bool KNTQ0218::fnDataSSQuery()
     // Both days whole, as on the other shipment lists: a box left empty (the date box empties a day
     // it refused) would send an open end and list every shipment before or after the other day,
     // past the long-period question.
-    if (!queries::fnPeriodWhole(cFromDate->Text(), cToDate->Text())) return false;
-    if (!queries::fnLongPeriodAccepted(cFromDate->Text(), cToDate->Text())) return false;
+    if (!data::fnPeriodWhole(cFromDate->Text(), cToDate->Text())) return false;
+    if (!data::fnLongPeriodAccepted(cFromDate->Text(), cToDate->Text())) return false;
     // The hourglass and the wait panel from the statement to the last row written; both gone
     // before a message.
     std::optional<data::PanelWait> wait(std::in_place, xPanel3, data::PanelWait::Centred);

@@ -27,7 +27,7 @@
 #include "controls/form_boxes.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "queries/common/period_question.h"
+#include "data/period_question.h"
 #include "gridtools/grid_heads.h"
 
 namespace {
@@ -244,8 +244,8 @@ QString KNTQ0202::fnProcedureText() const
 
 void KNTQ0202::fnDataSSQuery()
 {
-    if (!queries::fnPeriodWhole(cFromDate->Text(), cToDate->Text())) return;
-    if (!queries::fnLongPeriodAccepted(cFromDate->Text(), cToDate->Text())) return;
+    if (!data::fnPeriodWhole(cFromDate->Text(), cToDate->Text())) return;
+    if (!data::fnLongPeriodAccepted(cFromDate->Text(), cToDate->Text())) return;
     QueryWait wait(*this);
     if (!fnOpenQuery(fnProcedureText())) return;
     std::vector<QStringList> rows;

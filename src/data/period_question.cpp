@@ -1,11 +1,11 @@
-#include "queries/common/period_question.h"
+#include "data/period_question.h"
 
 #include <QDate>
 #include <cstdlib>
 
 #include "platform/dialogs.h"
 
-namespace queries {
+namespace data {
 namespace {
 
 QDate dateOf(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("yyyy/MM/dd")); }
@@ -38,4 +38,4 @@ bool fnLongPeriodAccepted(const QString& from, const QString& to)
         == platform::ID_YES;
 }
 
-} // namespace queries
+} // namespace data

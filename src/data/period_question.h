@@ -1,9 +1,9 @@
 #pragma once
-// The period of the query screens that read a server's worth of rows: both dates whole, and a
+// The period of the lists that read a server's worth of rows: both dates whole, and a
 // period over 90 days asked for first.
 #include <QString>
 
-namespace queries {
+namespace data {
 
 // Both texts are dates "YYYY/MM/DD"; otherwise "기간을 입력후 조회하여 주십시오" ("기간누락") and false.
 bool fnPeriodWhole(const QString& from, const QString& to);
@@ -15,4 +15,4 @@ bool fnPeriodDatesValid(const QString& from, const QString& to);
 // shorter period (or dates that are not whole) true without a question.
 bool fnLongPeriodAccepted(const QString& from, const QString& to);
 
-} // namespace queries
+} // namespace data
