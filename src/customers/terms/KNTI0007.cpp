@@ -23,6 +23,8 @@
 #include "data/row_image.h"
 #include "data/lookups/lookups.h"
 #include "data/binding/select_list.h"
+#include "data/binding/statement_parts.h"
+#include "data/feedback.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
 #include "controls/form_boxes.h"
@@ -333,6 +335,19 @@ void KNTI0007::Data_Save()
     if (TxtCust_CODE->Text().trimmed() != msGridCustomer)
         return okBox(fnWorkText({"사업부는 %1 거래처의 것입니다. 거래처를 다시 선택하십시오.", "Bộ phận kinh doanh thuộc khách hàng %1. Hãy chọn lại khách hàng."}).arg(msGridCustomer),
                      fnWorkText({"거래처 변경", "Đổi khách hàng"}));
+    // A unit name typed longer than the table keeps is refused before anything is written, naming
+    // the grid's column and line as the clerk reads them.
+    const data::ColumnLimits limits(QStringLiteral("MK_DEPT"), data::fnSharedConnection());
+    const auto caption = [this](const QString& column) {
+        return SS->GetText(column == QLatin1String("DEPT_CODE") ? 5 : 6, 0).simplified();
+    };
+    for (int r = 1; r <= SS->MaxRows(); ++r) {
+        if (SS->GetText(0, r) != QLatin1String("U") || cell(*SS, 3, r).isEmpty()) continue;
+        const std::vector<data::WrittenColumn> written{
+            {QStringLiteral("DEPT_CODE"), data::SqlValue::quoted(cell(*SS, 5, r))},
+            {QStringLiteral("DEPT_NAME"), data::SqlValue::quoted(cell(*SS, 6, r))}};
+        if (data::fnRefuseTooLong(limits, written, caption, data::fnRowWhere(r))) return;
+    }
     QString failure;
     bool changed = false;
     const bool saved = fnSaveInTrans(*mDb, [&] {

@@ -164,6 +164,31 @@ TEST_F(BusinessUnits, InactiveCustomerIsNotFound)
     EXPECT_EQ(screen->txtCust_NAME->Text(), "");
 }
 
+// A unit name typed into the list cell longer than the table keeps: refused before anything is
+// written, naming the column's caption and the line, where the database's own refusal named the
+// table's column; a name that fits is saved.
+TEST_F(BusinessUnits, AUnitNameTooLongIsRefusedByItsCaption)
+{
+    const struct {
+        QString name;
+        QStringList shown;
+        QStringList stored;
+    } cases[] = {
+        {QString(21, QLatin1Char('A')), {"자료에러|사업부 명 항목의 길이가 너무 깁니다. (최대 20자, 입력 21자) (2라인)\n" + QString(21, QLatin1Char('A'))}, {"001|봉제사업부"}},
+        {QString(20, QLatin1Char('A')), {}, {"001|봉제사업부", "002|" + QString(20, QLatin1Char('A'))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        chooseCustomer("0101");
+        screen->SS->SetText(6, 2, c.name);
+        screen->SS->SetText(0, 2, "U");
+        screen->Data_Save();
+        EXPECT_EQ(boxes(), c.shown);
+        EXPECT_EQ(rows("SELECT DIV_CODE, DEPT_NAME FROM MK_DEPT ORDER BY DIV_CODE"), c.stored);
+        screen->SS->SetText(0, 2, "");
+    }
+}
+
 // The rows shown are of another customer than the one in the box: the refusal, whole, in each work
 // language.
 TEST_F(BusinessUnits, TheOtherCustomersRefusalSpeaksTheWorkLanguage)
