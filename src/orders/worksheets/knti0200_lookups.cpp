@@ -667,6 +667,9 @@ void sbRepresentativeLookups_Install(RepresentativePage& p)
     p.TXTSTYLE_NO90->setIsdicbtn(true);
     p.TXTSTYLE_NO90->FindRequest = [findMember, memberCondition] { findMember(memberCondition()); };
     p.TXTSTYLE_NO90->KeyDown = [&p, findMember, memberCondition](int& key, int) {
+        // Any key makes the member's PO number stale until the style is found again (a lookup,
+        // the finder, leaving the box).
+        p.TXTSTYLE_NO901->setText({});
         if (key == vbKeyF9) {
             key = 0;
             findMember(memberCondition());

@@ -849,3 +849,29 @@ TEST_F(WorksheetPageTest, RepresentativePageFindsItsStyles)
 }
 
 } // namespace
+
+// A key pressed in the member style box takes away the PO number found for it: the box stands
+// for a member again only once a lookup or leaving it finds the style again.
+TEST_F(WorksheetPageTest, AKeyInTheMemberStyleBoxTakesItsPoNumberAway)
+{
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+    const struct {
+        int key;
+        bool finder;
+        const char* left; // style box | PO box after the key
+    } cases[] = {
+        {vbKeyLeft, false, "A1234|"},
+        {vbKeyF9, true, "|"}, // the finder closed without a choice: no member named
+    };
+    for (const auto& c : cases) {
+        rep.TXTSTYLE_NO90->setText("A1234");
+        rep.TXTSTYLE_NO90->LostFocus();
+        ASSERT_EQ(rep.TXTSTYLE_NO901->Text(), "2031030001");
+        if (c.finder) dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        key(rep.TXTSTYLE_NO90, c.key);
+        EXPECT_EQ(rep.TXTSTYLE_NO90->Text() + "|" + rep.TXTSTYLE_NO901->Text(), QString::fromUtf8(c.left)) << c.key;
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
