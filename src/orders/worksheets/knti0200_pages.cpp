@@ -100,6 +100,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     txtCust_NAME10 = controls::fnTextBox(header, QStringLiteral("txtCust_NAME10"), 30);
     sbCustCodeLookup(*TxtCust_CODE10, *txtCust_NAME10);
     TXTSTYLE_NO10 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
+    TXTSTYLE_NO10->setIsdicbtn(true); // its finder, by the mouse as by F9
     TXTPO_NO10 = controls::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
     TXTPO_NO10->setLocked(true);
     // The managed / ended pair stands in a frame of its own, apart from the boxes.

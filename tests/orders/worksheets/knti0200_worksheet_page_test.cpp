@@ -875,3 +875,23 @@ TEST_F(WorksheetPageTest, AKeyInTheMemberStyleBoxTakesItsPoNumberAway)
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
+
+// Every box of the four pages whose finder the clerk may ask for shows the box's find button: the
+// button is the mouse's way to that finder, where F9 is the keyboard's.
+TEST_F(WorksheetPageTest, TheBoxesWithAFinderShowItsButton)
+{
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    const struct {
+        const char* name;
+        cText* box;
+    } boxes[] = {
+        {"TXTSTYLE_NO10", style.TXTSTYLE_NO10}, {"txtCust_NAME", p->txtCust_NAME},   {"TXTSTYLE_NO", p->TXTSTYLE_NO},
+        {"TXTTF_NAME", p->TXTTF_NAME},          {"TXTTFS_NAME", p->TXTTFS_NAME},     {"txtCust_NAME90", rep.txtCust_NAME90},
+        {"TXTMSTYLE_NO90", rep.TXTMSTYLE_NO90}, {"TXTSTYLE_NO90", rep.TXTSTYLE_NO90},
+    };
+    for (const auto& b : boxes) {
+        EXPECT_TRUE(b.box->FindRequest != nullptr) << b.name;
+        EXPECT_TRUE(b.box->isdicbtn()) << b.name;
+    }
+}
