@@ -895,3 +895,20 @@ TEST_F(WorksheetPageTest, TheBoxesWithAFinderShowItsButton)
         EXPECT_TRUE(b.box->isdicbtn()) << b.name;
     }
 }
+
+// A member style typed otherwise than stored (in small letters, a blank after it) is found by
+// Enter as it is by the database, and shown as stored, without the finder.
+TEST_F(WorksheetPageTest, AMemberStyleFoundByEnterNeedsNoFinder)
+{
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+    for (const char* typed : {"A1234", "a1234", "A1234 "}) {
+        rep.TXTSTYLE_NO90->setText(QString::fromUtf8(typed));
+        const int before = finders();
+        key(rep.TXTSTYLE_NO90, vbKeyReturn);
+        EXPECT_EQ(finders(), before) << typed;
+        EXPECT_EQ(rep.TXTSTYLE_NO90->Text() + "|" + rep.TXTSTYLE_NO901->Text(), "A1234|2031030001") << typed;
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
