@@ -639,8 +639,13 @@ void sbRepresentativeLookups_Install(RepresentativePage& p)
             key = 0;
             p.TXTMSTYLE_NO90->FindRequest();
         } else if (key == vbKeyReturn && !trimmed(p.TXTMSTYLE_NO90).isEmpty()) {
-            p.TXTMSTYLE_NO901->setText(
-                fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTMSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
+            // Any style of the customer, heading a group or not, its number then shown as stored
+            // (a number kept with blanks around it, in older rows, is found by fnGetPoNo).
+            fnCodeToName(*p.TXTMSTYLE_NO901, *p.TXTMSTYLE_NO90, kStyleTable, QStringLiteral("PO_NO"),
+                         QStringLiteral("STYLE_NO"), 2, fnStyleCondition(p.TxtCUST_Code90->Text()), true);
+            if (trimmed(p.TXTMSTYLE_NO901).isEmpty())
+                p.TXTMSTYLE_NO901->setText(
+                    fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTMSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
             if (trimmed(p.TXTMSTYLE_NO901).isEmpty()) findRepresentative(27, QStringLiteral("E"));
             representativeTaken();
         }

@@ -1227,9 +1227,9 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     };
     TXTMSTYLE_NO90->LostFocus = [=, this] { resolve(TXTMSTYLE_NO90, TXTMSTYLE_NO901, true); };
     TXTSTYLE_NO90->LostFocus = [=, this] { resolve(TXTSTYLE_NO90, TXTSTYLE_NO901, false); };
-    TXTMSTYLE_NO90->Change = [this] { TXTMSTYLE_NO901->setText({}); };
-    // The member's PO number goes with the clerk's edits (and his keys, below), not with the
+    // The PO numbers go with the clerk's edits (the member's with his keys too), not with the
     // stored number a lookup writes over what he typed.
+    sbNameEmptiesCode(TXTMSTYLE_NO90, TXTMSTYLE_NO901);
     sbNameEmptiesCode(TXTSTYLE_NO90, TXTSTYLE_NO901);
     sbRepresentativeLookups_Install(*this);
 

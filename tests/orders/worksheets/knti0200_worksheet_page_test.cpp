@@ -896,19 +896,20 @@ TEST_F(WorksheetPageTest, TheBoxesWithAFinderShowItsButton)
     }
 }
 
-// A member style typed otherwise than stored (in small letters, a blank after it) is found by
-// Enter as it is by the database, and shown as stored, without the finder.
-TEST_F(WorksheetPageTest, AMemberStyleFoundByEnterNeedsNoFinder)
+// A member or representative style typed otherwise than stored (in small letters, a blank after
+// it) is found by Enter as it is by the database, and shown as stored, without the finder.
+TEST_F(WorksheetPageTest, AStyleFoundByEnterOnTheRepresentativePageNeedsNoFinder)
 {
     s->setCurrentPage(kRepresentativePage);
     auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
     rep.TxtCUST_Code90->setText("0001");
-    for (const char* typed : {"A1234", "a1234", "A1234 "}) {
-        rep.TXTSTYLE_NO90->setText(QString::fromUtf8(typed));
-        const int before = finders();
-        key(rep.TXTSTYLE_NO90, vbKeyReturn);
-        EXPECT_EQ(finders(), before) << typed;
-        EXPECT_EQ(rep.TXTSTYLE_NO90->Text() + "|" + rep.TXTSTYLE_NO901->Text(), "A1234|2031030001") << typed;
-    }
+    for (auto [box, po] : {std::pair{rep.TXTSTYLE_NO90, rep.TXTSTYLE_NO901}, std::pair{rep.TXTMSTYLE_NO90, rep.TXTMSTYLE_NO901}})
+        for (const char* typed : {"A1234", "a1234", "A1234 "}) {
+            box->setText(QString::fromUtf8(typed));
+            const int before = finders();
+            key(box, vbKeyReturn);
+            EXPECT_EQ(finders(), before) << box->objectName().toStdString() << " " << typed;
+            EXPECT_EQ(box->Text() + "|" + po->Text(), "A1234|2031030001") << box->objectName().toStdString() << " " << typed;
+        }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
