@@ -592,6 +592,8 @@ void sbRepresentativeLookups_Install(RepresentativePage& p)
     };
     p.txtCust_NAME90->setIsdicbtn(true);
     p.txtCust_NAME90->FindRequest = [findCustomer, ongoing] { findCustomer(ongoing); };
+    // An edited name no longer names the customer found before; leaving the box looks it up.
+    sbNameEmptiesCode(p.txtCust_NAME90, p.TxtCUST_Code90);
     p.txtCust_NAME90->KeyDown = [&p, findCustomer, ongoing, customerByName](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;

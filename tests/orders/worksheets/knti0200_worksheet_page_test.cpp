@@ -913,3 +913,21 @@ TEST_F(WorksheetPageTest, AStyleFoundByEnterOnTheRepresentativePageNeedsNoFinder
         }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
+
+// The representative page's customer name, edited, no longer stands for the customer found
+// before: its code goes at once, and leaving the box looks the new name up.
+TEST_F(WorksheetPageTest, ACustomerNameEditedOnTheRepresentativePageDropsItsCode)
+{
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+    ASSERT_EQ(rep.txtCust_NAME90->Text(), "해솔");
+    rep.txtCust_NAME90->setFocus();
+    rep.txtCust_NAME90->end(false);
+    QTest::keyClick(rep.txtCust_NAME90, Qt::Key_Backspace);
+    EXPECT_EQ(rep.TxtCUST_Code90->Text() + "|" + rep.txtCust_NAME90->Text(), "|해");
+    dialogs.answerFinderByCode("0001", "거래처 찾기 ");
+    rep.txtCust_NAME90->LostFocus();
+    EXPECT_EQ(rep.TxtCUST_Code90->Text() + "|" + rep.txtCust_NAME90->Text(), "0001|해솔");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
