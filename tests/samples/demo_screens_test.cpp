@@ -883,6 +883,27 @@ TEST_F(SampleDemo, TheFabricPageComingBackAsksBeforeReadingOverTheTyping)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The fabric finder ("원단정보 조회") shows the fabric its boxes then name, chosen or not: closed
+// without a choice after the typing was let go, the stored fabric comes back in place of it.
+TEST_F(SampleDemo, TheFabricFinderClosedShowsTheFabricAgain)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString stored = s->TXTWS_NAME->Text();
+    ASSERT_FALSE(stored.trimmed().isEmpty());
+    s->TXTWS_NAME->setFocus();
+    s->TXTWS_NAME->selectAll();
+    QTest::keyClicks(s->TXTWS_NAME, "TYPED-FABRIC");
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    dialogs.answerFinder(std::nullopt, "자료찾기");
+    s->btnFIND_WS_NAME->click();
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->TXTWS_NAME->Text(), stored);
+    EXPECT_EQ(s->mode, "조회");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The reset over a shown receipt asks one question: the unsaved-input question when something was
 // typed (No resets), the reset question when nothing was.
 TEST_F(SampleDemo, ResetAsksOneQuestion)

@@ -592,6 +592,8 @@ void sbRepresentativeLookups_Install(RepresentativePage& p)
     };
     p.txtCust_NAME90->setIsdicbtn(true);
     p.txtCust_NAME90->FindRequest = [findCustomer, ongoing] { findCustomer(ongoing); };
+    // An edited name no longer names the customer found before; leaving the box looks it up.
+    sbNameEmptiesCode(p.txtCust_NAME90, p.TxtCUST_Code90);
     p.txtCust_NAME90->KeyDown = [&p, findCustomer, ongoing, customerByName](int& key, int) {
         if (key == vbKeyF9) {
             key = 0;
@@ -639,8 +641,13 @@ void sbRepresentativeLookups_Install(RepresentativePage& p)
             key = 0;
             p.TXTMSTYLE_NO90->FindRequest();
         } else if (key == vbKeyReturn && !trimmed(p.TXTMSTYLE_NO90).isEmpty()) {
-            p.TXTMSTYLE_NO901->setText(
-                fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTMSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
+            // Any style of the customer, heading a group or not, its number then shown as stored
+            // (a number kept with blanks around it, in older rows, is found by fnGetPoNo).
+            fnCodeToName(*p.TXTMSTYLE_NO901, *p.TXTMSTYLE_NO90, kStyleTable, QStringLiteral("PO_NO"),
+                         QStringLiteral("STYLE_NO"), 2, fnStyleCondition(p.TxtCUST_Code90->Text()), true);
+            if (trimmed(p.TXTMSTYLE_NO901).isEmpty())
+                p.TXTMSTYLE_NO901->setText(
+                    fnGetPoNo(QStringLiteral("F"), trimmed(p.TXTMSTYLE_NO90), trimmed(p.TxtCUST_Code90)));
             if (trimmed(p.TXTMSTYLE_NO901).isEmpty()) findRepresentative(27, QStringLiteral("E"));
             representativeTaken();
         }
@@ -667,6 +674,9 @@ void sbRepresentativeLookups_Install(RepresentativePage& p)
     p.TXTSTYLE_NO90->setIsdicbtn(true);
     p.TXTSTYLE_NO90->FindRequest = [findMember, memberCondition] { findMember(memberCondition()); };
     p.TXTSTYLE_NO90->KeyDown = [&p, findMember, memberCondition](int& key, int) {
+        // Any key makes the member's PO number stale until the style is found again (a lookup,
+        // the finder, leaving the box).
+        p.TXTSTYLE_NO901->setText({});
         if (key == vbKeyF9) {
             key = 0;
             findMember(memberCondition());

@@ -100,6 +100,7 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     txtCust_NAME10 = controls::fnTextBox(header, QStringLiteral("txtCust_NAME10"), 30);
     sbCustCodeLookup(*TxtCust_CODE10, *txtCust_NAME10);
     TXTSTYLE_NO10 = controls::fnTextBox(header, QStringLiteral("TXTSTYLE_NO10"), 50);
+    TXTSTYLE_NO10->setIsdicbtn(true); // its finder, by the mouse as by F9
     TXTPO_NO10 = controls::fnTextBox(header, QStringLiteral("TXTPO_NO10"), 10);
     TXTPO_NO10->setLocked(true);
     // The managed / ended pair stands in a frame of its own, apart from the boxes.
@@ -1226,8 +1227,10 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
     };
     TXTMSTYLE_NO90->LostFocus = [=, this] { resolve(TXTMSTYLE_NO90, TXTMSTYLE_NO901, true); };
     TXTSTYLE_NO90->LostFocus = [=, this] { resolve(TXTSTYLE_NO90, TXTSTYLE_NO901, false); };
-    TXTMSTYLE_NO90->Change = [this] { TXTMSTYLE_NO901->setText({}); };
-    TXTSTYLE_NO90->Change = [this] { TXTSTYLE_NO901->setText({}); };
+    // The PO numbers go with the clerk's edits (the member's with his keys too), not with the
+    // stored number a lookup writes over what he typed.
+    sbNameEmptiesCode(TXTMSTYLE_NO90, TXTMSTYLE_NO901);
+    sbNameEmptiesCode(TXTSTYLE_NO90, TXTSTYLE_NO901);
     sbRepresentativeLookups_Install(*this);
 
     SS90 = new sSpread(page_);

@@ -1095,11 +1095,13 @@ void KNTI0205::sbFabricFind()
     if (!TxtCust_CODE->Text().trimmed().isEmpty())
         from += QStringLiteral("\r\n AND N.COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed());
     filling_ = true;
-    const bool chosen = fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("SMP_REQ"), from,
-                                        QStringLiteral("A"), 0, false, QStringLiteral("E"), 0);
+    fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("SMP_REQ"), from, QStringLiteral("A"), 0, false,
+                    QStringLiteral("E"), 0);
     filling_ = false;
+    // Chosen or not, the fabric the boxes then name is shown: the typing over it was saved or let
+    // go at the question before the finder.
     const auto filled = [](const QString& t) { return !t.trimmed().isEmpty(); };
-    if (chosen && filled(TXTSMP_NO->Text()) && filled(CBOBODY_GUBUN->Text()) && filled(TXTSERL->Text())
+    if (filled(TXTSMP_NO->Text()) && filled(CBOBODY_GUBUN->Text()) && filled(TXTSERL->Text())
         && filled(TXTWS_NAME->Text())) {
         sbMarkSaved();
         sbDataQuery(QStringLiteral("V"));

@@ -849,3 +849,85 @@ TEST_F(WorksheetPageTest, RepresentativePageFindsItsStyles)
 }
 
 } // namespace
+
+// A key pressed in the member style box takes away the PO number found for it: the box stands
+// for a member again only once a lookup or leaving it finds the style again.
+TEST_F(WorksheetPageTest, AKeyInTheMemberStyleBoxTakesItsPoNumberAway)
+{
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+    const struct {
+        int key;
+        bool finder;
+        const char* left; // style box | PO box after the key
+    } cases[] = {
+        {vbKeyLeft, false, "A1234|"},
+        {vbKeyF9, true, "|"}, // the finder closed without a choice: no member named
+    };
+    for (const auto& c : cases) {
+        rep.TXTSTYLE_NO90->setText("A1234");
+        rep.TXTSTYLE_NO90->LostFocus();
+        ASSERT_EQ(rep.TXTSTYLE_NO901->Text(), "2031030001");
+        if (c.finder) dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        key(rep.TXTSTYLE_NO90, c.key);
+        EXPECT_EQ(rep.TXTSTYLE_NO90->Text() + "|" + rep.TXTSTYLE_NO901->Text(), QString::fromUtf8(c.left)) << c.key;
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// Every box of the four pages whose finder the clerk may ask for shows the box's find button: the
+// button is the mouse's way to that finder, where F9 is the keyboard's.
+TEST_F(WorksheetPageTest, TheBoxesWithAFinderShowItsButton)
+{
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    const struct {
+        const char* name;
+        cText* box;
+    } boxes[] = {
+        {"TXTSTYLE_NO10", style.TXTSTYLE_NO10}, {"txtCust_NAME", p->txtCust_NAME},   {"TXTSTYLE_NO", p->TXTSTYLE_NO},
+        {"TXTTF_NAME", p->TXTTF_NAME},          {"TXTTFS_NAME", p->TXTTFS_NAME},     {"txtCust_NAME90", rep.txtCust_NAME90},
+        {"TXTMSTYLE_NO90", rep.TXTMSTYLE_NO90}, {"TXTSTYLE_NO90", rep.TXTSTYLE_NO90},
+    };
+    for (const auto& b : boxes) {
+        EXPECT_TRUE(b.box->FindRequest != nullptr) << b.name;
+        EXPECT_TRUE(b.box->isdicbtn()) << b.name;
+    }
+}
+
+// A member or representative style typed otherwise than stored (in small letters, a blank after
+// it) is found by Enter as it is by the database, and shown as stored, without the finder.
+TEST_F(WorksheetPageTest, AStyleFoundByEnterOnTheRepresentativePageNeedsNoFinder)
+{
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+    for (auto [box, po] : {std::pair{rep.TXTSTYLE_NO90, rep.TXTSTYLE_NO901}, std::pair{rep.TXTMSTYLE_NO90, rep.TXTMSTYLE_NO901}})
+        for (const char* typed : {"A1234", "a1234", "A1234 "}) {
+            box->setText(QString::fromUtf8(typed));
+            const int before = finders();
+            key(box, vbKeyReturn);
+            EXPECT_EQ(finders(), before) << box->objectName().toStdString() << " " << typed;
+            EXPECT_EQ(box->Text() + "|" + po->Text(), "A1234|2031030001") << box->objectName().toStdString() << " " << typed;
+        }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The representative page's customer name, edited, no longer stands for the customer found
+// before: its code goes at once, and leaving the box looks the new name up.
+TEST_F(WorksheetPageTest, ACustomerNameEditedOnTheRepresentativePageDropsItsCode)
+{
+    s->setCurrentPage(kRepresentativePage);
+    auto& rep = static_cast<RepresentativePage&>(s->page(kRepresentativePage));
+    rep.TxtCUST_Code90->setText("0001");
+    ASSERT_EQ(rep.txtCust_NAME90->Text(), "해솔");
+    rep.txtCust_NAME90->setFocus();
+    rep.txtCust_NAME90->end(false);
+    QTest::keyClick(rep.txtCust_NAME90, Qt::Key_Backspace);
+    EXPECT_EQ(rep.TxtCUST_Code90->Text() + "|" + rep.txtCust_NAME90->Text(), "|해");
+    dialogs.answerFinderByCode("0001", "거래처 찾기 ");
+    rep.txtCust_NAME90->LostFocus();
+    EXPECT_EQ(rep.TxtCUST_Code90->Text() + "|" + rep.txtCust_NAME90->Text(), "0001|해솔");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
