@@ -20,6 +20,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/spread.h"
+#include "controls/grid_test_util.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/tab_control.h"
 #include "controls/boxes/text_box.h"
@@ -880,6 +881,38 @@ TEST_F(SampleDemo, TheFabricPageComingBackAsksBeforeReadingOverTheTyping)
     s->SSTab->setTab(0);
     EXPECT_EQ(boxes().size(), 1);
     EXPECT_NE(s->TXTWS_NAME->Text(), "TYPED-FABRIC") << "No reads the fabric again";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The combination page read again as it comes to the front: over shares typed in its grid it
+// asks first, Cancel keeping them (the grid keeps no row letters, so its typing is its own edits).
+TEST_F(SampleDemo, TheCombinationPageComingBackAsksBeforeReadingOverTheGrid)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    s->SSTab->setTab(1);
+    ASSERT_EQ(boxes(), QStringList());
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    const int col = s->SS2->MaxCols(), row = samples::kComboYarnFirstRow;
+    s->SS2->setFocus();
+    s->SS2->SetActiveCell(col, row);
+    gridtest::type(*s->SS2, "7");
+    gridtest::key(*s->SS2, Qt::Key_Return);
+    ASSERT_EQ(s->SS2->GetText(col, row).trimmed(), "7.00");
+    boxes();
+    s->SSTab->setTab(0);
+    EXPECT_EQ(boxes(), QStringList()) << "the fabric read drops nothing typed";
+    dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+    s->SSTab->setTab(1);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->SS2->GetText(col, row).trimmed(), "7.00") << "Cancel keeps the share typed";
+    s->SSTab->setTab(0);
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    s->SSTab->setTab(1);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->SS2->GetText(col, row).trimmed(), "") << "No reads the combinations again";
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 

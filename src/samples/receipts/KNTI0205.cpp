@@ -867,7 +867,8 @@ void KNTI0205::sbPage_Requery()
             && controls::isUserEdited(f.Ctrl))
             fabricTyped = true;
     const bool typed = (lastSerial || SSTab->Tab() != 1) && fabricTyped;
-    if ((typed || ((lastSerial || SSTab->Tab() == 1) && SS2->HasUnsavedEdits())) && !fnConfirmUnsaved()) return;
+    // The grid keeps no row letters: what was typed there is its own edits since it was read.
+    if ((typed || ((lastSerial || SSTab->Tab() == 1) && SS2->HasUserEdits())) && !fnConfirmUnsaved()) return;
     const bool read = lastSerial ? sbBodyPart_LastSerial() : SSTab->Tab() == 1 ? sbCombos_Load() : sbFabric_Query();
     if (!read) sbNewReceipt();
 }
