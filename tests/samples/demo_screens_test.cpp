@@ -20,6 +20,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/spread.h"
+#include "controls/grid_test_util.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/tab_control.h"
 #include "controls/boxes/text_box.h"
@@ -901,6 +902,71 @@ TEST_F(SampleDemo, TheFabricFinderClosedShowsTheFabricAgain)
     EXPECT_EQ(boxes().size(), 1);
     EXPECT_EQ(s->TXTWS_NAME->Text(), stored);
     EXPECT_EQ(s->mode, "조회");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The combination page read again as it comes to the front: over shares typed in its grid it
+// asks first, Cancel keeping them (the grid keeps no row letters, so its typing is its own edits).
+TEST_F(SampleDemo, TheCombinationPageComingBackAsksBeforeReadingOverTheGrid)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    s->SSTab->setTab(1);
+    ASSERT_EQ(boxes(), QStringList());
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    const int col = s->SS2->MaxCols(), row = samples::kComboYarnFirstRow;
+    s->SS2->setFocus();
+    s->SS2->SetActiveCell(col, row);
+    gridtest::type(*s->SS2, "7");
+    gridtest::key(*s->SS2, Qt::Key_Return);
+    ASSERT_EQ(s->SS2->GetText(col, row).trimmed(), "7.00");
+    boxes();
+    s->SSTab->setTab(0);
+    EXPECT_EQ(boxes(), QStringList()) << "the fabric read drops nothing typed";
+    dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+    s->SSTab->setTab(1);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->SS2->GetText(col, row).trimmed(), "7.00") << "Cancel keeps the share typed";
+    s->SSTab->setTab(0);
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인");
+    s->SSTab->setTab(1);
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(s->SS2->GetText(col, row).trimmed(), "") << "No reads the combinations again";
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The grid's delete buttons read the grid again after their delete: over shares typed in it they
+// ask the unsaved-input question first, Cancel deleting nothing and keeping the typing.
+TEST_F(SampleDemo, TheGridDeletesAskBeforeReadingOverTheTyping)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    s->SSTab->setTab(1);
+    ASSERT_EQ(boxes(), QStringList());
+    const QString key = " WHERE SMP_NO = '" + s->TXTSMP_NO->Text().trimmed() + "' AND BODY_GUBUN = '"
+        + s->CBOBODY_GUBUN->Text().trimmed() + "' AND SERL = " + s->TXTSERL->Text().trimmed();
+    ASSERT_FALSE(s->SS2->GetText(samples::kComboFirstCol, 1).trimmed().isEmpty());
+    ASSERT_FALSE(s->SS2->GetText(samples::kComboYarnCodeCol, samples::kComboYarnFirstRow).trimmed().isEmpty());
+    const QString stored = one("SELECT COUNT(*) FROM SMP_PATTERN_SUB" + key);
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    const int typedCol = s->SS2->MaxCols(), typedRow = samples::kComboYarnFirstRow;
+    for (btnButton* button : {s->btnButton8, s->btnButton9}) {
+        s->SS2->setFocus();
+        s->SS2->SetActiveCell(typedCol, typedRow);
+        gridtest::type(*s->SS2, "7");
+        gridtest::key(*s->SS2, Qt::Key_Return);
+        boxes();
+        s->SS2->SetActiveCell(samples::kComboFirstCol, samples::kComboYarnFirstRow);
+        dialogs.answerMessage(platform::ID_CANCEL, "입력 내용 확인");
+        button->click();
+        EXPECT_EQ(boxes().size(), 1) << button->objectName().toStdString() << ": the unsaved-input question alone";
+        EXPECT_EQ(s->SS2->GetText(typedCol, typedRow).trimmed(), "7.00") << button->objectName().toStdString();
+        EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_PATTERN_SUB" + key), stored) << button->objectName().toStdString();
+    }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 

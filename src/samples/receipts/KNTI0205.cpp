@@ -867,7 +867,8 @@ void KNTI0205::sbPage_Requery()
             && controls::isUserEdited(f.Ctrl))
             fabricTyped = true;
     const bool typed = (lastSerial || SSTab->Tab() != 1) && fabricTyped;
-    if ((typed || ((lastSerial || SSTab->Tab() == 1) && SS2->HasUnsavedEdits())) && !fnConfirmUnsaved()) return;
+    // The grid keeps no row letters: what was typed there is its own edits since it was read.
+    if ((typed || ((lastSerial || SSTab->Tab() == 1) && SS2->HasUserEdits())) && !fnConfirmUnsaved()) return;
     const bool read = lastSerial ? sbBodyPart_LastSerial() : SSTab->Tab() == 1 ? sbCombos_Load() : sbFabric_Query();
     if (!read) sbNewReceipt();
 }
@@ -1335,10 +1336,14 @@ void KNTI0205::sbComboDelete()
     if (!fnRightGate(ScreenRight::Delete)) return;
     const int col = SS2->ActiveCol();
     if (col < kComboFirstCol) return;
+    // The grid is read again after the delete: what was typed in it is saved or let go first; a
+    // save that read the grid again with another combination in that column deletes nothing.
     const QString no = SS2->GetText(col, 1).trimmed();
     bool ok = false;
     const int nameNo = no.toInt(&ok);
     if (no.isEmpty() || !ok) return;
+    if (SS2->HasUserEdits() && !fnConfirmUnsaved()) return;
+    if (SS2->GetText(col, 1).trimmed() != no) return;
     if (platform::Dialogs::current().msgBox(QStringLiteral("현재 선택된 콤보를 삭제하시겠습니까?"), platform::MB_YESNO,
                                             QStringLiteral("선택콤보삭제"))
         != platform::ID_YES)
@@ -1351,8 +1356,11 @@ void KNTI0205::sbYarnDelete()
 {
     if (!fnRightGate(ScreenRight::Delete)) return;
     const int row = SS2->ActiveRow();
+    const QString chosen = SS2->GetText(kComboYarnCodeCol, row).trimmed();
+    if (chosen.isEmpty()) return;
+    if (SS2->HasUserEdits() && !fnConfirmUnsaved()) return;
     const QString code = SS2->GetText(kComboYarnCodeCol, row).trimmed();
-    if (code.isEmpty()) return;
+    if (code != chosen) return;
     if (platform::Dialogs::current().msgBox(QStringLiteral("현재 선택된 원사를 삭제하시겠습니까?"), platform::MB_YESNO,
                                             QStringLiteral("선택원사삭제"))
         != platform::ID_YES)
