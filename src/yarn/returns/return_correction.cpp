@@ -25,9 +25,11 @@ SubconOutcome saveError(const QString& detail)
 }
 
 // A text condition "begins with", bound: the empty beginning takes every value.
+// A condition left empty takes every code the column holds, but not a missing one: a return line
+// whose header is gone has no customer or style to give its boxes back under.
 QString beginsWith(const QString& column, const QString& prefix, Params* p)
 {
-    if (prefix.isEmpty()) return {};
+    if (prefix.isEmpty()) return QStringLiteral(" AND %1 IS NOT NULL").arg(column);
     p->push_back(fnBindText(prefix));
     return QStringLiteral(" AND SUBSTRING(%1, 1, %2) = ?").arg(column).arg(prefix.size());
 }

@@ -202,12 +202,10 @@ SubconOutcome SubconCorrection::writeRow(db::DbSession& s, const SubconCorrectio
         const long long held = s.GData(0).toLongLong();
         s.MClose();
         if (held < -d)
+            // The screen's own sentence as it stands; the counts under it are the program's, in the work language.
             return SubconOutcome::refuse(QStringLiteral("재고누락"),
-                                         fnWorkText({"수정하려는 원사 재고가 부족합니다. 저장되지 않았습니다. \r\n재고 %1 BOX, 추가 %2 BOX",
-                                                     "Tồn kho sợi cần sửa không đủ. Chưa lưu. \r\nTồn %1 BOX, thêm %2 BOX"})
-
-                                             .arg(held)
-                                             .arg(-d));
+                                         QStringLiteral("수정하려는 원사 재고가 부족합니다. 저장되지 않았습니다. \r\n")
+                                             + fnWorkText({"재고 %1 BOX, 추가 %2 BOX", "Tồn %1 BOX, thêm %2 BOX"}).arg(held).arg(-d));
         std::vector<db::Value> ins{fnBindText(paper), fnBindText(date), ws, fnBindText(user), fnBindText(smp), fnBindText(body)};
         ins.insert(ins.end(), groupKey.begin(), groupKey.end());
         ins.push_back(ws);

@@ -365,6 +365,18 @@ TEST_F(ReturnDb, ListShowsALinePerBoxWeightWithMinusCounts)
     EXPECT_EQ(listed("0102").size(), 0u);
 }
 
+// With no customer or style typed the list takes every return, but not a line whose header is
+// gone: it names no customer or style, so no correction could give its boxes back.
+TEST_F(ReturnDb, ListLeavesOutALineWithoutItsHeader)
+{
+    ASSERT_TRUE(save(header("3"), {row("1", "A-01", 22.68, 3, "3")}).ok);
+    ASSERT_TRUE(save(header("4"), {row("2", "A-01", 20.0, 2, "1")}).ok);
+    ASSERT_TRUE(exec("DELETE FROM MK_BANSONG WHERE PAPER_NO = '000004'")) << lastError;
+    QStringList shown;
+    for (const auto& c : listed()) shown << c.paperNo;
+    EXPECT_EQ(shown, QStringList({"000003"}));
+}
+
 TEST_F(ReturnDb, CorrectionGivesBoxesBackAndCancelsLineAndHeader)
 {
     ASSERT_TRUE(save(header("3"), {row("1", "A-01", 22.68, 3, "3"), row("1", "A-02", 22.68, 4, "1")}).ok);

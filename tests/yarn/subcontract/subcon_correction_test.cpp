@@ -2,6 +2,7 @@
 // cancelling, two weights on one line, a closed month and a line changed meanwhile; each save
 // commits whole or leaves everything as it was.
 #include "subcon_fixture.h"
+#include "number_refusal.h"
 #include "yarn/subcontract/subcon_correction.h"
 #include "yarn/subcontract/subcon_rereceipt_save.h"
 
@@ -71,6 +72,19 @@ TEST_F(Correction, ShipmentLinesChangeWithTheirBoxes)
         ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG; DELETE FROM MK_F2MOVE_SUB; DELETE FROM MK_F2MOVE")) << lastError;
         ASSERT_TRUE(ship(shipment("123", {row("A-01", "22.68", "3"), row("A-02", "22.68", "4")})).ok);
     }
+}
+
+// A raise the stock cannot hold keeps the screen's sentence as it stands in either work language;
+// only the counts under it, the program's own line, follow the work language.
+TEST_F(Correction, ARaiseBeyondTheStockKeepsItsSentenceInEitherLanguage)
+{
+    numbertest::sbInEachWorkLanguage("raise beyond stock", QString("재고 1 BOX, 추가 2 BOX"), QString("Tồn 1 BOX, thêm 2 BOX"),
+                                     [&](const QString& counts) {
+                                         const auto out = correct(SubconCorrection::shipment(), {shipRow("A-01", "22.68", "3", "5")});
+                                         EXPECT_EQ(out.title, "재고누락");
+                                         EXPECT_EQ(out.message, "수정하려는 원사 재고가 부족합니다. 저장되지 않았습니다. \r\n" + counts);
+                                     });
+    EXPECT_EQ(lines(), "O|A-01|3|68.04 O|A-02|4|90.72");
 }
 
 TEST_F(Correction, RaisedBoxesAreWrittenAsTheEntryWritesThem)
