@@ -17,6 +17,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/typed_number.h"
+#include "controls/twips.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/feedback.h"
@@ -46,6 +47,9 @@ const gridtools::GridHead kList[26] = {
     {"MILANGE", 0},      {"COLOR", 0},    {"PASS_COM", 0},   {"원단명", 19.25}, {"WS_SERL", 0}, {"PO_NO", 0},
     {"SMP_NO", 0},       {"BODY_GUBUN", 0},
 };
+// The width of the re-receipt header and lines panel.
+constexpr int kEntryWidthTwips = 9435;
+
 const gridtools::GridHead kLines[8] = {{"CG_CODE", 0},
                                   {"BL_CODE", 0},
                                   {"BLOCK", 10},
@@ -126,8 +130,9 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     CHKMWEIGHT->setCaption(QStringLiteral("다중량"));
     CHKMWEIGHT->setEnabled(false);
     list->addWidget(CHKMWEIGHT, 0, Qt::AlignLeft);
-    body->addLayout(list, 3);
+    body->addLayout(list, 1);
     auto* entry = new xPanel(this);
+    entry->setObjectName(QStringLiteral("xPanel3"));
     auto* entryBox = new QVBoxLayout(entry);
     auto* head = new QGridLayout;
     NOWDATE = new dDate(entry);
@@ -191,7 +196,10 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     }
     sums->addStretch(1);
     right->addLayout(sums);
-    body->addLayout(right, 2);
+    // The header and lines keep their width at every size of the window; the list of shipped
+    // lines takes what the window gives beside them.
+    entry->setFixedWidth(controls::twipsToPixels(kEntryWidthTwips));
+    body->addLayout(right, 0);
 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);

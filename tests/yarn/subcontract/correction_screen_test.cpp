@@ -339,6 +339,28 @@ TEST_F(CorrectionScreen, TheListsFillTheirWidth)
     }
 }
 
+// The re-receipt's header and lines keep their width as the window grows or shrinks; the list of
+// shipped lines beside them takes the rest.
+TEST_F(CorrectionScreen, ReReceiptLinesKeepTheirWidth)
+{
+    gfrmMain->resize(1800, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    QWidget* window = q->subWindow() ? static_cast<QWidget*>(q->subWindow()) : static_cast<QWidget*>(q);
+    QWidget* lines = q->SS2->parentWidget();
+    int listBefore = 0;
+    for (const int width : {1700, 1100}) {
+        window->resize(width, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(controls::pixelsToTwips(lines->width()), 9435) << width;
+        if (listBefore) EXPECT_EQ(listBefore - q->SS->width(), 600) << "the list gives up what the window loses";
+        listBefore = q->SS->width();
+    }
+    q->Data_Exit();
+}
+
 // A query hands the focus to the list, with rows or without, on both correction screens: the
 // clerk goes on with the counts, not in the period box he queried from.
 TEST_F(CorrectionScreen, QueryHandsTheFocusToTheList)
