@@ -339,6 +339,28 @@ TEST_F(CorrectionScreen, TheListsFillTheirWidth)
     }
 }
 
+// The correction screens show their title at 14 points whatever their caption: the Vietnamese
+// menu's captions are long enough to take a smaller size by their width.
+TEST_F(CorrectionScreen, TheCorrectionTitlesStandAt14Points)
+{
+    const struct {
+        const char *id, *caption;
+    } cases[] = {{"KNTI0232", "외주 원사 출고 수정.취소 등록"},
+                 {"KNTI0232", "Khai bao dieu chinh, huy bo xuat soi gia cong"},
+                 {"KNTI0233", "Khai bao dieu chinh, huy bo soi gia cong tai nhap"}};
+    QMap<QString, SubconCorrectionScreen*> opened;
+    for (const auto& c : cases) {
+        SubconCorrectionScreen*& q = opened[c.id];
+        if (!q) q = open<SubconCorrectionScreen>(c.id);
+        ASSERT_NE(q, nullptr);
+        q->setCaption(QString::fromUtf8(c.caption));
+        q->Form_Activate();
+        EXPECT_EQ(gfrmMain->SpnTitle->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(gfrmMain->SpnTitle->font().pointSize(), 14) << c.caption;
+    }
+    for (SubconCorrectionScreen* q : opened) q->Data_Exit();
+}
+
 // The re-receipt's header and lines keep their width as the window grows or shrinks; the list of
 // shipped lines beside them takes the rest.
 TEST_F(CorrectionScreen, ReReceiptLinesKeepTheirWidth)
