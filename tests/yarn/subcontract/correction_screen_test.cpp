@@ -361,8 +361,8 @@ TEST_F(CorrectionScreen, TheCorrectionTitlesStandAt14Points)
     for (SubconCorrectionScreen* q : opened) q->Data_Exit();
 }
 
-// The re-receipt's header and lines keep their width as the window grows or shrinks; the list of
-// shipped lines beside them takes the rest.
+// The re-receipt's header and lines, each a panel of its own, the header above, keep their width
+// as the window grows or shrinks; the list of shipped lines beside them takes the rest.
 TEST_F(CorrectionScreen, ReReceiptLinesKeepTheirWidth)
 {
     gfrmMain->resize(1800, 950);
@@ -372,11 +372,14 @@ TEST_F(CorrectionScreen, ReReceiptLinesKeepTheirWidth)
     ASSERT_NE(q, nullptr);
     QWidget* window = q->subWindow() ? static_cast<QWidget*>(q->subWindow()) : static_cast<QWidget*>(q);
     QWidget* lines = q->SS2->parentWidget();
+    QWidget* header = q->NOWDATE->parentWidget();
+    ASSERT_NE(header, lines);
     int listBefore = 0;
     for (const int width : {1700, 1100}) {
         window->resize(width, 700);
         QApplication::processEvents();
-        EXPECT_EQ(controls::pixelsToTwips(lines->width()), 9435) << width;
+        for (QWidget* panel : {header, lines}) EXPECT_EQ(controls::pixelsToTwips(panel->width()), 9435) << width;
+        EXPECT_LT(header->geometry().bottom(), lines->geometry().top());
         if (listBefore) EXPECT_EQ(listBefore - q->SS->width(), 600) << "the list gives up what the window loses";
         listBefore = q->SS->width();
     }
