@@ -17,6 +17,7 @@
 #include "controls/grid/spread_inhouse.h"
 #include "controls/keycodes.h"
 #include "controls/typed_number.h"
+#include "controls/twips.h"
 #include "controls/labels.h"
 #include "controls/boxes/text_box.h"
 #include "data/feedback.h"
@@ -46,6 +47,9 @@ const gridtools::GridHead kList[26] = {
     {"MILANGE", 0},      {"COLOR", 0},    {"PASS_COM", 0},   {"원단명", 19.25}, {"WS_SERL", 0}, {"PO_NO", 0},
     {"SMP_NO", 0},       {"BODY_GUBUN", 0},
 };
+// The width of the re-receipt header and lines panel.
+constexpr int kEntryWidthTwips = 9435;
+
 const gridtools::GridHead kLines[8] = {{"CG_CODE", 0},
                                   {"BL_CODE", 0},
                                   {"BLOCK", 10},
@@ -126,20 +130,24 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     CHKMWEIGHT->setCaption(QStringLiteral("다중량"));
     CHKMWEIGHT->setEnabled(false);
     list->addWidget(CHKMWEIGHT, 0, Qt::AlignLeft);
-    body->addLayout(list, 3);
+    body->addLayout(list, 1);
+    // The re-receipt header above, its lines below: two panels, 3 pixels apart.
+    auto* header = new xPanel(this);
+    header->setObjectName(QStringLiteral("xPanel5"));
+    auto* head = new QGridLayout(header);
     auto* entry = new xPanel(this);
+    entry->setObjectName(QStringLiteral("xPanel3"));
     auto* entryBox = new QVBoxLayout(entry);
-    auto* head = new QGridLayout;
-    NOWDATE = new dDate(entry);
+    NOWDATE = new dDate(header);
     NOWDATE->setObjectName(QStringLiteral("NOWDATE"));
-    TXTGOT_NAME = controls::fnTextBox(entry, QStringLiteral("TXTGOT_NAME"), 15);
-    TXTTRUCK_MAN = controls::fnTextBox(entry, QStringLiteral("TXTTRUCK_MAN"), 15);
-    TXTTRUCK_FEE = controls::fnNumberBox(entry, QStringLiteral("TXTTRUCK_FEE"), 12);
-    TXTNOTE = controls::fnTextBox(entry, QStringLiteral("TXTNOTE"), 50);
-    TXTSUB_PROD_NO = controls::fnTextBox(entry, QStringLiteral("TXTSUB_PROD_NO"), 20);
-    TXTFEE_GUBUN = controls::fnTextBox(entry, QStringLiteral("TXTFEE_GUBUN"), 1);
+    TXTGOT_NAME = controls::fnTextBox(header, QStringLiteral("TXTGOT_NAME"), 15);
+    TXTTRUCK_MAN = controls::fnTextBox(header, QStringLiteral("TXTTRUCK_MAN"), 15);
+    TXTTRUCK_FEE = controls::fnNumberBox(header, QStringLiteral("TXTTRUCK_FEE"), 12);
+    TXTNOTE = controls::fnTextBox(header, QStringLiteral("TXTNOTE"), 50);
+    TXTSUB_PROD_NO = controls::fnTextBox(header, QStringLiteral("TXTSUB_PROD_NO"), 20);
+    TXTFEE_GUBUN = controls::fnTextBox(header, QStringLiteral("TXTFEE_GUBUN"), 1);
     TXTFEE_GUBUN->hide();
-    chkFEE = new CheckBox(entry);
+    chkFEE = new CheckBox(header);
     chkFEE->setObjectName(QStringLiteral("CHKFEE_GUBUN"));
     chkFEE->setCaption(QStringLiteral("청구"));
     chkFEE->Click = [this] { TXTFEE_GUBUN->setText(chkFEE->Value() == 1 ? QStringLiteral("Y") : QStringLiteral("N")); };
@@ -154,7 +162,6 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     // Tab goes down the header as it reads: the invoice number and its tick before the note.
     const std::vector<QWidget*> order{NOWDATE, TXTGOT_NAME, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTSUB_PROD_NO, chkFEE, TXTNOTE};
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-    entryBox->addLayout(head);
     SS2 = new sSpread(entry);
     // Enter adds a line only after the last line's total (SS2_Enter).
     SS2->setEnterMaxRowsAdd(false);
@@ -173,6 +180,7 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     // The totals of the lines, under the lines panel from its left edge, 3 pixels apart.
     auto* right = new QVBoxLayout;
     right->setSpacing(3);
+    right->addWidget(header);
     right->addWidget(entry, 1);
     auto* sums = new QHBoxLayout;
     sums->setSpacing(3);
@@ -191,7 +199,11 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
     }
     sums->addStretch(1);
     right->addLayout(sums);
-    body->addLayout(right, 2);
+    // The header and lines keep their width at every size of the window; the list of shipped
+    // lines takes what the window gives beside them.
+    for (QWidget* panel : {static_cast<QWidget*>(header), static_cast<QWidget*>(entry)})
+        panel->setFixedWidth(controls::twipsToPixels(kEntryWidthTwips));
+    body->addLayout(right, 0);
 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(3, 3, 3, 3);

@@ -67,6 +67,8 @@ const SubconCorrectionScreen::Kind& SubconCorrectionScreen::rereceipts()
 SubconCorrectionScreen::SubconCorrectionScreen(const Kind& kind) : Screen(kind.id), kind_(kind)
 {
     setCaption(kind.caption);
+    // The title at 14 points whatever the caption's length, the Vietnamese menu's longer one too.
+    setTitleFontSize(14);
     auto* conditions = new xPanel(this);
     conditions->setObjectName(QStringLiteral("xPanel1"));
     cFromDate = new dDate(conditions);

@@ -339,6 +339,53 @@ TEST_F(CorrectionScreen, TheListsFillTheirWidth)
     }
 }
 
+// The correction screens show their title at 14 points whatever their caption: the Vietnamese
+// menu's captions are long enough to take a smaller size by their width.
+TEST_F(CorrectionScreen, TheCorrectionTitlesStandAt14Points)
+{
+    const struct {
+        const char *id, *caption;
+    } cases[] = {{"KNTI0232", "외주 원사 출고 수정.취소 등록"},
+                 {"KNTI0232", "Khai bao dieu chinh, huy bo xuat soi gia cong"},
+                 {"KNTI0233", "Khai bao dieu chinh, huy bo soi gia cong tai nhap"}};
+    QMap<QString, SubconCorrectionScreen*> opened;
+    for (const auto& c : cases) {
+        SubconCorrectionScreen*& q = opened[c.id];
+        if (!q) q = open<SubconCorrectionScreen>(c.id);
+        ASSERT_NE(q, nullptr);
+        q->setCaption(QString::fromUtf8(c.caption));
+        q->Form_Activate();
+        EXPECT_EQ(gfrmMain->SpnTitle->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(gfrmMain->SpnTitle->font().pointSize(), 14) << c.caption;
+    }
+    for (SubconCorrectionScreen* q : opened) q->Data_Exit();
+}
+
+// The re-receipt's header and lines, each a panel of its own, the header above, keep their width
+// as the window grows or shrinks; the list of shipped lines beside them takes the rest.
+TEST_F(CorrectionScreen, ReReceiptLinesKeepTheirWidth)
+{
+    gfrmMain->resize(1800, 950);
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    QWidget* window = q->subWindow() ? static_cast<QWidget*>(q->subWindow()) : static_cast<QWidget*>(q);
+    QWidget* lines = q->SS2->parentWidget();
+    QWidget* header = q->NOWDATE->parentWidget();
+    ASSERT_NE(header, lines);
+    int listBefore = 0;
+    for (const int width : {1700, 1100}) {
+        window->resize(width, 700);
+        QApplication::processEvents();
+        for (QWidget* panel : {header, lines}) EXPECT_EQ(controls::pixelsToTwips(panel->width()), 9435) << width;
+        EXPECT_LT(header->geometry().bottom(), lines->geometry().top());
+        if (listBefore) EXPECT_EQ(listBefore - q->SS->width(), 600) << "the list gives up what the window loses";
+        listBefore = q->SS->width();
+    }
+    q->Data_Exit();
+}
+
 // A query hands the focus to the list, with rows or without, on both correction screens: the
 // clerk goes on with the counts, not in the period box he queried from.
 TEST_F(CorrectionScreen, QueryHandsTheFocusToTheList)
