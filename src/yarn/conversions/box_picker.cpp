@@ -382,6 +382,13 @@ void BoxPickerScreen::CBOSTYLE_NO_Click()
         CBOPO_NO->setListIndex(CBOSTYLE_NO->ListIndex());
         return;
     }
+    // The internal conversion: with no warehouse chosen, or no block listed, a style or a lot
+    // lists nothing and leaves the target and the totals as they are.
+    if (internalLists_
+        && (CBOCG_CODE->Text().trimmed().isEmpty() || (SS->MaxRows() == 1 && SS->GetText(1, 1).trimmed().isEmpty()))) {
+        CBOPO_NO->setListIndex(CBOSTYLE_NO->ListIndex());
+        return;
+    }
     if (!fnTicksMayGo()) return;
     CBOPO_NO->setListIndex(CBOSTYLE_NO->ListIndex());
     boxesStyle_ = CBOSTYLE_NO->ListIndex();
