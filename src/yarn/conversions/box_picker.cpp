@@ -254,12 +254,21 @@ void BoxPickerScreen::sbCustomerEnter()
         TxtCust_CODE->setText({});
         return;
     }
+    const QString before = TxtCust_CODE->Text().trimmed();
     if (fnPairLookupEnter(*TxtCust_CODE, *txtCust_NAME,
                           {QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
                            kConvCustomerCondition, fnConvCustomerLikeCondition(txtCust_NAME->Text()),
                            QStringLiteral("거래처코드"), QStringLiteral("거래처명"), customerCodeWidth_})
-        && fnCustomerLists())
+        && fnCustomerLists() && fnCustomerChanged(before))
         sbBlockList_Query();
+}
+
+bool BoxPickerScreen::fnCustomerChanged(const QString& before) const
+{
+    // On the internal conversion only another customer lists the blocks anew: the same one
+    // confirmed again (Enter, or the clerk passing through its box) keeps the block chosen, its
+    // boxes and the target named for them.
+    return !internalLists_ || TxtCust_CODE->Text().trimmed() != before;
 }
 
 bool BoxPickerScreen::fnCustomerLists() const
@@ -269,10 +278,11 @@ bool BoxPickerScreen::fnCustomerLists() const
 
 void BoxPickerScreen::sbCustomerFind()
 {
+    const QString before = TxtCust_CODE->Text().trimmed();
     sbPairLookupFind(*TxtCust_CODE, *txtCust_NAME,
                      {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("sname"),
                       kConvCustomerCondition, {}, QStringLiteral("거래처코드"), QStringLiteral("거래처명"), customerCodeWidth_});
-    if (fnCustomerLists()) sbBlockList_Query();
+    if (fnCustomerLists() && fnCustomerChanged(before)) sbBlockList_Query();
 }
 
 void BoxPickerScreen::sbTotalsNone()
@@ -369,6 +379,13 @@ void BoxPickerScreen::CBOSTYLE_NO_Click()
 {
     if (puttingBack_) return;
     if (needCustomer_ && txtCust_NAME->Text().trimmed().isEmpty()) {
+        CBOPO_NO->setListIndex(CBOSTYLE_NO->ListIndex());
+        return;
+    }
+    // The internal conversion: with no warehouse chosen, or no block listed, a style or a lot
+    // lists nothing and leaves the target and the totals as they are.
+    if (internalLists_
+        && (CBOCG_CODE->Text().trimmed().isEmpty() || (SS->MaxRows() == 1 && SS->GetText(1, 1).trimmed().isEmpty()))) {
         CBOPO_NO->setListIndex(CBOSTYLE_NO->ListIndex());
         return;
     }

@@ -110,6 +110,8 @@ private:
     bool fnTicksMayGo();
     // A customer confirmed lists the blocks (on the internal conversion only with a warehouse).
     bool fnCustomerLists() const;
+    // Whether the customer confirmed lists the blocks anew, against its code `before` the lookup.
+    bool fnCustomerChanged(const QString& before) const;
     int listedCg_ = -1, boxesRow_ = 0, boxesStyle_ = -1;
     QString listedCust_, listedCustName_;
     bool puttingBack_ = false;

@@ -363,8 +363,9 @@ void KNTI0236::fnDataSSQuery()
     }
     SS->setReDraw(true);
     const QLocale c(QLocale::English);
-    TXTY_BOX->setText(c.toString(std::round(boxes * 100) / 100, 'f', 0));
-    TXTY_KG->setText(c.toString(std::round(kg * 100) / 100, 'f', 2));
+    // Nothing found: both totals read "0", as after a reset.
+    TXTY_BOX->setText(n > 0 ? c.toString(std::round(boxes * 100) / 100, 'f', 0) : QStringLiteral("0"));
+    TXTY_KG->setText(n > 0 ? c.toString(std::round(kg * 100) / 100, 'f', 2) : QStringLiteral("0"));
     sbNavRefresh();
     SS->setFocus();
 }

@@ -568,7 +568,8 @@ TEST_F(ConversionScreens, InternalEntryRefusesBoxesOfNoWeight)
 
 // On the internal entry a customer without a warehouse lists nothing; a block clicked lists its
 // boxes of the lot typed, empties the target named for the boxes before and puts the clerk into
-// the boxes; the block list shows no row numbers.
+// the boxes; the block list shows no row numbers; the customer confirmed again as it was lists
+// nothing anew; with no warehouse chosen a style or lot changes nothing.
 TEST_F(ConversionScreens, InternalEntryBlockListing)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
@@ -624,6 +625,28 @@ TEST_F(ConversionScreens, InternalEntryBlockListing)
              return QString(f && (f == s->SS1 || s->SS1->isAncestorOf(f)) ? "boxes" : "elsewhere");
          },
          "boxes"},
+        {"the source customer confirmed again, unchanged (Enter, or passing through its box)",
+         [&] {
+             s->TXTLOT_NO->setText({});
+             s->txtCust_NAME->setText("ALPHA");
+             s->sbCustomerEnter();
+             s->SS->SetActiveCell(1, s->SS->MaxRows());
+             s->SS_Click();
+             s->target.TXTCOM_NAME->setText("BETA");
+             s->target.sbCustomerEnter();
+             s->sbCustomerEnter();
+         },
+         [&] { return QString::number(s->SS->ActiveRow() == s->SS->MaxRows()) + "|" + s->target.TXTCOM_CODE->Text(); },
+         "1|0102"},
+        {"Enter in the lot box, or a style chosen, with no warehouse chosen",
+         [&] {
+             s->sbReset();
+             s->target.TXTCOM_NAME->setText("BETA");
+             s->target.sbCustomerEnter();
+             s->TXTLOT_NO->setText("L-2");
+             s->CBOSTYLE_NO_Click();
+         },
+         [&] { return s->target.TXTCOM_CODE->Text() + "|" + s->TXTLOT_NO->Text(); }, "0102|L-2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -111,6 +111,19 @@ TEST_F(StockScreens, CountEntryQueriesSavesAndListsTheStoredCounts)
     EXPECT_EQ(s->SS->GetText(KNTI0236::kBox, 1), "2");
     EXPECT_EQ(s->TXTY_BOX->text(), "3");
     EXPECT_FALSE(s->DATNOWDATE->isEnabled());
+    // A query that finds nothing leaves one empty row, both totals "0", the date and kind open.
+    s->Data_Insert();
+    s->TXTLOT_NO->setText("NONE");
+    s->Data_Query();
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->SS->MaxRows(), 1);
+    EXPECT_EQ(s->TXTY_BOX->text() + "|" + s->TXTY_KG->text(), "0|0");
+    EXPECT_TRUE(s->DATNOWDATE->isEnabled());
+    EXPECT_TRUE(s->optMain->isEnabled());
+    s->Data_Insert();
+    s->DATNOWDATE->setText("2031/03/10");
+    s->Data_Query();
+    ASSERT_EQ(gridRows(*s->SS, KNTI0236::kChk).size(), 2);
 
     // Insert on the first row does nothing; Enter in the last row's kilograms appends an "I" row
     // of the same identity with empty places.
