@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/db_session.h"
 #include "yarn/box_numbers.h"
+#include "yarn/receipts/receipt_entry.h"
 
 namespace yarn {
 namespace {
@@ -245,7 +246,12 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
         return false;
     }
     const QString sunyum = y.colorName.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
-    const QString smpYn = h.orderGubun.trimmed() == QLatin1String("R") ? QStringLiteral("R") : QStringLiteral("S");
+    // Main work ("R") or sample work ("S"): the first of the work kinds is main work, as the screen's
+    // work-kind list reads it (code "R" too, as before). Taken by the code "R" alone, every box of a
+    // main-work receipt under the codes "001"/"002" went into the stock as a sample's.
+    const QString kind = h.orderGubun.trimmed();
+    const bool mainWork = kind == QLatin1String("R") || (!kind.isEmpty() && fnReceiptWorkKinds(db).value(0) == kind);
+    const QString smpYn = mainWork ? QStringLiteral("R") : QStringLiteral("S");
     // The boxes go many rows to a statement: one statement a box spent most of the save in the
     // statements' own round (and on a server opened a savepoint for each box). The statements
     // hold 64, 16, 4 or 1 rows, so that their few texts are translated once and kept, whatever

@@ -60,6 +60,28 @@ TEST_F(ReceiptSave, NumbersTheBoxesOverTheRowsWithEachRowsWeight)
     expectStockClean();
 }
 
+// Each box tells main work ("R") from sample work ("S") by the receipt's work kind: the first of
+// the work kinds is main work, whatever its code, as the receipt screen's work-kind list reads it.
+TEST_F(ReceiptSave, EachBoxCarriesTheWorkKindOfItsReceipt)
+{
+    ASSERT_TRUE(exec("INSERT INTO TCF011 (UPMUGU_CODE, BULRU_CODE, CLASS_CODE, CLASS_NAME) VALUES ('30', '15', '001', 'main'), "
+                     "('30', '15', '002', 'sample')"))
+        << lastError;
+    const struct {
+        const char* orderGubun;
+        const char* smpYn;
+    } cases[] = {{"001", "R"}, {"002", "S"}, {"R", "R"}, {"", "S"}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderGubun);
+        yarn::ReceiptInput in = input(QString("26120001%1").arg(++n, 2, 10, QChar('0')));
+        in.header.orderGubun = c.orderGubun;
+        in.yarn.lotNo = QString("L-%1").arg(n);
+        ASSERT_TRUE(yarn::fnIphaSave(*session, in).ok());
+        EXPECT_EQ(rows("SELECT DISTINCT SMP_YN FROM MK_IPGO_LOG WHERE LOT_NO = '" + in.yarn.lotNo + "'"), QStringList({c.smpYn}));
+    }
+}
+
 TEST_F(ReceiptSave, AnExistingLineAddsUpUnderANewPrefix)
 {
     ASSERT_TRUE(yarn::fnIphaSave(*session, input()).ok());
