@@ -53,6 +53,13 @@ QString fnIssueMachineListSql(const QString& ftLike)
         + fnMachineOrderSql(QStringLiteral("M.MACH_NAME"), QStringLiteral("M.MACH_CODE"));
 }
 
+// A paper or lot number is kept to Enter: one typed and left without it is read as typed, so the
+// list never shows other papers' or lots' lines under the number the box shows.
+QString fnNumberShown(const cText* confirmed, const cText* shown)
+{
+    return confirmed->Text().trimmed().isEmpty() ? shown->Text() : confirmed->Text();
+}
+
 } // namespace
 
 KNTI0221::KNTI0221() : Screen(QStringLiteral("KNTI0221"))
@@ -234,8 +241,8 @@ void KNTI0221::sbConditionLookups()
                    QStringLiteral("LOT_NO"), QStringLiteral("LOT_NO"), 30, 0, QStringLiteral("N")};
     lot.source = [this] {
         QString where = fnIssuedWhere({});
-        if (!TXTPAPER_NO1->Text().trimmed().isEmpty())
-            where += QStringLiteral(" AND PAPER_NO = ") + fnSqlStr(TXTPAPER_NO->Text().trimmed());
+        if (const QString paper = fnNumberShown(TXTPAPER_NO1, TXTPAPER_NO).trimmed(); !paper.isEmpty())
+            where += QStringLiteral(" AND PAPER_NO = ") + fnSqlStr(paper);
         return QStringLiteral("(SELECT DISTINCT LOT_NO FROM MK_YI_CONTENT WHERE ") + where + QStringLiteral(") L");
     };
     lot.contains = true;
@@ -368,7 +375,8 @@ void KNTI0221::fnDataSSQuery()
     std::optional<data::WaitCursor> wait(std::in_place);
     QStringList values;
     for (const QString& v : {cFromDate->Text(), cToDate->Text(), TxtCust_CODE->Text(), CBOTEAM_CODE->Text(), CBOMACH_CODE->Text(),
-                             CBOTG_CODE->Text(), TXTPO_NO->Text(), TXTPAPER_NO1->Text(), TXTLOT_NO1->Text(), CBOLINE_NAME->Text(),
+                             CBOTG_CODE->Text(), TXTPO_NO->Text(), fnNumberShown(TXTPAPER_NO1, TXTPAPER_NO),
+                             fnNumberShown(TXTLOT_NO1, TXTLOT_NO), CBOLINE_NAME->Text(),
                              CBOYARN_GROUP_NAME->Text(), CBOTHICK->Text(), TXTCOLOR->Text()})
         values << fnSqlStr(v.trimmed());
     db::DbSession s(gobjConnHolder->Connection());

@@ -66,6 +66,7 @@ struct PairRules {
     QString inputMode = QStringLiteral("E");   // the name box's finders: how their search box takes the keys
     QString searchField = QStringLiteral("N"); // and the column their rows are ordered by
     QString findInputMode;        // F9 and the find button's input, where it differs ("" = inputMode)
+    std::function<void()> emptied; // after a name no finder resolved was emptied
 };
 
 // A code box and its name box over a table: Enter in the code box looks the name up (F9 there
@@ -97,6 +98,7 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
         if (code->Text().trimmed().isEmpty() && rules.emptyUnfound) {
             name->setText({});
             name->setFocus();
+            if (rules.emptied) rules.emptied();
             return;
         }
         *unfound = code->Text().trimmed().isEmpty() ? typed : QString();
@@ -298,7 +300,16 @@ KNTI0208::KNTI0208() : Screen(QStringLiteral("KNTI0208"))
          QStringLiteral("STYLE_NO"), [this] { return QStringLiteral("COM_CODE = ") + sqlText(TxtCust_CODE) + QStringLiteral(" AND IS_OVER = 'N'"); },
          QStringLiteral("PO NO"), QStringLiteral("STYLE 코드"),
          {.containsOnEnter = true, .keyEmptiesCode = true, .codeWidth = 9, .findCodeHeader = QStringLiteral("PO NO "),
-          .findInputMode = QStringLiteral("N")}, [this] {
+          .findInputMode = QStringLiteral("N"),
+          // An emptied style lists no stock: the boxes listed for the style before go with it
+          // (over counts typed, once the clerk lets them go), the focus kept in the style box.
+          .emptied =
+              [this] {
+                  if (!fnLinesMayGo()) return;
+                  sbSampleRule();
+                  sbStockEmptied();
+              }},
+         [this] {
              // A sample style asks in its finder, before the sample is chosen.
              const bool sample = TXTSTYLE_NO->Text().trimmed().contains(QStringLiteral("샘플"));
              if (!sample && !fnLinesMayGo()) return;

@@ -342,6 +342,37 @@ TEST_F(CorrectionScreens, IssueCorrectionConditionLookups)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
 }
 
+// A paper or lot number typed and left without Enter is the query's condition as typed: the list
+// never shows lines of other papers or lots under the number the box shows.
+TEST_F(CorrectionScreens, IssueCorrectionPaperOrLotLeftAsTypedNarrowsTheQuery)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    s->cFromDate->setText("2031/03/01");
+    s->cToDate->setText("2031/03/31");
+    press(BTN_QUERY);
+    ASSERT_EQ(s->SS->GetText(KNTI0221::kPaper, 1), "000001");
+    const struct {
+        cText* box;
+        const char* typed;
+        const char* firstPaper;
+    } cases[] = {
+        {s->TXTPAPER_NO, "000009", ""},
+        {s->TXTPAPER_NO, "000001", "000001"},
+        {s->TXTLOT_NO, "L9", ""},
+        {s->TXTLOT_NO, "L1", "000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (cText* b : {s->TXTPAPER_NO, s->TXTPAPER_NO1, s->TXTLOT_NO, s->TXTLOT_NO1}) b->setText({});
+        c.box->setText(c.typed);
+        c.box->LostFocus();
+        press(BTN_QUERY);
+        EXPECT_EQ(s->SS->GetText(KNTI0221::kPaper, 1), c.firstPaper);
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.problems().toStdString();
+}
+
 TEST_F(CorrectionScreens, ReturnGroupLowered)
 {
     ASSERT_FALSE(saveReturn("3").isEmpty());

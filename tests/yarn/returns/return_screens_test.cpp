@@ -337,6 +337,38 @@ TEST_F(ReturnScreens, LeavingTheStyleBoxResolvesItOrEmptiesIt)
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "") << "a style no finder resolved is emptied";
 }
 
+// A style typed over the one listed that nothing finds (Enter or leaving the box) empties the box
+// and the boxes listed for the style before with it: no stock stays listed under an empty style.
+TEST_F(ReturnScreens, AStyleNothingFindsTakesTheListedStockWithIt)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000001', '0101', 'ST-1', 'N')"));
+    const struct {
+        const char* how;
+        std::function<void(KNTI0208*)> go;
+    } cases[] = {
+        {"leaving the box", [](KNTI0208* s) { s->TXTSTYLE_NO->LostFocus(); }},
+        {"Enter",
+         [](KNTI0208* s) {
+             int key = vbKeyReturn;
+             s->TXTSTYLE_NO->KeyDown(key, 0);
+         }},
+    };
+    KNTI0208* s = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        s = typedReturn(s);
+        ASSERT_EQ(s->TXTBOX_SUM2->Value(), 3);
+        s->TXTPO_NO->setText({});
+        s->TXTSTYLE_NO->setText("NONE");
+        dialogs.answerFinder(std::nullopt, "STYLE 코드 찾기");
+        c.go(s);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
+        EXPECT_EQ(QString::number(s->SS->MaxRows()) + "|" + s->SS->GetText(KNTI0208::kYarnCode, 1) + "|" + s->TXTBOX_SUM2->Text(), "1||");
+        EXPECT_FALSE(s->BTNALL->isEnabled());
+    }
+}
+
 // Enter or F9 in the emptied sample box of a sample style drops the sample chosen and opens no
 // finder; the find button still offers the customer's samples.
 TEST_F(ReturnScreens, TheEmptiedSampleBoxDropsTheSample)
