@@ -138,12 +138,14 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     SS1->setObjectName(QStringLiteral("SS1"));
     sbSSFitColWidthOnResize(*SS1);
     for (auto [panel, grid] : {std::pair{upper, SS}, std::pair{lower, SS1}}) {
+        // Each grid is 180 twips narrower and 360 twips lower than its panel, the panels 45
+        // twips in from the window's sides and 90 twips above its foot, as the old screen laid them.
         auto* l = new QVBoxLayout(panel);
-        l->setContentsMargins(12, 6, 12, 6);
+        l->setContentsMargins(6, 12, 6, 12);
         l->addWidget(grid, 1);
     }
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setContentsMargins(3, 6, 3, 6);
     outer->addWidget(head);
     // The header and the issue lines keep their height; the return lines take what the window
     // gains or loses.
