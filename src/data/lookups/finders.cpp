@@ -127,16 +127,8 @@ bool fnCodeFindMulti_Dic(const std::vector<GridLookupColumnDef>& defs, Spread& g
                          int startOption, bool stay, const QString& inputMode, int matchOption,
                          const std::optional<QString>& initialSearch)
 {
-    // Set in the grid finder's own order: the title before the table, the row and the grid
-    // around the match option.
-    MultiCodeFinderDialog f;
-    f.InputMode = orDefault(inputMode, "H");
-    f.SearchKind = searchKind;
-    f.Title = title;
-    f.TableName = table;
-    f.FromWhere = fromWhere;
+    MultiCodeFinderDialog f = multiFinder(title, table, fromWhere, searchKind, inputMode, matchOption);
     f.TargetRow = targetRow;
-    f.MatchOption = matchOption;
     f.TargetGrid = &grid;
     int counter = 0;
     for (const GridLookupColumnDef& d : defs)
