@@ -32,6 +32,18 @@ inline void shown(QWidget* screen)
     QApplication::processEvents();
 }
 
+// The screen's window made each of the two sizes the place tests use in turn, `check` run at each:
+// a place kept at one size only is a place the layout does not keep.
+template <class Check>
+void atBothSizes(QWidget* screen, Check check)
+{
+    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
+        screen->parentWidget()->resize(size);
+        QApplication::processEvents();
+        check();
+    }
+}
+
 // The places of a screen's condition panel (`xPanel1`) and grid panel (`xPanel2`) as the old forms gave
 // them: "left top narrower | left narrower gap-under below" ("45 45 90 | 45 90 45 90": 45 in from
 // the top and left, 90 narrower than the screen, the grid's panel 45 under the conditions and

@@ -64,15 +64,13 @@ protected:
 TEST_F(LineCorrectionsScreen, GridStandsInItsPanelAsTheOldScreenSizedIt)
 {
     twipsplaces::shown(s);
-    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
-        s->parentWidget()->resize(size);
-        QApplication::processEvents();
+    twipsplaces::atBothSizes(s, [&] {
         const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(QStringLiteral("%1 %2").arg(twipsplaces::narrower(panel, s->SS)).arg(twipsplaces::shorter(panel, s->SS)),
                   "180 1125")
             << s->width() << "x" << s->height();
-    }
+    });
 }
 
 // The screen's two panels as the old screen laid them out: 45 twips in from the top and left and

@@ -286,9 +286,7 @@ TEST_F(StockScreens, CountEntryPanelsStandWhereTheOldScreenPutThem)
     auto* s = open<KNTI0236>("KNTI0236");
     ASSERT_NE(s, nullptr);
     twipsplaces::shown(s);
-    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
-        s->parentWidget()->resize(size);
-        QApplication::processEvents();
+    twipsplaces::atBothSizes(s, [&] {
         const QWidget* top = s->findChild<QWidget*>(QStringLiteral("xPanel1"));
         const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
         ASSERT_NE(top, nullptr);
@@ -301,7 +299,7 @@ TEST_F(StockScreens, CountEntryPanelsStandWhereTheOldScreenPutThem)
                                   .arg(twipsplaces::gapUnder(top, panel))
                                   .arg(twipsplaces::below(s, panel));
         EXPECT_EQ(place, "45 45 90 | 45 90 90") << s->width() << "x" << s->height();
-    }
+    });
 }
 
 // The block screen's two panels as the old screen laid them out: 45 twips in from the top and left
@@ -360,15 +358,13 @@ TEST_F(StockScreens, StockQueryGridStandsInItsPanelAsTheOldScreenSizedIt)
     auto* s = open<KNTQ0213>("KNTQ0213");
     ASSERT_NE(s, nullptr);
     twipsplaces::shown(s);
-    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
-        s->parentWidget()->resize(size);
-        QApplication::processEvents();
+    twipsplaces::atBothSizes(s, [&] {
         const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(QStringLiteral("%1 %2").arg(twipsplaces::narrower(panel, s->SS)).arg(twipsplaces::shorter(panel, s->SS)),
                   "225 360")
             << s->width() << "x" << s->height();
-    }
+    });
 }
 
 // The block screen's grids as the old screen sized them in their panel at every size: the block
@@ -379,16 +375,14 @@ TEST_F(StockScreens, BlockScreenGridsStandInTheirPanelAsTheOldScreenSizedThem)
     auto* s = open<KNTQ0212>("KNTQ0212");
     ASSERT_NE(s, nullptr);
     twipsplaces::shown(s);
-    for (const QSize size : {QSize(1150, 620), QSize(900, 500)}) {
-        s->parentWidget()->resize(size);
-        QApplication::processEvents();
+    twipsplaces::atBothSizes(s, [&] {
         const QWidget* panel = s->findChild<QWidget*>(QStringLiteral("xPanel2"));
         ASSERT_NE(panel, nullptr);
         const int right = controls::pixelsToTwips(panel->width()) - controls::twipsLeft(s->SS1) - controls::twipsWidth(s->SS1);
         EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(twipsplaces::below(panel, s->SS)).arg(right).arg(twipsplaces::below(panel, s->SS1)),
                   "90 90 450")
             << s->width() << "x" << s->height();
-    }
+    });
 }
 
 // Another block clicked whose boxes or kinds cannot be read: the failure is told and the box list
