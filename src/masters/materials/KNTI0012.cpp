@@ -156,6 +156,8 @@ void KNTI0012::sbFirstAction()
     if (!fnHasUnsavedInput()) Data_Insert();
 }
 
+void KNTI0012::sbAfterQuery() { DATSTD_DATE->setEnabled(true); }
+
 bool KNTI0012::fnDataQuery(const QString& kind)
 {
     return fnDataQueryWithGrid(kind);

@@ -9,7 +9,8 @@
 // price or weight, box rows without a price per kilogram and a box kind without its weight
 // (each is named, where the rows were once skipped without a word). Activation resets the
 // screen only when it holds no unsaved input (the box price, or a price typed in a grid); the
-// reset asks no question.
+// reset asks no question. The base date read takes another date typed over it: the save then
+// stores the prices shown under that date, the old date's staying as they were.
 #include <array>
 
 #include "data/master_cycle/master_screen.h"
@@ -50,6 +51,9 @@ protected:
     void sbClearView() override;
     bool fnConfirmReset() override { return true; }
     void sbFirstAction() override;
+    // The base date read stays open to another date: typed over and saved, the prices shown are
+    // stored under it (a set of prices carried over to a new base date).
+    void sbAfterQuery() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

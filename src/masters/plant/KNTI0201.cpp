@@ -371,7 +371,7 @@ bool KNTI0201::fnDataQuery(const QString& stype)
     // inserts it rather than update a row that is not there.
     msMode = found ? gsModeQuery : gsModeInsert;
     if (!found) data::sbStatusLine(gsMsg(18));
-    return found;
+    return true;
 }
 
 void KNTI0201::sbLoadRow(int row)

@@ -61,7 +61,8 @@ public:
     void Data_del() override;
 
     void fnDataSSQuery();
-    // With "V" the standard whose nine keys the form holds; true when it was found.
+    // With "V" the standard whose nine keys the form holds; true once the query has run, also when
+    // it found no standard (the mode then says so), false when it could not be read.
     bool fnDataQuery(const QString& stype);
 
     void cboTG_Gubun1_Click();

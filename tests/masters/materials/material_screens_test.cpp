@@ -386,6 +386,24 @@ TEST_F(LossPriceTest, ABaseDateLoadsItsThreeGridsAndSavesChangedPrices)
     EXPECT_EQ(rows("SELECT STD_DATE FROM LOSS_PRICE"), QStringList{"2031/01/01"});
 }
 
+// The prices of a base date are carried over to a new one by typing the new date over the one
+// read and saving: the shown prices are stored under the new date, the old date's stay.
+TEST_F(LossPriceTest, PricesReadAreCarriedOverToANewBaseDate)
+{
+    ASSERT_TRUE(s->DATSTD_DATE->isEnabled()) << "the date read takes a new one";
+    s->DATSTD_DATE->setText("2031/03/01");
+    boxes();
+    press(BTN_SAVE);
+    EXPECT_EQ(boxes().value(0), "저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
+                                "[저장] .......... 2 건");
+    EXPECT_EQ(rows("SELECT STD_DATE + '|' + CAST(UNIT_PRICE AS VARCHAR) FROM MK_YARN_PRICE ORDER BY STD_DATE"),
+              (QStringList{"2031/01/01|28000", "2031/03/01|28000"}));
+    EXPECT_EQ(rows("SELECT STD_DATE + '|' + CAST(STD_PRICE AS VARCHAR) FROM MK_BOX_PRICE ORDER BY STD_DATE"),
+              (QStringList{"2031/01/01|3500", "2031/03/01|3500"}));
+    EXPECT_EQ(s->DATSTD_DATE->Text(), "2031/03/01");
+    EXPECT_EQ(s->SS[0]->GetText(3, 1), "28,000");
+}
+
 // A date whose prices cannot be read leaves the date shown before with its three grids.
 TEST_F(LossPriceTest, AMoveToADateWhosePricesCannotBeReadKeepsTheDateShown)
 {

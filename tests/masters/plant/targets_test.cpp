@@ -179,6 +179,7 @@ TEST_F(TargetsTest, AStandardNoLongerStoredIsNotHeldByTheForm)
     EXPECT_EQ(s->ModeText(), "추가");
     EXPECT_EQ(status(), "조건에 해당하는 자료가 없습니다.");
     EXPECT_TRUE(s->txtRPM->isEnabled());
+    EXPECT_TRUE(s->fnDataQuery("V")) << "the record query ran, though it found nothing";
     press(BTN_DELETE);
     EXPECT_EQ(boxes(), (QStringList{"자료삭제|삭제할 자료가 없습니다."}));
 }
