@@ -795,7 +795,13 @@ bool fnDeleteCombination(db::DbSession& db, const WorksheetKey& key, Spread& ss,
     if (col < kFirstComboCol || col > ss.MaxCols()) return false;
     bool number = false;
     const int nameNo = text(ss, col, 1).toInt(&number);
-    if (const std::optional<std::vector<db::Value>> k = shownKey(key); k && number) {
+    // A number typed over so that it reads as none names no combination: nothing is deleted, and
+    // the column stays with what is typed in it.
+    if (!number) {
+        deleteFailed(QString());
+        return false;
+    }
+    if (const std::optional<std::vector<db::Value>> k = shownKey(key)) {
         const std::vector<db::Value> ck = join(*k, {db::Value(std::int64_t(nameNo))});
         const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ? AND NAME_NO = ?");
         if (!db.BeginTrans()) {

@@ -535,6 +535,28 @@ TEST_F(WorksheetPageTest, CombinationDeleteIsOneTransactionAfterItsQuestion)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A combination number the clerk typed over that reads as no number names no combination: the
+// delete fails with its box, and the column stays with everything typed in it.
+TEST_F(WorksheetPageTest, ACombinationNumberThatIsNoNumberDeletesNothing)
+{
+    storedWorksheet();
+    const int cols = p->SS->MaxCols();
+    for (const char* typed : {"A", "1x", "2-"}) {
+        SCOPED_TRACE(typed);
+        p->SS->SetText(kFirstComboCol, 1, typed);
+        p->SS->SetActiveCell(kFirstComboCol, 1);
+        dialogs.answerMessage(platform::ID_YES, "선택된 콤보");
+        p->btnButton8->Click();
+        EXPECT_EQ(boxes().last().section('|', 0, 0), "자료 삭제 실패");
+        EXPECT_EQ(shares(), "110000:60,110001:40,210000:50,210001:50");
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN"), "2");
+        EXPECT_EQ(p->SS->GetText(kFirstComboCol, 1), typed) << "the column stays as typed";
+        EXPECT_EQ(p->SS->GetText(kFirstComboCol, 2), "BLACK");
+        EXPECT_EQ(p->SS->MaxCols(), cols);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(WorksheetPageTest, YarnDeleteNeedsTheOtherYarnsToMakeEveryCombination)
 {
     storedWorksheet();
