@@ -245,7 +245,7 @@ void KNTQ0117::sbQueryStyleChanges()
     if (!fnForm_CondText(this, notConditions)
         && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("조회 확인"),
                          QStringLiteral("입력된 조회조건이 없습니다.\r\n모든 데이타를 조회 하시겠습니까?"))
-            != kAnswerYes)
+            == kAnswerNo) // only No stops: the question closed without an answer goes on
         return;
     QElapsedTimer ticks;
     ticks.start();

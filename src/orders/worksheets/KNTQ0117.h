@@ -4,8 +4,8 @@
 // It only reads.
 //
 // Its own decisions: the grid holds five text columns and no number, so the graph button, whose
-// stored column pair named columns the grid does not have, offers nothing; the condition panel
-// stays shown (no fold or placement toggles).
+// stored column pair named columns the grid does not have, offers nothing. The condition panel
+// folds and is placed by its toggles, as on the other query screens of the navigator.
 #include "app/screen.h"
 #include "gridtools/navigator/nav_screen.h"
 

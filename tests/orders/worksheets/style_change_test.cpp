@@ -142,6 +142,36 @@ TEST_F(StyleChangeTest, QueryByPrefixOrderedByDayThenCustomerWeight)
     EXPECT_EQ(windowTitles().last(), "조회 확인");
 }
 
+// With no condition but the end date, the query asks before it lists everything; only No stops
+// it, as on every query screen of the navigator (the question closed without an answer goes on).
+TEST_F(StyleChangeTest, QueryOfEverythingStopsOnlyOnNo)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_STYLE_CHANGE (CHANGE_DATE, COM_CODE, P_STYLE_NO, C_STYLE_NO, INS_DATE) VALUES "
+                     "('2031/03/02', '0101', 'AB-1', 'ZZ-1', '2031-03-02 09:00:00')"));
+    shell().grant("KNTQ0117", "1111");
+    auto* s = static_cast<KNTQ0117*>(fnScreenLoad("KNTQ0117"));
+    ASSERT_NE(s, nullptr);
+    s->SetFocus();
+    const struct {
+        const char* what;
+        int button; // 2 Yes, 3 No, -1 the box closed without an answer
+        int rows;
+    } cases[] = {{"yes", 2, 1}, {"no", 3, 0}, {"closed", -1, 1}};
+    for (const auto& c : cases) {
+        s->FRMDate->setText({});
+        s->NOWDate->setText("2031/03/31");
+        s->mode = "추가"; // no "search again?" question
+        s->SSNav.SS->setMaxRows(0);
+        if (c.button < 0)
+            dialogs.answerWindow([](QDialog&) {}, QDialog::Rejected, QStringLiteral("입력된 조회조건이 없습니다."));
+        else
+            answerBox(c.button);
+        s->Data_Query();
+        EXPECT_EQ(s->mode, c.rows ? "조회" : "추가") << c.what;
+        EXPECT_EQ(s->SSNav.SS->MaxRows(), c.rows) << c.what;
+    }
+}
+
 // A customer name or a style number too long for its column wraps, and its row grows to show
 // every line; a row of one line stays one line high.
 TEST_F(StyleChangeTest, RowsGrowToShowWrappedText)
