@@ -418,6 +418,8 @@ bool ConvListScreen::fnDataSSQuery()
             return true;
         });
     if (SS->MaxRows() == 0) SS->setMaxRows(1);
+    // A new list starts at its first row, wherever the pager had put the rows listed before.
+    SS->setTopRow(1);
     SS->setReDraw(true);
     mDb->MClose();
     listedCustomer_ = TxtCust_CODE->Text().trimmed();

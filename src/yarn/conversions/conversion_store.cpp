@@ -434,7 +434,13 @@ Outcome fnCustomerConvModify(db::DbSession& db, const Stamp& stamp, const ConvTa
 Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
 {
     if (convs.isEmpty()) return noConversion();
-    const Outcome statement{false, kCancelFail, QStringLiteral(" 취소에 실패하였습니다. 다시 취소하여주시기바랍니다. ")};
+    // A statement that failed: the cancel's own sentence, the database's reason (when it gave
+    // one) on the line after it.
+    const auto statement = [&db] {
+        const QString why = db.ErrorText();
+        return Outcome{false, kCancelFail,
+                       QStringLiteral(" 취소에 실패하였습니다. 다시 취소하여주시기바랍니다. ") + (why.isEmpty() ? QString() : QLatin1Char('\n') + why)};
+    };
     return steps::inTransaction(db, [&]() -> Outcome {
         QSet<QPair<QString, QString>> touched;
         for (const ListedConv& c : convs) {
@@ -449,14 +455,14 @@ Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
                 !closed.isEmpty())
                 return {false, kCancelFail, closed};
             if (!conversionPair(db, c, &into, &outOf, &failure)) return failure;
-            if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return statement;
+            if (!stockUnder(db, c.barcode, targetOrder(conv), &stock)) return statement();
             if (stock.isEmpty()) return stockMissing(true);
             if (!sameWeight(conv, stock)) return weightDiffers(true);
             const double kg = into.value(QStringLiteral("BOX_KG")).toDouble();
             const LineKey target = lineOf(into, c.changeDate), source = lineOf(outOf, c.changeDate);
             bool failed = false;
             if (!addToLine(db, target, -1, -kg, &failed) || !addToLine(db, source, 1, kg, &failed))
-                return failed ? statement : dataMissing(true);
+                return failed ? statement() : dataMissing(true);
             touched.insert({target.iphaNo, target.date});
             touched.insert({source.iphaNo, source.date});
             if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_IPGO_LOG WHERE BARCODE = ? AND GUBUN = '4' AND LOG_CNT IN (?, ?)"),
@@ -469,9 +475,9 @@ Outcome fnCustomerConvCancel(db::DbSession& db, const QList<ListedConv>& convs)
                 || db.RowsAffected() != 1
                 || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_SYARN_CONV WHERE BARCODE = ? AND CHANGE_DATE = ?"),
                                   {txt(c.barcode), txt(c.changeDate)}))
-                return statement;
+                return statement();
         }
-        if (!cleanUp(db, touched)) return statement;
+        if (!cleanUp(db, touched)) return statement();
         return {true, {}, {}};
     });
 }

@@ -1130,6 +1130,43 @@ TEST_F(ConversionScreens, ConversionListQueryFocusesTheGrid)
     EXPECT_TRUE(f && (f == moves->SSNav.SS || moves->SSNav.SS->isAncestorOf(f))) << (f ? std::string(f->metaObject()->className()) + " " + f->parentWidget()->objectName().toStdString() : "none");
 }
 
+// A new listing starts at its first row, wherever the pager had put the rows listed before: a
+// list of two rows shown from its second, with the pager's buttons off for a list of one page,
+// would keep the first row out of sight.
+TEST_F(ConversionScreens, ConversionListStartsAtItsFirstRow)
+{
+    const struct {
+        const char* id, *table;
+    } cases[] = {{"KNTI0215_1", "MK_SYARN_CONV"}, {"KNTI0214_1", "MK_SCONVERSION_LOG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        for (int n = 1; n <= 40; ++n)
+            ASSERT_TRUE(exec(QString("INSERT INTO %1 (BARCODE, CHANGE_DATE, P_COM_CODE, P_PO_NO, C_COM_CODE, C_PO_NO, C_WS_SERL, "
+                                     "C_YARN_CODE, LOT_NO, YARN_KG) VALUES ('%2', '%3', '0101', '3103000001', '0101', "
+                                     "'3103000002', 1, '10001', 'L-1', 20.5)")
+                                 .arg(c.table, QString("20310309001-%1").arg(n, 4, 10, QChar('0')),
+                                      n <= 2 ? "2031/03/11" : "2031/03/10")));
+        auto* s = open<yarn::ConvListScreen>(c.id);
+        twipsplaces::shown(s);
+        s->cFromDate->setText("2031/03/10");
+        s->cToDate->setText("2031/03/11");
+        s->txtCust_NAME->setText("ALPHA");
+        s->sbCustomerEnter();
+        s->Data_Query();
+        ASSERT_EQ(s->SS->MaxRows(), 40);
+        s->sbSSPage_Move(5);
+        QApplication::processEvents();
+        ASSERT_EQ(s->SS->TopRow(), 11);
+        s->cFromDate->setText("2031/03/11");
+        s->Data_Query();
+        QApplication::processEvents();
+        ASSERT_EQ(s->SS->MaxRows(), 2);
+        EXPECT_EQ(s->SS->TopRow(), 1);
+        EXPECT_EQ(s->lblSS_COUNT[1]->text(), "1");
+        s->close();
+    }
+}
+
 // The customer and style boxes of the conversion lists, the internal conversion's source and
 // target customers and the cart move's customer confirm their text when left, as Enter does: a
 // name typed and left brings its code; a text that finds nothing, after the finder closed without

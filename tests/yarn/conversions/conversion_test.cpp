@@ -483,7 +483,7 @@ TEST_F(Conversions, CartMoves)
 
 // A statement on the conversion record the database refuses (a trigger stands in for a full disk)
 // rolls the whole change back and says so in the words the clerk knows: a modify asks him to save
-// again, a cancel to cancel again.
+// again, a cancel to cancel again; the database's reason follows on the line after.
 TEST_F(Conversions, ARefusedConversionRecordIsToldInItsOwnWords)
 {
     expectOk(yarn::fnCustomerConvSave(*session, kStamp, to(kPoB), {listed(1)}));
@@ -517,7 +517,8 @@ TEST_F(Conversions, ARefusedConversionRecordIsToldInItsOwnWords)
             connection->execNative("DROP TRIGGER KNT_TEST_REFUSE");
         EXPECT_FALSE(o.ok);
         EXPECT_EQ(o.title, c.title);
-        EXPECT_TRUE(o.text.startsWith(c.text)) << o.text;
+        EXPECT_TRUE(o.text.startsWith(c.text + "\n")) << o.text;
+        EXPECT_TRUE(o.text.contains("planted: conversion record refused")) << o.text;
         EXPECT_EQ(snapshot(), before);
     }
 }
