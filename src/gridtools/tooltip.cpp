@@ -221,10 +221,11 @@ void ToolTip::show()
     const QPoint cursor = QCursor::pos();
     const QPoint anchor = centered_ ? parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height()))
                                     : cursor + QPoint(0, 20);
-    // Near the screen's bottom (the totals grid of a maximised screen) the body is pushed up; it
-    // then hangs above the pointer, never under it: shown under it even for a moment, it takes the
-    // pointer from the control, which hides the tip again at once.
-    tip_->showAt(anchor, centered_, centered_ ? QPoint() : cursor);
+    // Near the screen's bottom (the totals grid of a maximised screen, the navigator's lowest
+    // buttons with their tips centred under them) the body is pushed up; it then hangs above the
+    // pointer, never under it: shown under it even for a moment, it takes the pointer from the
+    // control, which hides the tip again at once.
+    tip_->showAt(anchor, centered_, cursor);
 }
 
 void ToolTip::hide()

@@ -179,24 +179,29 @@ TEST(ToolTip, ABalloonOnAGridShowsOverItsCells)
 // control would lose the pointer and hide the tip at once).
 TEST(ToolTip, NearTheScreensBottomTheTipHangsAboveThePointer)
 {
+    // The totals grid's information at the pointer, and the navigator's lowest button (새로고침)
+    // with its tip centred under it: at the foot of a maximised screen neither tip may come up
+    // under the pointer, which it would take from the control and so hide itself at once.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QWidget control(nullptr, Qt::FramelessWindowHint);
-    control.setGeometry(area.left() + 10, area.bottom() - 30, 200, 20);
-    control.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
-    ToolTip tip;
-    ASSERT_TRUE(sbToolTip_Set(&tip, &control, 1, false, QStringLiteral("레코드수 : 5 건\r\n소요시간 : 0.1초"), QStringLiteral("조회정보"),
-                              ToolTip::kIconInformation));
-    const QPoint pointer(area.left() + 60, area.bottom() - 20);
-    QCursor::setPos(pointer);
-    if (QCursor::pos() != pointer)
-        GTEST_SKIP() << "this platform does not place the pointer";
-    QHelpEvent hover(QEvent::ToolTip, control.mapFromGlobal(pointer), pointer);
-    QApplication::sendEvent(&control, &hover);
-    ASSERT_TRUE(tip.tipWindow()->isVisible());
-    EXPECT_FALSE(tip.tipWindow()->geometry().contains(pointer)) << "the tip under the pointer";
-    EXPECT_LT(tip.tipWindow()->geometry().bottom(), pointer.y());
-    tip.tipWindow()->hide();
+    for (const bool centered : {false, true}) {
+        QWidget control(nullptr, Qt::FramelessWindowHint);
+        control.setGeometry(area.left() + 10, area.bottom() - 30, 200, 20);
+        control.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+        ToolTip tip;
+        ASSERT_TRUE(sbToolTip_Set(&tip, &control, 1, centered, QStringLiteral("레코드수 : 5 건\r\n소요시간 : 0.1초"),
+                                  QStringLiteral("조회정보"), ToolTip::kIconInformation));
+        const QPoint pointer = control.geometry().center();
+        QCursor::setPos(pointer);
+        if (QCursor::pos() != pointer)
+            GTEST_SKIP() << "this platform does not place the pointer";
+        QHelpEvent hover(QEvent::ToolTip, control.mapFromGlobal(pointer), pointer);
+        QApplication::sendEvent(&control, &hover);
+        ASSERT_TRUE(tip.tipWindow()->isVisible()) << centered;
+        EXPECT_FALSE(tip.tipWindow()->geometry().contains(pointer)) << "the tip under the pointer, centred " << centered;
+        EXPECT_LT(tip.tipWindow()->geometry().bottom(), pointer.y()) << centered;
+        tip.tipWindow()->hide();
+    }
 }
 
 TEST(ToolTip, BlankTitleSetsNeitherTitleNorIcon)
