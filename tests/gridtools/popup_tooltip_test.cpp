@@ -1,4 +1,5 @@
 // Pop-up menus and balloon tooltips.
+#include <functional>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCursor>
@@ -262,6 +263,37 @@ TEST(ToolTip, ACentredTipHangsCentredUnderItsControl)
         EXPECT_LE(std::abs(shown.center().x() - anchor.x()), 1) << style;
         EXPECT_EQ(shown.top(), anchor.y()) << style;
     }
+}
+
+TEST(ToolTip, StyleAndCentringSetAfterCreateWaitForTheNextCreate)
+{
+    // The tip's kind and place are those it was built with; changed afterwards they are only
+    // stored, and the next Create (sbToolTip_Set again) takes them.
+    QWidget control;
+    control.setGeometry(300, 200, 80, 24);
+    control.show();
+    ToolTip tip;
+    sbToolTip_Set(&tip, &control, 1, true, "가운데", "제목", 0);
+    const QPoint anchor = control.mapToGlobal(QPoint(control.width() / 2, control.height()));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"style", [&] { tip.setStyle(0); }},
+        {"centring", [&] { tip.setCentered(false); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        tip.setTipText("바뀐 안내"); // the text is sent at once
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), control.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&control, &hover);
+        EXPECT_TRUE(tip.tipWindow()->isBalloon()) << c.what;
+        EXPECT_EQ(tip.tipWindow()->text(), "바뀐 안내") << c.what;
+        EXPECT_LE(std::abs(tip.tipWindow()->geometry().center().x() - anchor.x()), 1) << c.what;
+        tip.hide();
+    }
+    tip.Create();
+    EXPECT_FALSE(tip.tipWindow()->isBalloon());
 }
 
 TEST(QueryInfo, RecordsAndSecondsAsTheirPatternsShowThem)
