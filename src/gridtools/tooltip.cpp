@@ -194,7 +194,7 @@ void ToolTip::applyLook()
     // A colour number 0 leaves the system's colour.
     const QColor fore = fore_ == QColor(0, 0, 0) ? QColor() : fore_;
     const QColor back = back_ == QColor(0, 0, 0) ? QColor() : back_;
-    tip_->setContent(style_ == 1, sentIcon_, sentTitle_, text_, fore, back);
+    tip_->setContent(builtBalloon_, sentIcon_, sentTitle_, text_, fore, back);
 }
 
 void ToolTip::Create()
@@ -205,6 +205,8 @@ void ToolTip::Create()
     if (!parent_)
         return;
     tip_ = new BalloonTip;
+    builtBalloon_ = style_ == 1;
+    builtCentered_ = centered_;
     connect(parent_, &QObject::destroyed, tip_, &QObject::deleteLater);
     const bool titled = !title_.isEmpty() || icon_ != kIconNone;
     sentTitle_ = titled ? title_ : QString();
@@ -219,12 +221,13 @@ void ToolTip::show()
     if (!tip_ || !parent_)
         return;
     const QPoint cursor = QCursor::pos();
-    const QPoint anchor = centered_ ? parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height()))
+    const QPoint anchor = builtCentered_ ? parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height()))
                                     : cursor + QPoint(0, 20);
-    // Near the screen's bottom (the totals grid of a maximised screen) the body is pushed up; it
-    // then hangs above the pointer, never under it: shown under it even for a moment, it takes the
-    // pointer from the control, which hides the tip again at once.
-    tip_->showAt(anchor, centered_, centered_ ? QPoint() : cursor);
+    // Near the screen's bottom (the totals grid of a maximised screen, the navigator's lowest
+    // buttons with their tips centred under them) the body is pushed up; it then hangs above the
+    // pointer, never under it: shown under it even for a moment, it takes the pointer from the
+    // control, which hides the tip again at once.
+    tip_->showAt(anchor, builtCentered_, cursor);
 }
 
 void ToolTip::hide()

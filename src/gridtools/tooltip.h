@@ -87,6 +87,10 @@ private:
 
     long style_ = 0;
     bool centered_ = false;
+    // The kind and placing the tip was built with: Style and Centered set afterwards are only
+    // stored until the next Create, as the tip's window keeps what it was created with.
+    bool builtBalloon_ = false;
+    bool builtCentered_ = false;
     QPointer<QWidget> parent_;
     long icon_ = kIconNone;
     QColor fore_ = QColor(0, 0, 0);

@@ -1,4 +1,5 @@
 // Pop-up menus and balloon tooltips.
+#include <functional>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCursor>
@@ -179,24 +180,29 @@ TEST(ToolTip, ABalloonOnAGridShowsOverItsCells)
 // control would lose the pointer and hide the tip at once).
 TEST(ToolTip, NearTheScreensBottomTheTipHangsAboveThePointer)
 {
+    // The totals grid's information at the pointer, and the navigator's lowest button (새로고침)
+    // with its tip centred under it: at the foot of a maximised screen neither tip may come up
+    // under the pointer, which it would take from the control and so hide itself at once.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QWidget control(nullptr, Qt::FramelessWindowHint);
-    control.setGeometry(area.left() + 10, area.bottom() - 30, 200, 20);
-    control.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
-    ToolTip tip;
-    ASSERT_TRUE(sbToolTip_Set(&tip, &control, 1, false, QStringLiteral("레코드수 : 5 건\r\n소요시간 : 0.1초"), QStringLiteral("조회정보"),
-                              ToolTip::kIconInformation));
-    const QPoint pointer(area.left() + 60, area.bottom() - 20);
-    QCursor::setPos(pointer);
-    if (QCursor::pos() != pointer)
-        GTEST_SKIP() << "this platform does not place the pointer";
-    QHelpEvent hover(QEvent::ToolTip, control.mapFromGlobal(pointer), pointer);
-    QApplication::sendEvent(&control, &hover);
-    ASSERT_TRUE(tip.tipWindow()->isVisible());
-    EXPECT_FALSE(tip.tipWindow()->geometry().contains(pointer)) << "the tip under the pointer";
-    EXPECT_LT(tip.tipWindow()->geometry().bottom(), pointer.y());
-    tip.tipWindow()->hide();
+    for (const bool centered : {false, true}) {
+        QWidget control(nullptr, Qt::FramelessWindowHint);
+        control.setGeometry(area.left() + 10, area.bottom() - 30, 200, 20);
+        control.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+        ToolTip tip;
+        ASSERT_TRUE(sbToolTip_Set(&tip, &control, 1, centered, QStringLiteral("레코드수 : 5 건\r\n소요시간 : 0.1초"),
+                                  QStringLiteral("조회정보"), ToolTip::kIconInformation));
+        const QPoint pointer = control.geometry().center();
+        QCursor::setPos(pointer);
+        if (QCursor::pos() != pointer)
+            GTEST_SKIP() << "this platform does not place the pointer";
+        QHelpEvent hover(QEvent::ToolTip, control.mapFromGlobal(pointer), pointer);
+        QApplication::sendEvent(&control, &hover);
+        ASSERT_TRUE(tip.tipWindow()->isVisible()) << centered;
+        EXPECT_FALSE(tip.tipWindow()->geometry().contains(pointer)) << "the tip under the pointer, centred " << centered;
+        EXPECT_LT(tip.tipWindow()->geometry().bottom(), pointer.y()) << centered;
+        tip.tipWindow()->hide();
+    }
 }
 
 TEST(ToolTip, BlankTitleSetsNeitherTitleNorIcon)
@@ -257,6 +263,37 @@ TEST(ToolTip, ACentredTipHangsCentredUnderItsControl)
         EXPECT_LE(std::abs(shown.center().x() - anchor.x()), 1) << style;
         EXPECT_EQ(shown.top(), anchor.y()) << style;
     }
+}
+
+TEST(ToolTip, StyleAndCentringSetAfterCreateWaitForTheNextCreate)
+{
+    // The tip's kind and place are those it was built with; changed afterwards they are only
+    // stored, and the next Create (sbToolTip_Set again) takes them.
+    QWidget control;
+    control.setGeometry(300, 200, 80, 24);
+    control.show();
+    ToolTip tip;
+    sbToolTip_Set(&tip, &control, 1, true, "가운데", "제목", 0);
+    const QPoint anchor = control.mapToGlobal(QPoint(control.width() / 2, control.height()));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"style", [&] { tip.setStyle(0); }},
+        {"centring", [&] { tip.setCentered(false); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        tip.setTipText("바뀐 안내"); // the text is sent at once
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), control.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&control, &hover);
+        EXPECT_TRUE(tip.tipWindow()->isBalloon()) << c.what;
+        EXPECT_EQ(tip.tipWindow()->text(), "바뀐 안내") << c.what;
+        EXPECT_LE(std::abs(tip.tipWindow()->geometry().center().x() - anchor.x()), 1) << c.what;
+        tip.hide();
+    }
+    tip.Create();
+    EXPECT_FALSE(tip.tipWindow()->isBalloon());
 }
 
 TEST(QueryInfo, RecordsAndSecondsAsTheirPatternsShowThem)

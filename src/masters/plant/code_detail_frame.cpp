@@ -126,11 +126,13 @@ void CodeDetailFrame::SS1_Click(int, int Row)
     if (Row < 1) return;
     if (fnFormEdited() && !fnConfirmUnsaved()) {
         // The form keeps what was typed; the list goes back to the record the form came from.
-        if (miShownRow >= 1 && miShownRow <= SS1->MaxRows()) SS1->SetActiveCell(1, miShownRow);
+        if (miShownRow >= 1 && miShownRow <= SS1->MaxRows()) SS1->SetActiveCell(miKeyCol, miShownRow);
         return;
     }
     miShownRow = Row;
-    SS1->SetActiveCell(1, Row);
+    // On the record's key column, which the list shows: an active cell left in a hidden column
+    // (KNTI0003's warehouse code) took no arrow key, and the list could not be gone through.
+    SS1->SetActiveCell(miKeyCol, Row);
     mKeyBox->setText(SS1->GetText(miKeyCol, Row).trimmed());
     fnDataQuery1(QStringLiteral("Y"));
 }

@@ -2,6 +2,8 @@
 // form, the block code check, and a block that still holds boxes.
 #include "masters/masters_fixture.h"
 
+#include <QAbstractItemView>
+
 #include "controls/buttons.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
@@ -258,3 +260,23 @@ TEST_F(WarehousesTest, TheWarehouseGridSavesTheUseFlagItsBoxShows)
 }
 
 } // namespace
+
+// The block list is gone through with the arrow keys, the form following each row, also after a
+// click on a row: the list's first column (the warehouse code) is hidden.
+TEST_F(WarehousesTest, TheArrowKeysMoveThroughTheBlockList)
+{
+    chooseWarehouse("01");
+    s->SS1_Click(4, 1);
+    QWidget* list = s->SS1->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    const struct {
+        Qt::Key key;
+        int row;
+        const char* block;
+    } steps[] = {{Qt::Key_Down, 2, "A-02"}, {Qt::Key_Up, 1, "A-01"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(list, step.key);
+        EXPECT_EQ(s->SS1->ActiveRow(), step.row) << step.block;
+        EXPECT_EQ(s->txtBL_Code->Text(), step.block);
+    }
+}
