@@ -15,8 +15,9 @@ namespace preorders {
 // The twenty values in this order (the columns of the worksheet query).
 inline constexpr int kTakeoverFields = 20;
 
-// " from MK_WORKSHEET" with the joins of the names and the style, under the style's own worksheets.
-QString fnWorksheetFromWhere(const QString& customer, const QString& poNo);
+// " from MK_WORKSHEET" with the joins of the names and the style, under the style's own worksheets:
+// the style's join first (the finder's text), or after the fabric group's and structure's.
+QString fnWorksheetFromWhere(const QString& customer, const QString& poNo, bool styleFirst = true);
 
 // The style's worksheets, twenty values each (a missing value as ""); false when the query cannot
 // run. No customer or no PO number reads nothing.
