@@ -375,7 +375,7 @@ TEST_F(StylePageLists, AnotherCustomerFoundByNameEmptiesBothLists)
                      "('0006', N'같은곳', 'Y', 'Y'), ('0007', N'같은곳', 'Y', 'Y')"));
     const struct {
         QString typed, code;
-    } cases[] = {{"새거래", "0005"}};
+    } cases[] = {{"새거래", "0005"}, {"같은곳", "0006"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         query();
