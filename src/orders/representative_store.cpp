@@ -129,10 +129,14 @@ bool fnRepresentativeDelete(db::DbSession& db, const QString& com, const QString
 {
     if (!checked(com, mpo)) return false;
     if (!db.BeginTrans()
-        || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)})
-        || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)}))
+        || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE_SUB WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)}))
         return deleteFailed(db);
-    if (db.RowsAffected() != 1) {
+    const long long members = db.RowsAffected();
+    if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_MSTYLE WHERE COM_CODE = ? AND MPO_NO = ?"), {db::trimmedValue(com), db::trimmedValue(mpo)}))
+        return deleteFailed(db);
+    // Members listed under a group whose own row is gone go with the delete the clerk asked for:
+    // only a group of which nothing is stored any more (another workstation deleted it) is refused.
+    if (members == 0 && db.RowsAffected() == 0) {
         db.RollbackTrans();
         return refuse(QStringLiteral("삭제할 자료가 없습니다."), QStringLiteral("자료삭제"));
     }

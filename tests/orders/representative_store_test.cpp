@@ -83,6 +83,12 @@ TEST_F(OrdersTest, RepresentativeDeleteTakesTheGroup)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE") + one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "00");
     EXPECT_FALSE(fnRepresentativeDelete(db, "0001", "2031030001"));
     EXPECT_EQ(boxes(), QStringList{"자료삭제|삭제할 자료가 없습니다."});
+    // Members listed under a group whose own row is gone are deleted with it, not refused.
+    ASSERT_TRUE(fnRepresentativeAdd(db, "0001", "2031030001", "Y", "2031030002"));
+    ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE"));
+    EXPECT_TRUE(fnRepresentativeDelete(db, "0001", "2031030001"));
+    EXPECT_EQ(boxes(), QStringList{});
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "0");
 }
 
 } // namespace

@@ -107,7 +107,8 @@ KNTQ0111::KNTQ0111() : Screen(QStringLiteral("KNTQ0111"))
     auto* xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
     auto* listLayout = new QVBoxLayout(xPanel2);
-    listLayout->setContentsMargins(6, 6, 6, 6);
+    // The grid stands 21 px narrower and 24 px lower than its panel, as on the old form.
+    listLayout->setContentsMargins(10, 12, 11, 12);
     SS = new fpSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);

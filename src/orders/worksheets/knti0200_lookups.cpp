@@ -435,9 +435,10 @@ void sbCustName10(StylePage& p)
         if (!p.screen().fnConfirmUnsaved()) return;
         *looking = true;
         p.TxtCust_CODE10->setText({});
+        // A name two customers share takes the first of them, whose styles are not those listed.
         if (fnCodeToName(*p.TxtCust_CODE10, *p.txtCust_NAME10, QStringLiteral("TSL15"), QStringLiteral("CODE"),
                          QStringLiteral("SNAME"), 2, ongoing, true)
-            == 1)
+            > 0)
             p.keysArrived();
         if (trimmed(p.TxtCust_CODE10).isEmpty() && find(fnNameBeginsWith(ongoing, QStringLiteral("SNAME"), name)))
             p.keysArrived();

@@ -284,6 +284,9 @@ void StylePage::reset()
 void StylePage::keysArrived()
 {
     sbSSClear(*SS12, 1, SS12->MaxRows(), 1);
+    // The yarns shown were of a style of the list just emptied: they go with it.
+    sbSSClear(*ss10, 1, ss10->MaxRows(), 1);
+    mYarnsRow = 0;
     sbYarnRow_SetEnd(1);
 }
 

@@ -366,6 +366,33 @@ TEST_F(StylePageLists, ACustomerNameLeftWithoutEnterIsLookedUp)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// Another customer found by name takes both lists away: the styles of the customer before and
+// the yarns of the style that was active, whether the name is one customer's or two share it.
+TEST_F(StylePageLists, AnotherCustomerFoundByNameEmptiesBothLists)
+{
+    threeStyles();
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0005', N'새거래', 'Y', 'Y'), "
+                     "('0006', N'같은곳', 'Y', 'Y'), ('0007', N'같은곳', 'Y', 'Y')"));
+    const struct {
+        QString typed, code;
+    } cases[] = {{"새거래", "0005"}, {"같은곳", "0006"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        query();
+        gridtest::clickCell(*p->SS12, kSCustEmp, 1);
+        ASSERT_EQ(styleNumbers().size(), 3);
+        ASSERT_NE(yarns(), QStringList{QString()});
+        p->TxtCust_CODE10->setText({}); // as the first key typed into the name empties it
+        p->txtCust_NAME10->setText(c.typed);
+        int key = vbKeyReturn;
+        p->txtCust_NAME10->KeyDown(key, 0);
+        EXPECT_EQ(p->TxtCust_CODE10->Text(), c.code);
+        EXPECT_EQ(styleNumbers(), QStringList{QString()});
+        EXPECT_EQ(yarns(), QStringList{QString()});
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(StylePageLists, TheCaptionsNameWhatTheyHold)
 {
     QStringList labels;

@@ -4,6 +4,8 @@
 #include "app/printing/report_call.h"
 #include "orders/orders_fixture.h"
 
+#include <QLayout>
+
 #include "app/screen_registry.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -218,6 +220,19 @@ TEST_F(WorksheetQueryTest, ColumnsWithoutAWidthOfTheirOwnKeepTheGridsDefault)
         double width;
     } cases[] = {{2, 8}, {4, 8}, {19, 8}, {24, 8}, {5, 7.75}, {20, 8.75}};
     for (const auto& c : cases) EXPECT_NEAR(g.ColWidth(c.col) / style, c.width / 12.83, 0.01) << c.col;
+}
+
+// The grid stands 21 px (315 twips) narrower and 24 px (360 twips) lower than its panel, as on
+// the old form, at every size of the window.
+TEST_F(WorksheetQueryTest, TheGridKeepsTheFormsOffsetsInItsPanel)
+{
+    KNTQ0111* s = open();
+    ASSERT_NE(s, nullptr);
+    auto* list = s->findChild<QWidget*>("xPanel2");
+    ASSERT_TRUE(list && list->layout());
+    const QMargins m = list->layout()->contentsMargins();
+    EXPECT_EQ(m.left() + m.right(), 21);
+    EXPECT_EQ(m.top() + m.bottom(), 24);
 }
 
 TEST_F(WorksheetQueryTest, AClickOnTheCornerTurnsTheSortOrderToo)
