@@ -21,5 +21,8 @@ protected:
     void sbForm_FieldInit() override {}
     void sbSS_ColumnInit() override;
     void sbFirstAction() override;
+    // The reset only empties the grid: the brands shown stay stored, so there is nothing to ask
+    // about (a row typed and not saved still gets the unsaved-input question).
+    bool fnConfirmReset() override { return true; }
     void resizeEvent(QResizeEvent* event) override;
 };

@@ -38,6 +38,20 @@ TEST_F(Brands, RowsSavedSortedAndAQuoteKept)
     EXPECT_EQ(gridRows(*screen->SS, 1), (QStringList{"|HYOSUNG CREORA", "|O'KEEFE", "|TORAY"}));
 }
 
+// The reset empties the brands shown without a question of its own (the brands stay stored; a
+// row typed and not saved still gets the unsaved-input question).
+TEST_F(Brands, ResetOverShownBrandsAsksNothing)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_BRAND (BRAND) VALUES ('TORAY'), ('HUVIS')"));
+    auto* screen = open<KNTI0010>("KNTI0010");
+    ASSERT_EQ(screen->ModeText(), "조회");
+    screen->Data_Insert();
+    EXPECT_EQ(screen->SS->MaxRows(), 1);
+    EXPECT_EQ(screen->SS->GetText(1, 1), "");
+    EXPECT_EQ(screen->ModeText(), "추가");
+    EXPECT_EQ(count("MK_BRAND"), 2);
+}
+
 TEST_F(Brands, DuplicateRollsTheWholeSaveBack)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_BRAND (BRAND) VALUES ('TORAY')"));
