@@ -113,6 +113,9 @@ TEST(DemoDataTest, ItsThinPartsHoldEnoughRowsToWorkWith)
         {"receipt lines of a work kind their list lacks",
          "SELECT COUNT(*) FROM MK_YARN_IPHA L WHERE L.ORDER_GUBUN IS NOT NULL AND ISNULL(L.TRANS_YN, 'N') <> 'Y' AND NOT EXISTS (SELECT 1 FROM TCF011 C "
          "WHERE C.UPMUGU_CODE = '30' AND C.BULRU_CODE = '15' AND C.CLASS_CODE = L.ORDER_GUBUN)"},
+        // the subcontract sheet's machines box shows whole machines, and a save writes what it shows
+        {"subcontract sheets knitting on part of a machine",
+         "SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE MACH_CNT <> ROUND(MACH_CNT, 0)"},
     };
     for (const auto& stray : strays) EXPECT_EQ(scalar(rs, QString::fromLatin1(stray.sql)), "0") << stray.what;
     platform::Clock::reset();

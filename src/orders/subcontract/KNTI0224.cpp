@@ -608,13 +608,19 @@ void KNTI0224::Data_del()
 
 void KNTI0224::Data_Find()
 {
+    // The finder writes the chosen sheet over every box, the figures too: what is typed and not
+    // saved is saved or let go first, and the question does not come after the pick, when a save
+    // would write the yarn rates still listed under the chosen sheet's keys.
+    if (!fnConfirmUnsaved()) return;
     const auto contains = [](const QString& text) { return QStringLiteral("'%") + fnSqlLikeText(text) + QStringLiteral("%'"); };
     const QString from = kSheetJoins
         + QStringLiteral(" WHERE MK_SUBCON_SHEET.COM_CODE LIKE %1 AND E.STYLE_NO LIKE %2 AND D.WS_NAME LIKE %3")
               .arg(contains(trimmed(TxtCust_CODE)), contains(trimmed(TXTSTYLE_NO1)), contains(trimmed(TXTWS_NAME)));
     if (fnCodeFindMulti(mFindDefs, QStringLiteral("자료찾기"), kTable, from, QStringLiteral("A"), 0, true,
-                        QStringLiteral("H"), 0))
-        Data_Query();
+                        QStringLiteral("H"), 0)) {
+        sbForm_MarkClean(); // the pick says which sheet to show; nothing of it is input to keep
+        fnDataQuery(QStringLiteral("V"));
+    }
 }
 
 void KNTI0224::sbSubNameLookup(bool enter)

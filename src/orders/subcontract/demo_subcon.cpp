@@ -23,7 +23,7 @@ QStringList fnDemoSubconStatements()
                "INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL, IS_OVER, OVER_DATE, MACH_CNT, UNIT_PRICE, "
                "DAY_PLAN, Start_Date, Deli_Date, INS_SCODE, INS_DATE)\n"
                "SELECT A.PO_NO, A.SUBCON_COM, A.COM_CODE, A.WS_SERL, CASE WHEN MAX(R.STATUS) IN ('Y', 'C') THEN MAX(R.STATUS) "
-               "ELSE 'N' END, MAX(R.ORDER_DATE), 2 + SUM(A.ALLOC_KG) / 2000, 4500, ROUND(SUM(A.ALLOC_KG) / 12, 0), "
+               "ELSE 'N' END, MAX(R.ORDER_DATE), ROUND(2 + SUM(A.ALLOC_KG) / 2000, 0), 4500, ROUND(SUM(A.ALLOC_KG) / 12, 0), "
                "MAX(R.ORDER_DATE), MAX(R.DELI_DATE), %1, GETDATE()\n"
                "  FROM MK_WS_STYLE_SUB A JOIN MK_WS_STYLE R ON R.PO_NO = A.PO_NO AND R.COM_CODE = A.COM_CODE "
                "AND R.WS_SERL = A.WS_SERL AND R.STEP = A.STEP\n"

@@ -245,6 +245,7 @@ TEST_F(SubconSheetTest, TheQueryAndTheStepsAskBeforeReadingOverTypedInput)
         {"first over a rate", true, &KNTI0224::Data_Top},
         {"last over the price", false, &KNTI0224::Data_Bottom},
         {"previous over a rate", true, &KNTI0224::Data_Previous},
+        {"find over the price", false, &KNTI0224::Data_Find},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
