@@ -114,7 +114,11 @@ bool fnShortLoad(db::DbSession& db, const ShortLine& line, std::vector<ShortBox>
     std::vector<db::Value> params = {db::trimmedValue(line.iphaNo), db::trimmedValue(line.poNo), db::trimmedValue(line.comCode), db::trimmedValue(line.iphaDate),
                                      db::trimmedValue(line.yarnCode), db::Value(std::int64_t(line.wsSerl.trimmed().toLongLong())),
                                      db::trimmedValue(line.lotNo), db::trimmedValue(line.ipgoCom), db::trimmedValue(line.passCom)};
-    const int size = line.color.trimmed() == QLatin1String("1") ? 4 : 8;
+    // The colour "1" as the yarn master holds it: only the blanks a fixed-width column pads it
+    // with are dropped, so " 1" is another colour.
+    QString color = line.color;
+    while (color.endsWith(QLatin1Char(' '))) color.chop(1);
+    const int size = color == QLatin1String("1") ? 4 : 8;
     if (!db.OpenResult(QStringLiteral("SELECT TOP %1 BOX_KG FROM MK_IPGO_LOG WHERE GUBUN = '1' AND LOG_CNT = 1 AND IPHA_NO = ? "
                                       "AND PO_NO = ? AND COM_CODE = ? AND IPGO_DATE = ? AND YARN_CODE = ? AND WS_SERL = ? "
                                       "AND LOT_NO = ? AND ISNULL(IPGO_COM, '') = ? AND ISNULL(PASS_COM, '') = ? "

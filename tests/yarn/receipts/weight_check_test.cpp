@@ -48,7 +48,12 @@ TEST_F(WeightCheck, SamplesTheHeaviestBoxesEachOnce)
     EXPECT_EQ(load(line(), &stored), QStringList({"0|21|21", "0|21|21", "0|21|21", "0|21|21", "0|21|21", "0|20.5|20.5",
                                                   "0|20.5|20.5", "0|20.5|20.5"}));
     EXPECT_FALSE(stored);
-    EXPECT_EQ(load(line("1"), &stored).size(), 4);
+    // The yarn's colour "1" takes 4 boxes, any other 8; a blank ahead of the 1 makes another colour.
+    const struct {
+        const char* color;
+        qsizetype boxes;
+    } colours[] = {{"1", 4}, {"1 ", 4}, {" 1", 8}, {"", 8}, {"2", 8}};
+    for (const auto& c : colours) EXPECT_EQ(load(line(c.color), &stored).size(), c.boxes) << '"' << c.color << '"';
     yarn::ShortLine other = line();
     other.lotNo = "L-78";
     EXPECT_EQ(load(other, &stored), QStringList());
