@@ -160,6 +160,25 @@ TEST_F(IssueScreen, AGroupWhoseTicksWereTakenBackShowsNoneChosen)
     }
 }
 
+// A drag over the box list toggles every box of the shown group but the one just clicked (the
+// click that began the drag toggled it). The box clicked under the order loaded before is not one
+// of them: loaded again, a drag over the whole group ticks all three boxes.
+TEST_F(IssueScreen, ADragAfterTheOrderIsLoadedAgainTicksTheWholeGroup)
+{
+    s->SS3->Click(1, 1);
+    s->SS4->Click(15, boxRow("0002"));
+    ASSERT_EQ(chosen(1), "1|20.50");
+    boxes();
+    dialogs.answerMessage(platform::ID_OK, "입력 내용 확인");
+    s->SS->Click(2, 1);
+    ASSERT_EQ(chosen(1), "|");
+    s->SS3->Click(1, 1);
+    s->SS4->BlockSelected(1, boxRow("0001"), 15, boxRow("0003"));
+    EXPECT_EQ(chosen(1), "3|61.50");
+    EXPECT_EQ(boxes().value(0).section('|', 0, 0), "입력 내용 확인");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The boxes ticked are the issue being made: a click on a day order, or a list made again, asks
 // before it drops them; staying keeps the ticks and the order shown, letting them go loads the order.
 TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheBoxesTicked)
