@@ -430,6 +430,30 @@ TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt(), fabrics);
 }
 
+// The repeat copies every fabric under its serial and body part, so the new receipt shows the
+// copy of the fabric that was in front, not the body part's last one.
+TEST_F(SampleDemo, ARepeatShowsTheCopyOfTheFabricInFront)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString first = s->TXTSMP_NO->Text(), body = s->CBOBODY_GUBUN->Text(), serial = s->TXTSERL->Text();
+    ASSERT_FALSE(first.isEmpty());
+    const QString where = " WHERE SMP_NO = '" + first + "' AND BODY_GUBUN = '" + body + "'";
+    ASSERT_TRUE(exec("INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, TG_CODE, ORDER_KG, WS_NAME) SELECT SMP_NO, BODY_GUBUN, 90, "
+                     "TG_CODE, ORDER_KG + 1, 'LATER FABRIC' FROM SMP_REQ" + where + " AND SERL = " + serial));
+    s->TXTSERL->setText(serial);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+    ASSERT_EQ(s->TXTSERL->Text(), serial);
+    const double kilograms = s->TXTORDER_KG->Value();
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+    s->BTNADD_FREQUENCY->Click();
+    ASSERT_NE(s->TXTSMP_NO->Text(), first);
+    EXPECT_EQ(s->CBOBODY_GUBUN->Text(), body);
+    EXPECT_EQ(s->TXTSERL->Text(), serial);
+    EXPECT_EQ(s->TXTORDER_KG->Value(), kilograms);
+}
+
 // A repeat refused by the database once its transaction is open (here the number it takes is
 // stored already, under no serial) is rolled back whole, said, and leaves an empty new receipt,
 // as a repeat given up at its question does.

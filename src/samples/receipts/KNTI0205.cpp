@@ -1235,8 +1235,9 @@ void KNTI0205::BTNADD_FREQUENCY_Click()
         return;
     }
     if (!made) return;
+    // The fabrics are copied under their serials and body parts: the new receipt shows the copy of
+    // the fabric in front.
     TXTSMP_NO->setText(made->smpNo);
-    TXTSERL->setText(QStringLiteral("0"));
     sbMarkSaved();
     sbDataQuery(QStringLiteral("V"));
 }
