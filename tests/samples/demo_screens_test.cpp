@@ -240,6 +240,41 @@ TEST_F(SampleDemo, UserEntersANewSampleReceipt)
               platform::Clock::today().toString("yyyy/MM/dd"));
 }
 
+TEST_F(SampleDemo, ANewReceiptWithAStoredNumberTypedIsNumberedAnew)
+{
+    // The number box stands open on a new receipt (to type a number to query); a number typed
+    // there and not queried names no receipt to write over.
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->mode, "추가");
+    const QString stored = one("SELECT MIN(SMP_NO) FROM SMP_MAIN WHERE COM_CODE <> '0001'");
+    const QString storedBefore = one("SELECT COM_CODE + '/' + DIV_CODE FROM SMP_MAIN WHERE SMP_NO = '" + stored + "'");
+    const QString fabricsBefore = one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + stored + "'");
+    s->txtCust_NAME->setFocus();
+    s->txtCust_NAME->setText(one("SELECT SNAME FROM TSL15 WHERE CODE = '0001'"));
+    QTest::keyClick(s->txtCust_NAME, Qt::Key_Return);
+    s->TXTBUY_NAME->setFocus();
+    QTest::keyClicks(s->TXTBUY_NAME, "NIKE");
+    QTest::keyClick(s->TXTBUY_NAME, Qt::Key_Return);
+    s->TXTDIV_NAME->setFocus();
+    QTest::keyClicks(s->TXTDIV_NAME, "KIDS");
+    QTest::keyClick(s->TXTDIV_NAME, Qt::Key_Return);
+    ASSERT_EQ(s->TXTDIV_CODE->Text(), "002");
+    sbCombo_SelectText(*s->cboTG_Gubun1, one("SELECT TG_NAME FROM MK_TEXTILE_GROUP WHERE TG_CODE = 'HTX01'"));
+    s->cboTG_Gubun1->Click();
+    ASSERT_TRUE(s->TXTSMP_NO->isEnabled());
+    s->TXTSMP_NO->setFocus();
+    QTest::keyClicks(s->TXTSMP_NO, stored);
+    const int before = one("SELECT COUNT(*) FROM SMP_MAIN").toInt();
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+    gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN").toInt(), before + 1) << boxes().join("\n").toStdString();
+    EXPECT_NE(s->TXTSMP_NO->Text(), stored);
+    EXPECT_EQ(s->TXTSMP_NO->Text().mid(17, 4), "0001");
+    EXPECT_EQ(one("SELECT COM_CODE + '/' + DIV_CODE FROM SMP_MAIN WHERE SMP_NO = '" + stored + "'"), storedBefore);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + stored + "'"), fabricsBefore);
+}
+
 TEST_F(SampleDemo, TrackingShowsFiveStagesAndSavesOne)
 {
     auto* s = open<KNTI0205_1>(11, "KNTI0205_1");
@@ -393,6 +428,30 @@ TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE SMP_NO = '" + repeat + "'"), "0") << boxes().join("\n").toStdString();
     EXPECT_EQ(s->mode, "추가");
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE SMP_NO = '" + first + "'").toInt(), fabrics);
+}
+
+// The repeat copies every fabric under its serial and body part, so the new receipt shows the
+// copy of the fabric that was in front, not the body part's last one.
+TEST_F(SampleDemo, ARepeatShowsTheCopyOfTheFabricInFront)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString first = s->TXTSMP_NO->Text(), body = s->CBOBODY_GUBUN->Text(), serial = s->TXTSERL->Text();
+    ASSERT_FALSE(first.isEmpty());
+    const QString where = " WHERE SMP_NO = '" + first + "' AND BODY_GUBUN = '" + body + "'";
+    ASSERT_TRUE(exec("INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL, TG_CODE, ORDER_KG, WS_NAME) SELECT SMP_NO, BODY_GUBUN, 90, "
+                     "TG_CODE, ORDER_KG + 1, 'LATER FABRIC' FROM SMP_REQ" + where + " AND SERL = " + serial));
+    s->TXTSERL->setText(serial);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+    ASSERT_EQ(s->TXTSERL->Text(), serial);
+    const double kilograms = s->TXTORDER_KG->Value();
+    dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+    s->BTNADD_FREQUENCY->Click();
+    ASSERT_NE(s->TXTSMP_NO->Text(), first);
+    EXPECT_EQ(s->CBOBODY_GUBUN->Text(), body);
+    EXPECT_EQ(s->TXTSERL->Text(), serial);
+    EXPECT_EQ(s->TXTORDER_KG->Value(), kilograms);
 }
 
 // A repeat refused by the database once its transaction is open (here the number it takes is

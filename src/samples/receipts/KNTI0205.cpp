@@ -1115,7 +1115,10 @@ void KNTI0205::Data_Save()
     pairs_->settleEdits();
     TXTWS_NAME->setText(fnSampleFabricName(TXTYARN_GUBUN->Text(), TXTTFS_NAME->Text(), TXTTF_NAME->Text()));
     SampleSave save;
-    save.newReceipt = TXTSMP_NO->Text().trimmed().isEmpty();
+    // A new receipt is numbered at its save whatever its number box holds: the box stands open on
+    // a new receipt to type a number to query, and a number typed there and not queried names no
+    // receipt to write over.
+    save.newReceipt = mode == kInsert || TXTSMP_NO->Text().trimmed().isEmpty();
     save.smpNo = TXTSMP_NO->Text();
     save.header = fnHeaderColumns();
     save.statusChanged = statusChanged != 0;
@@ -1232,8 +1235,9 @@ void KNTI0205::BTNADD_FREQUENCY_Click()
         return;
     }
     if (!made) return;
+    // The fabrics are copied under their serials and body parts: the new receipt shows the copy of
+    // the fabric in front.
     TXTSMP_NO->setText(made->smpNo);
-    TXTSERL->setText(QStringLiteral("0"));
     sbMarkSaved();
     sbDataQuery(QStringLiteral("V"));
 }
