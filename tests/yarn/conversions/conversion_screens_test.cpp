@@ -291,6 +291,23 @@ TEST_F(ConversionScreens, HiddenBoxColumnWidthsOfEachScreen)
     }
 }
 
+// The three box grids centre their columns but the fabric name, which the old screens set apart
+// from them: a long fabric name reads from its start.
+TEST_F(ConversionScreens, FabricColumnNotCentredOnEachScreen)
+{
+    for (const char* id : {"KNTI0214", "KNTI0215", "KNTI0216"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<yarn::BoxPickerScreen>(id);
+        ASSERT_NE(s, nullptr);
+        s->SS1->Row = 1;
+        s->SS1->Col = 9;
+        EXPECT_EQ(s->SS1->TypeHAlign(), ss::HAlignCenter);
+        s->SS1->Col = 10;
+        EXPECT_NE(s->SS1->TypeHAlign(), ss::HAlignCenter);
+        s->Data_Exit();
+    }
+}
+
 // The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
 // the normal pointer back after each.
 TEST_F(ConversionScreens, BoxesAreListedUnderTheHourglass)
