@@ -275,7 +275,9 @@ bool BoxPickerScreen::fnCustomerChanged(const QString& before) const
 
 bool BoxPickerScreen::fnCustomerLists() const
 {
-    return !internalLists_ || !CBOCG_CODE->Text().trimmed().isEmpty();
+    // The internal conversion and the cart move list a customer's blocks within the warehouse
+    // chosen; before one is chosen a customer lists nothing (the block names tell no warehouse).
+    return !(internalLists_ || cartOrder_) || !CBOCG_CODE->Text().trimmed().isEmpty();
 }
 
 void BoxPickerScreen::sbCustomerFind()
