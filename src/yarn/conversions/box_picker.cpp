@@ -176,6 +176,8 @@ BoxPickerScreen::BoxPickerScreen(const QString& name, const QString& caption, bo
     for (int c = 1; c <= SS1->MaxCols(); ++c) sbSSColLock(*SS1, c);
     sbSSBlockAlign(*SS, 1, 3, 0, 0);
     sbSSBlockAlign(*SS1, 1, 19, 0, 0);
+    // The fabric name keeps to the cell's start under its centred heading, as the old box grids set it.
+    sbSSBlockAlign(*SS1, 10, 10, 0, 3);
 
     CBOCG_NAME->Click = [this] { CBOCG_CODE->setListIndex(CBOCG_NAME->ListIndex()); };
     // The internal conversion and the cart move list a warehouse's blocks as soon as it is chosen,
@@ -273,7 +275,9 @@ bool BoxPickerScreen::fnCustomerChanged(const QString& before) const
 
 bool BoxPickerScreen::fnCustomerLists() const
 {
-    return !internalLists_ || !CBOCG_CODE->Text().trimmed().isEmpty();
+    // The internal conversion and the cart move list a customer's blocks within the warehouse
+    // chosen; before one is chosen a customer lists nothing (the block names tell no warehouse).
+    return !(internalLists_ || cartOrder_) || !CBOCG_CODE->Text().trimmed().isEmpty();
 }
 
 void BoxPickerScreen::sbCustomerFind()

@@ -291,6 +291,23 @@ TEST_F(ConversionScreens, HiddenBoxColumnWidthsOfEachScreen)
     }
 }
 
+// The three box grids centre their columns but the fabric name, which the old screens set apart
+// from them: a long fabric name reads from its start.
+TEST_F(ConversionScreens, FabricColumnNotCentredOnEachScreen)
+{
+    for (const char* id : {"KNTI0214", "KNTI0215", "KNTI0216"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<yarn::BoxPickerScreen>(id);
+        ASSERT_NE(s, nullptr);
+        s->SS1->Row = 1;
+        s->SS1->Col = 9;
+        EXPECT_EQ(s->SS1->TypeHAlign(), ss::HAlignCenter);
+        s->SS1->Col = 10;
+        EXPECT_NE(s->SS1->TypeHAlign(), ss::HAlignCenter);
+        s->Data_Exit();
+    }
+}
+
 // The block list, a block's boxes and the boxes of a chosen style are read under the hourglass,
 // the normal pointer back after each.
 TEST_F(ConversionScreens, BoxesAreListedUnderTheHourglass)
@@ -652,6 +669,31 @@ TEST_F(ConversionScreens, InternalEntryBlockListing)
         SCOPED_TRACE(c.what);
         c.act();
         EXPECT_EQ(c.seen(), c.expected);
+    }
+}
+
+// The internal conversion and the cart move list a customer's blocks within the warehouse
+// chosen: a customer confirmed before any warehouse lists none, the warehouse chosen then lists
+// that customer's blocks in it.
+TEST_F(ConversionScreens, CustomerWithoutAWarehouseListsNoBlocks)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+                     "VALUES ('3103000100', '2031/03/01', '10001', 1, 'L-2', '01', 'A-01', 20.5, 1)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
+                     "WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES ('" + marchBox(7)
+                     + "', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, '0201', '0301', 'L-2', 'B', "
+                       "20.5, '2031/03/01')"));
+    for (const char* id : {"KNTI0214", "KNTI0216"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<yarn::BoxPickerScreen>(id);
+        ASSERT_NE(s, nullptr);
+        s->txtCust_NAME->setText("ALPHA");
+        s->sbCustomerEnter();
+        ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+        EXPECT_EQ(QString::number(s->SS->MaxRows()) + "|" + s->SS->GetText(2, 1), "1|");
+        s->CBOCG_NAME->setListIndex(0);
+        EXPECT_EQ(s->SS->GetText(2, 1), "A-01");
+        s->Data_Exit();
     }
 }
 
