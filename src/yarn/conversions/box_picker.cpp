@@ -345,8 +345,12 @@ void BoxPickerScreen::sbBlockList_Query()
             mode = rows > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
             if (rows > 0) {
                 SS->SetActiveCell(1, 1);
-                sbBoxesListed(false);
-                error = fnBoxQuery(false);
+                // The first block's boxes as a click on it lists them: on the customer conversion
+                // only under a customer's name (its finder closed without one lists the blocks alone).
+                if (!needCustomer_ || !txtCust_NAME->Text().trimmed().isEmpty()) {
+                    sbBoxesListed(false);
+                    error = fnBoxQuery(false);
+                }
             }
         }
     }

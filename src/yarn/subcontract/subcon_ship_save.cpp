@@ -135,7 +135,7 @@ bool fnShipmentHasNothingToShip(const ShipmentInput& in)
 SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
 {
     for (QString* t : {&in.paperNo, &in.moveDate, &in.poNo, &in.comCode, &in.wsSerl, &in.nameNo, &in.subCom, &in.truckMan,
-                       &in.truckFee, &in.gotName, &in.note, &in.reqMan, &in.ordMan, &in.bigo, &in.feeGubun, &in.bodyGubun})
+                       &in.truckFee, &in.gotName, &in.note, &in.reqMan, &in.ordMan, &in.bigo, &in.feeGubun, &in.smpNo, &in.bodyGubun})
         *t = t->trimmed();
 
     std::vector<Row> rows;

@@ -189,6 +189,31 @@ TEST_F(ConversionScreens, CustomerEntryAsAUser)
     EXPECT_EQ(s->TXTBOX_CNT->Text(), "") << "ticks and totals start empty";
 }
 
+// The customer finder closed without a choice lists the blocks of every customer; the boxes of the
+// first block follow only while the name box holds a customer's name, as a block click lists them
+// only then: with the box emptied no customer's boxes stand there to be ticked.
+TEST_F(ConversionScreens, CustomerEntryListsNoBoxesWithoutACustomerName)
+{
+    const struct {
+        const char* name; // in the customer box when the finder opens
+        int boxRows;      // the box grid after the finder is closed
+        const char* first;
+    } cases[] = {{"", 1, ""}, {"ALP", 4, "0001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = open<KNTI0215>("KNTI0215");
+        ASSERT_NE(s, nullptr);
+        s->txtCust_NAME->setText(QString::fromUtf8(c.name));
+        s->TxtCust_CODE->setText({});
+        dialogs.answerFinder(std::nullopt);
+        s->sbCustomerFind();
+        EXPECT_EQ(s->SS->MaxRows(), 2) << "the blocks of every customer";
+        EXPECT_EQ(s->SS1->MaxRows(), c.boxRows);
+        EXPECT_EQ(s->SS1->GetText(KNTI0215::kComCode, 1), QString::fromUtf8(c.first));
+        s->Data_Exit();
+    }
+}
+
 // With nothing ticked the customer conversion's total boxes are empty, the internal conversion's
 // and the cart move's labels read 0 and 0.00, after the reset and after a block's boxes are listed;
 // each screen's warehouse and weight labels, totals and save button as its clerks know them.

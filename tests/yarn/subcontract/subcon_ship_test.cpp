@@ -133,6 +133,19 @@ TEST_F(ShipmentSave, WritesHeaderLinesAndOneOutRowPerBoxOldestFirst)
     expectConsistent();
 }
 
+TEST_F(ShipmentSave, HeaderBoxesAreWrittenWithoutTheirSurroundingBlanks)
+{
+    // Every header box goes in as the clerk sees it, the hidden sample keys too: the out-log rows
+    // carry the sample number the sample's own readers look the boxes up by.
+    auto in = shipment("123", {row("A-01", "22.68", "1")});
+    in.truckMan = " O'Neil ";
+    in.smpNo = " SM26.0001.01.001-0001.001.1.001 ";
+    in.bodyGubun = " 1 ";
+    ASSERT_TRUE(yarn::fnShipmentSave(*session, in).ok);
+    EXPECT_EQ(one("SELECT TRUCK_MAN, SMP_NO, BODY_GUBUN FROM MK_F2MOVE"), "O'Neil|SM26.0001.01.001-0001.001.1.001|1");
+    EXPECT_EQ(one("SELECT SMP_NO, BODY_GUBUN FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '1'"), "SM26.0001.01.001-0001.001.1.001|1");
+}
+
 TEST_F(ShipmentSave, LettersArePaddedLikeDigits)
 {
     auto in = shipment("AB1", {row("A-01", "22.68", "1")});
