@@ -146,13 +146,17 @@ StockQuery fnBlockDetailQuery(const BlockConditions& c, const QString& cg, const
 {
     const data::SqlFilter f = boxConditions(c);
     StockQuery q;
-    q.sql = QStringLiteral("SELECT B.SNAME, CASE WHEN Z.STYLE_NO = N'샘플' THEN Z.STYLE_NO + ' (' + COALESCE(G.TRUCK_NO, '') + ')' "
-                           "ELSE Z.STYLE_NO END AS STYLE_NO, C.YARN_NAME, A.LOT_NO, D.SNAME AS IPGO_NAME, A.BRAND, A.YARN_KG, "
+    // The style as shown, a sample's with its receipt's truck: the screen subtotals at every change
+    // of it, so the boxes are taken in its order and one truck's boxes come together.
+    const QString style = QStringLiteral("CASE WHEN Z.STYLE_NO = N'샘플' THEN Z.STYLE_NO + ' (' + COALESCE(G.TRUCK_NO, '') + ')' "
+                                         "ELSE Z.STYLE_NO END");
+    q.sql = QStringLiteral("SELECT B.SNAME, ") + style
+        + QStringLiteral(" AS STYLE_NO, C.YARN_NAME, A.LOT_NO, D.SNAME AS IPGO_NAME, A.BRAND, A.YARN_KG, "
                            "A.HS_YN, CASE WHEN A.JANSA_YN = 'Y' THEN N'잔사' ELSE N'정규' END AS JANSA, A.LONG_YN, A.IPGO_DATE "
                            "FROM MK_BLOCKSTATUS A LEFT JOIN TSL15 B ON B.CODE = A.COM_CODE "
                            "LEFT JOIN MK_YARN_CODE C ON C.YARN_CODE = A.YARN_CODE LEFT JOIN TSL15 D ON D.CODE = A.IPGO_COM")
         + kStyleChain + QStringLiteral(" WHERE A.CG_CODE = ? AND A.BL_CODE = ?") + f.sql
-        + QStringLiteral(" ORDER BY COALESCE(Z.STYLE_NO, ''), A.COM_CODE, A.PO_NO, A.LOT_NO, A.BARCODE");
+        + QStringLiteral(" ORDER BY COALESCE(") + style + QStringLiteral(", ''), A.COM_CODE, A.PO_NO, A.LOT_NO, A.BARCODE");
     q.params = {db::trimmedUtf8(cg), db::trimmedUtf8(bl)};
     q.params.insert(q.params.end(), f.params.begin(), f.params.end());
     return q;

@@ -128,6 +128,29 @@ TEST_F(StockQueries, BlocksTheirBoxesAndKinds)
     EXPECT_EQ(run(yarn::fnBlockKindQuery({}, "01", "A-03"), kinds), QStringList({"0|0|0|0|0|0"}));
 }
 
+// A sample style's boxes are shown with their receipt's truck, and the list subtotals at every
+// change of the style shown: the boxes of one truck come together whatever their lots, so each
+// truck's boxes are subtotalled once.
+TEST_F(StockQueries, SampleBoxesOfOneTruckTogether)
+{
+    auto box = [&](const QString& barcode, const QString& date, const QString& lot) {
+        QString sql = receipt(barcode, date, "10", "A-03", "PO9");
+        sql.replace("'L-77'", "'" + lot + "'");
+        ASSERT_TRUE(exec(sql)) << lastError;
+    };
+    box("S1", "2026/12/01", "L-1");
+    box("S2", "2026/12/02", "L-2");
+    box("S3", "2026/12/01", "L-3");
+    for (const char* sql : {
+             "INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0101', 'PO9', N'샘플', 'N')",
+             "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, PO_NO, COM_CODE, TRUCK_NO) VALUES "
+             "('2612000100', '2026/12/01', 'PO9', '0101', 'T1'), ('2612000100', '2026/12/02', 'PO9', '0101', 'T2')",
+         })
+        ASSERT_TRUE(exec(sql)) << lastError;
+    EXPECT_EQ(run(yarn::fnBlockDetailQuery({}, "01", "A-03"), {1, 3}),
+              QStringList({"샘플 (T1)|L-1", "샘플 (T1)|L-3", "샘플 (T2)|L-2"}));
+}
+
 TEST(TransferKey, DatePrefixesOnly)
 {
     for (const char* key : {"2026", "202612", "20261201", "20261201093000"}) EXPECT_TRUE(yarn::fnIsTransferKey(key)) << key;
