@@ -35,6 +35,8 @@ TEST(DisplayWidthTest, DoubleByteCharactersCountTwo)
         {"Ｆ", 2},
         {" 가 ", 1}, // the trimmed length taken from the untrimmed text: one blank
         {"가 ", 2},
+        {"가\t", 3}, // only blanks are left out of the length: a tab or a line break counts
+        {"\n가", 3},
         {"Khai bao cac loai ma", 20},
     };
     for (const auto& c : cases) EXPECT_EQ(fnDisplayLen(QString::fromUtf8(c.text)), c.width) << c.text;

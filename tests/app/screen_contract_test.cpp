@@ -454,6 +454,42 @@ TEST_F(ScreenContractTest, TheDeleteKeyInAListBoxDeletesWithoutOpeningTheList)
     }
 }
 
+TEST_F(ScreenContractTest, AFunctionKeyInAnOpenListRunsTheScreensOperation)
+{
+    // The list a clerk dropped open is part of its box: the screen sees its keys first, as it
+    // sees the box's. A key that runs an operation closes the list and runs it; the list's own
+    // keys (moving in it, choosing) stay the list's.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList log;
+        bool listOpen;
+    } cases[] = {
+        {Qt::Key_F2, Qt::NoModifier, {"KNTI9901:Data_Query"}, false},
+        {Qt::Key_F12, Qt::NoModifier, {"KNTI9901:Data_Next"}, false},
+        {Qt::Key_F12, Qt::ShiftModifier, {"KNTI9901:Data_Bottom"}, false},
+        {Qt::Key_Down, Qt::NoModifier, {}, true},
+        {Qt::Key_F9, Qt::NoModifier, {}, true},
+    };
+    ShellTestScreen* s = screen1.open();
+    auto* list = new ComboBox(s);
+    list->AddItem("일반사");
+    list->AddItem("염색사");
+    list->show();
+    for (const auto& c : cases) {
+        list->setFocus();
+        list->showPopup();
+        QApplication::processEvents();
+        ASSERT_TRUE(list->view()->isVisible());
+        shellLog().clear();
+        QTest::keyClick(list->view(), c.key, c.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(shellLog(), c.log) << QTest::toString(c.key);
+        EXPECT_EQ(list->view()->isVisible(), c.listOpen) << QTest::toString(c.key);
+        list->hidePopup();
+    }
+}
+
 TEST_F(ScreenContractTest, SwitchingScreensActivatesAndClosingTheFrontOneActivatesTheOther)
 {
     ShellTestScreen* one = screen1.open();

@@ -36,7 +36,11 @@ void setTitleLabel(const QString& text, int points)
 
 int fnDisplayLen(const QString& text)
 {
-    const QString head = text.left(text.trimmed().size());
+    // Blanks alone are left out of the length: a tab or a line break is a character of the title.
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+    const QString head = text.left(last - first);
     QStringEncoder encoder("windows-949");
     if (encoder.isValid()) {
         int width = 0;

@@ -20,7 +20,7 @@ inline std::int16_t giOpenFormCount = 0;
 
 // Display width as the Korean code page counts it: a character of two bytes there (every Hangul
 // syllable, Hanja, full-width forms, ...) counts 2, any other 1. Only the first n characters
-// count, n being the length of the text without leading and trailing blanks.
+// count, n being the length of the text without leading and trailing blanks (spaces alone).
 int fnDisplayLen(const QString& text);
 // The title font size (points) for a display width.
 int fnTitleFontSize(int displayWidth);

@@ -25,6 +25,16 @@ Screen* screenOf(QWidget* w)
     return nullptr;
 }
 
+// The list box whose dropped-open list `w` is part of (the list is a window of its own above the
+// screen), or nullptr.
+QComboBox* openListOf(QWidget* w)
+{
+    if (!w || !w->window() || qobject_cast<QComboBox*>(w)) return nullptr;
+    for (QWidget* p = w->window()->parentWidget(); p; p = p->parentWidget())
+        if (auto* list = qobject_cast<QComboBox*>(p)) return list;
+    return nullptr;
+}
+
 // The list box a key typed into `w` goes to (the box itself or the edit line of a typed-into one).
 bool listBoxOf(const QWidget* w)
 {
@@ -58,7 +68,8 @@ protected:
         if (event->type() != QEvent::KeyPress || delivering_ > 0 || !watched->isWidgetType()) return false;
         auto* target = static_cast<QWidget*>(watched);
         QPointer<Screen> screen = screenOf(target);
-        if (!screen || !screen->isLoaded() || screen->isUnloading()) return false;
+        if (!screen) return openListKey(target, static_cast<QKeyEvent*>(event));
+        if (!screen->isLoaded() || screen->isUnloading()) return false;
 
         auto* key = static_cast<QKeyEvent*>(event);
         QPointer<QWidget> receiver = target;
@@ -106,6 +117,23 @@ protected:
     }
 
 private:
+    // A key typed into a list box's dropped-open list: the screen sees it as it sees the box's.
+    // One that runs an operation closes the list first and runs it, in place of the list's own
+    // handling; every other key (moving in the list, choosing) stays the list's.
+    bool openListKey(QWidget* target, QKeyEvent* key)
+    {
+        QComboBox* list = openListOf(target);
+        QPointer<Screen> screen = list ? Screen::of(list) : nullptr;
+        if (!screen || !screen->isLoaded() || screen->isUnloading()) return false;
+        int code = controls::vbKeyCode(*key);
+        const int shift = controls::vbShiftState(*key);
+        if (code == 0 || !fnKeyRunsOperation(code, shift)) return false;
+        list->hidePopup();
+        screen->Form_KeyDown(code, shift);
+        key->accept();
+        return true;
+    }
+
     void deliver(QWidget* receiver, QEvent* event)
     {
         ++delivering_;
