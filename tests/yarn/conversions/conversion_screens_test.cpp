@@ -103,6 +103,16 @@ protected:
         for (const auto& f : found) ADD_FAILURE() << (f.kind + " " + f.key + " " + f.detail).toStdString();
         MastersTest::TearDown();
     }
+    // A second lot, L-2, received on 03/01 into block A-01 of warehouse 01: its one box, box 7.
+    bool receiveLotL2Box()
+    {
+        return exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
+                    "VALUES ('3103000100', '2031/03/01', '10001', 1, 'L-2', '01', 'A-01', 20.5, 1)")
+            && exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
+                    "WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES ('" + marchBox(7)
+                    + "', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, '0201', '0301', 'L-2', 'B', "
+                      "20.5, '2031/03/01')");
+    }
     QString order(int n)
     {
         return rows("SELECT COM_CODE, PO_NO, YARN_CODE, WS_SERL, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + marchBox(n) + "'").value(0);
@@ -614,12 +624,7 @@ TEST_F(ConversionScreens, InternalEntryRefusesBoxesOfNoWeight)
 // nothing anew; with no warehouse chosen a style or lot changes nothing.
 TEST_F(ConversionScreens, InternalEntryBlockListing)
 {
-    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
-                     "VALUES ('3103000100', '2031/03/01', '10001', 1, 'L-2', '01', 'A-01', 20.5, 1)"));
-    ASSERT_TRUE(exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
-                     "WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES ('" + marchBox(7)
-                     + "', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, '0201', '0301', 'L-2', 'B', "
-                       "20.5, '2031/03/01')"));
+    ASSERT_TRUE(receiveLotL2Box());
     auto* s = open<KNTI0214>("KNTI0214");
     s->show();
     QApplication::setActiveWindow(s->window());
@@ -702,12 +707,7 @@ TEST_F(ConversionScreens, InternalEntryBlockListing)
 // that customer's blocks in it.
 TEST_F(ConversionScreens, CustomerWithoutAWarehouseListsNoBlocks)
 {
-    ASSERT_TRUE(exec("INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, CG_CODE, BL_CODE, YARN_KG, BOX_SUM) "
-                     "VALUES ('3103000100', '2031/03/01', '10001', 1, 'L-2', '01', 'A-01', 20.5, 1)"));
-    ASSERT_TRUE(exec("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, YARN_CODE, "
-                     "WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE) VALUES ('" + marchBox(7)
-                     + "', '1', 1, '01', 'A-01', '3103000100', '3103000001', '0101', '10001', 1, '0201', '0301', 'L-2', 'B', "
-                       "20.5, '2031/03/01')"));
+    ASSERT_TRUE(receiveLotL2Box());
     for (const char* id : {"KNTI0214", "KNTI0216"}) {
         SCOPED_TRACE(id);
         auto* s = open<yarn::BoxPickerScreen>(id);
