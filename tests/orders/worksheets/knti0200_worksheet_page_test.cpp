@@ -14,6 +14,7 @@
 
 #include "app/messages.h"
 #include "app/screen_registry.h"
+#include "app/shell/function_keys.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/grid/grid.h"
@@ -644,6 +645,34 @@ TEST_F(WorksheetPageTest, DeleteAllWithoutAWorksheetAsksNothing)
     boxes();
     p->btnButton10->Click();
     EXPECT_EQ(boxes(), QStringList{"삭제오류|삭제할 작업지시서를 먼저 조회하십시오."});
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The toolbar's delete with no worksheet read under the keys shown says so before it asks: no
+// serial (a style picked), or a stored worksheet whose style number was edited since (its PO
+// emptied). Nothing is deleted.
+TEST_F(WorksheetPageTest, ToolbarDeleteWithoutAWorksheetReadAsksNothing)
+{
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"no serial", [&] { p->TXTWS_SERL->setText(""); }},
+        {"the style edited since", [&] { p->TXTPO_NO->setText(""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storedWorksheet();
+        c.spoil();
+        s->RunOperation(BTN_DELETE);
+        EXPECT_EQ(boxes(), QStringList{"삭제오류|삭제할 작업지시서를 먼저 조회하십시오."});
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET") + one("SELECT COUNT(*) FROM MK_YARN"), "12");
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_PATTERN_SUB"));
+        ASSERT_TRUE(exec("DELETE FROM MK_WS_PATTERN"));
+        ASSERT_TRUE(exec("DELETE FROM MK_YARN"));
+        ASSERT_TRUE(exec("DELETE FROM MK_WORKSHEET"));
+        p->reset();
+    }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
