@@ -336,9 +336,20 @@ TEST_F(StartupTest, InitialisationFailuresEndTheStartCleanly)
              c->execNative("UPDATE KNT_SCHEMA_VERSION SET VERSION = VERSION + 1 WHERE PART = 'masters'");
          },
          ""},
+        // No other program runs: the lock's folder is a file. Told as an initialisation that
+        // failed, never as a program already running.
+        {"an instance lock that cannot be made",
+         [](StartupTest& t) {
+             t.writeConfig("KNTTEST");
+             QFile f(t.dir.filePath("data/LOCKS"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             platform::Settings::setOverride("system/instanceLock", t.dir.filePath("data/LOCKS/knt.lock"));
+         },
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        platform::Settings::setOverride("system/instanceLock", dir.filePath("knt.lock"));
         QFile::remove(fnConfigPath());
         QFile::remove(dir.filePath("registry.ini"));
         qputenv("KNT_DATA_DIR", dir.filePath("data").toUtf8());

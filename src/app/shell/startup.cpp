@@ -90,14 +90,19 @@ QString instanceLockPathOf()
     return instanceLockFolder() + QStringLiteral("/knt-") + user + QLatin1Char('-') + tag + QStringLiteral(".lock");
 }
 
-bool acquireInstanceLock()
+// Taken; held by another program; or not made at all (its folder missing or not writable), where
+// no other program need be running: that is a start that failed, not a second instance.
+enum class InstanceLock { Taken, Held, NotMade };
+
+InstanceLock acquireInstanceLock(QString* path)
 {
     const QString fallback = instanceLockPathOf();
-    auto lock = std::make_unique<QLockFile>(platform::Settings::text(QStringLiteral("system/instanceLock"), fallback));
+    *path = platform::Settings::text(QStringLiteral("system/instanceLock"), fallback);
+    auto lock = std::make_unique<QLockFile>(*path);
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return false;
+    if (!lock->tryLock(0)) return lock->error() == QLockFile::LockFailedError ? InstanceLock::Held : InstanceLock::NotMade;
     instanceLock() = std::move(lock);
-    return true;
+    return InstanceLock::Taken;
 }
 
 void box(const QString& text, int flags, const char* title)
@@ -142,6 +147,8 @@ public:
         holder_->Attached = attachedDatabases(holder_->Server, holder_->Database);
         holder_->InstallSupport = false; // openSchema adopts the database once it is found to be ours
     }
+    // A start that failed before the configuration was read.
+    explicit PendingConnection(QString failure) : failure_(std::move(failure)) {}
 
     void connect()
     {
@@ -227,10 +234,18 @@ StartupHead::StartupHead(const QStringList& arguments, std::function<void()> fir
     decided_ = decided.get_future();
     steps_ = std::thread([this, first = std::move(first), decided = std::move(decided)]() mutable {
         if (first) first();
-        if (!acquireInstanceLock()) {
+        QString lockPath;
+        switch (acquireInstanceLock(&lockPath)) {
+        case InstanceLock::Held:
             secondInstance_ = true;
             decided.set_value();
             return;
+        case InstanceLock::NotMade:
+            connection_ = std::make_unique<PendingConnection>(QStringLiteral("cannot make the lock file ") + lockPath);
+            decided.set_value();
+            return;
+        case InstanceLock::Taken:
+            break;
         }
         connection_ = std::make_unique<PendingConnection>();
         decided.set_value();
