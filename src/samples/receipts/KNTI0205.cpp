@@ -910,7 +910,8 @@ bool KNTI0205::sbFabric_Query()
                          " LEFT OUTER JOIN MK_TEXTILE_FORMATION D ON D.TG_CODE = SMP_REQ.TG_CODE AND D.TF_CODE = SMP_REQ.TF_CODE"
                          " AND D.TFS_CODE = SMP_REQ.TFS_CODE\n"
                          " LEFT OUTER JOIN TSL15 E ON E.CODE = SMP_REQ.CHULHA_COM\n"
-                         " WHERE SMP_REQ.SMP_NO = ? AND SMP_REQ.BODY_GUBUN = ? AND SMP_REQ.SERL = ?");
+                         " WHERE SMP_REQ.SMP_NO = ? AND SMP_REQ.BODY_GUBUN = ? AND SMP_REQ.SERL = ?"
+                         " order by SMP_REQ.SMP_NO");
     if (!mDb->OpenResult(sql, {db::Value(TXTSMP_NO->Text().trimmed().toStdString()),
                                db::Value(CBOBODY_GUBUN->Text().trimmed().toStdString()),
                                db::Value(std::int64_t(TXTSERL->Text().trimmed().toInt()))})) {
