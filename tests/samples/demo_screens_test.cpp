@@ -709,6 +709,38 @@ TEST_F(SampleDemo, AGivenUpSaveAndAnUnnamedFabricSayWhyFirst)
     EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ") + "/" + one("SELECT COUNT(*) FROM SMP_MAIN WHERE STYLE_NO = 'MINE'"), stored);
 }
 
+// The save composes the fabric name only once it goes on to the fabric: a save given up at its
+// question or refused for the missing body part leaves the name the clerk typed.
+TEST_F(SampleDemo, TheFabricNameIsComposedOnlyWhenTheFabricIsWritten)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        int answer;
+        bool composed;
+    } cases[] = {
+        {"saved", [] {}, platform::ID_OK, true},
+        {"the question given up", [] {}, platform::ID_CANCEL, false},
+        {"no body part", [&] { s->CBOBODY_GUBUN->setListIndex(-1); }, platform::ID_OK, false},
+    };
+    const QString stored = one("SELECT COUNT(*) FROM SMP_REQ WHERE WS_NAME = 'TYPED NAME'");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+        c.prepare();
+        const QString composed = samples::fnSampleFabricName(s->TXTYARN_GUBUN->Text(), s->TXTTFS_NAME->Text(), s->TXTTF_NAME->Text());
+        s->TXTWS_NAME->setText("TYPED NAME");
+        dialogs.answerMessage(c.answer, QStringLiteral("자료를 수정하시겠습니까?"));
+        gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.failures().join("\n").toStdString();
+        boxes();
+        EXPECT_EQ(s->TXTWS_NAME->Text(), c.composed ? composed : QStringLiteral("TYPED NAME"));
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_REQ WHERE WS_NAME = 'TYPED NAME'"), stored);
+}
+
 // The related receipt number is typed like the other header boxes and saved with them.
 // The knitting bases of a model fabric are chosen only while the fabric is ticked as secured:
 // a new receipt starts with the box clear and both bases disabled.

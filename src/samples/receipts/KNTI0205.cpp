@@ -910,7 +910,8 @@ bool KNTI0205::sbFabric_Query()
                          " LEFT OUTER JOIN MK_TEXTILE_FORMATION D ON D.TG_CODE = SMP_REQ.TG_CODE AND D.TF_CODE = SMP_REQ.TF_CODE"
                          " AND D.TFS_CODE = SMP_REQ.TFS_CODE\n"
                          " LEFT OUTER JOIN TSL15 E ON E.CODE = SMP_REQ.CHULHA_COM\n"
-                         " WHERE SMP_REQ.SMP_NO = ? AND SMP_REQ.BODY_GUBUN = ? AND SMP_REQ.SERL = ?");
+                         " WHERE SMP_REQ.SMP_NO = ? AND SMP_REQ.BODY_GUBUN = ? AND SMP_REQ.SERL = ?"
+                         " order by SMP_REQ.SMP_NO");
     if (!mDb->OpenResult(sql, {db::Value(TXTSMP_NO->Text().trimmed().toStdString()),
                                db::Value(CBOBODY_GUBUN->Text().trimmed().toStdString()),
                                db::Value(std::int64_t(TXTSERL->Text().trimmed().toInt()))})) {
@@ -1113,7 +1114,6 @@ void KNTI0205::Data_Save()
 {
     SS2->commitEditors();
     pairs_->settleEdits();
-    TXTWS_NAME->setText(fnSampleFabricName(TXTYARN_GUBUN->Text(), TXTTFS_NAME->Text(), TXTTF_NAME->Text()));
     SampleSave save;
     // A new receipt is numbered at its save whatever its number box holds: the box stands open on
     // a new receipt to type a number to query, and a number typed there and not queried names no
@@ -1158,6 +1158,12 @@ void KNTI0205::Data_Save()
         // The question given up is a save not made, said as the failed repeat says it.
         dialogs.msgBox(gsMsgNotSaved(), platform::MB_OK, gsMsgSaveFailTitle());
         return;
+    }
+    // The fabric's name is composed as the save goes on to the fabric (a body part named): a save
+    // given up or refused before it leaves the name the clerk typed.
+    if (!save.body.trimmed().isEmpty()) {
+        TXTWS_NAME->setText(fnSampleFabricName(TXTYARN_GUBUN->Text(), TXTTFS_NAME->Text(), TXTTF_NAME->Text()));
+        save.fabric = fnFabricColumns();
     }
     const std::optional<SavedSample> saved = fnSaveSample(*mDb, save);
     if (!saved) return;
