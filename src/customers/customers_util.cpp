@@ -1,5 +1,6 @@
 #include "customers/customers_util.h"
 
+#include "app/shell/error_box.h"
 #include "data/numbering.h"
 #include "data/sql_text.h"
 #include "db/db_session.h"
@@ -38,8 +39,11 @@ QString fnProposedCode(db::DbSession& db, const QString& table, const QString& c
                        int width)
 {
     if (!db.OpenResult(QStringLiteral("SELECT MAX(") + column + QStringLiteral(") FROM ") + table
-                       + QStringLiteral(" WHERE CUST_CODE = ") + fnSqlStr(customer)))
+                       + QStringLiteral(" WHERE CUST_CODE = ") + fnSqlStr(customer))) {
+        // The clerk is told why no number is proposed; the save gives one out all the same.
+        sbErrorBox(db.ErrorText());
         return {};
+    }
     const QString highest = db.GData(0).trimmed();
     db.MClose();
     return fnNextCode(highest, width);

@@ -16,8 +16,9 @@ void sbStaticColumns(Spread& grid, int first, int last);
 void sbLockCells(Spread& grid, int first, int last, int row, bool locked);
 
 // The code proposed for a customer's next row of `table`: the highest `column` of the customer
-// plus one, `width` digits ("" when the range is used up or cannot be read). Only a proposal for
-// the screen; the save gives the code out again inside its transaction.
+// plus one, `width` digits ("" when the range is used up, or when it cannot be read: the
+// database's reason is then shown in the standard error box). Only a proposal for the screen;
+// the save gives the code out again inside its transaction.
 QString fnProposedCode(db::DbSession& db, const QString& table, const QString& column, const QString& customer,
                        int width);
 

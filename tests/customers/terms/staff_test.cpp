@@ -8,6 +8,7 @@
 #include "controls/boxes/text_box.h"
 #include "controls/keycodes.h"
 #include "customers/terms/KNTI01076.h"
+#include "db/db_session.h"
 #include "number_refusal.h"
 
 namespace {
@@ -220,6 +221,30 @@ TEST_F(Staff, TheHeadquartersRefusalSpeaksTheWorkLanguage)
     EXPECT_EQ(count("TSL156", "CUST_CODE = '0101'"), 0);
 }
 
+// The next number that cannot be read is told with the database's reason, where the number box
+// was left empty without a word; the save still gives the number out inside its transaction.
+TEST_F(Staff, AnUnreadNextNumberIsTold)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL156 (CUST_CODE, SEQ, NAME) VALUES ('0101', '0001', '김')"));
+    auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+    boxes(); // what the opening showed
+    {
+        db::FailNextStatement failing(QStringLiteral("MAX(SEQ) FROM TSL156"));
+        s->Data_Insert(); // a new person: the next number read
+        ASSERT_TRUE(failing.met());
+    }
+    EXPECT_EQ(s->TxtSeq->Text(), "");
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
+    expectErrorBox(shown[0].mid(gsMsgTitle().size() + 1));
+    s->TxtName->setText("박");
+    dialogs.answerMessage(ID_OK);
+    answerReset(false);
+    s->Data_Save();
+    EXPECT_EQ(rows("SELECT SEQ, NAME FROM TSL156 WHERE NAME = '박'"), QStringList{"0002|박"});
+}
+
 } // namespace
 
 // Back on the screen with a person shown: handed the same customer, the person stays shown and a
@@ -262,3 +287,4 @@ TEST_F(Staff, ComingBackKeepsThePersonShownOfTheSameCustomerOnly)
         s->Unload();
     }
 }
+
