@@ -21,6 +21,7 @@ TEST_F(Numbering, BoxPrefixes)
         {"none of the date", {"20261216005-0001", "1", "20261218001-0003", "1"}, "20261217001"},
         {"after the highest, a floor return's", {"20261217003-0001", "1", "20261217007-0002", "3"}, "20261217008"},
         {"a day's prefixes used up", {"20261217999-0001", "1"}, "2026/12/17 일자의 박스 번호(999묶음)를 모두 사용하였습니다."},
+        {"the highest no number", {"20261217X01-0001", "1"}, "박스 번호 20261217X01-0001 다음 번호를 정할 수 없습니다."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +73,8 @@ TEST_F(Numbering, ReceiptNumbers)
         {"after the highest, whatever its suffix", {"2612004107", "2026/12/03", "2612000900", "2026/12/01"}, "26120042"},
         {"every number that begins with the month counts, whatever its date", {"2612005500", "2026/12/02", "2612007700", "2026/11/30"}, "26120078"},
         {"a month's serials used up", {"2612999900", "2026/12/01"}, "2026/12월의 입고번호를 모두 사용하였습니다."},
+        {"the highest typed by hand, its serial no number", {"2612AB0100", "2026/12/05", "2612000400", "2026/12/01"},
+         "입고번호 2612AB0100 다음 번호를 정할 수 없습니다."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

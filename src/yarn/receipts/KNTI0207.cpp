@@ -1161,7 +1161,10 @@ void KNTI0207::BTNRWSAVE_Click()
     if (newNumber) in.header.iphaNo = suffix;
     const yarn::ReceiptOutcome out = yarn::fnIphaSave(*mDb, in);
     if (!out.ok()) {
-        sbInfoBox(out.text, out.title);
+        if (out.plain)
+            dialogs().msgBox(out.text, platform::MB_OK, out.title);
+        else
+            sbInfoBox(out.text, out.title);
         return;
     }
     TXTIPHA_NO0->setText(out.iphaNo.left(8));

@@ -299,8 +299,11 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
     ReceiptInput in = given;
     ReceiptHeader& h = in.header;
     if (h.passCom.trimmed().isEmpty()) return refuse(QStringLiteral("방직처 누락"), QStringLiteral("방직처가 누락되었습니다. "));
-    if (const QString closed = fnMonthClosedRefusal(db, h.iphaDate.trimmed(), h.comCode); !closed.isEmpty())
-        return refuse(QStringLiteral("에러"), closed);
+    if (const QString closed = fnMonthClosedRefusal(db, h.iphaDate.trimmed(), h.comCode); !closed.isEmpty()) {
+        ReceiptOutcome out = refuse(QStringLiteral("에러"), closed);
+        out.plain = true;
+        return out;
+    }
     // A new receipt's number is checked in its place: eight digits taken below and the suffix.
     const QString suffix = h.iphaNo;
     if (in.newNumber) h.iphaNo = QStringLiteral("00000000") + suffix;

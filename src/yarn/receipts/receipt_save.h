@@ -54,6 +54,7 @@ struct ReceiptOutcome {
     QString title, text;
     QString iphaNo; // the number saved under (the one taken, for a new receipt)
     QString stamp;  // the header's ISNULL(UP_DATE, INS_DATE) after the save, the next save's readStamp
+    bool plain = false; // told in an OK box without an icon (the month closed), as the screen's own test tells it
     bool ok() const { return text.isEmpty(); }
 };
 

@@ -262,7 +262,10 @@ TEST_F(ReceiptSave, RefusesBadInputAndWritesNothing)
     for (const char* table : {"MK_YARN_IPHA_MAIN", "MK_YARN_IPHA", "MK_IPGO_LOG", "MK_BLOCKSTATUS"}) EXPECT_EQ(count(table), "0") << table;
     yarn::ReceiptInput closed = input();
     closed.header.iphaDate = "2026/11/30";
-    EXPECT_EQ(yarn::fnIphaSave(*session, closed).text, "정산 마감된 자료 입니다. ");
+    const yarn::ReceiptOutcome refused = yarn::fnIphaSave(*session, closed);
+    EXPECT_EQ(refused.text, "정산 마감된 자료 입니다. ");
+    // A closed month is told in a plain OK box, as the screen's own test before the save tells it.
+    EXPECT_TRUE(refused.plain);
 }
 
 // The save's own refusals, title and whole text, in the work language.
