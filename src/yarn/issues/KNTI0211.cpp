@@ -119,12 +119,14 @@ KNTI0211::KNTI0211() : Screen(QStringLiteral("KNTI0211"))
     CBOFT_NAME->setObjectName(QStringLiteral("CBOFT_NAME"));
     DATOUT_DATE = new dDate(left);
     DATOUT_DATE->setObjectName(QStringLiteral("DATOUT_DATE"));
-    TxtCust_CODE = box(left, "TxtCust_CODE", 4);
-    txtCust_NAME = box(left, "txtCust_NAME", 30);
+    // The customer and style are conditions of the day orders (an order's code starting with the
+    // text), never written: they take any length, and a longer code simply lists no order.
+    TxtCust_CODE = box(left, "TxtCust_CODE", 0);
+    txtCust_NAME = box(left, "txtCust_NAME", 0);
     txtCust_NAME->setIsdicbtn(true);
-    TXTSTYLE_NO = box(left, "TXTSTYLE_NO", 50);
+    TXTSTYLE_NO = box(left, "TXTSTYLE_NO", 0);
     TXTSTYLE_NO->setIsdicbtn(true);
-    TXTPO_NO = box(left, "TXTPO_NO", 10);
+    TXTPO_NO = box(left, "TXTPO_NO", 0);
     for (cText* b : {TxtCust_CODE, TXTPO_NO}) {
         QPalette light = b->palette();
         light.setColor(QPalette::Base, QColor(255, 255, 192));

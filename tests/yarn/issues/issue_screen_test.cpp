@@ -369,6 +369,19 @@ TEST_F(IssueScreen, OnlyThePaperNumbersTypedPartTakesInput)
     for (const auto& [box, enabled] : cases) EXPECT_EQ(box->isEnabled(), enabled) << box->objectName().toStdString();
 }
 
+// The day orders' customer and style conditions are matched as the start of the order's code, so
+// they take a text of any length (a longer code lists nothing, it is not cut or refused); the
+// lot, the header's boxes and the paper number keep the lengths they are stored in.
+TEST_F(IssueScreen, TheConditionBoxesKeepTheirLengths)
+{
+    const std::pair<cText*, int> cases[] = {
+        {s->TxtCust_CODE, 0}, {s->txtCust_NAME, 0}, {s->TXTSTYLE_NO, 0},  {s->TXTPO_NO, 0},    {s->TxtLot_No, 20},
+        {s->TXTCARRY_ID, 8},  {s->TXTCARRY_NAME, 20}, {s->TXTGOT_ID, 8}, {s->TXTGOT_NAME, 20}, {s->TXTNOTE, 50},
+        {s->TXTPAPER_NO3, 8}, {s->TXTPAPER_NO, 12},  {s->TXTSERL, 6},
+    };
+    for (const auto& [box, length] : cases) EXPECT_EQ(box->MaxLength(), length) << box->objectName().toStdString();
+}
+
 // The box list leans beside the stock summary, narrow: it shows no row numbers; the other grids do.
 TEST_F(IssueScreen, OnlyTheBoxListGoesWithoutRowNumbers)
 {
