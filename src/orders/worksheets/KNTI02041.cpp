@@ -138,15 +138,16 @@ void KNTI02041::Form_Load()
     sbClear();
 }
 
-// Counts and dates typed but not saved are asked about first (save, drop or stay).
+// Counts and dates typed but not saved are asked about first (save, drop or stay); the customer
+// and style chosen in the header are what the list is read by, nothing the save writes.
 void KNTI02041::Data_Query()
 {
-    if (fnConfirmUnsaved()) fnDataSSQuery();
+    if (fnConfirmUnsavedBesides({TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTSTYLE_NO1, TXTPO_NO})) fnDataSSQuery();
 }
 
 void KNTI02041::Data_Insert()
 {
-    if (fnConfirmUnsaved()) sbClear();
+    if (fnConfirmUnsavedBesides({TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTSTYLE_NO1, TXTPO_NO})) sbClear();
 }
 
 void KNTI02041::sbClear()

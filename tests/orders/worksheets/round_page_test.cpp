@@ -15,6 +15,7 @@
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
 #include "controls/labels.h"
+#include "controls/user_edit.h"
 #include "orders/worksheets/KNTI02041.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_round_page.h"
@@ -330,6 +331,32 @@ TEST_F(RoundPageTest, ChangeLogAsksBeforeDroppingTypedRows)
         EXPECT_EQ(h->SS->GetText(10, 1) + "|" + h->SS->GetText(0, 1), QString("4|U"));
     }
     h->sbMarkSaved();
+}
+
+// The customer and style chosen in the change log's header are what it lists by, not input of
+// its own: the reset and a new query after choosing them ask nothing.
+TEST_F(RoundPageTest, ChangeLogListsAndResetsAfterAChosenHeaderUnasked)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_CHANGE (PO_NO, COM_CODE, STYLE_NO, WS_SERL, STEP, INS_DATE, CHANGE_DATE, "
+                     "YARN_KG_AFTER, DIFF_YARN) VALUES "
+                     "('2031030001', '0001', 'TS-1', 1, 1, '2031-03-10 09:00:00.123', '2031/03/10', 100, 100)"));
+    p->BTNRATE_SAVE_Click();
+    auto* h = static_cast<KNTI02041*>(fnScreenLoad("KNTI02041"));
+    ASSERT_NE(h, nullptr);
+    if (!h->Tag.isEmpty()) h->Data_Query();
+    const struct {
+        const char* what;
+        void (KNTI02041::*action)();
+    } actions[] = {{"query", &KNTI02041::Data_Query}, {"reset", &KNTI02041::Data_Insert}};
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.what);
+        for (QWidget* typed : std::initializer_list<QWidget*>{h->TxtCust_CODE, h->txtCust_NAME, h->TXTSTYLE_NO})
+            controls::setUserEdited(typed, true);
+        boxes();
+        (h->*a.action)();
+        EXPECT_EQ(boxes(), QStringList{});
+    }
+    EXPECT_EQ(h->msMode, QString("추가"));
 }
 
 TEST_F(RoundPageTest, CustomerByNameAmongOngoingCustomers)
