@@ -47,6 +47,18 @@ public:
         p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
     }
     QString cell(int col, int row) const { return p->SS20->GetText(col, row); }
+    // The change log opened from the round page over one stored change of TS-1's worksheet.
+    KNTI02041* changeLogOverOneChange()
+    {
+        if (!exec("INSERT INTO MK_WS_CHANGE (PO_NO, COM_CODE, STYLE_NO, WS_SERL, STEP, INS_DATE, CHANGE_DATE, "
+                  "YARN_KG_AFTER, DIFF_YARN) VALUES "
+                  "('2031030001', '0001', 'TS-1', 1, 1, '2031-03-10 09:00:00.123', '2031/03/10', 100, 100)"))
+            return nullptr;
+        p->BTNRATE_SAVE_Click();
+        auto* h = static_cast<KNTI02041*>(fnScreenLoad("KNTI02041"));
+        if (h && !h->Tag.isEmpty()) h->Data_Query();
+        return h;
+    }
     // Picks the round cell and starts a new round there with the typed allocation lines.
     void newRound(int row, const std::vector<std::pair<QString, QString>>& kgAndCuts)
     {
@@ -306,13 +318,8 @@ TEST_F(RoundPageTest, ChangeLogOpensFromThePageAndSavesRowsByTheirMilliseconds)
 // question first, and Cancel keeps the row as typed.
 TEST_F(RoundPageTest, ChangeLogAsksBeforeDroppingTypedRows)
 {
-    ASSERT_TRUE(exec("INSERT INTO MK_WS_CHANGE (PO_NO, COM_CODE, STYLE_NO, WS_SERL, STEP, INS_DATE, CHANGE_DATE, "
-                     "YARN_KG_AFTER, DIFF_YARN) VALUES "
-                     "('2031030001', '0001', 'TS-1', 1, 1, '2031-03-10 09:00:00.123', '2031/03/10', 100, 100)"));
-    p->BTNRATE_SAVE_Click();
-    auto* h = static_cast<KNTI02041*>(fnScreenLoad("KNTI02041"));
+    KNTI02041* h = changeLogOverOneChange();
     ASSERT_NE(h, nullptr);
-    if (!h->Tag.isEmpty()) h->Data_Query();
     ASSERT_EQ(h->SS->MaxRows(), 1);
     gridtest::focusCell(*h, *h->SS, 10, 1);
     gridtest::type(*h->SS, "4");
@@ -337,13 +344,8 @@ TEST_F(RoundPageTest, ChangeLogAsksBeforeDroppingTypedRows)
 // its own: the reset and a new query after choosing them ask nothing.
 TEST_F(RoundPageTest, ChangeLogListsAndResetsAfterAChosenHeaderUnasked)
 {
-    ASSERT_TRUE(exec("INSERT INTO MK_WS_CHANGE (PO_NO, COM_CODE, STYLE_NO, WS_SERL, STEP, INS_DATE, CHANGE_DATE, "
-                     "YARN_KG_AFTER, DIFF_YARN) VALUES "
-                     "('2031030001', '0001', 'TS-1', 1, 1, '2031-03-10 09:00:00.123', '2031/03/10', 100, 100)"));
-    p->BTNRATE_SAVE_Click();
-    auto* h = static_cast<KNTI02041*>(fnScreenLoad("KNTI02041"));
+    KNTI02041* h = changeLogOverOneChange();
     ASSERT_NE(h, nullptr);
-    if (!h->Tag.isEmpty()) h->Data_Query();
     const struct {
         const char* what;
         void (KNTI02041::*action)();
