@@ -137,6 +137,29 @@ TEST(DescriptorAppend, AHiddenColumnStaysHiddenWhereverItIsDeclared)
     }
 }
 
+// A header or a lookup's field name loses the blanks at its ends and nothing else: a tab or a
+// line break the screen wrote there is part of the text it declared.
+TEST(DescriptorAppend, HeadersAndLookupNamesLoseOnlyTheirBlanks)
+{
+    const struct {
+        QString given, kept;
+    } cases[] = {{"  코드 ", "코드"}, {"\t코드", "\t코드"}, {"중량\n", "중량\n"}, {" \n(kg) ", "\n(kg)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        fpSpread grid;
+        std::vector<GridColumnInfo> columns;
+        int counter = 0;
+        sbSS_AddColumn(columns, grid, "CODE", c.given, "C", "", 8, 0, 0, 0, counter);
+        EXPECT_EQ(grid.GetText(1, 0), c.kept);
+
+        std::vector<LookupResultColumn> result;
+        counter = 0;
+        sbDic_AddColumn(result, 2, c.given, counter, 1, c.given);
+        EXPECT_EQ(result[0].FieldName, c.kept);
+        EXPECT_EQ(result[0].ExtraText, c.kept);
+    }
+}
+
 TEST(DescriptorAppend, LookupDefinitions)
 {
     cText target;

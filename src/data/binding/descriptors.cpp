@@ -5,6 +5,7 @@
 #include "controls/colors.h"
 #include "controls/grid/grid.h"
 #include "controls/widget_props.h"
+#include "data/sql_text.h"
 
 namespace {
 
@@ -68,7 +69,9 @@ void sbSS_AddColumn(std::vector<GridColumnInfo>& columns, Spread& grid, const QS
     grid.BlockMode = false;
     grid.Col = col;
     grid.Row = 0;
-    grid.setText(header.trimmed());
+    // The blanks at the header's ends go, as the screens wrote them around the captions; a tab or
+    // a line break the screen put there stays part of the header it declared.
+    grid.setText(data::fnTrim(header));
     int shownWidth = width;
     sbSSColHide(grid, col, 0, shownWidth);
 
@@ -131,6 +134,6 @@ void sbDic_AddDef2(std::vector<GridLookupColumnDef>& defs, const QString& fieldE
 void sbDic_AddColumn(std::vector<LookupResultColumn>& columns, int gridCol, const QString& fieldName, int& counter,
                      int position, const QString& text)
 {
-    recordAt(columns, counter) = LookupResultColumn{gridCol, fieldName.trimmed(), position, text.trimmed()};
+    recordAt(columns, counter) = LookupResultColumn{gridCol, data::fnTrim(fieldName), position, data::fnTrim(text)};
     raiseCounter(counter);
 }
