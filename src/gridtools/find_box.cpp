@@ -1,6 +1,7 @@
 #include "gridtools/find_box.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -157,6 +158,17 @@ FrmSSFind::FrmSSFind(QWidget* owner) : QDialog(owner, Qt::Tool)
                 sbSet_SSFind_Close();
         });
 }
+
+void FrmSSFind::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void FrmSSFind::reject() { sbSet_SSFind_Close(); }
 
 void FrmSSFind::stopRepeat()
 {

@@ -46,6 +46,13 @@ public:
     NavButton* cmdCLOSE;
     QTimer* timNEXT;
 
+protected:
+    // Esc does nothing here: the box is shut by its close button, as the old box was, and a clerk
+    // backing out of the search text keeps the box where he moves from hit to hit.
+    void keyPressEvent(QKeyEvent* e) override;
+    // The window's own close shuts the box as its close button does, letting go of the grid.
+    void reject() override;
+
 private:
     explicit FrmSSFind(QWidget* owner);
     void stopRepeat();

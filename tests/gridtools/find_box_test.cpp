@@ -187,6 +187,32 @@ TEST_F(FindBox, HoldingTheFindButtonRepeats)
     EXPECT_EQ(grid.ActiveRow(), 10 + ticks.count() + 1) << "the next hit at each tick and at the click";
 }
 
+// The box is shut by its own close button alone: Esc, typed in the search text, leaves it open on
+// its grid, and the window's own close lets go of the grid as the close button does.
+TEST_F(FindBox, OnlyClosingShutsTheBoxAndLetsGoOfTheGrid)
+{
+    const struct {
+        const char* how;
+        bool byEsc;
+        bool shownAfter;
+    } cases[] = {
+        {"Esc in the search text", true, true},
+        {"the window's close", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        find().sbSet_SSFind_Init(&grid);
+        ASSERT_TRUE(find().isVisible());
+        if (c.byEsc)
+            QTest::keyClick(find().cboSSFind->lineEdit(), Qt::Key_Escape);
+        else
+            find().close();
+        EXPECT_EQ(find().isVisible(), c.shownAfter);
+        EXPECT_EQ(find().grid() != nullptr, c.shownAfter);
+        find().sbSet_SSFind_Close();
+    }
+}
+
 TEST_F(FindBox, TheFindButtonLosingTheFocusEndsARepeat)
 {
     grid.SetText(3, 500, "x");
