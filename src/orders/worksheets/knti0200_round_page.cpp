@@ -342,6 +342,10 @@ void RoundPage::sbStyleLookup(bool finder, bool anywhere)
         fnCodeToName(*TXTSTYLE_NO20, *TXTSTYLE_NO21, QStringLiteral("MK_JSTYLE"), QStringLiteral("STYLE_NO"),
                      QStringLiteral("STYLE_NO"), 1, fnWhereStyle());
     if (finder || TXTSTYLE_NO21->Text().trimmed().isEmpty()) {
+        // The finder starts a new selection, also after a style found nowhere: the rounds of the
+        // style before are not left standing under the box it empties. Enter has asked about
+        // typed input by then; leaving the box has not, and keeps what was typed.
+        if (!finder && (anywhere || !hasUnsavedInput())) sbTabGrid_Refresh();
         const QString like = anywhere ? QStringLiteral(" AND STYLE_NO LIKE '%") + fnSqlLikeText(typed) + QStringLiteral("%' ")
                                       : QStringLiteral(" AND STYLE_NO LIKE '") + fnSqlLikeText(typed) + QStringLiteral("%' ");
         fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("STYLE_NO"),

@@ -638,3 +638,51 @@ TEST_F(RoundPageTest, ChangeLogPanelsStandWhereTheOldFormPutThem)
 }
 
 } // namespace
+
+namespace {
+
+// A style typed over the one shown and found nowhere lays the rounds grid out afresh once its
+// finder opens, as every finder of the page does: closed without a choice, the style box is empty
+// and the rounds of the style before no longer stand under it with a round picked, also after the
+// clerk let a typed price go at Enter's question.
+TEST_F(RoundPageTest, AStyleFoundNowhereLeavesNoRoundsOfTheStyleBefore)
+{
+    keystest::showActive(*gfrmMain);
+    s->setCurrentPage(kRoundPage);
+    const struct {
+        const char* how;
+        bool enter;     // Enter in the box, else leaving it
+        bool priceTyped; // a price typed in the round picked, let go at the question
+    } cases[] = {{"Enter", true, false}, {"Enter over a typed price", true, true}, {"leaving the box", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        p->TXTSTYLE_NO20->setText("TS-1");
+        p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
+        p->SS20_Click(kRgFirstRound, 3);
+        ASSERT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK");
+        if (c.priceTyped) {
+            p->TXTUNIT_PRICE->setFocus();
+            keystest::type("9.75");
+            ASSERT_TRUE(p->hasUnsavedInput());
+            dialogs.answerMessage(platform::ID_NO);
+        }
+        p->TXTSTYLE_NO20->setText("ZZ");
+        p->TXTSTYLE_NO21->setText({});
+        dialogs.answerFinder(std::nullopt);
+        if (c.enter) {
+            int key = vbKeyReturn;
+            p->TXTSTYLE_NO20->KeyDown(key, 0);
+        } else {
+            p->TXTSTYLE_NO20->LostFocus();
+        }
+        boxes();
+        EXPECT_EQ(p->TXTSTYLE_NO20->Text(), "");
+        EXPECT_EQ(cell(kRgComboName, 3), "");
+        EXPECT_EQ(cell(kRgFirstRound, 1), "");
+        EXPECT_EQ(p->TXTCOMBO_NAME->Text(), "");
+        EXPECT_EQ(p->TXTUNIT_PRICE->Text(), "");
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+} // namespace
