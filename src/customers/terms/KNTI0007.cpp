@@ -79,6 +79,10 @@ KNTI0007::KNTI0007() : Screen(QStringLiteral("KNTI0007"))
     SS = new sSpread(xPanel2);
     SS->setObjectName(QStringLiteral("SS"));
     SS->setToolBarVisible(false);
+    // Its rows are the buyer's teams: neither Enter on the last row (the unit cell's lookup key)
+    // nor Insert adds one, which would hold no buyer and no team.
+    SS->setEnterMaxRowsAdd(false);
+    SS->setInsertRowsAdd(false);
     auto* unit = new QGridLayout;
     controls::sbFormRow(unit, 0, 0, QStringLiteral("사 업 부"), controls::fnPairBox(xPanel2, cboDEPT_CODE, cboDEPT_NAME, 70));
     unit->addWidget(BTNSELECT_ALL, 0, 2);

@@ -3,6 +3,7 @@
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/text_box.h"
+#include "controls/grid_test_util.h"
 #include "controls/grid/grid.h"
 #include "controls/labels.h"
 #include "customers/terms/KNTI0007.h"
@@ -245,6 +246,24 @@ TEST_F(BusinessUnits, TheEmptyRowOfABuyerWithoutTeamsTakesNoNames)
         screen->SS->Row = 1;
         screen->SS->Col = col;
         EXPECT_TRUE(screen->SS->Lock()) << "column " << col;
+    }
+}
+
+// The teams grid lists the buyer's teams and nothing else: Enter on its last row (the unit cell's
+// lookup key) and Insert add no row, which would take neither the buyer nor a team and stand
+// there until the next read.
+TEST_F(BusinessUnits, KeysAddNoRowToTheTeams)
+{
+    chooseCustomer("0101");
+    ASSERT_EQ(screen->SS->MaxRows(), 2);
+    const struct {
+        Qt::Key key;
+        int col;
+    } cases[] = {{Qt::Key_Return, 6}, {Qt::Key_Return, 4}, {Qt::Key_Insert, 6}};
+    for (const auto& c : cases) {
+        gridtest::focusCell(*screen, *screen->SS, c.col, 2);
+        gridtest::key(*screen->SS, c.key);
+        EXPECT_EQ(screen->SS->MaxRows(), 2) << c.key << " in column " << c.col;
     }
 }
 
