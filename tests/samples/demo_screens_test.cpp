@@ -391,6 +391,27 @@ TEST_F(SampleDemo, TheYarnChoiceFollowsItsCode)
     }
 }
 
+// A column or a yarn row added to the combination grid is only room to type in: left empty, it is
+// nothing the clerk would lose, and the next record or closing asks no question over it.
+TEST_F(SampleDemo, AnEmptyColumnOrYarnRowAddedIsNoUnsavedInput)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    ASSERT_FALSE(s->TXTSMP_NO->Text().isEmpty());
+    ASSERT_FALSE(s->fnHasUnsavedInput());
+    const struct {
+        const char* button;
+        btnButton* b;
+    } cases[] = {{"열(콤보)추가", s->btnButton6}, {"행(원사) 추가", s->btnButton7}};
+    for (const auto& c : cases) {
+        const int cols = s->SS2->MaxCols(), rows = s->SS2->MaxRows();
+        c.b->Click();
+        EXPECT_EQ(s->SS2->MaxCols() + s->SS2->MaxRows(), cols + rows + 1) << c.button;
+        EXPECT_FALSE(s->fnHasUnsavedInput()) << c.button;
+    }
+}
+
 TEST_F(SampleDemo, RepeatAndDeleteFromTheScreen)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");
