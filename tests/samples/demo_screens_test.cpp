@@ -106,6 +106,26 @@ TEST_F(SampleDemo, YearOfSamples)
               300);
 }
 
+// The list's number columns: the colour count and the combinations whole numbers without
+// separators, the knitting quantity with one decimal and thousands separators.
+TEST_F(SampleDemo, TheListsNumberColumnsShowTheirOwnFormat)
+{
+    auto* list = open<KNTQ0112>(38, "KNTQ0112");
+    ASSERT_NE(list, nullptr);
+    const struct {
+        int col;
+        int decimals;
+        bool separator;
+    } cases[] = {{21, 0, false}, {22, 0, false}, {23, 1, true}};
+    for (const auto& c : cases) {
+        list->SS->Col = c.col;
+        list->SS->Row = 1;
+        EXPECT_EQ(list->SS->CellType(), ss::CellTypeFloat) << c.col;
+        EXPECT_EQ(list->SS->TypeFloatDecimalPlaces(), c.decimals) << c.col;
+        EXPECT_EQ(list->SS->TypeFloatSeparator(), c.separator) << c.col;
+    }
+}
+
 TEST_F(SampleDemo, ListOpensTheEntryScreenOnTheRowClicked)
 {
     auto* list = open<KNTQ0112>(38, "KNTQ0112");
