@@ -106,6 +106,26 @@ TEST_F(SampleDemo, YearOfSamples)
               300);
 }
 
+// The list's number columns: the colour count and the combinations whole numbers without
+// separators, the knitting quantity with one decimal and thousands separators.
+TEST_F(SampleDemo, TheListsNumberColumnsShowTheirOwnFormat)
+{
+    auto* list = open<KNTQ0112>(38, "KNTQ0112");
+    ASSERT_NE(list, nullptr);
+    const struct {
+        int col;
+        int decimals;
+        bool separator;
+    } cases[] = {{21, 0, false}, {22, 0, false}, {23, 1, true}};
+    for (const auto& c : cases) {
+        list->SS->Col = c.col;
+        list->SS->Row = 1;
+        EXPECT_EQ(list->SS->CellType(), ss::CellTypeFloat) << c.col;
+        EXPECT_EQ(list->SS->TypeFloatDecimalPlaces(), c.decimals) << c.col;
+        EXPECT_EQ(list->SS->TypeFloatSeparator(), c.separator) << c.col;
+    }
+}
+
 TEST_F(SampleDemo, ListOpensTheEntryScreenOnTheRowClicked)
 {
     auto* list = open<KNTQ0112>(38, "KNTQ0112");
@@ -388,6 +408,27 @@ TEST_F(SampleDemo, TheYarnChoiceFollowsItsCode)
         s->TXTYARN_INCOME->setText(QString::fromUtf8(c.code));
         EXPECT_EQ(s->OPTYARN_INCOME2->isChecked(), c.fromStock) << c.code;
         EXPECT_EQ(s->OPTYARN_INCOME1->isChecked(), !c.fromStock) << c.code;
+    }
+}
+
+// A column or a yarn row added to the combination grid is only room to type in: left empty, it is
+// nothing the clerk would lose, and the next record or closing asks no question over it.
+TEST_F(SampleDemo, AnEmptyColumnOrYarnRowAddedIsNoUnsavedInput)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    ASSERT_FALSE(s->TXTSMP_NO->Text().isEmpty());
+    ASSERT_FALSE(s->fnHasUnsavedInput());
+    const struct {
+        const char* button;
+        btnButton* b;
+    } cases[] = {{"열(콤보)추가", s->btnButton6}, {"행(원사) 추가", s->btnButton7}};
+    for (const auto& c : cases) {
+        const int cols = s->SS2->MaxCols(), rows = s->SS2->MaxRows();
+        c.b->Click();
+        EXPECT_EQ(s->SS2->MaxCols() + s->SS2->MaxRows(), cols + rows + 1) << c.button;
+        EXPECT_FALSE(s->fnHasUnsavedInput()) << c.button;
     }
 }
 

@@ -507,14 +507,10 @@ KNTI0205::KNTI0205() : Screen(QStringLiteral("KNTI0205"))
     sbWirePairs(this, *pairs_, fnEntryPairRules());
 
     // The combination grid.
-    btnButton6->Click = [this] {
-        sbComboGrid_AddCombo(*SS2);
-        SS2->noteUserEdit();
-    };
-    btnButton7->Click = [this] {
-        sbComboGrid_AddYarn(*SS2);
-        SS2->noteUserEdit();
-    };
+    // An added column or yarn row is room to type in, nothing typed: the next record or closing
+    // asks no question over it until a cell of it is typed.
+    btnButton6->Click = [this] { sbComboGrid_AddCombo(*SS2); };
+    btnButton7->Click = [this] { sbComboGrid_AddYarn(*SS2); };
     btnButton8->Click = [this] { fnTrapped([&] { sbComboDelete(); }); };
     btnButton9->Click = [this] { fnTrapped([&] { sbYarnDelete(); }); };
     SS2->Change = [this](int col, int r) { fnTrapped([&] { SS2_Change(col, r); }); };

@@ -159,6 +159,13 @@ void KNTQ0112::Form_Load()
     }
     sbSSCellFloatType(*SS, 21, {}, 8, 0);
     sbSSCellFloatType(*SS, 22, {}, 8, 0);
+    // The colour count and the combinations are whole numbers shown plain; only the knitting
+    // quantity groups its thousands.
+    for (int c : {21, 22}) {
+        SS->Row = -1;
+        SS->Col = c;
+        SS->setTypeFloatSeparator(false);
+    }
     sbSSCellFloatType(*SS, kKgCol, {}, 8, 1);
     SS->Col = 1;
     SS->Col2 = -1;
