@@ -161,8 +161,16 @@ void CommonCodeScreen::TrvBulru_Click()
         return;
     }
     if (chosen) {
+        const QString former = TxtBulru_Code->Text();
         TxtBulru_Code->setText(key.mid(1, 2));
-        fnDataSSQuery();
+        if (!fnDataSSQuery()) {
+            // The grid still lists the codes of the group read before: the group box and the tree
+            // go back to it, so a save writes those lines under the group they belong to.
+            TxtBulru_Code->setText(former);
+            if (former.isEmpty() || !TrvBulru->SelectNode(QStringLiteral("B") + former)) TrvBulru->setCurrentItem(nullptr);
+            SS->setEnabled(!former.isEmpty());
+            return;
+        }
     }
     SS->setEnabled(chosen);
 }

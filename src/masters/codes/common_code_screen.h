@@ -37,7 +37,7 @@ public:
     void Data_Print() override;
 
     // The code query of the group in TxtBulru_Code; false when it could not be opened (the
-    // screen has then closed).
+    // reason shown in the error box, the grid left as it was).
     bool fnDataSSQuery();
     // The save rule; true lets the save go on.
     virtual bool fnBusinessRule() { return true; }

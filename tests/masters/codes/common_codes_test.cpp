@@ -82,6 +82,22 @@ TEST_F(CommonCodesTest, ChoosingAGroupReadsItsCodesWithLockedCodeCells)
     EXPECT_FALSE(locked(*s->SS, 1, 1)) << "the first code of an empty group can be typed";
 }
 
+// A group whose codes cannot be read leaves the tree and the group box on the group whose codes
+// the grid still lists: a save would otherwise write those lines under the group clicked.
+TEST_F(CommonCodesTest, AFailedReadKeepsTheGroupOfTheCodesShown)
+{
+    auto* s = open<KNTI0101>("KNTI0101");
+    choose(s, "B04");
+    ASSERT_TRUE(exec("DROP TABLE TCF011"));
+    boxes();
+    choose(s, "B23");
+    ASSERT_FALSE(takeTheErrorBox().isEmpty());
+    EXPECT_EQ(s->TxtBulru_Code->Text(), "04");
+    EXPECT_EQ(s->TrvBulru->SelectedKey(), "B04");
+    EXPECT_EQ(s->SS->MaxRows(), 3) << "the codes of 04 still listed";
+    EXPECT_TRUE(s->SS->isEnabled());
+}
+
 // A code is typed past the input method on every line, stored or added, on both screens; the
 // name beside it is typed with the clerk's own (Hangul).
 TEST_F(CommonCodesTest, TheCodeIsTypedPastTheInputMethod)
