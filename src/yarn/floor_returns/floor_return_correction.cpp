@@ -53,7 +53,14 @@ bool barcodes(db::DbSession& db, const FloorReturnEdit& e, bool inStock, QString
 {
     out->clear();
     const QString sql = QStringLiteral("SELECT Z.BARCODE") + kRowBoxes
-        + (inStock ? QStringLiteral(" AND EXISTS (SELECT 1 FROM MK_BLOCKSTATUS S WHERE S.BARCODE = Z.BARCODE)") : QString())
+        // In stock as the row lists it: a box carted to another block, or moved to another order
+        // or re-weighed since, stands no more where the clerk lowers the row.
+        + (inStock ? QStringLiteral(" AND EXISTS (SELECT 1 FROM MK_BLOCKSTATUS S WHERE S.BARCODE = Z.BARCODE"
+                                    " AND ISNULL(S.COM_CODE, '') = ISNULL(Z.COM_CODE, '') AND ISNULL(S.PO_NO, '') = ISNULL(Z.PO_NO, '')"
+                                    " AND S.YARN_CODE = Z.YARN_CODE AND S.LOT_NO = Z.LOT_NO AND S.CG_CODE = Z.CG_CODE"
+                                    " AND S.BL_CODE = Z.BL_CODE AND ISNULL(S.IPGO_COM, '') = ISNULL(Z.IPGO_COM, '')"
+                                    " AND S.IPGO_DATE = Z.IPGO_DATE AND S.YARN_KG = Z.BOX_KG)")
+                   : QString())
         + QStringLiteral(" ORDER BY Z.BARCODE DESC");
     if (!db.OpenResult(sql, rowParams(e))) return false;
     for (; !db.EOF(); db.MoveNext()) *out << db.GData(0);

@@ -164,7 +164,8 @@ TEST_F(FloorCorrection, BoxesIssuedAgainAndRefusals)
 // A row some of whose boxes were issued to a machine again since the list: a cancel that still
 // finds some of them in stock is told its boxes fall short ("삭제하려는"); a row none of whose
 // boxes is in stock any more, cancelled or kept at its count, is told it was changed meanwhile
-// ("수정하려는"). Nothing is removed in any case.
+// ("수정하려는"). A box carted to another block since stands in stock no more where the row lists
+// it, and counts as gone from the row. Nothing is removed in any case.
 TEST_F(FloorCorrection, BoxesGoneFromStockAreToldByWhatIsLeft)
 {
     const struct {
@@ -172,22 +173,28 @@ TEST_F(FloorCorrection, BoxesGoneFromStockAreToldByWhatIsLeft)
         int issuedAgain; // of the second return's two boxes
         bool cancel;     // else kept at its count of 2
         const char* lead;
+        int carted = 0;  // of the boxes not issued again, moved to another block
     } cases[] = {
         {"cancel, one box left", 1, true, "삭제하려는 정보가 이미 수정(또는 취소)되어 "},
         {"cancel, no box left", 2, true, "수정하려는 정보가 이미 수정(또는 취소)되어 "},
         {"same count, no box left", 2, false, "수정하려는 정보가 이미 수정(또는 취소)되어 "},
+        {"cancel, one box carted away", 0, true, "삭제하려는 정보가 이미 수정(또는 취소)되어 ", 1},
+        {"same count, both boxes carted away", 0, false, "수정하려는 정보가 이미 수정(또는 취소)되어 ", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const yarn::FloorReturnEdit row = list()[second + "|25|효성"];
         const QStringList before = boxesOf(second);
         for (int i = 0; i < c.issuedAgain; ++i) ASSERT_TRUE(exec(outMove(before[i], "0", "000009", "2026/12/12"))) << lastError;
+        for (int i = 0; i < c.carted; ++i)
+            ASSERT_TRUE(exec("UPDATE MK_BLOCKSTATUS SET BL_CODE = 'Z-99' WHERE BARCODE = '" + before[i] + "'")) << lastError;
         const yarn::Outcome o = yarn::fnSaveFloorReturnEdits(*session, {c.cancel ? cancelled(row) : lowered(row, "2")});
         EXPECT_FALSE(o.ok);
         EXPECT_EQ(o.title, "저장에러");
         EXPECT_TRUE(o.text.startsWith(QString::fromUtf8(c.lead))) << o.text;
         EXPECT_EQ(boxesOf(second), before);
         ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG WHERE PAPER_NO = '000009'")) << lastError;
+        ASSERT_TRUE(exec("UPDATE MK_BLOCKSTATUS SET BL_CODE = '" + row.blCode + "' WHERE BL_CODE = 'Z-99'")) << lastError;
     }
 }
 
