@@ -328,6 +328,9 @@ void SubconCorrectionScreen::SS_EditChange(int col, int row)
         SS->SetText(kCancel, row, QStringLiteral("0"));
     } else {
         SS->SetText(0, row, QString());
+        // A re-receipt's mark follows its count alone: the "-" typed first reads as 0 and ticks
+        // it, and the count typed back to what came back keeps the re-receipt, not cancels it.
+        if (kind_.sign < 0) SS->SetText(kCancel, row, QStringLiteral("0"));
     }
     sbSumTotal();
 }

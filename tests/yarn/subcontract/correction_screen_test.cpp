@@ -210,6 +210,42 @@ TEST_F(CorrectionScreen, ReReceiptRowsNameTheSubcontractorAndCannotBeTicked)
     EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kCancel, 1), "U|1");
 }
 
+// A re-receipt's count typed key by key and the cell left: the "삭제" mark follows the count that
+// stands, so the "-" typed first (read as 0 on its own) does not leave the row cancelled when the
+// clerk types back the boxes that came back (the count as loaded, no change and no cancel).
+TEST_F(CorrectionScreen, ReReceiptCancelMarkFollowsTheCountTyped)
+{
+    yarn::RereceiptInput in;
+    in.date = "2031/03/14";
+    in.user = "T";
+    in.source = {"L-7", "2031/03/14", "000055", "0101", "10001", "0201", "BR", "", "0301", "1", "P1"};
+    in.rows = {{"I", "01", "A-02", "3", "20", "", ""}};
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        const auto out = yarn::fnRereceiptSave(s, in);
+        ASSERT_TRUE(out.ok) << out.message.toStdString();
+    }
+    auto* q = open<SubconCorrectionScreen>("KNTI0233");
+    q->cFromDate->setText("2031/03/14");
+    q->cToDate->setText("2031/03/14");
+    const struct {
+        const char* typed;
+        const char* marks; // row letter | cancel mark
+    } cases[] = {{"-2", "U|0"}, {"0", "U|1"}, {"-3", "|0"}};
+    for (const auto& c : cases) {
+        // the count typed for the case before is let go
+        if (&c != cases) dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        press(BTN_QUERY);
+        ASSERT_EQ(q->SS->MaxRows(), 1);
+        ASSERT_EQ(q->SS->GetText(SubconCorrectionScreen::kNewCnt, 1), "-3");
+        q->SS->SetActiveCell(SubconCorrectionScreen::kNewCnt, 1);
+        gridtest::type(*q->SS, c.typed);
+        gridtest::key(*q->SS, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(q->SS->GetText(0, 1) + "|" + q->SS->GetText(SubconCorrectionScreen::kCancel, 1), QString(c.marks)) << c.typed;
+    }
+}
+
 // A re-receipt lowered below what the stock holds once the boxes given back are gone (one of the
 // three boxes issued again since): the save's own refusal under "재고누락", after the question, and
 // nothing written; the grid keeps the user's count.
