@@ -433,6 +433,8 @@ bool ConvListScreen::fnDataSSQuery()
 
 void ConvListScreen::BTNSELECT_ALL_Click()
 {
+    // The rows are ticked and counted under the hourglass, as the query lists them.
+    const data::WaitCursor wait;
     selecting_ = true;
     const bool on = BTNSELECT_ALL->Caption().trimmed() == kSelectAllCaption;
     sbTickRows(*SS, kTick, kBarcode, 1, SS->MaxRows(), on);

@@ -2072,4 +2072,27 @@ TEST(ConversionPager, Steps)
     }
 }
 
+// The select-all button of the conversion lists ticks (and unticks) the rows under the hourglass,
+// as the lists' query fills them, the normal pointer back after it.
+TEST_F(ConversionScreens, ConversionListSelectAllUnderTheHourglass)
+{
+    convertFirstBoxInternally();
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    list->Data_Query();
+    ASSERT_EQ(list->SS->MaxRows(), 1);
+    const struct {
+        const char* tick;
+        const char* caption;
+    } presses[] = {{"1", "전체선택해제"}, {"0", "전체선택"}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.caption);
+        yarntest::PointerWhileFilled watch(*list->SS);
+        list->BTNSELECT_ALL->Click();
+        EXPECT_EQ(watch.waited(), std::optional<bool>(true));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(list->SS->GetText(KNTI0214_1::kTick, 1), p.tick);
+        EXPECT_EQ(list->BTNSELECT_ALL->Caption(), QString::fromUtf8(p.caption));
+    }
+}
+
 } // namespace
