@@ -1145,6 +1145,12 @@ TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
         const QWidget* panel = list->findChild<QWidget*>("xPanel1");
         for (const auto& [date, left] : {std::pair<QWidget*, int>{list->cFromDate, 1860}, std::pair<QWidget*, int>{list->cToDate, 3945}})
             EXPECT_EQ(controls::pixelsToTwips(date->mapTo(panel, QPoint()).x()), left) << date->objectName().toStdString();
+        // The grid 90 twips in from its panel's left and 270 down, the totals 45 under it.
+        const QWidget* rows = list->findChild<QWidget*>("xPanel2");
+        const QPoint grid = list->SS->mapTo(rows, QPoint());
+        EXPECT_EQ(controls::pixelsToTwips(grid.x()), 90);
+        EXPECT_EQ(controls::pixelsToTwips(grid.y()), 270);
+        EXPECT_EQ(controls::pixelsToTwips(list->TXTY_BOX->mapTo(rows, QPoint()).y() - grid.y() - list->SS->height()), 45);
     }
 }
 
