@@ -206,7 +206,11 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     // The count and the kilograms under the grid at 9720 and 10635 twips from the panel's left.
     auto* totals = new QHBoxLayout;
     totals->setSpacing(0);
-    totals->addSpacing(controls::twipsToPixels(9720) - 6 - bottom->frameWidth()); // less the margin and frame
+    // The grid 90 twips in from the panel's edge and 270 down it, the totals 45 under the grid, as
+    // the old screens placed them (the panel's frame counted in).
+    const int frame = bottom->frameWidth();
+    const int side = controls::twipsToPixels(90) - frame;
+    totals->addSpacing(controls::twipsToPixels(9720) - side - frame); // less the margin and frame
     TXTY_BOX->setFixedWidth(controls::twipsToPixels(855));
     TXTY_KG->setFixedWidth(controls::twipsToPixels(990));
     totals->addWidget(TXTY_BOX);
@@ -214,7 +218,8 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     totals->addWidget(TXTY_KG);
     totals->addStretch(1);
     auto* grid = new QGridLayout(bottom);
-    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setContentsMargins(side, controls::twipsToPixels(270) - frame, side, side);
+    grid->setVerticalSpacing(controls::twipsToPixels(45));
     grid->addWidget(SS, 0, 0);
     grid->addLayout(pager, 0, 1);
     grid->addLayout(totals, 1, 0);
@@ -433,6 +438,8 @@ bool ConvListScreen::fnDataSSQuery()
 
 void ConvListScreen::BTNSELECT_ALL_Click()
 {
+    // The rows are ticked and counted under the hourglass, as the query lists them.
+    const data::WaitCursor wait;
     selecting_ = true;
     const bool on = BTNSELECT_ALL->Caption().trimmed() == kSelectAllCaption;
     sbTickRows(*SS, kTick, kBarcode, 1, SS->MaxRows(), on);

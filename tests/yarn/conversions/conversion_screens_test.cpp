@@ -1145,6 +1145,12 @@ TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
         const QWidget* panel = list->findChild<QWidget*>("xPanel1");
         for (const auto& [date, left] : {std::pair<QWidget*, int>{list->cFromDate, 1860}, std::pair<QWidget*, int>{list->cToDate, 3945}})
             EXPECT_EQ(controls::pixelsToTwips(date->mapTo(panel, QPoint()).x()), left) << date->objectName().toStdString();
+        // The grid 90 twips in from its panel's left and 270 down, the totals 45 under it.
+        const QWidget* rows = list->findChild<QWidget*>("xPanel2");
+        const QPoint grid = list->SS->mapTo(rows, QPoint());
+        EXPECT_EQ(controls::pixelsToTwips(grid.x()), 90);
+        EXPECT_EQ(controls::pixelsToTwips(grid.y()), 270);
+        EXPECT_EQ(controls::pixelsToTwips(list->TXTY_BOX->mapTo(rows, QPoint()).y() - grid.y() - list->SS->height()), 45);
     }
 }
 
@@ -2069,6 +2075,29 @@ TEST(ConversionPager, Steps)
         const yarn::PagerState p = yarn::fnPagerState(s.rows, s.top, 30);
         EXPECT_EQ(p.up, s.up) << s.rows << " " << s.top;
         EXPECT_EQ(p.down, s.down) << s.rows << " " << s.top;
+    }
+}
+
+// The select-all button of the conversion lists ticks (and unticks) the rows under the hourglass,
+// as the lists' query fills them, the normal pointer back after it.
+TEST_F(ConversionScreens, ConversionListSelectAllUnderTheHourglass)
+{
+    convertFirstBoxInternally();
+    auto* list = open<KNTI0214_1>("KNTI0214_1");
+    list->Data_Query();
+    ASSERT_EQ(list->SS->MaxRows(), 1);
+    const struct {
+        const char* tick;
+        const char* caption;
+    } presses[] = {{"1", "전체선택해제"}, {"0", "전체선택"}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.caption);
+        yarntest::PointerWhileFilled watch(*list->SS);
+        list->BTNSELECT_ALL->Click();
+        EXPECT_EQ(watch.waited(), std::optional<bool>(true));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(list->SS->GetText(KNTI0214_1::kTick, 1), p.tick);
+        EXPECT_EQ(list->BTNSELECT_ALL->Caption(), QString::fromUtf8(p.caption));
     }
 }
 
