@@ -2,6 +2,7 @@
 
 #include <utility>
 #include <vector>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -350,6 +351,8 @@ void KNTI0207::sbWireLookups()
         if (key != vbKeyF9 && key != vbKeyReturn) return;
         if (key == vbKeyF9) key = 0;
         fnTrapped([this] { sbSampleFind(true); });
+        // The finder's choice moved the focus to the next box already; the Enter moves it no further.
+        if (QApplication::focusWidget() != TXTWS_STYLE) key = 0;
     };
 }
 

@@ -1,5 +1,7 @@
 #include "yarn/receipts/code_lookups.h"
 
+#include <QApplication>
+
 #include "app/shell/error_box.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
@@ -41,6 +43,9 @@ void sbWirePair(cText* code, cText* name, const PairLookup& p)
             fnTrapped([&] { find(p.title, p.f9Condition); });
         } else if (key == vbKeyReturn) {
             fnTrapped(resolve);
+            // A choice in a finder that moves on has taken the focus to the next box already: the
+            // Enter takes it no further, or the box after it would be skipped.
+            if (!p.stay && QApplication::focusWidget() != name) key = 0;
         }
     };
     // Leaving looks up only what the user typed: a name the program showed (a preset, a stored

@@ -599,6 +599,42 @@ TEST_F(ReceiptEntryScreen, ANeedThatFailsToBeReadLeavesTheStyleTheGridShows)
     EXPECT_TRUE(q->TXTWS_STYLE->isVisibleTo(q));
 }
 
+// A choice in a finder that moves the focus on (the worker's finder over a partial name, the
+// sample receipt finder) takes it to the next box; the Enter that opened the finder moves it no
+// further, so the box after it is not skipped.
+TEST_F(ReceiptEntryScreen, EnterAndAFinderThatMovesOnSkipNoBox)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (PO_NO, COM_CODE, STYLE_NO, IS_OVER) VALUES ('3103000009', '0101', N'샘플', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO SMP_MAIN (SMP_NO, COM_CODE, RECEIPT_DATE, STYLE_NO, SMP_STATUS) VALUES "
+                     "('SM31.0001.0101.01.001.00000001', '0101', '2000/01/01', 'FILE-1', '01')"));
+    ASSERT_TRUE(exec("INSERT INTO SMP_REQ (SMP_NO, BODY_GUBUN, SERL) VALUES ('SM31.0001.0101.01.001.00000001', '01', 1)"));
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    q->TxtCust_CODE->setText("0101");
+    q->TXTSTYLE_NO->setText(QStringLiteral("샘플"));
+    q->TXTSTYLE_NO->LostFocus();
+    ASSERT_EQ(q->TXTPO_NO->Text(), "3103000009");
+    const struct {
+        const char* name;
+        cText* box;
+        const char* typed;
+        const char* finder;
+    } cases[] = {{"the worker", q->TXTWORK_NAME, "김", "작업자 찾기"}, {"the sample receipt", q->TXTWS_STYLE, "", "자료찾기"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.box->setFocus();
+        c.box->setText(QString::fromUtf8(c.typed));
+        dialogs.answerFinder(0, c.finder);
+        int key = vbKeyReturn;
+        c.box->KeyDown(key, 0);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_NE(QApplication::focusWidget(), c.box) << "the choice moved the focus on";
+        EXPECT_EQ(key, 0) << "the Enter does not move it a second box on";
+    }
+    EXPECT_EQ(q->TXTWORK_ID->Text() + "|" + q->txtNOTE->Text(), "W01|SM31.0001.0101.01.001.00000001");
+}
+
 // Shift alone types nothing into the style box: Shift+Tab back out of it keeps the style's order,
 // so leaving looks nothing up again and the block rows typed under it stay without a question.
 // A letter typed and the box left still looks the style up again.
