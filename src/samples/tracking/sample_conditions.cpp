@@ -124,7 +124,8 @@ void SampleConditions::build(QWidget* panel, bool customerTradingOnly)
     TXTSTYLE_NO->setIsdicbtn(true);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         TXTSTYLE_NO1->setText(QString());
-        if (key == vbKeyReturn && !TXTSTYLE_NO->Text().trimmed().isEmpty()) sbStyleLookup();
+        // an Enter whose finder placed the focus is spent there
+        if (key == vbKeyReturn && !TXTSTYLE_NO->Text().trimmed().isEmpty() && sbStyleLookup()) key = 0;
         if (key == vbKeyF9) {
             key = 0;
             styleFinder({});
@@ -153,18 +154,19 @@ bool SampleConditions::styleFinder(const QString& containing)
                        QStringLiteral("STYLE 코드"), 0, TXTSTYLE_NO1, true, QStringLiteral("N"), QStringLiteral("N"));
 }
 
-void SampleConditions::sbStyleLookup()
+bool SampleConditions::sbStyleLookup()
 {
     const QString typed = TXTSTYLE_NO->Text().trimmed();
     if (fnCodeToName(*TXTSTYLE_NO, *TXTSTYLE_NO1, QStringLiteral("SMP_MAIN"), QStringLiteral("STYLE_NO"),
                      QStringLiteral("STYLE_NO"), 1, styleFilter())
         > 0)
-        return;
+        return false;
     if (!styleFinder(typed)) {
         TXTSTYLE_NO->setText(QString());
         TXTSTYLE_NO1->setText(QString());
         TXTSTYLE_NO->setFocus();
     }
+    return true;
 }
 
 void SampleConditions::fillStatus()

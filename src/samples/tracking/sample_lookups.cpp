@@ -33,20 +33,21 @@ void find(cText& codeBox, cText& nameBox, const SampleLookup& l, const SampleFin
 
 } // namespace
 
-void sbSampleLookupByName(cText& codeBox, cText& nameBox, const SampleLookup& l)
+bool sbSampleLookupByName(cText& codeBox, cText& nameBox, const SampleLookup& l)
 {
     const QString name = nameBox.Text().trimmed();
     const QString before = codeBox.Text();
     if (name.isEmpty() && !l.listsAllWhenBlank) {
         codeBox.setText(QString());
         if (l.afterChange && !before.isEmpty()) l.afterChange();
-        return;
+        return false;
     }
     if (!name.isEmpty()
         && fnCodeToName(codeBox, nameBox, l.table, l.codeCol, l.nameCol, 2, filterOf(l.exactFilter, l)) < 0)
-        return; // the look-up could not run: the boxes stay
+        return false; // the look-up could not run: the boxes stay
     if (name.isEmpty()) codeBox.setText(QString());
-    if (codeBox.Text().trimmed().isEmpty())
+    const bool opened = codeBox.Text().trimmed().isEmpty();
+    if (opened)
         find(codeBox, nameBox, l, finderOr(l.typed, l), filterOf(l.narrowFilter, l), name);
     else if (l.afterChange && codeBox.Text() != before)
         l.afterChange();
@@ -54,6 +55,7 @@ void sbSampleLookupByName(cText& codeBox, cText& nameBox, const SampleLookup& l)
         nameBox.setText(QString());
         nameBox.setFocus();
     }
+    return opened;
 }
 
 void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& l)
@@ -65,7 +67,9 @@ void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& l)
         const bool modifier = key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu;
         if (l.typing == SampleLookup::Typing::ClearsOnKey && !modifier) codeBox.setText(QString());
         if (key == vbKeyReturn) {
-            sbSampleLookupByName(codeBox, nameBox, l);
+            // A finder has placed the focus itself (its Tab, or back in this box): the Enter is
+            // spent there and must not move it once more.
+            if (sbSampleLookupByName(codeBox, nameBox, l)) key = 0;
         } else if (key == vbKeyF9) {
             key = 0;
             find(codeBox, nameBox, l, finderOr(l.f9, l), filterOf({}, l), {});

@@ -42,7 +42,7 @@ struct SampleLookup {
 
 void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& lookup);
 
-// The look-up of Enter, callable from a screen's tests.
-void sbSampleLookupByName(cText& codeBox, cText& nameBox, const SampleLookup& lookup);
+// The look-up of Enter, callable from a screen's tests; true when it opened a finder.
+bool sbSampleLookupByName(cText& codeBox, cText& nameBox, const SampleLookup& lookup);
 
 } // namespace samples

@@ -622,6 +622,38 @@ TEST_F(Tracking, KeysThatTypeNothingKeepThePairsCode)
     EXPECT_TRUE(dialogs.clean());
 }
 
+// An Enter whose look-up opened a finder is spent there: the finder gives the focus its Tab, or
+// keeps it in the box, and the screen's Enter must not move it once more (after a choice the
+// focus would pass over the next box). An Enter that opened nothing moves on as in every box.
+TEST_F(Tracking, AnEnterThatOpenedAFinderMovesTheFocusNoFurther)
+{
+    KNTQ0112 list;
+    samples::SampleConditions& c = list.cond;
+    const struct {
+        const char* what;
+        cText* box;
+        QString typed;
+        bool finder;
+    } cases[] = {
+        {"customer typed", c.txtCust_NAME, "ZQ", true},
+        {"consultant blank", c.TXTTALK_NAME, "", true},
+        {"file number not held", c.TXTSTYLE_NO, "F-9", true},
+        {"file number held", c.TXTSTYLE_NO, "F-1", false},
+        {"buyer blank", c.TXTBUY_NAME, "", false},
+        {"structure blank", list.TXTTF_NAME, "", true},
+        {"sub-structure typed", list.TXTTFS_NAME, "ZQ", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.box->setText(k.typed);
+        if (k.finder) dialogs.answerFinder(std::nullopt);
+        int key = vbKeyReturn;
+        k.box->KeyDown(key, 0);
+        EXPECT_EQ(key, k.finder ? 0 : int(vbKeyReturn));
+        EXPECT_TRUE(dialogs.clean());
+    }
+}
+
 // The customer contact of the list, on the real boxes: a contact of the customer's receipts entered
 // within the period is taken on Enter; one entered the day after the period opens the finder.
 TEST_F(Tracking, ContactLookUp)
