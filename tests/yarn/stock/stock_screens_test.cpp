@@ -214,6 +214,38 @@ TEST_F(StockScreens, CountEntryDeleteKeyIsUnsavedInput)
     }
 }
 
+// Delete over a brand, a place or a count already empty (or 0) changes nothing: it is no edit,
+// and closing or a new query asks nothing for it.
+TEST_F(StockScreens, CountEntryDeleteOverNothingIsNoInput)
+{
+    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
+    auto* s = open<KNTI0236>("KNTI0236");
+    s->DATNOWDATE->setText("2031/03/10");
+    const struct {
+        const char* cell;
+        int col;
+        std::vector<int> blank; // the cells the row already holds empty (or 0)
+    } cases[] = {
+        {"brand", KNTI0236::kBrand, {KNTI0236::kBrand}},
+        {"warehouse", KNTI0236::kCgName, {KNTI0236::kCgCode, KNTI0236::kCgName}},
+        {"block", KNTI0236::kBlName, {KNTI0236::kBlCode, KNTI0236::kBlName}},
+        {"boxes", KNTI0236::kBox, {KNTI0236::kBox}},
+        {"kilograms", KNTI0236::kKg, {KNTI0236::kKg}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        s->Data_Query();
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        ASSERT_GE(s->SS->MaxRows(), 1);
+        for (int col : c.blank)
+            s->SS->SetText(col, 1, col == KNTI0236::kBox || col == KNTI0236::kKg ? QStringLiteral("0") : QString());
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        gridtest::focusCell(*s, *s->SS, c.col, 1);
+        gridtest::key(*s->SS, Qt::Key_Delete);
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+    }
+}
+
 // The count entry's style finder heads its styles "STYLE_NO" when opened by F9, and "STYLE 코드"
 // when a typed style found nothing and it offers those beginning with it; the order number is
 // out of sight in both.
