@@ -398,10 +398,20 @@ bool KNTI0236::SS_Key(int key)
         return true;
     }
     if (key == vbKeyReturn) {
-        if (col == kCgName) sbWarehouseLookup(row);
-        else if (col == kBlName) sbBlockLookup(row);
-        else if (col == kKg && row == SS->MaxRows()) sbSS_RowInsert(row + 1);
-        else return false;
+        if (col == kCgName || col == kBlName) {
+            // A place the lookup takes (one name matching as much as the finder's choice) moves
+            // the count: the clerk's edit, though the name cell was not typed into.
+            QStringList before;
+            for (int c : {kCgCode, kCgName, kBlCode, kBlName}) before << SS->GetText(c, row);
+            if (col == kCgName) sbWarehouseLookup(row);
+            else sbBlockLookup(row);
+            QStringList after;
+            for (int c : {kCgCode, kCgName, kBlCode, kBlName}) after << SS->GetText(c, row);
+            if (after != before) SS->noteUserEdit();
+        } else if (col == kKg && row == SS->MaxRows())
+            sbSS_RowInsert(row + 1);
+        else
+            return false;
         return true;
     }
     if (key == vbKeyInsert && row > 1) {
