@@ -1,6 +1,7 @@
 #include "yarn/stock/KNTI0236.h"
 
 #include <optional>
+#include <vector>
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QLabel>
@@ -375,27 +376,42 @@ bool KNTI0236::SS_Key(int key)
     const int row = SS->ActiveRow(), col = SS->ActiveCol();
     if (row < 1 || !hasLoadedRows()) return false;
     if (key == vbKeyDelete) {
-        if (col == kBrand) SS->SetText(kBrand, row, {});
-        else if (col == kCgName) {
-            SS->SetText(kCgCode, row, {});
-            SS->SetText(kCgName, row, {});
-        } else if (col == kBlName) {
-            SS->SetText(kBlCode, row, {});
-            SS->SetText(kBlName, row, {});
-        } else if (col == kBox || col == kKg) {
-            SS->SetText(col, row, QStringLiteral("0"));
-            sbSS_ColTotal(col);
-        } else
+        std::vector<int> cells;
+        if (col == kBrand) cells = {kBrand};
+        else if (col == kCgName) cells = {kCgCode, kCgName};
+        else if (col == kBlName) cells = {kBlCode, kBlName};
+        else if (col == kBox || col == kKg) cells = {col};
+        else
             return false;
-        // What Delete empties or sets to 0 is the clerk's edit, asked about before it is dropped.
-        SS->noteUserEdit();
+        QStringList before;
+        for (int c : cells) before << SS->GetText(c, row);
+        const QString blank = col == kBox || col == kKg ? QStringLiteral("0") : QString();
+        for (int c : cells) SS->SetText(c, row, blank);
+        if (col == kBox || col == kKg) sbSS_ColTotal(col);
+        // What Delete empties or sets to 0 is the clerk's edit, asked about before it is dropped;
+        // over a cell already empty (or 0) it changed nothing and is none.
+        for (int i = 0; i < int(cells.size()); ++i)
+            if (SS->GetText(cells[i], row) != before[i]) {
+                SS->noteUserEdit();
+                break;
+            }
         return true;
     }
     if (key == vbKeyReturn) {
-        if (col == kCgName) sbWarehouseLookup(row);
-        else if (col == kBlName) sbBlockLookup(row);
-        else if (col == kKg && row == SS->MaxRows()) sbSS_RowInsert(row + 1);
-        else return false;
+        if (col == kCgName || col == kBlName) {
+            // A place the lookup takes (one name matching as much as the finder's choice) moves
+            // the count: the clerk's edit, though the name cell was not typed into.
+            QStringList before;
+            for (int c : {kCgCode, kCgName, kBlCode, kBlName}) before << SS->GetText(c, row);
+            if (col == kCgName) sbWarehouseLookup(row);
+            else sbBlockLookup(row);
+            QStringList after;
+            for (int c : {kCgCode, kCgName, kBlCode, kBlName}) after << SS->GetText(c, row);
+            if (after != before) SS->noteUserEdit();
+        } else if (col == kKg && row == SS->MaxRows())
+            sbSS_RowInsert(row + 1);
+        else
+            return false;
         return true;
     }
     if (key == vbKeyInsert && row > 1) {

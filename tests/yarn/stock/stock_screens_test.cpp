@@ -214,6 +214,77 @@ TEST_F(StockScreens, CountEntryDeleteKeyIsUnsavedInput)
     }
 }
 
+// Delete over a brand, a place or a count already empty (or 0) changes nothing: it is no edit,
+// and closing or a new query asks nothing for it.
+TEST_F(StockScreens, CountEntryDeleteOverNothingIsNoInput)
+{
+    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
+    auto* s = open<KNTI0236>("KNTI0236");
+    s->DATNOWDATE->setText("2031/03/10");
+    const struct {
+        const char* cell;
+        int col;
+        std::vector<int> blank; // the cells the row already holds empty (or 0)
+    } cases[] = {
+        {"brand", KNTI0236::kBrand, {KNTI0236::kBrand}},
+        {"warehouse", KNTI0236::kCgName, {KNTI0236::kCgCode, KNTI0236::kCgName}},
+        {"block", KNTI0236::kBlName, {KNTI0236::kBlCode, KNTI0236::kBlName}},
+        {"boxes", KNTI0236::kBox, {KNTI0236::kBox}},
+        {"kilograms", KNTI0236::kKg, {KNTI0236::kKg}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        s->Data_Query();
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        ASSERT_GE(s->SS->MaxRows(), 1);
+        for (int col : c.blank)
+            s->SS->SetText(col, 1, col == KNTI0236::kBox || col == KNTI0236::kKg ? QStringLiteral("0") : QString());
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        gridtest::focusCell(*s, *s->SS, c.col, 1);
+        gridtest::key(*s->SS, Qt::Key_Delete);
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+    }
+}
+
+// A warehouse or block taken by its lookup on Enter (one name matching, or the finder's choice)
+// moves the count to another place: the clerk's edit, asked about before closing drops it, though
+// the name cell was not typed into.
+TEST_F(StockScreens, CountEntryPlaceTakenByItsLookupIsUnsavedInput)
+{
+    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
+    ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y'), ('02', '원사2창고', 'Y')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('02', 'B-01', 'B01')"));
+    auto* s = open<KNTI0236>("KNTI0236");
+    s->DATNOWDATE->setText("2031/03/10");
+    const struct {
+        const char* what;
+        int col;
+        const char* cg; // the row's warehouse before the lookup
+        const char* typed;
+        const char* finderCode; // the finder's choice, or none when one name matches
+        const char* code;       // the code the row ends with
+    } cases[] = {
+        {"warehouse, one name", KNTI0236::kCgName, "01", "원사2", nullptr, "02"},
+        {"warehouse, the finder", KNTI0236::kCgName, "01", "창고", "02", "02"},
+        {"block, one name", KNTI0236::kBlName, "02", "B0", nullptr, "B-01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (s->fnHasUnsavedInput()) dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용이 있습니다.");
+        s->Data_Query();
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        s->SS->SetText(KNTI0236::kCgCode, 1, c.cg);
+        s->SS->SetText(c.col, 1, c.typed);
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        if (c.finderCode) dialogs.answerFinderByCode(c.finderCode);
+        gridtest::focusCell(*s, *s->SS, c.col, 1);
+        gridtest::key(*s->SS, Qt::Key_Return);
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->SS->GetText(c.col - 1, 1), c.code);
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+    }
+}
+
 // The count entry's style finder heads its styles "STYLE_NO" when opened by F9, and "STYLE 코드"
 // when a typed style found nothing and it offers those beginning with it; the order number is
 // out of sight in both.
