@@ -874,7 +874,7 @@ void RoundPage::BTNADDROW_Click()
     SS21->Col = kAcButton;
     SS21->Row = row;
     SS21->setTypeButtonText(QStringLiteral("삭 제"));
-    SS21->noteUserEdit();
+    // A blank line is no input: only what is typed into it is (the save passes a blank line over).
 }
 
 void RoundPage::BTNDELETEALL_Click()

@@ -544,6 +544,31 @@ TEST_F(RoundPageTest, AClickOnARoundCellAsksAboutTypedInputFirst)
 }
 
 
+// The page's buttons that only lay out lines or a round to type into (a blank allocation line
+// added, a new round prepared) are no input of the clerk's: a round cell clicked afterwards asks
+// nothing, as the save would pass the blank line over and store nothing of it.
+TEST_F(RoundPageTest, ALineAddedOrARoundPreparedIsNoTypedInput)
+{
+    newRound(3, {{"100", ""}});
+    save();
+    boxes();
+    const struct {
+        const char* what;
+        void (RoundPage::*press)();
+    } cases[] = {{"a blank line added", &RoundPage::BTNADDROW_Click}, {"a new round prepared", &RoundPage::BTNADDSTEP_Click}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        p->SS20_Click(kRgFirstRound, 3);
+        ASSERT_TRUE(boxes().isEmpty());
+        (p->*c.press)();
+        EXPECT_FALSE(p->hasUnsavedInput());
+        p->SS20_Click(kRgFirstRound, 4);
+        EXPECT_TRUE(boxes().isEmpty()) << "no question over lines nobody typed";
+        EXPECT_EQ(p->TXTCOMBO_NAME->Text(), "NAVY");
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The selection strip shows the customer's name and the style typed, under their own captions; the
 // customer code and the confirmed style's order are kept out of sight for the statements.
 TEST_F(RoundPageTest, TheSelectionStripShowsNamesNotCodes)
