@@ -377,6 +377,9 @@ void KNTI02281::sbCustomerLookups()
     customer.codeWidth = 10;
     customer.enterCondition = customer.f9Condition;
     customer.nameOnCodeChange = false;
+    // A code typed and left without Enter has no name beside it: Enter passing through the empty
+    // name box keeps the code, and the query lists that customer's lines.
+    customer.emptyNameEmptiesCode = false;
     yarn::sbWirePair(TxtCust_CODE, txtCust_NAME, customer);
     TxtCust_CODE->KeyDown = [this, customer](int& key, int) {
         if (key == vbKeyF9) {

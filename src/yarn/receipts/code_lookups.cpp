@@ -23,7 +23,7 @@ void sbWirePair(cText* code, cText* name, const PairLookup& p)
         name->setModified(false);
         const QString typed = name->Text().trimmed();
         if (typed.isEmpty()) {
-            code->setText({});
+            if (p.emptyNameEmptiesCode) code->setText({});
             return;
         }
         if (fnCodeToName(*code, *name, p.table, p.codeCol, p.nameCol, 2, p.enterCondition) > 0) return;

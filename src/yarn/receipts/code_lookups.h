@@ -19,11 +19,12 @@ struct PairLookup {
     bool stay = true;            // no Tab after a choice
     bool resolveOnLeave = true;  // leaving the name box looks it up as Enter does
     bool nameOnCodeChange = true; // a changed code box shows its name
+    bool emptyNameEmptiesCode = true; // Enter in an empty name box empties the code
 };
 
 // Wires the pair: F9 and the find button open the finder; Enter (and leaving, when set) looks a
 // typed name up exactly, else opens the finder on names that begin with it, and empties the name
-// when nothing was chosen; an empty name empties the code.
+// when nothing was chosen; an empty name empties the code (unless the pair keeps it).
 void sbWirePair(cText* code, cText* name, const PairLookup& lookup);
 
 // The customers' pair as the yarn screens look customers up.

@@ -913,6 +913,13 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckNamesItsCustomer)
     key = vbKeyReturn;
     w->txtCust_NAME->KeyDown(key, 0);
     EXPECT_EQ(w->TxtCust_CODE->Text(), "0101");
+    // A code typed and left without Enter stands beside an empty name: Enter passing through the
+    // empty name box keeps it, so the query lists that customer's lines.
+    w->txtCust_NAME->setText({});
+    w->TxtCust_CODE->setText("0102");
+    key = vbKeyReturn;
+    w->txtCust_NAME->KeyDown(key, 0);
+    EXPECT_EQ(w->TxtCust_CODE->Text() + "|" + w->txtCust_NAME->Text(), "0102|");
 }
 
 // A customer name typed into the weight check and left is looked up as Enter does: the name shown
