@@ -307,9 +307,14 @@ void KNTI0014::Data_Save()
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
         changes.push_back({t(kDate), t(kPaper), t(kKg), t(kAmount), t(kVat), t(kOldKg), t(kOldAmount), t(kOldVat), cancel});
     }
-    // The dates are checked before the question: a sale outside the days open is refused at once.
+    // The dates and the values are checked before the question: a sale outside the days open, or
+    // a weight or VAT below 0, is refused at once.
     for (const yarn::BoxSaleChange& c : changes)
         if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
+    if (const QString refusal = yarn::fnBoxSaleChangesRefusal(changes); !refusal.isEmpty()) {
+        dialogs.msgBox(refusal, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
+        return;
+    }
     if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, confirm)
         != platform::ID_YES)
         return;

@@ -324,15 +324,21 @@ double fnBoxPrice(db::DbSession& db, const QString& date, const QString& saleCod
     return price;
 }
 
-SaveOutcome fnSaveBoxSaleChanges(db::DbSession& db, const std::vector<BoxSaleChange>& changes, LineChangeCounts* counts)
+QString fnBoxSaleChangesRefusal(const std::vector<BoxSaleChange>& changes)
 {
-    *counts = {};
     for (const BoxSaleChange& c : changes) {
         if (c.cancel) continue;
         for (const auto& [value, caption] : {std::pair{c.kg, QStringLiteral("박스중량")}, {c.amount, QStringLiteral("판매금액")},
                                              {c.vat, QStringLiteral("부가세")}})
-            if (const QString r = amountRefusal(value, caption); !r.isEmpty()) return refused(r);
+            if (const QString r = amountRefusal(value, caption); !r.isEmpty()) return r;
     }
+    return {};
+}
+
+SaveOutcome fnSaveBoxSaleChanges(db::DbSession& db, const std::vector<BoxSaleChange>& changes, LineChangeCounts* counts)
+{
+    *counts = {};
+    if (const QString r = fnBoxSaleChangesRefusal(changes); !r.isEmpty()) return refused(r);
     if (changes.empty()) return refused(kNothingToSave);
     if (!db.BeginTrans()) return refused(gsMsgNotSaved());
     for (const BoxSaleChange& c : changes) {

@@ -115,6 +115,10 @@ struct BoxSaleChange {
     bool cancel = false;                    // "D" with its cancel box ticked
 };
 
+// Why the shown values of the rows cannot be saved (a weight, amount or VAT below 0 or no number;
+// a row to delete is not looked at), "" when they can.
+QString fnBoxSaleChangesRefusal(const std::vector<BoxSaleChange>& changes);
+
 // Updates weight, amount and VAT of the rows whose shown values differ from the stored ones and
 // deletes the ticked rows, in one transaction; a sale gone since the query, or whose weight, amount
 // or VAT another workstation changed since, rolls everything back.

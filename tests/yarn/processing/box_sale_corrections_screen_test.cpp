@@ -157,6 +157,40 @@ TEST_F(BoxSaleCorrectionsScreen, VatTypedLeavesTheAmount)
     EXPECT_EQ(s->LBLSALE_VAT->text(), "7,000");
 }
 
+// A weight or VAT typed below 0 is refused before the save asks "수정.삭제를 하시겠습니까?", one
+// message alone and nothing written, as every other refusal of the save is: a Yes given to the
+// question must not be answered by a refusal of the values the clerk was looking at.
+TEST_F(BoxSaleCorrectionsScreen, ValuesBelowZeroRefusedBeforeTheQuestion)
+{
+    platform::Settings::setOverride("system/superuser", "TESTER");
+    KNTI0014* s = queriedWithOneSale();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    // Each case typed into the sale and then typed back to its stored value.
+    const struct {
+        int col;
+        const char* typed;
+        const char* stored;
+        const char* box;
+    } cases[] = {
+        {KNTI0014::kKg, "-1", "10", "저장실패|박스중량은(는) 0 이상의 숫자여야 합니다: -1.00"},
+        {KNTI0014::kVat, "-5", "8000", "저장실패|부가세은(는) 0 이상의 숫자여야 합니다: -5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gridtest::focusCell(*s, *s->SS, c.col, 1);
+        gridtest::type(*s->SS, c.typed);
+        gridtest::key(*s->SS, Qt::Key_Return);
+        ASSERT_EQ(s->SS->GetText(0, 1), "U");
+        s->Data_Save(); // no answer scripted: a question would be a box unasked for
+        EXPECT_EQ(boxes(), QStringList({c.box}));
+        EXPECT_EQ(rows("SELECT BOX_KG, SALE_AMT, SALE_VAT FROM MK_BOX_SALE"), QStringList({"10|80000|8000"}));
+        gridtest::focusCell(*s, *s->SS, c.col, 1);
+        gridtest::type(*s->SS, c.stored);
+        gridtest::key(*s->SS, Qt::Key_Return);
+        ASSERT_NE(s->SS->GetText(0, 1), "U");
+    }
+}
+
 // The cancel box is ticked with the mouse, as a clerk does: each click on it turns the mark, and
 // the row reads "D" while it is ticked.
 TEST_F(BoxSaleCorrectionsScreen, MouseClicksOnTheCancelBox)
