@@ -691,13 +691,15 @@ void KNTI0224::TXTSTYLE_NO_KeyDown(int keyCode)
         msg(QStringLiteral("외주처 또는 거래처가 누락되었습니다."), QStringLiteral("외주처 누락"));
         return;
     }
-    // The style found loads its sheet over the boxes and the rates (F9's finder asks itself).
-    if (keyCode == vbKeyReturn && !trimmed(TXTSTYLE_NO).isEmpty() && !fnConfirmUnsavedBesides(fnSheetKeyBoxes()))
-        return;
+    // The style found or chosen loads its sheet over the boxes and the rates: the question comes
+    // before the confirmed style and its PO number are dropped, so Cancel leaves the sheet whole
+    // and a Yes saves it under its own key.
+    const bool looksUp = keyCode == vbKeyF9 || (keyCode == vbKeyReturn && !trimmed(TXTSTYLE_NO).isEmpty());
+    if (looksUp && !fnConfirmUnsavedBesides(fnSheetKeyBoxes())) return;
     TXTSTYLE_NO1->setText({});
     TXTPO_NO->setText({});
     if (keyCode == vbKeyF9) {
-        TXTSTYLE_NO_FindRequest();
+        sbStyleFinder();
         return;
     }
     if (keyCode != vbKeyReturn || trimmed(TXTSTYLE_NO).isEmpty()) return;
@@ -727,6 +729,11 @@ void KNTI0224::TXTSTYLE_NO_FindRequest()
         return;
     }
     if (!fnConfirmUnsavedBesides(fnSheetKeyBoxes())) return;
+    sbStyleFinder();
+}
+
+void KNTI0224::sbStyleFinder()
+{
     fnCodeFind(QStringLiteral("STYLE 코드 찾기"),
                QStringLiteral("MK_WS_STYLE_SUB A INNER JOIN MK_JSTYLE B ON B.PO_NO = A.PO_NO AND B.COM_CODE = A.COM_CODE"),
                QStringLiteral("B.STYLE_NO"), QStringLiteral("B.STYLE_NO"), fnStyleCondition(), QStringLiteral("A"),

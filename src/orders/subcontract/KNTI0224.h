@@ -64,6 +64,7 @@ public:
 
     void TXTSTYLE_NO_KeyDown(int keyCode);
     void TXTSTYLE_NO_FindRequest();
+    void sbStyleFinder();
     void sbStyle_LoadWorksheet();
     void sbSubNameLookup(bool enter);
     void sbCustNameLookup(bool enter);

@@ -134,7 +134,9 @@ bool fnShipmentHasNothingToShip(const ShipmentInput& in)
 
 SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
 {
-    for (QString* t : {&in.paperNo, &in.moveDate, &in.poNo, &in.comCode, &in.wsSerl, &in.nameNo, &in.subCom, &in.truckMan,
+    // The invoice number stays as typed until its own checks pass and it is padded: the screen
+    // shows what the save leaves in it, and a refusal before the padding changes nothing there.
+    for (QString* t : {&in.moveDate, &in.poNo, &in.comCode, &in.wsSerl, &in.nameNo, &in.subCom, &in.truckMan,
                        &in.truckFee, &in.gotName, &in.note, &in.reqMan, &in.ordMan, &in.bigo, &in.feeGubun, &in.smpNo, &in.bodyGubun})
         *t = t->trimmed();
 
@@ -155,7 +157,7 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
     }
 
     if (const QString r = fnPaperNoRefusal(in.paperNo); !r.isEmpty())
-        return SubconOutcome::inform(in.paperNo.isEmpty() ? QStringLiteral("송장번호 누락") : QStringLiteral("송장번호 오류"), r);
+        return SubconOutcome::inform(in.paperNo.trimmed().isEmpty() ? QStringLiteral("송장번호 누락") : QStringLiteral("송장번호 오류"), r);
     in.paperNo = fnPaperNoPad(in.paperNo);
     if (in.poNo.isEmpty()) return SubconOutcome::inform(QStringLiteral("스타일번호 누락"), QStringLiteral("스타일번호가 선택되지 않았습니다. "));
     if (in.comCode.isEmpty()) return SubconOutcome::inform(QStringLiteral("거래처 누락"), QStringLiteral("거래처가 선택되지 않았습니다. "));

@@ -46,7 +46,8 @@ data::ImageQuery fnShipmentHeaderImage(const QString& paperNo, const QString& mo
 bool fnShipmentHasNothingToShip(const ShipmentInput& in);
 
 // Checks what can be checked without the database, then writes. The invoice number is padded in
-// `in` (the screen shows it so), also when the save is refused later.
+// `in` (the screen shows it so), also when the save is refused later; a refusal before the
+// padding leaves it as typed.
 SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in);
 
 } // namespace yarn

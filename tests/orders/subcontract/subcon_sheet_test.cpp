@@ -279,6 +279,34 @@ TEST_F(SubconSheetTest, TheQueryAndTheStepsAskBeforeReadingOverTypedInput)
     }
 }
 
+// F9 or Enter in the style box over a sheet with a figure typed asks the unsaved-input question
+// first; Cancel keeps the sheet as it stands, its confirmed style and PO number with it, which its
+// save reads as the sheet's key.
+TEST_F(SubconSheetTest, CancelInTheStyleBoxQuestionKeepsTheSheetsStyle)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    boxes();
+    const struct {
+        const char* how;
+        Qt::Key key;
+    } cases[] = {{"F9", Qt::Key_F9}, {"Enter", Qt::Key_Return}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_EQ(s->TXTSTYLE_NO->Text(), "AB");
+        s->TXTSTYLE_NO1->setText("AB");
+        s->TXTPO_NO->setText("2031030001");
+        s->TXTUNIT_PRICE->setText("1234");
+        controls::setUserEdited(s->TXTUNIT_PRICE, true);
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        QTest::keyClick(s->TXTSTYLE_NO, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->TXTSTYLE_NO1->Text() + "|" + s->TXTPO_NO->Text(), "AB|2031030001");
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+    }
+}
+
 TEST_F(SubconSheetTest, StepsInTheTextOrderOfStyleAndWorksheetName)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL) VALUES "

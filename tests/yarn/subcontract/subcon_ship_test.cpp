@@ -73,6 +73,29 @@ TEST_F(ShipmentSave, RefusesBadInputBeforeAnyStatement)
     EXPECT_EQ(inStock(), "10");
 }
 
+// The invoice number box shows the padded number once the save has padded it, also when a later
+// check refuses; a refusal before that (a row's count, the number itself) leaves it as typed.
+TEST_F(ShipmentSave, TheInvoiceNumberIsPaddedOnlyOnceItsChecksPassed)
+{
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::function<void(yarn::ShipmentInput&)> change;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"number of 7 characters", " 1234567 ", [](auto&) {}, " 1234567 "},
+        {"boxes not whole", " 12 ", [](auto& in) { in.rows[0].boxes = "1.5"; }, " 12 "},
+        {"no style", " 12 ", [](auto& in) { in.poNo = ""; }, "000012"},
+    };
+    for (const Case& c : cases) {
+        auto in = shipment(c.typed, {row("A-01", "22.68", "2")});
+        c.change(in);
+        EXPECT_FALSE(yarn::fnShipmentSave(*session, in).ok) << c.name;
+        EXPECT_EQ(in.paperNo, QString(c.shown)) << c.name;
+    }
+}
+
 // The save's own refusals, whole, in the work language.
 TEST_F(ShipmentSave, ItsOwnRefusalsSpeakTheWorkLanguage)
 {
