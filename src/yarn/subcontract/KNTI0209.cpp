@@ -519,16 +519,16 @@ void KNTI0209::BTNOPEN_Click()
         int width;
         QWidget* target;
     } columns[] = {
-        {"PAPER_NO", QStringLiteral("MK_F2MOVE.PAPER_NO"), "송장번호", 7, TXTPAPER_NO},
-        {"MOVE_DATE", QStringLiteral("MK_F2MOVE.MOVE_DATE"), "출고일자", 10, DATMOVE_DATE},
+        {"PAPER_NO", QStringLiteral("MK_F2MOVE.PAPER_NO"), "송장번호", 8, TXTPAPER_NO},
+        {"MOVE_DATE", QStringLiteral("MK_F2MOVE.MOVE_DATE"), "출고일", 10, DATMOVE_DATE},
         {"COM_CODE", QStringLiteral("MK_F2MOVE.COM_CODE"), "거래처코드", 0, TxtCust_CODE},
-        {"CUST_NAME", QStringLiteral("A.SNAME"), "거래처명", 10, txtCust_NAME},
-        {"PO_NO", QStringLiteral("MK_F2MOVE.PO_NO"), "PO_NO", 0, TXTPO_NO},
+        {"CUST_NAME", QStringLiteral("A.SNAME"), "거래처명", 6, txtCust_NAME},
+        {"PO_NO", QStringLiteral("MK_F2MOVE.PO_NO"), "PO NO", 0, TXTPO_NO},
         {"STYLE_NO", fnStyleExpr(sample), "STYLE NO", 14, TXTSTYLE_NO},
         {"WS_NAME", QStringLiteral("E.WS_NAME"), "원단명", 20, TXTWS_NAME},
-        {"GUBUN_NAME", QStringLiteral("D.GUBUN_NAME"), "콤보명", 12, TXTNAME_NAME},
+        {"GUBUN_NAME", QStringLiteral("D.GUBUN_NAME"), "콤보명", 10, TXTNAME_NAME},
         {"SUB_COM", QStringLiteral("MK_F2MOVE.SUB_COM"), "외주처코드", 0, TXTSUB_COM},
-        {"SUB_NAME", QStringLiteral("B.SNAME"), "외주처", 10, TXTSUB_NAME},
+        {"SUB_NAME", QStringLiteral("B.SNAME"), "외주처", 7, TXTSUB_NAME},
     };
     for (const auto& c : columns)
         sbDic_AddDef(defs, QString::fromLatin1(c.alias), QStringLiteral("C"), QString::fromUtf8(c.caption), c.width, 0, n,

@@ -144,6 +144,26 @@ TEST_F(SubconLookups, TheCombinationFinderAndTheSearchAskOverTypedBoxes)
     }
 }
 
+// The search of stored shipments ("출고정보조회") heads its columns as the clerk knows them from
+// the old list ("출고일", not the form's "출고일자") at their widths, the style shown beside the
+// date, under a style text or the sample style alike.
+TEST_F(SubconLookups, ShipmentSearchColumns)
+{
+    auto* s = open<KNTI0209>("KNTI0209");
+    ASSERT_NE(s, nullptr);
+    const char* const styles[] = {"ST-1", "샘플"};
+    for (const char* style : styles) {
+        SCOPED_TRACE(style);
+        s->TXTSTYLE_NO->setText(QString::fromUtf8(style));
+        dialogs.answerFinder(std::nullopt, "자료찾기");
+        s->BTNOPEN->Click();
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(platform::finderColumnsText(dialogs.shown().last()),
+                  "송장번호 8|출고일 10|거래처명 6|STYLE NO 14|원단명 20|콤보명 10|외주처 7");
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(SubconLookups, AnotherCustomerEmptiesAStyleItDoesNotOwn)
 {
     // customer, style: the pairs of each screen's header or conditions
