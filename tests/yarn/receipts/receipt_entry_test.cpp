@@ -689,6 +689,39 @@ TEST_F(ReceiptEntryScreen, BlocksTypedAfterEnterOnTheLotGoWithThatLot)
     EXPECT_EQ(rows("SELECT DISTINCT LOT_NO FROM MK_IPGO_LOG"), QStringList({"L2612A"}));
 }
 
+// A brand typed key by key into the lot's list cell stays as typed until Enter: letters that begin
+// several brands open the finder over them (the list's first is not taken as the keys arrive),
+// letters that begin one brand complete to it.
+TEST_F(ReceiptEntryScreen, BrandLettersTypedAreCompletedOnlyOnEnter)
+{
+    chooseStyle();
+    q->SS->SetActiveCell(2, 1);
+    q->SS_Click(2, 1);
+    q->show();
+    QApplication::setActiveWindow(q->window());
+    const struct {
+        const char* typed;
+        std::optional<int> chosen; // in the finder, when it opens
+        const char* brand;
+        bool finder;
+    } cases[] = {{"CO", 1, "COTTON", true}, {"ACO", std::nullopt, "ACOTEX", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto before = dialogs.shown().size();
+        q->SS1->SetText(KNTI0207::kBrand, 1, {});
+        q->SS1->setFocus();
+        q->SS1->SetActiveCell(KNTI0207::kBrand, 1);
+        if (c.finder) dialogs.answerFinder(c.chosen, "BRAND 찾기");
+        gridtest::type(*q->SS1, c.typed);
+        gridtest::key(*q->SS1, Qt::Key_Return);
+        EXPECT_EQ(q->SS1->GetText(KNTI0207::kBrand, 1), QString::fromUtf8(c.brand));
+        EXPECT_EQ(dialogs.shown().size() - before, c.finder ? 1 : 0) << dialogs.problems().toStdString();
+        if (c.finder && dialogs.shown().size() > before) {
+            EXPECT_EQ(dialogs.shown().last().rows, (QList<QStringList>{{"COMBED"}, {"COTTON"}}));
+        }
+    }
+}
+
 TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
 {
     chooseStyle();
