@@ -760,6 +760,8 @@ void sbWsGrid_AddYarnRow(Spread& ss)
     labelRows(ss);
 }
 
+bool fnCheckWorksheetGrid(Spread& ss) { return checkGrid(ss); }
+
 bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
 {
     const auto notSaved = [] {

@@ -738,6 +738,35 @@ TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A grid the grid-only save will refuse though its totals make 100 is refused before the
+// question: a Yes to "원사사용비율을 수정하시겠습니까?" must not be followed by a refusal.
+TEST_F(WorksheetPageTest, GridOnlySaveRefusesBeforeItsQuestion)
+{
+    struct Case {
+        const char* what;
+        int col, row;
+        const char* typed;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a loss rate past 100", kWsLossRatioCol, kFirstYarnRow, "150",
+         "입력오류|" + fnComboCellWrongText(kFirstYarnRow, kWsLossRatioCol, "150")},
+        {"a combination number without its name", kFirstComboCol + 2, 1, "3",
+         fnComboErrorTitle() + "|" + fnComboNameMissingText(fnComboColumnText(3))},
+    };
+    storedWorksheet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = p->SS->GetText(c.col, c.row);
+        p->SS->SetText(c.col, c.row, c.typed);
+        p->BTNUPDATE1->Click();
+        EXPECT_EQ(boxes(), QStringList{c.refusal}) << "refused, nothing asked";
+        EXPECT_EQ(shares(), "110000:60,110001:40,210000:50,210001:50");
+        p->SS->SetText(c.col, c.row, before);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The grid-only save, and the yarn delete that saves the rest of a stored worksheet's grid, write
 // every share shown: afterwards closing the screen has nothing of the grid to ask about (a Yes
 // there would have saved the header too).
