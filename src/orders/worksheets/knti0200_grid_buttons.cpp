@@ -185,6 +185,8 @@ void BTNUPDATE1_Click(WorksheetPage& p)
     if (!p.screen().fnRightGate(ScreenRight::Save)) return;
     sbWsGrid_Totals(*p.SS);
     if (!fnCheckComboRatio(*p.SS, 0)) return;
+    // What the save would refuse is told before its question, not after a Yes.
+    if (!fnCheckWorksheetGrid(*p.SS)) return;
     if (fnMsgBox(QStringLiteral("원사사용비율을 수정하시겠습니까?"), platform::MB_YESNO | platform::MB_QUESTION,
             QStringLiteral("비율수정"))
         != platform::ID_YES)

@@ -290,9 +290,12 @@ bool checkHeader(const WorksheetHeader& header)
     return true;
 }
 
-bool checkKey(const WorksheetKey& key)
+bool checkKey(const WorksheetKey& key, const WorksheetHeader& header)
 {
-    if (key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty()) {
+    // A worksheet with nothing to name it by is as unclear as one without its customer or style:
+    // its grid would be stored under a name no list shows.
+    if (key.com.trimmed().isEmpty() || key.po.trimmed().isEmpty()
+        || header.texts.value(QStringLiteral("WS_NAME")).trimmed().isEmpty()) {
         // A worksheet still to be chosen, not a fault of what was typed: the information sign.
         platform::Dialogs::current().msgBox(QStringLiteral("원단정보가 제대로 선택되지 않았습니다. 원단정보 조회후 다시 입력하시기 바랍니다."),
                                             platform::MB_INFORMATION, QStringLiteral("원단정보 불명확"));
@@ -368,7 +371,7 @@ bool checkGrid(Spread& ss, int skipRow = -1)
 // Everything typed is checked before anything is written.
 bool checkInput(const WorksheetKey& key, const WorksheetHeader& header, Spread& ss)
 {
-    return checkHeader(header) && checkKey(key) && checkGrid(ss);
+    return checkHeader(header) && checkKey(key, header) && checkGrid(ss);
 }
 
 std::vector<db::Value> join(std::vector<db::Value> a, const std::vector<db::Value>& b)
@@ -759,6 +762,8 @@ void sbWsGrid_AddYarnRow(Spread& ss)
     ss.InsertRows(totals, 1);
     labelRows(ss);
 }
+
+bool fnCheckWorksheetGrid(Spread& ss) { return checkGrid(ss); }
 
 bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
 {

@@ -87,6 +87,10 @@ void sbWsGrid_AddYarnRow(Spread& ss);
 // shown under another customer or style than it was read with, is refused ("저장실패").
 bool fnSaveWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss);
 
+// The grid as the saves check it (figures, combination numbers and names, the totals), its first
+// refusal shown: false when a save of this grid would be refused.
+bool fnCheckWorksheetGrid(Spread& ss);
+
 // Deletes the combination of grid column `col` (its shares and its row) in one transaction and
 // takes the column out of the grid; the other columns stay as typed. A column without a stored
 // worksheet behind it only leaves the grid. False when nothing was deleted.

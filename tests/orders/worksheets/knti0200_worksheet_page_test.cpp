@@ -738,6 +738,67 @@ TEST_F(WorksheetPageTest, GridOnlySaveWritesTheGridInOneTransaction)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A worksheet without its customer, its style or any of the boxes its name is composed from is
+// one still to choose: refused with one sentence before anything is stored.
+TEST_F(WorksheetPageTest, SaveRefusesAWorksheetStillToChoose)
+{
+    struct Case {
+        const char* what;
+        cText* emptied;
+    };
+    const Case cases[] = {
+        {"no customer", p->TxtCust_CODE},
+        {"no style", p->TXTSTYLE_NO},
+        {"nothing to name it by", p->TXTYARN_GUBUN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p->TxtCust_CODE->setText("0001");
+        p->TXTSTYLE_NO->setText("A1234");
+        p->TXTPO_NO->setText("2031030001");
+        p->TXTYARN_GUBUN->setText("CM");
+        p->SS->SetText(kFirstComboCol, 1, "1");
+        p->SS->SetText(kFirstComboCol, 2, "BLACK");
+        p->SS->SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
+        p->SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+        c.emptied->setText("");
+        p->BTNSAVE->Click();
+        EXPECT_EQ(boxes(), QStringList{"원단정보 불명확|원단정보가 제대로 선택되지 않았습니다. 원단정보 조회후 다시 입력하시기 바랍니다."});
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET"), "0");
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN"), "0");
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A grid the grid-only save will refuse though its totals make 100 is refused before the
+// question: a Yes to "원사사용비율을 수정하시겠습니까?" must not be followed by a refusal.
+TEST_F(WorksheetPageTest, GridOnlySaveRefusesBeforeItsQuestion)
+{
+    struct Case {
+        const char* what;
+        int col, row;
+        const char* typed;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"a loss rate past 100", kWsLossRatioCol, kFirstYarnRow, "150",
+         "입력오류|" + fnComboCellWrongText(kFirstYarnRow, kWsLossRatioCol, "150")},
+        {"a combination number without its name", kFirstComboCol + 2, 1, "3",
+         fnComboErrorTitle() + "|" + fnComboNameMissingText(fnComboColumnText(3))},
+    };
+    storedWorksheet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = p->SS->GetText(c.col, c.row);
+        p->SS->SetText(c.col, c.row, c.typed);
+        p->BTNUPDATE1->Click();
+        EXPECT_EQ(boxes(), QStringList{c.refusal}) << "refused, nothing asked";
+        EXPECT_EQ(shares(), "110000:60,110001:40,210000:50,210001:50");
+        p->SS->SetText(c.col, c.row, before);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The grid-only save, and the yarn delete that saves the rest of a stored worksheet's grid, write
 // every share shown: afterwards closing the screen has nothing of the grid to ask about (a Yes
 // there would have saved the header too).
