@@ -185,8 +185,8 @@ void KNTI01074::sbForm_FieldInit()
 void KNTI01074::sbForm_DicInit()
 {
     sbDic_AddDef(mDic, "Cust_Code", "C", "거래처코드", 4, 0, miDicCnt, txtcust_code, 1, {}, true);
-    sbDic_AddDef(mDic, "a.SName", "C", "거래처명(약어)", 20, 0, miDicCnt, nullptr, 0, {}, false);
-    sbDic_AddDef(mDic, "a.KName", "C", "상    호", 30, 0, miDicCnt, nullptr, 0, {}, false);
+    sbDic_AddDef(mDic, "a.SName", "C", "거래처명(약어)", 20, 0, miDicCnt, nullptr, 2, {}, false);
+    sbDic_AddDef(mDic, "a.KName", "C", "상    호", 30, 0, miDicCnt, nullptr, 3, {}, false);
 }
 
 QString KNTI01074::fnJoins() const
