@@ -411,7 +411,9 @@ void BoxPickerScreen::CBOSTYLE_NO_Click()
         sbErrorBox(error);
         return;
     }
-    SS1->setFocus();
+    // With no block in the active row nothing was listed, and the cursor stays where it was.
+    const int row = SS->ActiveRow();
+    if (row >= 1 && !SS->GetText(1, row).trimmed().isEmpty()) SS1->setFocus();
 }
 
 QString BoxPickerScreen::fnBoxQuery(bool withStyle)

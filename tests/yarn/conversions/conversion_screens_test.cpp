@@ -224,6 +224,26 @@ TEST_F(ConversionScreens, CustomerEntryListsNoBoxesWithoutACustomerName)
     }
 }
 
+// Enter in the lot box (a style chosen alike) over a block list with no block in it lists
+// nothing, and the cursor stays where the clerk typed: there are no boxes to tick.
+TEST_F(ConversionScreens, CustomerEntryLotOverNoBlockKeepsTheCursor)
+{
+    auto* s = open<KNTI0215>("KNTI0215");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    ASSERT_TRUE(s->SS->GetText(1, 1).isEmpty());
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    s->txtCust_NAME->setText("ALP");
+    s->TXTLOT_NO->setText("L-2");
+    s->TXTLOT_NO->setFocus();
+    s->CBOSTYLE_NO_Click();
+    const QWidget* f = QApplication::focusWidget();
+    EXPECT_TRUE(f && (f == s->TXTLOT_NO || s->TXTLOT_NO->isAncestorOf(f))) << (f ? f->objectName().toStdString() : "none");
+    EXPECT_EQ(s->SS1->MaxRows(), 1);
+    s->Data_Exit();
+}
+
 // With nothing ticked the customer conversion's total boxes are empty, the internal conversion's
 // and the cart move's labels read 0 and 0.00, after the reset and after a block's boxes are listed;
 // each screen's warehouse and weight labels, totals and save button as its clerks know them.
