@@ -196,8 +196,10 @@ void KNTQ0212::Form_Load()
     sbClearGrid(SS);
     sbClearGrid(SS1);
     sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME,
-                     QStringLiteral("SELECT '' AS CG_CODE, N'전체' AS CG_NAME UNION SELECT RTRIM(CG_CODE), RTRIM(CG_NAME) "
-                                    "FROM MK_CHANGGO ORDER BY 1"));
+                     // "전체" is one of the warehouses' rows, as every warehouse list of the store offers it:
+                     // with no warehouse stored there is nothing to choose.
+                     QStringLiteral("SELECT '' AS CG_CODE, N'전체' AS CG_NAME FROM MK_CHANGGO UNION SELECT RTRIM(CG_CODE), "
+                                    "RTRIM(CG_NAME) FROM MK_CHANGGO ORDER BY 1"));
     sbCombo_FillPair(*CBOTEAM_CODE, *CBOTEAM_NAME,
                      QStringLiteral("SELECT '' AS TEAM_CODE, '' AS TEAM_NAME UNION SELECT TEAM_CODE, TEAM_NAME FROM THU02 "
                                     "WHERE BUSEO_LEVEL = '3' AND TEAM_CODE LIKE '")
