@@ -323,6 +323,8 @@ void ConvListScreen::Data_Insert()
     for (cText* b : {TxtCust_CODE, txtCust_NAME, TXTSTYLE_NO, TXTPO_NO}) b->setText({});
     target->sbClear();
     sbRows_Clear();
+    // A reset sets the toolbar by the rights once more, as coming to the front does.
+    fnForm_CheckAuth();
 }
 
 void ConvListScreen::sbRows_Clear()

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <QToolButton>
+#include "app/shell/function_keys.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -1066,6 +1067,23 @@ TEST_F(ConversionScreens, ConversionListResetKeepsTheLot)
         EXPECT_EQ(box->Text().toStdString(), c.after);
         EXPECT_TRUE(boxes().isEmpty());
         s->sbMarkSaved();
+        s->Unload();
+    }
+}
+
+// The reset of both conversion lists reads the user's rights again and sets the toolbar by them, as
+// coming to the front does: a right taken away since then is off after the reset, with its key.
+TEST_F(ConversionScreens, ConversionListResetReadsTheRightsAgain)
+{
+    for (const char* id : {"KNTI0214_1", "KNTI0215_1"}) {
+        SCOPED_TRACE(id);
+        auto* s = open<yarn::ConvListScreen>(id);
+        ASSERT_TRUE(gbBtnEnabled[BTN_DELETE]);
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE TCFPMS SET PMS_DEL = '0' WHERE PRG_CODE = '%1'").arg(id)));
+        s->Data_Insert();
+        EXPECT_FALSE(gbBtnEnabled[BTN_DELETE]);
+        EXPECT_TRUE(gbBtnEnabled[BTN_SAVE]);
+        EXPECT_TRUE(boxes().isEmpty());
         s->Unload();
     }
 }
