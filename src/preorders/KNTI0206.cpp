@@ -447,6 +447,7 @@ void KNTI0206::sbFirstAction()
 void KNTI0206::sbSetDefaults()
 {
     TXTRECEIPT_NO->setEnabled(false);
+    sbStoredCodesDropped();
     sbWorksheetBoundEnabled(true);
     // The buyer team of a new pre-order comes with its buyer: the buyer lookup fills both team
     // boxes, shut as the screen opens them, until a pre-order without a style is shown or a style
@@ -462,6 +463,49 @@ void KNTI0206::sbAfterQuery()
 {
     TXTRECEIPT_NO->setEnabled(false);
     sbWorksheetBoundEnabled(TXTPO_NO->Text().trimmed().isEmpty());
+    sbStoredCodesShown();
+}
+
+void KNTI0206::sbStoredCodesDropped()
+{
+    for (auto [codes, names] : mStoredCodeAdded) {
+        const int last = codes->ListCount() - 1;
+        codes->RemoveItem(last);
+        names->RemoveItem(last);
+    }
+    mStoredCodeAdded.clear();
+}
+
+void KNTI0206::sbStoredCodesShown()
+{
+    const auto loaded = [this](const char* field) {
+        for (const FieldControlInfo& f : mFields)
+            if (f.FieldName == QLatin1String(field)) return f.LoadedValue.trimmed();
+        return QString();
+    };
+    const struct {
+        ComboBox* codes;
+        ComboBox* names;
+        const char* codeField;
+        const char* nameField;
+    } pairs[] = {{CBOFT_CODE, CBOFT_NAME, "FT_CODE", "B.FT_NAME"},
+                 {cboTG_Gubun, cboTG_Gubun1, "TG_CODE", "F.TG_NAME"},
+                 {CBOWASHING, CBOWASHING1, "WASHING", "I.CLASS_NAME"},
+                 {CBOSTATUS, CBOSTATUS_NAME, "STATUS", "K.CLASS_NAME"}};
+    sbStoredCodesDropped();
+    for (const auto& p : pairs) {
+        const QString code = loaded(p.codeField);
+        sbCombo_SelectText(*p.codes, code);
+        if (p.codes->ListIndex() < 0 && !code.isEmpty()) {
+            // its name as the join gives it: empty for a code that names nothing
+            p.codes->AddItem(code);
+            p.names->AddItem(loaded(p.nameField));
+            mStoredCodeAdded.emplace_back(p.codes, p.names);
+            p.codes->setListIndex(p.codes->ListCount() - 1);
+        }
+        p.names->setListIndex(p.codes->ListIndex());
+    }
+    sbForm_MarkClean();
 }
 
 std::vector<QWidget*> KNTI0206::fnWorksheetBound() const

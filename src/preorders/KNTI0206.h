@@ -145,5 +145,12 @@ private:
     // The production standards of the group, structure and sub-structure in the boxes.
     QString fnYarnGubunWhere() const;
     bool fnDateAllowed(const QString& date, const QString& word);
+    // A code the pre-order shown stores that its list does not offer (a department since taken
+    // out of house, a washing or status code taken off its group): shown as the list's last item,
+    // with its stored name, while that pre-order is shown, so that saving another box keeps it.
+    void sbStoredCodesShown();
+    // The lists back to their own codes.
+    void sbStoredCodesDropped();
+    std::vector<std::pair<ComboBox*, ComboBox*>> mStoredCodeAdded;
     std::vector<LookupColumnDef> mYarnDic, mWorksheetDic, mBuyerDic;
 };

@@ -214,6 +214,43 @@ TEST_F(EntryTest, AnotherWorkstationsChangeIsNotWrittenOver)
     EXPECT_EQ(s->TXTCHARGE_MAN->Text(), "이대리") << "the user's input stays";
 }
 
+// A pre-order may name a department since taken out of house or a washing code taken off its
+// group: its lists no longer offer them, yet a save of another box must not erase them.
+TEST_F(EntryTest, AStoredCodeItsListNoLongerOffersIsKeptBySavingAnotherBox)
+{
+    ASSERT_TRUE(preOrder("203103001", {{"COM_CODE", "'0101'"}, {"COUNSEL_DATE", "'2031/03/14'"}, {"STATUS", "'2'"},
+                                       {"FT_CODE", "'90'"}, {"WASHING", "'Z9'"}}));
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    s->TXTRECEIPT_NO->setText("203103001");
+    s->Data_Query();
+    ASSERT_EQ(s->ModeText(), "조회");
+    const struct {
+        const char* column;
+        ComboBox* names;
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"FT_CODE", s->CBOFT_NAME, "90", "외주"}, {"WASHING", s->CBOWASHING1, "Z9", ""}};
+    for (const auto& c : cases) EXPECT_EQ(c.names->Text(), c.shown) << c.column;
+    EXPECT_FALSE(s->fnHasUnsavedInput()) << "showing the record is no input";
+    s->TXTCHARGE_MAN->setText("이대리");
+    controls::setUserEdited(s->TXTCHARGE_MAN, true);
+    boxes();
+    dialogs.answerMessage(ID_OK, "자료를 수정하시겠습니까?");
+    press(BTN_SAVE);
+    EXPECT_EQ(one("SELECT CHARGE_MAN FROM MK_PRE_ORDER WHERE RECEIPT_NO = '203103001'"), "이대리");
+    for (const auto& c : cases)
+        EXPECT_EQ(one(QStringLiteral("SELECT %1 FROM MK_PRE_ORDER WHERE RECEIPT_NO = '203103001'").arg(c.column)), c.stored)
+            << c.column;
+    // A new pre-order is offered the lists' own codes again.
+    boxes();
+    answerReset();
+    press(BTN_INSERT);
+    boxes();
+    EXPECT_EQ(s->CBOFT_NAME->count(), 1) << "in-house departments only";
+    EXPECT_EQ(s->CBOWASHING1->count(), 1) << "the washing group's own codes only";
+}
+
 TEST_F(EntryTest, NewThenSaveWithEveryBoxEmptyStoresNothing)
 {
     KNTI0206* s = screen();
