@@ -1170,11 +1170,6 @@ void KNTI0207::BTNRWSAVE_Click()
                         SS2->GetText(kBoxKg, r)});
     }
     yarn::ReceiptInput in;
-    in.rows = yarn::fnNewBlockRows(grid);
-    for (int r = 1; r <= int(grid.size()); ++r) {
-        SS2->SetText(kCg, r, grid[size_t(r - 1)].cgCode);
-        SS2->SetText(kBl, r, grid[size_t(r - 1)].blCode);
-    }
     in.header = fnHeader();
     in.yarn = {.yarnCode = SS->GetText(kYarnCode, yarnRow).trimmed(), .wsSerl = SS->GetText(kWsSerl, yarnRow).trimmed(),
                .colorName = SS->GetText(kColor, yarnRow), .bodyGubun = SS->GetText(kBody, yarnRow).trimmed(),
@@ -1182,12 +1177,27 @@ void KNTI0207::BTNRWSAVE_Click()
     in.user = gsUserCode;
     in.newNumber = newNumber;
     if (newNumber) in.header.iphaNo = suffix;
-    const yarn::ReceiptOutcome out = yarn::fnIphaSave(*mDb, in);
-    if (!out.ok()) {
+    const auto refused = [this](const yarn::ReceiptOutcome& out) {
         if (out.plain)
             dialogs().msgBox(out.text, platform::MB_OK, out.title);
         else
             sbInfoBox(out.text, out.title);
+    };
+    // The header, the yarn and its lot are checked before the block rows are filled down: a save
+    // refused for one of them leaves the rows as the clerk typed them. Once the rows are reached,
+    // the codes they took from the row above stay in the grid, the save refused or not.
+    if (const yarn::ReceiptOutcome header = yarn::fnReceiptHeaderRefusal(*mDb, in); !header.ok()) {
+        refused(header);
+        return;
+    }
+    in.rows = yarn::fnNewBlockRows(grid);
+    for (int r = 1; r <= int(grid.size()); ++r) {
+        SS2->SetText(kCg, r, grid[size_t(r - 1)].cgCode);
+        SS2->SetText(kBl, r, grid[size_t(r - 1)].blCode);
+    }
+    const yarn::ReceiptOutcome out = yarn::fnIphaSave(*mDb, in);
+    if (!out.ok()) {
+        refused(out);
         return;
     }
     TXTIPHA_NO0->setText(out.iphaNo.left(8));

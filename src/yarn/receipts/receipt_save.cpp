@@ -294,24 +294,22 @@ bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error)
     return true;
 }
 
-ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
+ReceiptOutcome fnReceiptHeaderRefusal(db::DbSession& db, const ReceiptInput& in)
 {
-    ReceiptInput in = given;
-    ReceiptHeader& h = in.header;
+    const ReceiptHeader& h = in.header;
     if (h.passCom.trimmed().isEmpty()) return refuse(QStringLiteral("방직처 누락"), QStringLiteral("방직처가 누락되었습니다. "));
     if (const QString closed = fnMonthClosedRefusal(db, h.iphaDate.trimmed(), h.comCode); !closed.isEmpty()) {
         ReceiptOutcome out = refuse(QStringLiteral("에러"), closed);
         out.plain = true;
         return out;
     }
-    // A new receipt's number is checked in its place: eight digits taken below and the suffix.
-    const QString suffix = h.iphaNo;
-    if (in.newNumber) h.iphaNo = QStringLiteral("00000000") + suffix;
-    if (h.iphaNo.size() != 10) return refuse(QStringLiteral("에러"), QStringLiteral("입고번호를 확인하세요. "));
+    // A new receipt's number is checked in its place: eight digits taken by the save and the suffix.
+    const QString number = in.newNumber ? QStringLiteral("00000000") + h.iphaNo : h.iphaNo;
+    if (number.size() != 10) return refuse(QStringLiteral("에러"), QStringLiteral("입고번호를 확인하세요. "));
     const struct {
         QString value, text, title;
     } fields[] = {
-        {h.iphaNo, QStringLiteral("입고번호가 설정되지 않아 자료가 저장되지 않습니다. "), QStringLiteral("입고번호 누락")},
+        {number, QStringLiteral("입고번호가 설정되지 않아 자료가 저장되지 않습니다. "), QStringLiteral("입고번호 누락")},
         {h.poNo, QStringLiteral("스타일 번호가 입력되지 않았습니다. 입력 후 다시 저장하십시오."), QStringLiteral("스타일번호 누락")},
         {h.comCode, QStringLiteral("거래처가 입력되지 않았습니다. 입력후 다시 저장하십시오."), QStringLiteral("거래처 정보 누락")},
         {h.ipgoCom, QStringLiteral("입고처가 입력되지 않았습니다. 입력후 다시 저장하십시오."), QStringLiteral("입고처 정보 누락")},
@@ -326,6 +324,16 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
     double n = 0;
     if (!decimalNumber(h.truckFee, true, &n) || n < 0 || !decimalNumber(h.rcpCnt, true, &n) || n < 0)
         return refuse(fnWorkText({"운송료 오류", "Lỗi phí vận chuyển"}), fnWorkText({"운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. ", "Hãy nhập phí vận chuyển và số biên nhận là số từ 0 trở lên. "}));
+    return {};
+}
+
+ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
+{
+    ReceiptInput in = given;
+    ReceiptHeader& h = in.header;
+    if (const ReceiptOutcome header = fnReceiptHeaderRefusal(db, in); !header.ok()) return header;
+    const QString suffix = h.iphaNo;
+    if (in.newNumber) h.iphaNo = QStringLiteral("00000000") + suffix;
     if (const ReceiptOutcome rows = fnReceiptRowsRefusal(in.rows); !rows.ok()) return rows;
 
     if (!db.BeginTrans()) return refuse(kSaveError, fnWorkText({"저장을 시작하지 못하였습니다: ", "Không bắt đầu lưu được: "}) + db.ErrorText());

@@ -73,6 +73,10 @@ QString fnReceiptHeaderMissingText();
 // the field checks, the rows, then the transaction. A failed statement rolls everything back
 // and says which statement failed and why.
 ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& in);
+// The refusals that come before the block rows are looked at (spinning mill, month closing, the
+// number, the header's style, customer and supplier, the yarn and its lot, the fee): a save
+// refused by one of them leaves the block rows as the clerk typed them.
+ReceiptOutcome fnReceiptHeaderRefusal(db::DbSession& db, const ReceiptInput& in);
 
 // The writers, inside the caller's transaction; false with `error` at the first failed
 // statement.

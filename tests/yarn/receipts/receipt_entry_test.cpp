@@ -757,6 +757,33 @@ TEST_F(ReceiptEntryScreen, RefusalsWriteNothing)
     EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
 }
 
+// The warehouse and block are filled down from the row above only once the header, the yarn and
+// its lot have passed: a save refused for one of them leaves the block rows as the clerk typed
+// them, and a refusal of the block rows themselves keeps the codes the fill-down gave.
+TEST_F(ReceiptEntryScreen, ABlockRowIsFilledDownOnlyOnceTheHeaderAndLotPass)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3|20.5", "||A2열|2|22"});
+    const struct {
+        const char* title;
+        std::function<void(bool)> spoil;
+        const char* codesAfter;
+    } cases[] = {
+        {"LOT_NO 누락", [&](bool on) { q->SS1->SetText(KNTI0207::kLot, 1, on ? "" : "L-77"); }, ""},
+        {"BRAND 누락", [&](bool on) { q->SS1->SetText(KNTI0207::kBrand, 1, on ? "" : "ACOTEX"); }, ""},
+        {"입고처 정보 누락", [&](bool on) { q->TXTIPGO_COM->setText(on ? "" : "0201"); }, ""},
+        {"박스수 오류", [&](bool on) { q->SS2->SetText(KNTI0207::kBoxCnt, 2, on ? "0" : "2"); }, "01A-01"},
+    };
+    for (const auto& c : cases) {
+        c.spoil(true);
+        q->BTNRWSAVE_Click();
+        EXPECT_TRUE(boxes().value(0).startsWith(QString::fromUtf8(c.title) + "|")) << c.title;
+        EXPECT_EQ(q->SS2->GetText(KNTI0207::kCg, 2) + q->SS2->GetText(KNTI0207::kBl, 2), QString::fromUtf8(c.codesAfter)) << c.title;
+        c.spoil(false);
+    }
+    EXPECT_EQ(count("MK_YARN_IPHA_MAIN") + count("MK_IPGO_LOG"), 0);
+}
+
 // Another customer named after the style was chosen leaves the style in its box (a change of the
 // customer names the customer and nothing else); the save then refuses a style that is not the
 // customer's and writes nothing, and the customer's own style saves.
