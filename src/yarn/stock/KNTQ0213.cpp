@@ -316,12 +316,13 @@ void KNTQ0213::sbYarnGroup_Fill()
 void KNTQ0213::sbThick_Fill()
 {
     const QString group = CBOYARN_GROUP_NAME->Text().trimmed();
-    CBOTHICK->Clear();
+    // Asked for the group, the clerk keeps the thickness chosen: only a fill replaces the list.
     if (group.isEmpty()) {
         platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오."), 0, QStringLiteral("사종누락"));
         CBOYARN_GROUP_NAME->setFocus();
         return;
     }
+    CBOTHICK->Clear();
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(THICK) FROM MK_YARN_CODE WHERE THICK IS NOT NULL AND YARN_GROUP_NAME = ")
                       + fnSqlStr(group) + gradeCondition() + QStringLiteral(" ORDER BY 1"))) {
