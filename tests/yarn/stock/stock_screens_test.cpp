@@ -611,6 +611,34 @@ TEST_F(StockScreens, StockQueryThicknessStaysWhenAskedForTheGroup)
     EXPECT_TRUE(s->fnProcedureText().contains(" '30/1', \n")) << s->fnProcedureText().toStdString();
 }
 
+// Entering the stock query's yarn-group or thickness list fills it afresh with nothing chosen:
+// a text typed there before is emptied with the old list, as a choice is.
+TEST_F(StockScreens, StockQueryGroupAndThicknessListsEnteredEmpty)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
+                     "('10004', '1', 'CM 30/1', 'CM', '30/1')"));
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* list;
+        ComboBox* box;
+        const char* group; // the group text when the list is entered
+        int items;
+    } cases[] = {
+        {"yarn group", s->CBOYARN_GROUP_NAME, "XYZ", 1},
+        {"thickness", s->CBOTHICK, "CM", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        s->CBOYARN_GROUP_NAME->setText(c.group);
+        c.box->setText("99");
+        c.box->GotFocus();
+        EXPECT_EQ(c.box->count(), c.items);
+        EXPECT_EQ(c.box->Text(), "");
+    }
+    EXPECT_FALSE(s->fnProcedureText().contains("'99'")) << s->fnProcedureText().toStdString();
+}
+
 // The count entry's navigator strip, a page of 28 rows: idle on two rows, moving on 32.
 TEST_F(StockScreens, CountEntryNavigatorPagesByTwentyEight)
 {
