@@ -302,7 +302,9 @@ QString KNTQ0213::gradeCondition() const
 
 void KNTQ0213::sbYarnGroup_Fill()
 {
+    // Entering the list empties it: a text typed there before goes with the old list.
     CBOYARN_GROUP_NAME->Clear();
+    CBOYARN_GROUP_NAME->setText({});
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(YARN_GROUP_NAME) FROM MK_YARN_CODE WHERE YARN_GROUP_NAME IS NOT NULL")
                       + gradeCondition() + QStringLiteral(" ORDER BY 1"))) {
@@ -316,12 +318,14 @@ void KNTQ0213::sbYarnGroup_Fill()
 void KNTQ0213::sbThick_Fill()
 {
     const QString group = CBOYARN_GROUP_NAME->Text().trimmed();
-    CBOTHICK->Clear();
+    // Asked for the group, the clerk keeps the thickness chosen: only a fill replaces the list.
     if (group.isEmpty()) {
         platform::Dialogs::current().msgBox(QStringLiteral("사종을 선택하여주십시오."), 0, QStringLiteral("사종누락"));
         CBOYARN_GROUP_NAME->setFocus();
         return;
     }
+    CBOTHICK->Clear();
+    CBOTHICK->setText({});
     db::DbSession s(gobjConnHolder->Connection());
     if (!s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(THICK) FROM MK_YARN_CODE WHERE THICK IS NOT NULL AND YARN_GROUP_NAME = ")
                       + fnSqlStr(group) + gradeCondition() + QStringLiteral(" ORDER BY 1"))) {

@@ -587,6 +587,58 @@ TEST_F(StockScreens, StockQueryFindersFillOtherNameAndSampleStyle)
     EXPECT_TRUE(s->fnProcedureText().contains("'ST-A1'"));
 }
 
+// The stock query's thickness entered with no yarn group asks for the group and leaves the
+// thickness the clerk chose standing: the question changes no condition.
+TEST_F(StockScreens, StockQueryThicknessStaysWhenAskedForTheGroup)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
+                     "('10004', '1', 'CM 30/1', 'CM', '30/1')"));
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    s->CBOYARN_GROUP_NAME->GotFocus();
+    const int cm = s->CBOYARN_GROUP_NAME->findText("CM");
+    ASSERT_GE(cm, 0);
+    s->CBOYARN_GROUP_NAME->setListIndex(cm);
+    s->CBOYARN_GROUP_NAME->Click();
+    ASSERT_EQ(s->CBOTHICK->findText("30/1"), 0);
+    s->CBOTHICK->setListIndex(0);
+    s->CBOYARN_GROUP_NAME->GotFocus(); // entering the group list empties it
+    const int before = int(dialogs.shown().size());
+    s->CBOTHICK->GotFocus();
+    ASSERT_EQ(int(dialogs.shown().size()), before + 1);
+    EXPECT_EQ(dialogs.shown().last().title, "사종누락");
+    EXPECT_EQ(s->CBOTHICK->Text(), "30/1");
+    EXPECT_TRUE(s->fnProcedureText().contains(" '30/1', \n")) << s->fnProcedureText().toStdString();
+}
+
+// Entering the stock query's yarn-group or thickness list fills it afresh with nothing chosen:
+// a text typed there before is emptied with the old list, as a choice is.
+TEST_F(StockScreens, StockQueryGroupAndThicknessListsEnteredEmpty)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
+                     "('10004', '1', 'CM 30/1', 'CM', '30/1')"));
+    auto* s = open<KNTQ0213>("KNTQ0213");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* list;
+        ComboBox* box;
+        const char* group; // the group text when the list is entered
+        int items;
+    } cases[] = {
+        {"yarn group", s->CBOYARN_GROUP_NAME, "XYZ", 1},
+        {"thickness", s->CBOTHICK, "CM", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        s->CBOYARN_GROUP_NAME->setText(c.group);
+        c.box->setText("99");
+        c.box->GotFocus();
+        EXPECT_EQ(c.box->count(), c.items);
+        EXPECT_EQ(c.box->Text(), "");
+    }
+    EXPECT_FALSE(s->fnProcedureText().contains("'99'")) << s->fnProcedureText().toStdString();
+}
+
 // The count entry's navigator strip, a page of 28 rows: idle on two rows, moving on 32.
 TEST_F(StockScreens, CountEntryNavigatorPagesByTwentyEight)
 {
