@@ -310,8 +310,9 @@ bool KNTI0216_1::fnDataSSQuery()
                                             platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("조회된 데이타가 없습니다."));
     BTNSELECT_ALL->setCaption(kSelectAll);
     if (rows > 0) BTNSELECT_ALL->setEnabled(true);
-    // Until a tick changes, the sum line weighs every box listed; its tip tells of the listing.
-    SSNav.SS_SUM->SetText(kKg, 1, QString::number(double(listedCents) / 100, 'f', 2));
+    // Until a tick changes, the sum line weighs every box listed; its tip tells of the listing. A day
+    // without moves leaves the sum line blank, as the emptied grid is.
+    if (rows > 0) SSNav.SS_SUM->SetText(kKg, 1, QString::number(double(listedCents) / 100, 'f', 2));
     const QString tip = rows == 0 ? QStringLiteral("없음")
                                   : fnQueryInfoText(QStringLiteral("조회기준일 : ") + TXTCHANGE_DATE->Text().trimmed(), records,
                                                     SSNav.SS->MaxRows(), ticks.elapsed());

@@ -1836,6 +1836,7 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
                                     "조회된 데이타가 없습니다.|조회조건을 다시한번 확인하여 주십시오."}));
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
+    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "") << "no moves listed, no weight under them";
     EXPECT_EQ(list->SSNav.Tips[0]->TipText(), "없음");
     list->Data_Insert();
     EXPECT_FALSE(list->BTNSELECT_ALL->isEnabled()) << "the reset";
