@@ -224,7 +224,9 @@ void KNTI0216_1::sbColumnInit(const QString& options)
         SSNav.SS_SUM->setCellType(ss::CellTypeStaticText);
     }
     if (options.at(1) == QLatin1Char('1')) sbSSNav_ApplyHeaders(SSNav);
-    if (options.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(SSNav, 3, controls::twipsHeight(gridPanel_));
+    // Fitted to the grid's width, the block after the move ("이동후 블럭") takes what the other
+    // columns leave.
+    if (options.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(SSNav, kAfterBlock, controls::twipsHeight(gridPanel_));
 }
 
 void KNTI0216_1::sbPlace()
