@@ -154,7 +154,9 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     TXTYARN_NAME->FindRequest = [this] { fnTrapped([&] { sbYarnName_Find(); }); };
     TXTYARN_NAME->KeyDown = [this](int& key, int) {
         if (key != vbKeyF9 && key != vbKeyReturn) return;
-        key = 0;
+        // F9 is spent on the finder; Enter goes on to the next box once the finder is closed, as
+        // Enter does in every box of the form.
+        if (key == vbKeyF9) key = 0;
         fnTrapped([&] { sbYarnName_Find(); });
     };
     BTNSELECT_ALL->Click = [this] { BTNSELECT_ALL_Click(); };

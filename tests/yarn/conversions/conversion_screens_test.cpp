@@ -2019,6 +2019,7 @@ TEST_F(ConversionScreens, CartMoveListYarnFinder)
     dialogs.answerFinder(0, "자료찾기");
     int key = vbKeyReturn;
     list->TXTYARN_NAME->KeyDown(key, 0);
+    EXPECT_EQ(key, vbKeyReturn) << "after the finder Enter still moves on to the next box";
     EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "a style and yarn once, whatever its boxes";
     const QString po = list->TXTPO_NO->Text();
     EXPECT_TRUE(po == "3103000001" || po == "3103000009") << po.toStdString();
