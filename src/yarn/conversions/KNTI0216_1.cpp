@@ -321,8 +321,13 @@ bool KNTI0216_1::fnDataSSQuery()
                                   : fnQueryInfoText(QStringLiteral("조회기준일 : ") + TXTCHANGE_DATE->Text().trimmed(), records,
                                                     SSNav.SS->MaxRows(), ticks.elapsed());
     sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, tip, QStringLiteral("조회정보"), ToolTip::kIconInformation);
-    sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
-    sbSSNav_Refresh(SSNav);
+    // Moves listed take the width mode the clerk chose (fitted to their texts or to the grid) anew.
+    if (rows > 0) {
+        sbColumnInit(QStringLiteral("001"));
+    } else {
+        sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
+        sbSSNav_Refresh(SSNav);
+    }
     // The moves listed are ticked next: the focus goes to the grid.
     ss.setFocus();
     return true;

@@ -28,6 +28,8 @@
 #include "yarn/conversions/KNTI0215.h"
 #include "yarn/conversions/KNTI0215_1.h"
 #include "yarn/conversions/KNTI0216.h"
+#include "controls/widget_props.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "yarn/conversions/KNTI0216_1.h"
 #include "platform/clock.h"
 #include "db/db_session.h"
@@ -1806,7 +1808,10 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     QApplication::setActiveWindow(list->window());
     EXPECT_FALSE(list->BTNSELECT_ALL->isEnabled()) << "nothing listed yet";
     list->TXTCHANGE_DATE->setFocus();
+    controls::setTag(list->SSNav.cmdSS_MOVE_REF, "2"); // the widths fitted to the texts
+    const double barcodeWidth = list->SSNav.SS->ColWidth(KNTI0216_1::kBarcode);
     list->Data_Query();
+    EXPECT_GT(list->SSNav.SS->ColWidth(KNTI0216_1::kBarcode), barcodeWidth) << "the listed barcodes fitted";
     EXPECT_TRUE(list->BTNSELECT_ALL->isEnabled());
     {
         const QWidget* f = list->window()->focusWidget();
