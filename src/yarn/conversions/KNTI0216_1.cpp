@@ -363,6 +363,8 @@ void KNTI0216_1::SS_BlockSelected(int firstRow, int lastRow)
 
 void KNTI0216_1::BTNSELECT_ALL_Click()
 {
+    // The hourglass while every row is ticked or unticked and the weight summed again.
+    const data::WaitCursor wait;
     const bool on = BTNSELECT_ALL->Caption() == kSelectAll;
     yarn::sbTickRows(*SSNav.SS, kTick, kBarcode, 1, SSNav.SS->MaxRows(), on);
     BTNSELECT_ALL->setCaption(on ? kClearAll : kSelectAll);
