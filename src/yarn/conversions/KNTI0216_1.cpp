@@ -154,7 +154,9 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
     TXTYARN_NAME->FindRequest = [this] { fnTrapped([&] { sbYarnName_Find(); }); };
     TXTYARN_NAME->KeyDown = [this](int& key, int) {
         if (key != vbKeyF9 && key != vbKeyReturn) return;
-        key = 0;
+        // F9 is spent on the finder; Enter goes on to the next box once the finder is closed, as
+        // Enter does in every box of the form.
+        if (key == vbKeyF9) key = 0;
         fnTrapped([&] { sbYarnName_Find(); });
     };
     BTNSELECT_ALL->Click = [this] { BTNSELECT_ALL_Click(); };
@@ -224,7 +226,9 @@ void KNTI0216_1::sbColumnInit(const QString& options)
         SSNav.SS_SUM->setCellType(ss::CellTypeStaticText);
     }
     if (options.at(1) == QLatin1Char('1')) sbSSNav_ApplyHeaders(SSNav);
-    if (options.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(SSNav, 3, controls::twipsHeight(gridPanel_));
+    // Fitted to the grid's width, the block after the move ("이동후 블럭") takes what the other
+    // columns leave.
+    if (options.at(2) == QLatin1Char('1')) sbSSNav_ApplyWidths(SSNav, kAfterBlock, controls::twipsHeight(gridPanel_));
 }
 
 void KNTI0216_1::sbPlace()
@@ -310,14 +314,20 @@ bool KNTI0216_1::fnDataSSQuery()
                                             platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("조회된 데이타가 없습니다."));
     BTNSELECT_ALL->setCaption(kSelectAll);
     if (rows > 0) BTNSELECT_ALL->setEnabled(true);
-    // Until a tick changes, the sum line weighs every box listed; its tip tells of the listing.
-    SSNav.SS_SUM->SetText(kKg, 1, QString::number(double(listedCents) / 100, 'f', 2));
+    // Until a tick changes, the sum line weighs every box listed; its tip tells of the listing. A day
+    // without moves leaves the sum line blank, as the emptied grid is.
+    if (rows > 0) SSNav.SS_SUM->SetText(kKg, 1, QString::number(double(listedCents) / 100, 'f', 2));
     const QString tip = rows == 0 ? QStringLiteral("없음")
                                   : fnQueryInfoText(QStringLiteral("조회기준일 : ") + TXTCHANGE_DATE->Text().trimmed(), records,
                                                     SSNav.SS->MaxRows(), ticks.elapsed());
     sbToolTip_Set(SSNav.Tips[0].get(), SSNav.SS_SUM, 1, false, tip, QStringLiteral("조회정보"), ToolTip::kIconInformation);
-    sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
-    sbSSNav_Refresh(SSNav);
+    // Moves listed take the width mode the clerk chose (fitted to their texts or to the grid) anew.
+    if (rows > 0) {
+        sbColumnInit(QStringLiteral("001"));
+    } else {
+        sbSSNav_Layout(SSNav, controls::twipsHeight(gridPanel_));
+        sbSSNav_Refresh(SSNav);
+    }
     // The moves listed are ticked next: the focus goes to the grid.
     ss.setFocus();
     return true;
@@ -353,6 +363,8 @@ void KNTI0216_1::SS_BlockSelected(int firstRow, int lastRow)
 
 void KNTI0216_1::BTNSELECT_ALL_Click()
 {
+    // The hourglass while every row is ticked or unticked and the weight summed again.
+    const data::WaitCursor wait;
     const bool on = BTNSELECT_ALL->Caption() == kSelectAll;
     yarn::sbTickRows(*SSNav.SS, kTick, kBarcode, 1, SSNav.SS->MaxRows(), on);
     BTNSELECT_ALL->setCaption(on ? kClearAll : kSelectAll);

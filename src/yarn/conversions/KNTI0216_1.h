@@ -18,7 +18,7 @@ class xPanel;
 class KNTI0216_1 : public Screen {
     Q_OBJECT
 public:
-    static constexpr int kCols = 18, kChangeDate = 1, kBarcode = 2, kKg = 17, kTick = 18;
+    static constexpr int kCols = 18, kChangeDate = 1, kBarcode = 2, kAfterBlock = 14, kKg = 17, kTick = 18;
 
     KNTI0216_1();
     ~KNTI0216_1() override;

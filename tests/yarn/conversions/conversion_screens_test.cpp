@@ -29,6 +29,8 @@
 #include "yarn/conversions/KNTI0215.h"
 #include "yarn/conversions/KNTI0215_1.h"
 #include "yarn/conversions/KNTI0216.h"
+#include "controls/widget_props.h"
+#include "gridtools/navigator/nav_widgets.h"
 #include "yarn/conversions/KNTI0216_1.h"
 #include "platform/clock.h"
 #include "db/db_session.h"
@@ -1844,7 +1846,10 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
     QApplication::setActiveWindow(list->window());
     EXPECT_FALSE(list->BTNSELECT_ALL->isEnabled()) << "nothing listed yet";
     list->TXTCHANGE_DATE->setFocus();
+    controls::setTag(list->SSNav.cmdSS_MOVE_REF, "2"); // the widths fitted to the texts
+    const double barcodeWidth = list->SSNav.SS->ColWidth(KNTI0216_1::kBarcode);
     list->Data_Query();
+    EXPECT_GT(list->SSNav.SS->ColWidth(KNTI0216_1::kBarcode), barcodeWidth) << "the listed barcodes fitted";
     EXPECT_TRUE(list->BTNSELECT_ALL->isEnabled());
     {
         const QWidget* f = list->window()->focusWidget();
@@ -1874,6 +1879,7 @@ TEST_F(ConversionScreens, CartMoveAndCancel)
                                     "조회된 데이타가 없습니다.|조회조건을 다시한번 확인하여 주십시오."}));
     EXPECT_EQ(one("SELECT BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + moved + "'"), "A-01");
     EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), "");
+    EXPECT_EQ(list->SSNav.SS_SUM->GetText(KNTI0216_1::kKg, 1), "") << "no moves listed, no weight under them";
     EXPECT_EQ(list->SSNav.Tips[0]->TipText(), "없음");
     list->Data_Insert();
     EXPECT_FALSE(list->BTNSELECT_ALL->isEnabled()) << "the reset";
@@ -2056,6 +2062,7 @@ TEST_F(ConversionScreens, CartMoveListYarnFinder)
     dialogs.answerFinder(0, "자료찾기");
     int key = vbKeyReturn;
     list->TXTYARN_NAME->KeyDown(key, 0);
+    EXPECT_EQ(key, vbKeyReturn) << "after the finder Enter still moves on to the next box";
     EXPECT_EQ(dialogs.shown().back().rows.size(), 2) << "a style and yarn once, whatever its boxes";
     const QString po = list->TXTPO_NO->Text();
     EXPECT_TRUE(po == "3103000001" || po == "3103000009") << po.toStdString();
