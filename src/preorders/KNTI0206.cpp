@@ -87,8 +87,9 @@ dDate* dateBox(QWidget* parent, const char* name)
     return box;
 }
 
-// Controls side by side in one cell of the form, with unit captions between them.
-QWidget* strip(QWidget* parent, std::initializer_list<QWidget*> parts)
+// Controls side by side in one cell of the form, with unit captions between them; `fill`, when
+// given, takes the width the others leave, else the strip keeps them at their own widths.
+QWidget* strip(QWidget* parent, std::initializer_list<QWidget*> parts, QWidget* fill = nullptr)
 {
     auto* w = new QWidget(parent);
     auto* row = new QHBoxLayout(w);
@@ -96,9 +97,10 @@ QWidget* strip(QWidget* parent, std::initializer_list<QWidget*> parts)
     row->setSpacing(4);
     for (QWidget* p : parts) {
         p->setParent(w);
-        row->addWidget(p);
+        row->addWidget(p, p == fill ? 1 : 0);
     }
-    row->addStretch(1);
+    if (!fill)
+        row->addStretch(1);
     return w;
 }
 
@@ -233,8 +235,9 @@ KNTI0206::KNTI0206() : RegistrationScreen(QStringLiteral("KNTI0206"), kTable)
     sbFormRow(form, r, 0, QStringLiteral("염  색  처"), TXTDYEING_HOUSE);
     sbFormRow(form, r, 1, QStringLiteral("콤보 갯수"), TXTCOMBO_CNT);
     sbFormRow(form, r++, 2, QStringLiteral("본작업 통지"), strip(panel, {CBOSTATUS_NAME, DATDECISION_DATE}));
-    sbFormRow(form, r++, 0, QStringLiteral("1 차 확 인"), strip(panel, {TXTCONFIRM_DATE1, TXTCOMMENT1}), 5);
-    sbFormRow(form, r++, 0, QStringLiteral("2 차 확 인"), strip(panel, {TXTCONFIRM_DATE2, TXTCOMMENT2}), 5);
+    // Each confirmation's remark runs across its row, as the cancellation reason below does.
+    sbFormRow(form, r++, 0, QStringLiteral("1 차 확 인"), strip(panel, {TXTCONFIRM_DATE1, TXTCOMMENT1}, TXTCOMMENT1), 5);
+    sbFormRow(form, r++, 0, QStringLiteral("2 차 확 인"), strip(panel, {TXTCONFIRM_DATE2, TXTCOMMENT2}, TXTCOMMENT2), 5);
     sbFormRow(form, r++, 0, QStringLiteral("취 소 사 유"), TXTCANCEL_NOTE, 5);
     for (QWidget* hidden : std::initializer_list<QWidget*>{TxtCust_CODE, TXTPO_NO, TXTWS_NAME, CBOFT_CODE, TXTTALK_MAN,
                                                           TXTBUY_CODE, cboTG_Gubun, TXTTF_CODE, TXTTFS_CODE,

@@ -12,6 +12,8 @@
 #include "number_refusal.h"
 #include "preorders/KNTI0206.h"
 
+#include <QApplication>
+#include <QLayout>
 #include <QTest>
 
 #include <functional>
@@ -52,6 +54,23 @@ TEST_F(EntryTest, OpensEmptyForANewPreOrderWithoutPrint)
     EXPECT_FALSE(buttonsOn().contains(BTN_PRINT));
     EXPECT_EQ(s->cboTG_Gubun1->count(), 3);
     EXPECT_EQ(s->CBOFT_NAME->count(), 1) << "in-house departments only";
+}
+
+TEST_F(EntryTest, TheConfirmationRemarksReachTheRightEdgeAsTheCancellationReason)
+{
+    // The clerk writes each confirmation's remark across its whole row, as the cancellation reason
+    // under them is written: the remarks end where that box ends, however wide the window.
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    const auto rightEdge = [s](QWidget* w) { return w->mapTo(s, QPoint(w->width(), 0)).x(); };
+    for (const int width : {1100, 1500}) {
+        s->window()->show();
+        s->resize(width, 600);
+        s->layout()->activate();
+        QApplication::processEvents();
+        for (QWidget* remark : {static_cast<QWidget*>(s->TXTCOMMENT1), static_cast<QWidget*>(s->TXTCOMMENT2)})
+            EXPECT_EQ(rightEdge(remark), rightEdge(s->TXTCANCEL_NOTE)) << remark->objectName().toStdString() << " at " << width;
+    }
 }
 
 TEST_F(EntryTest, MovesByReceiptNumber)
