@@ -124,7 +124,7 @@ void SampleConditions::build(QWidget* panel, bool customerTradingOnly)
     TXTSTYLE_NO->setIsdicbtn(true);
     TXTSTYLE_NO->KeyDown = [this](int& key, int) {
         TXTSTYLE_NO1->setText(QString());
-        // an Enter whose finder placed the focus is spent there
+        // an Enter whose finder was closed without a choice is spent in the emptied box
         if (key == vbKeyReturn && !TXTSTYLE_NO->Text().trimmed().isEmpty() && sbStyleLookup()) key = 0;
         if (key == vbKeyF9) {
             key = 0;
@@ -161,11 +161,11 @@ bool SampleConditions::sbStyleLookup()
                      QStringLiteral("STYLE_NO"), 1, styleFilter())
         > 0)
         return false;
-    if (!styleFinder(typed)) {
-        TXTSTYLE_NO->setText(QString());
-        TXTSTYLE_NO1->setText(QString());
-        TXTSTYLE_NO->setFocus();
-    }
+    // The finder sends no Tab: after a choice the Enter moves on to the next box.
+    if (styleFinder(typed)) return false;
+    TXTSTYLE_NO->setText(QString());
+    TXTSTYLE_NO1->setText(QString());
+    TXTSTYLE_NO->setFocus();
     return true;
 }
 

@@ -31,7 +31,7 @@ struct SampleConditions {
     // Enter in the style box: the typed number when SMP_MAIN holds it (for the customer, when one
     // is chosen), else the finder over the numbers containing it; closed without a choice, the
     // box is emptied.
-    bool sbStyleLookup(); // true when it opened the finder
+    bool sbStyleLookup(); // true when its finder was closed without a choice (the focus kept in the box)
     // The style finder (numbers containing `containing`, of the customer when one is chosen);
     // true after a choice.
     bool styleFinder(const QString& containing);

@@ -18,7 +18,8 @@ QString filterOf(const std::function<QString()>& f, const SampleLookup& l)
 
 const SampleFinder& finderOr(const SampleFinder& f, const SampleLookup& l) { return f.title.isEmpty() ? l.own : f; }
 
-void find(cText& codeBox, cText& nameBox, const SampleLookup& l, const SampleFinder& f, QString cond,
+// True after a choice.
+bool find(cText& codeBox, cText& nameBox, const SampleLookup& l, const SampleFinder& f, QString cond,
           const QString& startsWith)
 {
     if (!startsWith.isEmpty()) {
@@ -26,9 +27,11 @@ void find(cText& codeBox, cText& nameBox, const SampleLookup& l, const SampleFin
         cond = cond.isEmpty() ? like : cond + QStringLiteral(" AND ") + like;
     }
     const QString before = codeBox.Text();
-    fnCodeFind(f.title, l.table, l.codeCol, l.nameCol, cond, QStringLiteral("A"), &codeBox, f.codeHeader, f.codeWidth,
-               f.nameHeader, f.nameWidth, &nameBox, !f.tab, f.inputMode, QStringLiteral("N"));
+    const bool closed = fnCodeFind(f.title, l.table, l.codeCol, l.nameCol, cond, QStringLiteral("A"), &codeBox,
+                                   f.codeHeader, f.codeWidth, f.nameHeader, f.nameWidth, &nameBox, !f.tab, f.inputMode,
+                                   QStringLiteral("N"));
     if (l.afterChange && codeBox.Text() != before) l.afterChange();
+    return !closed;
 }
 
 } // namespace
@@ -46,16 +49,20 @@ bool sbSampleLookupByName(cText& codeBox, cText& nameBox, const SampleLookup& l)
         && fnCodeToName(codeBox, nameBox, l.table, l.codeCol, l.nameCol, 2, filterOf(l.exactFilter, l)) < 0)
         return false; // the look-up could not run: the boxes stay
     if (name.isEmpty()) codeBox.setText(QString());
-    const bool opened = codeBox.Text().trimmed().isEmpty();
-    if (opened)
-        find(codeBox, nameBox, l, finderOr(l.typed, l), filterOf(l.narrowFilter, l), name);
-    else if (l.afterChange && codeBox.Text() != before)
+    bool spent = false;
+    if (codeBox.Text().trimmed().isEmpty()) {
+        const SampleFinder& f = finderOr(l.typed, l);
+        // A choice moves the focus on once: by the finder's own Tab where it sends one, else by
+        // the Enter itself. Closed without a choice, the focus stays in the box.
+        spent = !find(codeBox, nameBox, l, f, filterOf(l.narrowFilter, l), name) || f.tab;
+    } else if (l.afterChange && codeBox.Text() != before) {
         l.afterChange();
+    }
     if (l.focusBack && codeBox.Text().trimmed().isEmpty()) {
         nameBox.setText(QString());
         nameBox.setFocus();
     }
-    return opened;
+    return spent;
 }
 
 void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& l)
@@ -67,8 +74,8 @@ void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& l)
         const bool modifier = key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu;
         if (l.typing == SampleLookup::Typing::ClearsOnKey && !modifier) codeBox.setText(QString());
         if (key == vbKeyReturn) {
-            // A finder has placed the focus itself (its Tab, or back in this box): the Enter is
-            // spent there and must not move it once more.
+            // A finder that placed the focus itself (its Tab after a choice, or the box kept after
+            // none) spends the Enter: it must not move the focus once more.
             if (sbSampleLookupByName(codeBox, nameBox, l)) key = 0;
         } else if (key == vbKeyF9) {
             key = 0;

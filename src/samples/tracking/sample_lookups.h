@@ -42,7 +42,9 @@ struct SampleLookup {
 
 void sbSampleLookupPair(cText& codeBox, cText& nameBox, const SampleLookup& lookup);
 
-// The look-up of Enter, callable from a screen's tests; true when it opened a finder.
+// The look-up of Enter, callable from a screen's tests; true when the Enter is spent: a finder
+// opened and either moved the focus on by its Tab after a choice or was closed without one. After a
+// choice in a finder that sends no Tab the Enter goes on to the next box.
 bool sbSampleLookupByName(cText& codeBox, cText& nameBox, const SampleLookup& lookup);
 
 } // namespace samples

@@ -654,6 +654,37 @@ TEST_F(Tracking, AnEnterThatOpenedAFinderMovesTheFocusNoFurther)
     }
 }
 
+// A name found nowhere whose finder the clerk answers with a choice: a finder that sends its own Tab
+// moves the focus on by it, so the Enter is spent; one that sends none leaves the Enter to move on,
+// as from any box, where a spent Enter kept the focus in the box just filled.
+TEST_F(Tracking, AnEnterWhoseFinderGaveAChoiceMovesOnOnce)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0009', 'ZQ상사', 'Y', 'Y')"));
+    ASSERT_TRUE(exec("UPDATE TCFUSER SET TEAM_CODE = '2021' WHERE EMP_CODE = 'E01'"));
+    KNTQ0112 list;
+    samples::SampleConditions& c = list.cond;
+    const struct {
+        const char* what;
+        cText* box;
+        QString typed, chosen;
+        bool spent;
+    } cases[] = {
+        {"file number, no Tab", c.TXTSTYLE_NO, "F-", "F-'2", false},
+        {"customer, no Tab", c.txtCust_NAME, "ZQ", "ZQ상사", false},
+        {"consultant, its Tab", c.TXTTALK_NAME, "김", "김영수", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.box->setText(k.typed);
+        dialogs.answerFinder(0);
+        int key = vbKeyReturn;
+        k.box->KeyDown(key, 0);
+        EXPECT_EQ(k.box->Text(), k.chosen);
+        EXPECT_EQ(key, k.spent ? 0 : int(vbKeyReturn));
+        EXPECT_TRUE(dialogs.clean());
+    }
+}
+
 // The customer contact of the list, on the real boxes: a contact of the customer's receipts entered
 // within the period is taken on Enter; one entered the day after the period opens the finder.
 TEST_F(Tracking, ContactLookUp)
