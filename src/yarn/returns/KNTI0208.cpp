@@ -814,7 +814,18 @@ void KNTI0208::sbFeeSave()
 {
     auto& dialogs = platform::Dialogs::current();
     if (!fnRightGate(ScreenRight::Save) || !fnBusinessRule() || msMode == kModeInsert) return;
-    if (TXTBOX_SUM->Value() != 0 || TXTKG_SUM->Value() != 0) return;
+    // The freight save writes the header alone, so it waits while the totals under the grid show
+    // boxes to return; after a save they still show the boxes just saved. The clerk is told why
+    // nothing was written and how to go on, rather than left to take the freight for saved.
+    if (TXTBOX_SUM->Value() != 0 || TXTKG_SUM->Value() != 0) {
+        dialogs.msgBox(fnWorkText({"반품 BOX / 중량 합계가 0이 아니어서 운반비만 저장할 수 없습니다.\r\n"
+                                   "반품 BOX를 모두 0으로 하거나, 신규(F3) 후 반품정보조회로 반품을 다시 열어 저장하십시오.",
+                                   "Tổng BOX / trọng lượng trả lại khác 0 nên không thể chỉ lưu phí vận chuyển.\r\n"
+                                   "Hãy đặt tất cả BOX trả lại về 0, hoặc nhấn Mới (F3) rồi mở lại phiếu trả lại bằng nút "
+                                   "반품정보조회 để lưu."}),
+                       platform::MB_OK | platform::MB_INFORMATION, fnWorkText({"운반비 저장", "Lưu phí vận chuyển"}));
+        return;
+    }
     const yarn::ReturnHeader h = fnHeader();
     sbPaperNoPadShown(h.paperNo);
     const yarn::SubconOutcome o = yarn::fnReturnFeeSave(*mDb, h, gsUserCode, &mHeaderRead);

@@ -101,6 +101,45 @@ TEST_F(ReturnScreens, EntryKeepsATypedReturnSavesItAndItsFreight)
     EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_BANSONG"), "120000");
 }
 
+// After a save the totals under the grid still show the boxes just saved, and the freight save,
+// which writes the header alone, waits for them to be 0: it tells the clerk so rather than ending
+// without a word, and saves once a count of 0 typed has made them 0. Neither case sets the
+// totals by hand.
+TEST_F(ReturnScreens, TheFreightSaveAfterASaveIsToldOrDone)
+{
+    KNTI0208* s = typedReturn();
+    s->SS->SetText(KNTI0208::kReturn, 1, "2");
+    s->sbCountTyped(1);
+    s->Data_Save();
+    ASSERT_EQ(boxes(), QStringList({gsMsg(30) + "|" + gsMsg(11)}));
+    ASSERT_EQ(s->msMode, "조회");
+    const struct {
+        const char* what;
+        const char* typed; // the return count typed in the remaining stock's row first, or none
+        const char* fee;
+        QStringList shown;
+        const char* stored;
+    } cases[] = {
+        {"the totals as the save left them", nullptr, "120000",
+         {"운반비 저장|반품 BOX / 중량 합계가 0이 아니어서 운반비만 저장할 수 없습니다.\r\n"
+          "반품 BOX를 모두 0으로 하거나, 신규(F3) 후 반품정보조회로 반품을 다시 열어 저장하십시오."},
+         "0"},
+        {"a count of 0 typed", "0", "130000", {gsMsg(30) + "|" + gsMsg(11)}, "130000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.typed) {
+            s->SS->SetText(KNTI0208::kReturn, 1, c.typed);
+            s->sbCountTyped(1);
+        }
+        s->TXTTRUCK_FEE->setValue(QString(c.fee).toDouble());
+        s->sbFeeSave();
+        EXPECT_EQ(boxes(), c.shown);
+        EXPECT_EQ(one("SELECT TRUCK_FEE FROM MK_BANSONG"), c.stored);
+    }
+    EXPECT_EQ(rows("SELECT BOX_CNT, YARN_KG FROM MK_BANSONG_SUB"), QStringList({"2|41"})) << "the lines stay as saved";
+}
+
 // A saved return chosen in the finder whose header cannot be read is told in the error box, and the
 // boxes the finder filled show again what they showed before, over the stock still listed: the
 // return then saved is the one typed, never the chosen one's number over the boxes listed.
