@@ -160,7 +160,11 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     // The internal list offers the styles beginning with a number found nowhere, on both sides.
     options.styleBeginsWith = internal;
     target = std::make_unique<ConvTargetPanel>(top, form, 1, options, [this] { return TxtCust_CODE->Text(); });
-    if (internal) target->TXTCOM_NAME->setObjectName(QStringLiteral("txtCust_NAME_C"));
+    if (internal) {
+        target->TXTCOM_NAME->setObjectName(QStringLiteral("txtCust_NAME_C"));
+        // The full sample number the sample finder writes holds up to 100 characters here.
+        target->TXTSMP_NO1->setMaxLength(100);
+    }
     target->TXTSTYLE_NO->setObjectName(QStringLiteral("TXTSTYLE_NO_C"));
     target->TXTPO_NO->setObjectName(QStringLiteral("TXTPO_NO_C"));
     BTNSELECT_ALL = new btnButton(top);
