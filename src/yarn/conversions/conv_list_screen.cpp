@@ -1,6 +1,7 @@
 #include "yarn/conversions/conv_list_screen.h"
 
 #include <optional>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
 #include "controls/labels.h"
+#include "controls/resize_watch.h"
 #include "controls/twips.h"
 #include "controls/boxes/text_box.h"
 #include "data/database_clock.h"
@@ -63,6 +65,8 @@ constexpr ConditionPlace kInternalPlaces[] = {
     {0, 8, 135, 900, 0},    {0, 9, 1860, 900, 1635},  {1, 0, 6045, 915, 0},   {1, 1, 7560, 915, 2115},
     {1, 2, 10125, 915, 0},  {1, 3, 11850, 915, 2115}, {1, 4, 135, 1305, 0},   {1, 5, 1860, 1305, 3735},
     {1, 6, 6045, 1305, 0},  {1, 7, 7560, 1305, 2145}, {1, 9, 13770, 1290, 1455}};
+// The rule between the internal list's conditions (first row) and its new date and target.
+constexpr int kInternalLineTop = 750;
 // The customer list's two rows: period, customer and before-side style; the target's style,
 // fabric (or sample receipt), yarn and select-all.
 constexpr ConditionPlace kCustomerPlaces[] = {
@@ -156,7 +160,11 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     // The internal list offers the styles beginning with a number found nowhere, on both sides.
     options.styleBeginsWith = internal;
     target = std::make_unique<ConvTargetPanel>(top, form, 1, options, [this] { return TxtCust_CODE->Text(); });
-    if (internal) target->TXTCOM_NAME->setObjectName(QStringLiteral("txtCust_NAME_C"));
+    if (internal) {
+        target->TXTCOM_NAME->setObjectName(QStringLiteral("txtCust_NAME_C"));
+        // The full sample number the sample finder writes holds up to 100 characters here.
+        target->TXTSMP_NO1->setMaxLength(100);
+    }
     target->TXTSTYLE_NO->setObjectName(QStringLiteral("TXTSTYLE_NO_C"));
     target->TXTPO_NO->setObjectName(QStringLiteral("TXTPO_NO_C"));
     BTNSELECT_ALL = new btnButton(top);
@@ -168,8 +176,20 @@ ConvListScreen::ConvListScreen(const QString& name, const QString& caption, bool
     else
         sbPlaceConditions(top, form, kCustomerPlaces, 1170);
     // The sample receipt box shares the fabric list's place, a little to its left and above it.
-    if (internal)
+    if (internal) {
         controls::moveTwips(target->TXTSMP_NO, 1845, 1305);
+        // A rule across the panel parts the conditions of the listing from the new conversion
+        // date and target below it, 45 twips in from either end of the panel.
+        auto* line = new QFrame(top);
+        line->setObjectName(QStringLiteral("Line1"));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        const auto placeLine = [top, line] {
+            controls::setTwips(line, 45, kInternalLineTop, controls::pixelsToTwips(top->width()) - 90, 30);
+        };
+        placeLine();
+        new ResizeWatch(top, placeLine);
+    }
     else
         controls::moveTwips(target->TXTSMP_NO, 5670, 690);
 

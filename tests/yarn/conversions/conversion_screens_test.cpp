@@ -1167,6 +1167,7 @@ TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
         {"internal yarn", internal->target->CBOSNAME, "7560,1305"},
         {"internal lot", internal->TXTLOT_NO, "11850,1320"},
         {"internal select-all", internal->BTNSELECT_ALL, "13770,1290"},
+        {"internal rule", internal->findChild<QWidget*>("Line1"), "45,750"},
         {"customer customer", customer->txtCust_NAME, "7260,315"},
         {"customer style", customer->TXTSTYLE_NO, "11370,315"},
         {"customer target style", customer->target->TXTSTYLE_NO, "1860,705"},
@@ -1175,7 +1176,10 @@ TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
         {"customer yarn", customer->target->CBOSNAME, "11370,705"},
         {"customer select-all", customer->BTNSELECT_ALL, "13590,660"},
     };
-    for (const auto& c : cases) EXPECT_EQ(place(c.widget), c.at) << c.name;
+    for (const auto& c : cases) {
+        ASSERT_NE(c.widget, nullptr) << c.name;
+        EXPECT_EQ(place(c.widget), c.at) << c.name;
+    }
     for (auto* list : {static_cast<yarn::ConvListScreen*>(internal), static_cast<yarn::ConvListScreen*>(customer)}) {
         list->show();
         QApplication::processEvents();
@@ -1183,6 +1187,10 @@ TEST_F(ConversionScreens, ConversionListConditionsAtTheirPlaces)
         EXPECT_EQ(controls::twipsLeft(list->TXTY_KG), 10635);
         // The period's two dates in the panel, the "~" between them.
         const QWidget* panel = list->findChild<QWidget*>("xPanel1");
+        // The internal list's rule reaches across the panel, 45 twips short of its right end too.
+        if (const QWidget* line = list->findChild<QWidget*>("Line1")) {
+            EXPECT_EQ(controls::pixelsToTwips(panel->width() - line->x() - line->width()), 45);
+        }
         for (const auto& [date, left] : {std::pair<QWidget*, int>{list->cFromDate, 1860}, std::pair<QWidget*, int>{list->cToDate, 3945}})
             EXPECT_EQ(controls::pixelsToTwips(date->mapTo(panel, QPoint()).x()), left) << date->objectName().toStdString();
         // The grid 90 twips in from its panel's left and 270 down, the totals 45 under it.
