@@ -216,6 +216,33 @@ TEST_F(Divisions, EnterOnTheLastTeamProposesTheNextCode)
     EXPECT_EQ(s->ss1->GetText(1, 3), "005") << "below a new row: that row's code plus one";
 }
 
+// A stored code that is no number gives no next one: the clerk is told so at the proposal, the
+// division code box is left empty (its code named a division of the headquarters before) and Enter
+// appends the new team row without a code, where nothing was said until the save.
+TEST_F(Divisions, AProposalOverACodeThatIsNoNumberSaysSo)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE) VALUES ('0101', '002', 'X1Z')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', 'A1', 't')"));
+    auto* s = openOnHeadquarters("002");
+    EXPECT_EQ(s->txtpart_code->Text(), "") << "the division code proposed";
+    QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("번호 오류|")) << shown[0].toStdString();
+
+    s->txtdept_code->setText("001");
+    s->txtdept_code->LostFocus();
+    s->SS->Click(3, 2);
+    boxes();
+    int key = vbKeyReturn;
+    s->ss1->SetActiveCell(2, 1);
+    s->ss1_KeyDown(key);
+    EXPECT_EQ(gridRows(*s->ss1, 1), (QStringList{"|A1", "I|"})) << "the team code proposed by Enter";
+    shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("번호 오류|")) << shown[0].toStdString();
+}
+
 // The code Enter proposed was read before the save: a team another workstation stored under it
 // meanwhile keeps its name, and the new team takes the next free code, read inside the save (the
 // grid save would otherwise write the new team over the stored one). A code typed over the
