@@ -442,10 +442,20 @@ bool KNTI01077::fnSaveDetails()
 void KNTI01077::Data_Save()
 {
     if (!fnBusinessRule() || fnRefuseLookups() || fnRefuseChangedKey()) return;
+    // The codes the save gives new teams and the empty rows it passes over stand only once it is
+    // committed: a save given up at a question, refused or failed leaves the team grid as the
+    // clerk left it, each row with its code and its letter.
+    std::vector<std::pair<QString, QString>> teamsAsLeft;
+    for (int r = 1; r <= ss1->MaxRows(); ++r) teamsAsLeft.emplace_back(ss1->GetText(0, r), ss1->GetText(1, r));
     if (!fnSaveInTrans(*mDb, [&] {
             return fnBeforeWrite() || fnFormSave(msMode, P.table, mFields, *mDb, 1, 0) || fnSaveDetails();
-        }))
+        })) {
+        for (int r = 1; r <= ss1->MaxRows() && r <= int(teamsAsLeft.size()); ++r) {
+            ss1->SetText(1, r, teamsAsLeft[std::size_t(r - 1)].second);
+            ss1->SetText(0, r, teamsAsLeft[std::size_t(r - 1)].first);
+        }
         return;
+    }
     sbMarkSaved();
     msMode = gsModeQuery;
     msQueriedKey = TxtCust_Code->Text().trimmed();

@@ -140,6 +140,32 @@ TEST_F(Divisions, CancelledTeamQuestionSavesNeitherTheDivisionNorItsTeams)
     EXPECT_EQ(count("TSL157"), 0);
 }
 
+// A save given up at the teams' question leaves the team grid as the clerk left it: the row Enter appended
+// keeps its code and its new-row letter, and a proposed code is not replaced by one read in the
+// transaction rolled back.
+TEST_F(Divisions, AGivenUpSaveLeavesTheTeamGridAsItWas)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', '003', 't')"));
+    auto* s = openOnHeadquarters();
+    s->SS->Click(3, 2);
+    int key = vbKeyReturn;
+    s->ss1->SetActiveCell(2, 1);
+    s->ss1_KeyDown(key);
+    s->ss1->setMaxRows(3);
+    s->ss1->SetText(1, 3, "");
+    s->ss1->SetText(2, 3, "n");
+    s->ss1->SetText(0, 3, "I");
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', '004', 'elsewhere')"));
+    const QStringList before = gridRows(*s->ss1, 2);
+    dialogs.answerMessage(ID_OK).answerMessage(ID_CANCEL); // the division's question, then the teams'
+    s->Data_Save();
+    boxes();
+    EXPECT_EQ(gridRows(*s->ss1, 2), before);
+    EXPECT_EQ(count("TSL157"), 2);
+}
+
 TEST_F(Divisions, FullRangeAndMissingHeadquartersAreRefused)
 {
     auto* s = openOnHeadquarters("002");
