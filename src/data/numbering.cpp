@@ -151,6 +151,11 @@ QString fnNextCodeOf(db::DbSession& db, const QString& table, const QString& col
     }
     const QString highest = db.GData(0).trimmed();
     db.MClose();
+    return fnNextCodeTold(highest, width, what);
+}
+
+QString fnNextCodeTold(const QString& highest, int width, const QString& what)
+{
     const QString next = fnNextCode(highest, width);
     if (next.isEmpty()) {
         bool number = false;

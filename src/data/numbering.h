@@ -30,6 +30,9 @@ QString fnNewPoNo(db::DbSession& db);
 // empty); "" when `highest` is no whole number or the next code would not fit in `width` digits:
 // a full range is never wrapped.
 QString fnNextCode(const QString& highest, int width);
+// fnNextCode, and "" after a box titled "번호 오류" when `highest` is no number or the `width` digits
+// are used up ("<what> 번호를 모두 사용하였습니다."): a code proposed on a screen says why none came.
+QString fnNextCodeTold(const QString& highest, int width, const QString& what);
 // The code after the highest `column` of `table` under `where` (a condition, "" for none), read on
 // `db`; inside a save it must run in the save's transaction, so that the code stays free until the
 // row is written. "" after a box titled "번호 오류" when the highest code cannot be read, is no

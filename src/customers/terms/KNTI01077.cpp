@@ -213,7 +213,9 @@ void KNTI01077::sbPartCode_Make()
     }
     const QString highest = mDb->GData(0).trimmed();
     mDb->MClose();
-    txtpart_code->setText(fnNextCode(highest, 3));
+    // A stored code that is no number (or the last one) gives none: the clerk is told, and the box
+    // is emptied all the same, as the code there named a division of the headquarters before.
+    txtpart_code->setText(fnNextCodeTold(highest, 3, fnWorkText({"사업부", "bộ phận kinh doanh"})));
     txtPart_Name->setText({});
     // The header now holds a new division, whatever the list shows.
     msMode = gsModeInsert;
@@ -325,15 +327,17 @@ void KNTI01077::ss1_KeyDown(int& key)
     if (code.isEmpty() || ss1->GetText(2, row).trimmed().isEmpty()) return;
     QString next;
     if (ss1->GetText(0, row) == QLatin1String("I")) {
-        next = fnNextCode(code, 3);
+        next = fnNextCodeTold(code, 3, fnWorkText({"팀", "nhóm"}));
     } else {
         if (!mDb->OpenResult(QStringLiteral("SELECT MAX(TEAM_CODE) FROM TSL157 WHERE ") + fnDivisionWhere()
                              + QStringLiteral(" AND PART_CODE = ") + fnSqlStr(txtpart_code->Text().trimmed()))) {
             sbQueryFailed();
             return;
         }
-        next = fnNextCode(mDb->GData(0).trimmed(), 3);
+        const QString highest = mDb->GData(0).trimmed();
         mDb->MClose();
+        // The row comes all the same, without a code, once the clerk was told why none came.
+        next = fnNextCodeTold(highest, 3, fnWorkText({"팀", "nhóm"}));
     }
     ss1->setMaxRows(row + 1);
     ss1->SetText(1, row + 1, next);
@@ -438,10 +442,20 @@ bool KNTI01077::fnSaveDetails()
 void KNTI01077::Data_Save()
 {
     if (!fnBusinessRule() || fnRefuseLookups() || fnRefuseChangedKey()) return;
+    // The codes the save gives new teams and the empty rows it passes over stand only once it is
+    // committed: a save given up at a question, refused or failed leaves the team grid as the
+    // clerk left it, each row with its code and its letter.
+    std::vector<std::pair<QString, QString>> teamsAsLeft;
+    for (int r = 1; r <= ss1->MaxRows(); ++r) teamsAsLeft.emplace_back(ss1->GetText(0, r), ss1->GetText(1, r));
     if (!fnSaveInTrans(*mDb, [&] {
             return fnBeforeWrite() || fnFormSave(msMode, P.table, mFields, *mDb, 1, 0) || fnSaveDetails();
-        }))
+        })) {
+        for (int r = 1; r <= ss1->MaxRows() && r <= int(teamsAsLeft.size()); ++r) {
+            ss1->SetText(1, r, teamsAsLeft[std::size_t(r - 1)].second);
+            ss1->SetText(0, r, teamsAsLeft[std::size_t(r - 1)].first);
+        }
         return;
+    }
     sbMarkSaved();
     msMode = gsModeQuery;
     msQueriedKey = TxtCust_Code->Text().trimmed();

@@ -140,6 +140,32 @@ TEST_F(Divisions, CancelledTeamQuestionSavesNeitherTheDivisionNorItsTeams)
     EXPECT_EQ(count("TSL157"), 0);
 }
 
+// A save given up at the teams' question leaves the team grid as the clerk left it: the row Enter appended
+// keeps its code and its new-row letter, and a proposed code is not replaced by one read in the
+// transaction rolled back.
+TEST_F(Divisions, AGivenUpSaveLeavesTheTeamGridAsItWas)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', '003', 't')"));
+    auto* s = openOnHeadquarters();
+    s->SS->Click(3, 2);
+    int key = vbKeyReturn;
+    s->ss1->SetActiveCell(2, 1);
+    s->ss1_KeyDown(key);
+    s->ss1->setMaxRows(3);
+    s->ss1->SetText(1, 3, "");
+    s->ss1->SetText(2, 3, "n");
+    s->ss1->SetText(0, 3, "I");
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', '004', 'elsewhere')"));
+    const QStringList before = gridRows(*s->ss1, 2);
+    dialogs.answerMessage(ID_OK).answerMessage(ID_CANCEL); // the division's question, then the teams'
+    s->Data_Save();
+    boxes();
+    EXPECT_EQ(gridRows(*s->ss1, 2), before);
+    EXPECT_EQ(count("TSL157"), 2);
+}
+
 TEST_F(Divisions, FullRangeAndMissingHeadquartersAreRefused)
 {
     auto* s = openOnHeadquarters("002");
@@ -214,6 +240,33 @@ TEST_F(Divisions, EnterOnTheLastTeamProposesTheNextCode)
     s->ss1->SetActiveCell(2, 2);
     s->ss1_KeyDown(key);
     EXPECT_EQ(s->ss1->GetText(1, 3), "005") << "below a new row: that row's code plus one";
+}
+
+// A stored code that is no number gives no next one: the clerk is told so at the proposal, the
+// division code box is left empty (its code named a division of the headquarters before) and Enter
+// appends the new team row without a code, where nothing was said until the save.
+TEST_F(Divisions, AProposalOverACodeThatIsNoNumberSaysSo)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE) VALUES ('0101', '002', 'X1Z')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '002', 'A1', 't')"));
+    auto* s = openOnHeadquarters("002");
+    EXPECT_EQ(s->txtpart_code->Text(), "") << "the division code proposed";
+    QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("번호 오류|")) << shown[0].toStdString();
+
+    s->txtdept_code->setText("001");
+    s->txtdept_code->LostFocus();
+    s->SS->Click(3, 2);
+    boxes();
+    int key = vbKeyReturn;
+    s->ss1->SetActiveCell(2, 1);
+    s->ss1_KeyDown(key);
+    EXPECT_EQ(gridRows(*s->ss1, 1), (QStringList{"|A1", "I|"})) << "the team code proposed by Enter";
+    shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("번호 오류|")) << shown[0].toStdString();
 }
 
 // The code Enter proposed was read before the save: a team another workstation stored under it
