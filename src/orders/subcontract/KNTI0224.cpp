@@ -686,7 +686,12 @@ void KNTI0224::TXTSTYLE_NO_KeyDown(int keyCode)
     // they drop the style confirmed: the box is not looked up on leaving, so Shift+Tab back would
     // leave the sheet without its style.
     const bool modifier = keyCode == vbKeyShift || keyCode == vbKeyControl || keyCode == vbKeyMenu;
-    if (modifier) return;
+    // A function key other than the finder's F9 types nothing either: the toolbar's keys (F2's
+    // query, F5's save, F3's reset) have run their operation by the time the box sees them, and
+    // dropping the style then left the sheet shown without its PO number (its next save or
+    // delete refused for an empty key) or, after a reset, met the missing-partner message.
+    const bool functionKey = keyCode >= vbKeyF1 && keyCode <= vbKeyF12 && keyCode != vbKeyF9;
+    if (modifier || functionKey) return;
     if (trimmed(TxtCust_CODE).isEmpty() || trimmed(TxtSub_Com).isEmpty()) {
         msg(QStringLiteral("외주처 또는 거래처가 누락되었습니다."), QStringLiteral("외주처 누락"));
         return;

@@ -401,6 +401,35 @@ TEST_F(SubconSheetTest, KeysThatTypeNothingPassTheStyleBoxWithoutAPartner)
     }
 }
 
+// A toolbar key pressed in the style box runs its operation and is not a key typed into the box:
+// the style and PO number it confirmed stay (else the next save or delete of the sheet shown is
+// refused for an empty key), and the box's missing-partner message does not follow a reset.
+TEST_F(SubconSheetTest, OperationKeysInTheStyleBoxLeaveItsStyle)
+{
+    const struct {
+        Qt::Key key;
+        QStringList shown;      // the boxes the key brings
+        const char* styleAfter; // the confirmed style and its PO after the key
+    } cases[] = {
+        {Qt::Key_F2, {"작지명 누락|작지명이 누락되었습니다."}, "AB|2031030001"},
+        {Qt::Key_F4, {"자료삭제|삭제할 자료가 없습니다."}, "AB|2031030001"},
+        {Qt::Key_F3, {}, "|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        s->TxtSub_Com->setText("0201");
+        s->TxtCust_CODE->setText("0101");
+        s->TXTSTYLE_NO1->setText("AB");
+        s->TXTPO_NO->setText("2031030001");
+        s->TXTWS_NAME->setText({});
+        boxes();
+        QTest::keyClick(s->TXTSTYLE_NO, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes(), c.shown);
+        EXPECT_EQ(s->TXTSTYLE_NO1->Text() + "|" + s->TXTPO_NO->Text(), QString::fromUtf8(c.styleAfter));
+    }
+}
+
 } // namespace
 
 namespace {
