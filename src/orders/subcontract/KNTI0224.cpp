@@ -57,6 +57,13 @@ int msg(const QString& text, const QString& title)
     return platform::Dialogs::current().msgBox(text, platform::MB_OK, title);
 }
 
+// A refused write's sentence, and on the line after it the reason the database gave: the clerk
+// tells a rate beyond its column, which he can mend, from a server gone, which he cannot.
+QString withReason(const QString& sentence, const QString& why)
+{
+    return why.isEmpty() ? sentence : sentence + QStringLiteral("\r\n") + why;
+}
+
 } // namespace
 
 KNTI0224::KNTI0224() : Screen(QStringLiteral("KNTI0224"))
@@ -554,8 +561,9 @@ void KNTI0224::Data_Save()
             return false;
         }
         if (!written || !mDb->CommitTrans()) {
+            const QString why = mDb->ErrorText(); // taken before the rollback clears it
             mDb->RollbackTrans();
-            msg(QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "), QStringLiteral("저장실패"));
+            msg(withReason(QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "), why), QStringLiteral("저장실패"));
             return false;
         }
         return true;
@@ -592,8 +600,9 @@ void KNTI0224::Data_del()
                                    serial ? db::Value(std::int64_t(*serial)) : db::Value(),
                                    trimmed(TxtSub_Com).toStdString()});
         if (!ok || !mDb->CommitTrans()) {
+            const QString why = mDb->ErrorText();
             mDb->RollbackTrans();
-            msg(QStringLiteral("저장되지 않았습니다."), QStringLiteral("저장실패"));
+            msg(withReason(QStringLiteral("저장되지 않았습니다."), why), QStringLiteral("저장실패"));
             return false;
         }
         return true;

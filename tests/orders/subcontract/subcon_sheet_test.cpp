@@ -114,7 +114,10 @@ TEST_F(SubconSheetTest, AFailedYarnStatementUndoesTheWholeSave)
     setLoss(1, "1.5");
     setLoss(2, "10000"); // beyond the rate's column
     save();
-    EXPECT_EQ(boxes().last(), "저장실패| 에러가 발생하여 저장되지 않았습니다. ");
+    // The screen's sentence, then the database's reason on the line after it.
+    const QString shown = boxes().last();
+    EXPECT_TRUE(shown.startsWith("저장실패| 에러가 발생하여 저장되지 않았습니다. \r\n")) << shown.toStdString();
+    EXPECT_GT(shown.size(), QString("저장실패| 에러가 발생하여 저장되지 않았습니다. \r\n").size()) << shown.toStdString();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "0");
     EXPECT_EQ(one("SELECT ISNULL(LOSS_SUBCON, 0) FROM MK_YARN WHERE YARN_CODE = '10001'"), "0");
     EXPECT_EQ(one("SELECT ISNULL(MACH_CNT, 0) FROM MK_SUBCON_SHEET"), "0");
