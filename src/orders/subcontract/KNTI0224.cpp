@@ -527,8 +527,10 @@ bool KNTI0224::fnYarnsChangedElsewhere()
     const bool sameSheet = now.size() == mYarnsReadBy.size() && now.front().params == mYarnsReadBy.front().params;
     const data::ImageCheck check = sameSheet ? data::fnCheckImage(*mDb, now, mYarnsRead) : data::ImageCheck::Same;
     if (check == data::ImageCheck::Same) return false;
+    const QString why = mDb->ErrorText(); // a read that failed: its reason, before the rollback clears it
     mDb->RollbackTrans();
-    msg(check == data::ImageCheck::Changed ? data::fnChangedElsewhereText() : QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "),
+    msg(check == data::ImageCheck::Changed ? data::fnChangedElsewhereText()
+                                           : withReason(QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "), why),
         QStringLiteral("저장실패"));
     return true;
 }

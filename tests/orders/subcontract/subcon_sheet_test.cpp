@@ -141,6 +141,23 @@ TEST_F(SubconSheetTest, ACheckQueryThatCannotRunShowsItsReason)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE SUB_COM = '0202'"), "0");
 }
 
+// The rates read for the sheet shown cannot be read again inside the save (the table is gone):
+// the save fails with the database's reason under its sentence.
+TEST_F(SubconSheetTest, RatesThatCannotBeReadAgainFailTheSaveWithTheReason)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    boxes();
+    gobjConnHolder->Connection()->execNative("DROP TABLE MK_YARN_SUB");
+    s->TXTMACH_CNT->setText("5");
+    save();
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith("저장실패| 에러가 발생하여 저장되지 않았습니다. \r\n")) << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown.last().contains("MK_YARN_SUB", Qt::CaseInsensitive)) << shown.join("\n").toStdString();
+    EXPECT_EQ(one("SELECT ISNULL(MACH_CNT, 0) FROM MK_SUBCON_SHEET"), "0");
+}
+
 // Another workstation saved the knitter's rates after this screen read them: the save is refused
 // whole, and goes through once the sheet is read again.
 TEST_F(SubconSheetTest, RatesChangedByAnotherWorkstationAreNotWrittenOver)
