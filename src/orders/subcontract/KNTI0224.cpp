@@ -57,6 +57,13 @@ int msg(const QString& text, const QString& title)
     return platform::Dialogs::current().msgBox(text, platform::MB_OK, title);
 }
 
+// A refused write's sentence, and on the line after it the reason the database gave: the clerk
+// tells a rate beyond its column, which he can mend, from a server gone, which he cannot.
+QString withReason(const QString& sentence, const QString& why)
+{
+    return why.isEmpty() ? sentence : sentence + QStringLiteral("\r\n") + why;
+}
+
 } // namespace
 
 KNTI0224::KNTI0224() : Screen(QStringLiteral("KNTI0224"))
@@ -520,8 +527,10 @@ bool KNTI0224::fnYarnsChangedElsewhere()
     const bool sameSheet = now.size() == mYarnsReadBy.size() && now.front().params == mYarnsReadBy.front().params;
     const data::ImageCheck check = sameSheet ? data::fnCheckImage(*mDb, now, mYarnsRead) : data::ImageCheck::Same;
     if (check == data::ImageCheck::Same) return false;
+    const QString why = mDb->ErrorText(); // a read that failed: its reason, before the rollback clears it
     mDb->RollbackTrans();
-    msg(check == data::ImageCheck::Changed ? data::fnChangedElsewhereText() : QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "),
+    msg(check == data::ImageCheck::Changed ? data::fnChangedElsewhereText()
+                                           : withReason(QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "), why),
         QStringLiteral("저장실패"));
     return true;
 }
@@ -554,8 +563,9 @@ void KNTI0224::Data_Save()
             return false;
         }
         if (!written || !mDb->CommitTrans()) {
+            const QString why = mDb->ErrorText(); // taken before the rollback clears it
             mDb->RollbackTrans();
-            msg(QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "), QStringLiteral("저장실패"));
+            msg(withReason(QStringLiteral(" 에러가 발생하여 저장되지 않았습니다. "), why), QStringLiteral("저장실패"));
             return false;
         }
         return true;
@@ -592,8 +602,9 @@ void KNTI0224::Data_del()
                                    serial ? db::Value(std::int64_t(*serial)) : db::Value(),
                                    trimmed(TxtSub_Com).toStdString()});
         if (!ok || !mDb->CommitTrans()) {
+            const QString why = mDb->ErrorText();
             mDb->RollbackTrans();
-            msg(QStringLiteral("저장되지 않았습니다."), QStringLiteral("저장실패"));
+            msg(withReason(QStringLiteral("저장되지 않았습니다."), why), QStringLiteral("저장실패"));
             return false;
         }
         return true;
@@ -686,7 +697,12 @@ void KNTI0224::TXTSTYLE_NO_KeyDown(int keyCode)
     // they drop the style confirmed: the box is not looked up on leaving, so Shift+Tab back would
     // leave the sheet without its style.
     const bool modifier = keyCode == vbKeyShift || keyCode == vbKeyControl || keyCode == vbKeyMenu;
-    if (modifier) return;
+    // A function key other than the finder's F9 types nothing either: the toolbar's keys (F2's
+    // query, F5's save, F3's reset) have run their operation by the time the box sees them, and
+    // dropping the style then left the sheet shown without its PO number (its next save or
+    // delete refused for an empty key) or, after a reset, met the missing-partner message.
+    const bool functionKey = keyCode >= vbKeyF1 && keyCode <= vbKeyF12 && keyCode != vbKeyF9;
+    if (modifier || functionKey) return;
     if (trimmed(TxtCust_CODE).isEmpty() || trimmed(TxtSub_Com).isEmpty()) {
         msg(QStringLiteral("외주처 또는 거래처가 누락되었습니다."), QStringLiteral("외주처 누락"));
         return;

@@ -54,8 +54,9 @@ bool fnWriteRoundStatus(db::DbSession& db, const RoundCell& cell, const QString&
 {
     std::vector<db::Value> params = keyParams(cell);
     params.push_back(db::textValue(statDate));
-    if (!db.OpenResult(QStringLiteral("SELECT ISNULL(STATUS, '') FROM MK_WS_STYLE_STAT") + kKeyWhere
-                           + QStringLiteral(" AND STAT_DATE = ?"),
+    // The first row of the day's status, latest first, as the old history writer looked it up.
+    if (!db.OpenResult(QStringLiteral("SELECT TOP 1 ISNULL(STATUS, '') AS STATUS FROM MK_WS_STYLE_STAT") + kKeyWhere
+                           + QStringLiteral(" AND STAT_DATE = ? ORDER BY STAT_DATE DESC"),
                        params))
         return false;
     const bool found = !db.EOF();

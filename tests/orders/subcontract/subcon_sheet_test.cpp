@@ -114,7 +114,10 @@ TEST_F(SubconSheetTest, AFailedYarnStatementUndoesTheWholeSave)
     setLoss(1, "1.5");
     setLoss(2, "10000"); // beyond the rate's column
     save();
-    EXPECT_EQ(boxes().last(), "저장실패| 에러가 발생하여 저장되지 않았습니다. ");
+    // The screen's sentence, then the database's reason on the line after it.
+    const QString shown = boxes().last();
+    EXPECT_TRUE(shown.startsWith("저장실패| 에러가 발생하여 저장되지 않았습니다. \r\n")) << shown.toStdString();
+    EXPECT_GT(shown.size(), QString("저장실패| 에러가 발생하여 저장되지 않았습니다. \r\n").size()) << shown.toStdString();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "0");
     EXPECT_EQ(one("SELECT ISNULL(LOSS_SUBCON, 0) FROM MK_YARN WHERE YARN_CODE = '10001'"), "0");
     EXPECT_EQ(one("SELECT ISNULL(MACH_CNT, 0) FROM MK_SUBCON_SHEET"), "0");
@@ -136,6 +139,23 @@ TEST_F(SubconSheetTest, ACheckQueryThatCannotRunShowsItsReason)
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.last().contains("MK_YARN_SUB", Qt::CaseInsensitive)) << shown.join("\n").toStdString();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE SUB_COM = '0202'"), "0");
+}
+
+// The rates read for the sheet shown cannot be read again inside the save (the table is gone):
+// the save fails with the database's reason under its sentence.
+TEST_F(SubconSheetTest, RatesThatCannotBeReadAgainFailTheSaveWithTheReason)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    boxes();
+    gobjConnHolder->Connection()->execNative("DROP TABLE MK_YARN_SUB");
+    s->TXTMACH_CNT->setText("5");
+    save();
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith("저장실패| 에러가 발생하여 저장되지 않았습니다. \r\n")) << shown.join("\n").toStdString();
+    EXPECT_TRUE(shown.last().contains("MK_YARN_SUB", Qt::CaseInsensitive)) << shown.join("\n").toStdString();
+    EXPECT_EQ(one("SELECT ISNULL(MACH_CNT, 0) FROM MK_SUBCON_SHEET"), "0");
 }
 
 // Another workstation saved the knitter's rates after this screen read them: the save is refused
@@ -397,6 +417,35 @@ TEST_F(SubconSheetTest, KeysThatTypeNothingPassTheStyleBoxWithoutAPartner)
         QTest::keyClick(s->TXTSTYLE_NO, c.key);
         QCoreApplication::processEvents();
         EXPECT_EQ(boxes(), c.refused ? refused : QStringList{});
+        EXPECT_EQ(s->TXTSTYLE_NO1->Text() + "|" + s->TXTPO_NO->Text(), QString::fromUtf8(c.styleAfter));
+    }
+}
+
+// A toolbar key pressed in the style box runs its operation and is not a key typed into the box:
+// the style and PO number it confirmed stay (else the next save or delete of the sheet shown is
+// refused for an empty key), and the box's missing-partner message does not follow a reset.
+TEST_F(SubconSheetTest, OperationKeysInTheStyleBoxLeaveItsStyle)
+{
+    const struct {
+        Qt::Key key;
+        QStringList shown;      // the boxes the key brings
+        const char* styleAfter; // the confirmed style and its PO after the key
+    } cases[] = {
+        {Qt::Key_F2, {"작지명 누락|작지명이 누락되었습니다."}, "AB|2031030001"},
+        {Qt::Key_F4, {"자료삭제|삭제할 자료가 없습니다."}, "AB|2031030001"},
+        {Qt::Key_F3, {}, "|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        s->TxtSub_Com->setText("0201");
+        s->TxtCust_CODE->setText("0101");
+        s->TXTSTYLE_NO1->setText("AB");
+        s->TXTPO_NO->setText("2031030001");
+        s->TXTWS_NAME->setText({});
+        boxes();
+        QTest::keyClick(s->TXTSTYLE_NO, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes(), c.shown);
         EXPECT_EQ(s->TXTSTYLE_NO1->Text() + "|" + s->TXTPO_NO->Text(), QString::fromUtf8(c.styleAfter));
     }
 }
