@@ -50,14 +50,17 @@ const gridtools::GridHead kList[26] = {
 // The width of the re-receipt header and lines panel.
 constexpr int kEntryWidthTwips = 9435;
 
-const gridtools::GridHead kLines[8] = {{"CG_CODE", 0},
+const gridtools::GridHead kLines[10] = {{"CG_CODE", 0},
                                   {"BL_CODE", 0},
                                   {"BLOCK", 10},
                                   {"BOX 수", 8, false, false, 5, 0},
                                   {"중량(Kg)", 8, false, false, 8, 2},
                                   {"합계(KG)", 10, false, false, 8, 2},
                                   {"OLDBOX", 0, false, false, 5, 0},
-                                  {"OLDKG", 0, false, false, 8, 2}};
+                                  {"OLDKG", 0, false, false, 8, 2},
+                                  // the warehouse and block a saved line was loaded in
+                                  {"OLDCG", 0},
+                                  {"OLDBL", 0}};
 
 void columns(Spread* ss, std::span<const gridtools::GridHead> defs, bool editable)
 {
@@ -411,7 +414,7 @@ void KNTI0223::sbRowShown(int row)
     }
     mDb->MClose();
     if (!mDb->OpenResult(QStringLiteral("SELECT C.CG_CODE, C.BL_CODE, RTRIM(B.BL_NAME), COUNT(C.BARCODE), C.BOX_KG, "
-                                        "COUNT(C.BARCODE) * C.BOX_KG, COUNT(C.BARCODE), C.BOX_KG FROM MK_CHULGO_LOG C "
+                                        "COUNT(C.BARCODE) * C.BOX_KG, COUNT(C.BARCODE), C.BOX_KG, C.CG_CODE, C.BL_CODE FROM MK_CHULGO_LOG C "
                                         "LEFT OUTER JOIN MK_BLOCK B ON B.CG_CODE = C.CG_CODE AND B.BL_CODE = C.BL_CODE "
                                         "WHERE C.OUT_GUBUN = '5' AND C.PO_NO = ? AND C.CHULGO_DATE = ? AND C.PAPER_NO = ? "
                                         "AND C.COM_CODE = ? AND C.YARN_CODE = ? AND C.WS_SERL = ? AND COALESCE(C.IPGO_COM, '') = ? "
@@ -422,7 +425,7 @@ void KNTI0223::sbRowShown(int row)
     std::vector<QStringList> lines;
     for (; !mDb->EOF(); mDb->MoveNext()) {
         QStringList l;
-        for (int c = 1; c <= 8; ++c) l << mDb->GData(c - 1);
+        for (int c = 1; c <= 10; ++c) l << mDb->GData(c - 1);
         lines.push_back(l);
     }
     mDb->MClose();
@@ -444,7 +447,7 @@ void KNTI0223::sbRowShown(int row)
     int r = 0;
     for (const QStringList& l : lines) {
         SS2->setMaxRows(++r);
-        for (int c = 1; c <= 8; ++c) SS2->SetText(c, r, l[c - 1]);
+        for (int c = 1; c <= 10; ++c) SS2->SetText(c, r, l[c - 1]);
     }
     if (r == 0) SS2->setMaxRows(1);
     sbLineTotals();
@@ -521,8 +524,8 @@ void KNTI0223::BTNRWSAVE_Click()
         in.source = {t(5), t(8), t(10), t(11), t(12), t(13), t(14), t(16), t(21), t(23), t(24)};
     }
     for (int r = 1; r <= SS2->MaxRows(); ++r) {
-        auto t = [&](int c) { return c >= 4 ? value(SS2, c, r) : SS2->GetText(c, r); };
-        in.rows.push_back({t(0), t(1), t(2), t(4), t(5), t(7), t(8)});
+        auto t = [&](int c) { return c >= 4 && c <= 8 ? value(SS2, c, r) : SS2->GetText(c, r); };
+        in.rows.push_back({t(0), t(1), t(2), t(4), t(5), t(7), t(8), t(9), t(10)});
     }
     const yarn::SubconOutcome o = yarn::fnRereceiptSave(*mDb, in);
     // the fill-down shows in the grid, saved or not

@@ -216,6 +216,16 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
         if (c.state.trimmed() == QLatin1String("D")) continue;
         if (c.cgCode.trimmed().isEmpty() || c.blCode.trimmed().isEmpty())
             return SubconOutcome::inform(QStringLiteral("BLOCK 누락"), QStringLiteral("블럭정보가 입력되지 않아 저장되지 않습니다. "));
+        // A loaded line stays in the block it came back into: written as a new line in another
+        // block, its boxes would come back a second time while the loaded line kept them.
+        const bool loaded = !c.oldBoxes.trimmed().isEmpty();
+        if (loaded && !c.loadedBl.trimmed().isEmpty()
+            && (c.cgCode.trimmed() != c.loadedCg.trimmed() || c.blCode.trimmed() != c.loadedBl.trimmed()))
+            return SubconOutcome::refuse(
+                QStringLiteral("입력값 확인"),
+                fnWorkText({"반입된 BLOCK은 바꿀 수 없습니다. 외주원사 반입 수정.취소 등록에서 취소한 뒤 다시 반입하십시오: ",
+                            "Không thể đổi BLOCK đã nhập lại. Hãy hủy ở màn hình điều chỉnh, hủy bỏ soi gia công tái nhập rồi nhập lại: "})
+                    + c.loadedBl.trimmed());
         const auto boxes = fnTypedBoxCount(c.boxes);
         const auto oldBoxes = fnTypedBoxCount(c.oldBoxes);
         const auto kg = fnTypedAmount(c.boxKg, 2);
@@ -229,7 +239,7 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
                                          fnWorkText({"중량은 0 이상의 숫자로 입력하십시오: ", "Hãy nhập trọng lượng là số từ 0 trở lên: "}) + c.boxKg.trimmed());
         if (*boxes > 0 && *kg <= 0)
             return SubconOutcome::refuse(QStringLiteral("입력값 확인"), fnWorkText({"BOX 중량을 입력하십시오.", "Hãy nhập trọng lượng BOX."}));
-        rows.push_back({&c, *boxes, *oldBoxes, *kg, *oldKg, !c.oldBoxes.trimmed().isEmpty()});
+        rows.push_back({&c, *boxes, *oldBoxes, *kg, *oldKg, loaded});
     }
 
     if (!s.BeginTrans()) return SubconOutcome::refuse(QStringLiteral("저장에러"), s.ErrorText());

@@ -30,6 +30,8 @@ struct RereceiptRow {
     QString cgCode, blCode;
     QString boxes, boxKg;
     QString oldBoxes, oldKg;
+    // For a loaded line, the warehouse and block it was loaded in.
+    QString loadedCg, loadedBl;
 };
 
 struct RereceiptInput {

@@ -161,6 +161,9 @@ TEST_F(RereceiptSave, ItsOwnRefusalsSpeakTheWorkLanguage)
          "Trọng lượng không phải là số: kg"},
         {"a weight below 0", {{"I", "01", "B-01", "1", "-24.5", "", ""}}, "입력값 확인", "중량은 0 이상의 숫자로 입력하십시오: -24.5",
          "Hãy nhập trọng lượng là số từ 0 trở lên: -24.5"},
+        {"a loaded line moved to another block", {{"", "01", "B-02", "1", "24.5", "1", "24.5", "01", "B-01"}}, "입력값 확인",
+         "반입된 BLOCK은 바꿀 수 없습니다. 외주원사 반입 수정.취소 등록에서 취소한 뒤 다시 반입하십시오: B-01",
+         "Không thể đổi BLOCK đã nhập lại. Hãy hủy ở màn hình điều chỉnh, hủy bỏ soi gia công tái nhập rồi nhập lại: B-01"},
     };
     for (const auto& c : cases)
         numbertest::sbInEachWorkLanguage(c.what, c.korean, c.vietnamese, [&](const auto& text) {
