@@ -67,6 +67,18 @@ public:
         const auto out = yarn::fnShipmentSave(s, in);
         ASSERT_TRUE(out.ok) << out.message.toStdString();
     }
+    // A re-receipt on the given day of boxes of that shipment (lot L-7), back into the block given.
+    static void rereceive(const QString& date, const QString& block, const QString& boxes)
+    {
+        yarn::RereceiptInput in;
+        in.date = date;
+        in.user = "T";
+        in.source = {"L-7", "2031/03/14", "000055", "0101", "10001", "0201", "BR", "", "0301", "1", "P1"};
+        in.rows = {{"I", "01", block, boxes, "20", "", ""}};
+        db::DbSession s(gobjConnHolder->Connection());
+        const auto out = yarn::fnRereceiptSave(s, in);
+        ASSERT_TRUE(out.ok) << out.message.toStdString();
+    }
     SubconCorrectionScreen* query(const QString& id)
     {
         auto* q = open<SubconCorrectionScreen>(id);
@@ -179,14 +191,7 @@ TEST_F(CorrectionScreen, CancelClickTicksTheWholeDocument)
 TEST_F(CorrectionScreen, ReReceiptRowsNameTheSubcontractorAndCannotBeTicked)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0201', '원사공급')"));
-    yarn::RereceiptInput in;
-    in.date = "2031/03/15";
-    in.user = "T";
-    in.source = {"L-7", "2031/03/14", "000055", "0101", "10001", "0201", "BR", "", "0301", "1", "P1"};
-    in.rows = {{"I", "01", "A-01", "1", "20", "", ""}};
-    db::DbSession s(gobjConnHolder->Connection());
-    const auto out = yarn::fnRereceiptSave(s, in);
-    ASSERT_TRUE(out.ok) << out.message.toStdString();
+    ASSERT_NO_FATAL_FAILURE(rereceive("2031/03/15", "A-01", "1"));
 
     SubconCorrectionScreen* ship = query("KNTI0232");
     ASSERT_EQ(ship->SS->MaxRows(), 1);
@@ -215,16 +220,7 @@ TEST_F(CorrectionScreen, ReReceiptRowsNameTheSubcontractorAndCannotBeTicked)
 // clerk types back the boxes that came back (the count as loaded, no change and no cancel).
 TEST_F(CorrectionScreen, ReReceiptCancelMarkFollowsTheCountTyped)
 {
-    yarn::RereceiptInput in;
-    in.date = "2031/03/14";
-    in.user = "T";
-    in.source = {"L-7", "2031/03/14", "000055", "0101", "10001", "0201", "BR", "", "0301", "1", "P1"};
-    in.rows = {{"I", "01", "A-02", "3", "20", "", ""}};
-    {
-        db::DbSession s(gobjConnHolder->Connection());
-        const auto out = yarn::fnRereceiptSave(s, in);
-        ASSERT_TRUE(out.ok) << out.message.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(rereceive("2031/03/14", "A-02", "3"));
     auto* q = open<SubconCorrectionScreen>("KNTI0233");
     q->cFromDate->setText("2031/03/14");
     q->cToDate->setText("2031/03/14");
@@ -251,16 +247,7 @@ TEST_F(CorrectionScreen, ReReceiptCancelMarkFollowsTheCountTyped)
 // nothing written; the grid keeps the user's count.
 TEST_F(CorrectionScreen, ReReceiptLoweredBelowTheStockIsRefusedByTheSave)
 {
-    yarn::RereceiptInput in;
-    in.date = "2031/03/14";
-    in.user = "T";
-    in.source = {"L-7", "2031/03/14", "000055", "0101", "10001", "0201", "BR", "", "0301", "1", "P1"};
-    in.rows = {{"I", "01", "A-02", "3", "20", "", ""}};
-    {
-        db::DbSession s(gobjConnHolder->Connection());
-        const auto out = yarn::fnRereceiptSave(s, in);
-        ASSERT_TRUE(out.ok) << out.message.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(rereceive("2031/03/14", "A-02", "3"));
     const QString issued = one("SELECT MIN(BARCODE) FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'");
     ASSERT_TRUE(exec("INSERT INTO MK_CHULGO_LOG (PAPER_NO, OUT_GUBUN, BARCODE, PO_NO, COM_CODE, YARN_CODE, LOT_NO, BRAND, "
                      "IPGO_COM, PASS_COM, IPHA_NO, IPGO_DATE, BOX_KG, CHULGO_DATE, CG_CODE, BL_CODE, WS_SERL, IPGO_WS_SERL, "
