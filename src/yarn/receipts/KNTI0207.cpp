@@ -1286,8 +1286,9 @@ void KNTI0207::sbTruckFeeSave(bool ask)
     if (!mCanSave || !fnRightGate(ScreenRight::Save) || !fnBusinessRule()) return;
     yarn::StoredReceipt stored;
     bool found = false;
+    // A header that cannot be looked up is told as every other read of the screen is.
     if (!yarn::fnStoredReceipt(*mDb, TXTIPHA_NO->Text(), DATIPHA_DATE->Text(), &stored, &found)) {
-        dialogs().msgBox(mDb->ErrorText(), platform::MB_OK | platform::MB_CRITICAL, gsMsgSaveFailTitle());
+        sbErrorBox(mDb->ErrorText());
         return;
     }
     if (!found) {

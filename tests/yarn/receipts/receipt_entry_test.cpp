@@ -926,6 +926,24 @@ TEST_F(ReceiptEntryScreen, AStoredReceiptIsReadBackAndItsFeeSaved)
     EXPECT_EQ(rows("SELECT TRUCK_FEE FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2031/03/14'"), QStringList({"160000"}));
 }
 
+// The fee save looks the stored header up before its question; a look-up that cannot be read
+// is told in the error box, as every other read of the screen is, and nothing is asked.
+TEST_F(ReceiptEntryScreen, AFeeSaveWhoseHeaderCannotBeReadIsToldInTheErrorBox)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|2|20"});
+    q->BTNRWSAVE_Click();
+    boxes();
+    ASSERT_TRUE(q->BTNTRUCK_SAVE->isEnabled());
+    ASSERT_TRUE(exec("DROP TABLE TCF011"));
+    platform::ScopedScriptedDialogs local;
+    local.setAnswerOkBoxes(true);
+    q->BTNTRUCK_SAVE_Click();
+    QStringList titles;
+    for (const platform::ShownDialog& d : local.shown()) titles << d.title;
+    EXPECT_EQ(titles, QStringList({gsMsgTitle()}));
+}
+
 TEST_F(ReceiptEntryScreen, TheLineChosenInTheSearchIsTheOneShown)
 {
     chooseStyle();
