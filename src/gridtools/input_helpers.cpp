@@ -164,7 +164,10 @@ long fnCombo_FindText(QComboBox* combo, const QString& text, int operation, int 
         combo->addItem(text);
         return combo->count() - 1;
     case 4: {
-        const int at = index < 0 || index > combo->count() ? combo->count() : index;
+        // -1 is the end of the list; a place the list does not have inserts nothing
+        if (index < -1 || index > combo->count())
+            return -1;
+        const int at = index == -1 ? combo->count() : index;
         combo->insertItem(at, text);
         return at;
     }

@@ -117,6 +117,24 @@ TEST_F(InputHelpers, ComboOperations)
     EXPECT_EQ(fnCombo_DropWidth(&combo), expected);
 }
 
+// An insert names a place in the list: -1 is the end, a place the list does not have inserts
+// nothing and answers -1, as the list itself does.
+TEST_F(InputHelpers, InsertTakesOnlyAPlaceTheListHas)
+{
+    struct Case {
+        int index;
+        long answer;
+        int count;
+    };
+    for (const Case& c : {Case{0, 0, 3}, {2, 2, 3}, {-1, 2, 3}, {3, -1, 2}, {-2, -1, 2}}) {
+        ComboBox combo;
+        combo.AddItem("A");
+        combo.AddItem("B");
+        EXPECT_EQ(fnCombo_FindText(&combo, "C", 4, c.index), c.answer) << c.index;
+        EXPECT_EQ(combo.ListCount(), c.count) << c.index;
+    }
+}
+
 TEST_F(InputHelpers, DropWidthAddsAScrollBarPastEightItems)
 {
     ComboBox combo;
