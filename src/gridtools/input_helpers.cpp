@@ -145,7 +145,8 @@ long fnCombo_DropWidth(QComboBox* combo)
     int longest = 0;
     for (int i = 0; i < combo->count(); ++i)
         longest = std::max(longest, fnCodePageLen(combo->itemText(i)));
-    return std::lround(longest * 6.5 + (combo->font().pointSizeF() - 9) * 15);
+    // a half to the even pixel, as the panel's steps round (an odd length of bytes ends in a half)
+    return std::lround(std::nearbyint(longest * 6.5 + (combo->font().pointSizeF() - 9) * 15));
 }
 
 long fnCombo_FindText(QComboBox* combo, const QString& text, int operation, int index)
@@ -164,7 +165,10 @@ long fnCombo_FindText(QComboBox* combo, const QString& text, int operation, int 
         combo->addItem(text);
         return combo->count() - 1;
     case 4: {
-        const int at = index < 0 || index > combo->count() ? combo->count() : index;
+        // -1 is the end of the list; a place the list does not have inserts nothing
+        if (index < -1 || index > combo->count())
+            return -1;
+        const int at = index == -1 ? combo->count() : index;
         combo->insertItem(at, text);
         return at;
     }

@@ -2,6 +2,7 @@
 // condition panel.
 #include <QAbstractItemView>
 #include <QStyle>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "controls/controls.h"
@@ -112,9 +113,45 @@ TEST_F(InputHelpers, ComboOperations)
 
     combo.Clear();
     combo.AddItem("면사 30수"); // 2 + 2 + 1 + 2 + 1 bytes... Hangul counts 2
-    const long expected = std::lround(fnCodePageLen("면사 30수") * 6.5 + (combo.font().pointSizeF() - 9) * 15);
+    const long expected = std::lround(std::nearbyint(fnCodePageLen("면사 30수") * 6.5 + (combo.font().pointSizeF() - 9) * 15));
     EXPECT_EQ(fnCodePageLen("면사 30수"), 9);
     EXPECT_EQ(fnCombo_DropWidth(&combo), expected);
+}
+
+// An insert names a place in the list: -1 is the end, a place the list does not have inserts
+// nothing and answers -1, as the list itself does.
+TEST_F(InputHelpers, InsertTakesOnlyAPlaceTheListHas)
+{
+    struct Case {
+        int index;
+        long answer;
+        int count;
+    };
+    for (const Case& c : {Case{0, 0, 3}, {2, 2, 3}, {-1, 2, 3}, {3, -1, 2}, {-2, -1, 2}}) {
+        ComboBox combo;
+        combo.AddItem("A");
+        combo.AddItem("B");
+        EXPECT_EQ(fnCombo_FindText(&combo, "C", 4, c.index), c.answer) << c.index;
+        EXPECT_EQ(combo.ListCount(), c.count) << c.index;
+    }
+}
+
+// The drop-down width rounds a half as the condition panel's steps do, to the even pixel.
+TEST_F(InputHelpers, DropWidthRoundsAHalfToTheEvenPixel)
+{
+    struct Case {
+        const char* item;
+        double points;
+        long width;
+    };
+    for (const Case& c : {Case{"a", 9, 6}, {"abc", 9, 20}, {"abcde", 9, 32}, {"면", 10, 28}}) {
+        ComboBox combo;
+        QFont font = combo.font();
+        font.setPointSizeF(c.points);
+        combo.setFont(font);
+        combo.AddItem(QString::fromUtf8(c.item));
+        EXPECT_EQ(fnCombo_DropWidth(&combo), c.width) << c.item;
+    }
 }
 
 TEST_F(InputHelpers, DropWidthAddsAScrollBarPastEightItems)
