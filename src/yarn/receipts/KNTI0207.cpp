@@ -1296,6 +1296,11 @@ void KNTI0207::sbTruckFeeSave(bool ask)
 
         return;
     }
+    // A fee that cannot be saved is refused before the question, not after the clerk said yes.
+    if (const yarn::ReceiptOutcome refused = yarn::fnTruckFeeRefusal(fnHeader()); !refused.ok()) {
+        sbInfoBox(refused.text, refused.title);
+        return;
+    }
     if (ask && dialogs().msgBox(gsMsgSaveAsk(), platform::MB_YESNO | platform::MB_QUESTION, gsMsgSaveWord()) != platform::ID_YES)
         return;
     const yarn::ReceiptOutcome out = yarn::fnTruckFeeSave(*mDb, fnHeader(), gsUserCode);

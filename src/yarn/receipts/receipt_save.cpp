@@ -364,11 +364,20 @@ ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
     return done;
 }
 
+ReceiptOutcome fnTruckFeeRefusal(const ReceiptHeader& h)
+{
+    double n = 0;
+    if (!decimalNumber(h.truckFee, true, &n) || n < 0 || !decimalNumber(h.rcpCnt, true, &n) || n < 0)
+        return refuse(fnWorkText({"운송료 오류", "Lỗi phí vận chuyển"}), fnWorkText({"운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. ", "Hãy nhập phí vận chuyển và số biên nhận là số từ 0 trở lên. "}));
+    return {};
+}
+
 ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const QString& user)
 {
+    if (const ReceiptOutcome refused = fnTruckFeeRefusal(h); !refused.ok()) return refused;
     double fee = 0, count = 0;
-    if (!decimalNumber(h.truckFee, true, &fee) || fee < 0 || !decimalNumber(h.rcpCnt, true, &count) || count < 0)
-        return refuse(fnWorkText({"운송료 오류", "Lỗi phí vận chuyển"}), fnWorkText({"운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. ", "Hãy nhập phí vận chuyển và số biên nhận là số từ 0 trở lên. "}));
+    decimalNumber(h.truckFee, true, &fee);
+    decimalNumber(h.rcpCnt, true, &count);
     if (!db.BeginTrans()) return refuse(kSaveError, fnWorkText({"저장을 시작하지 못하였습니다: ", "Không bắt đầu lưu được: "}) + db.ErrorText());
     std::vector<db::Value> values{numberValue(fee), numberValue(count), db::trimmedOrNull(h.feeGubun), db::trimmedOrNull(h.taxGubun),
                                   db::trimmedValue(user), db::trimmedValue(h.iphaNo), db::trimmedValue(h.iphaDate)};

@@ -84,6 +84,9 @@ bool fnIphaMain_Save(db::DbSession& db, const ReceiptInput& in, QString* error);
 bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error);
 bool fnIpgoLog_Insert(db::DbSession& db, const ReceiptInput& in, QString* error);
 
+// The fee save's refusal before its question: a fee or receipt count that is no number or below 0.
+ReceiptOutcome fnTruckFeeRefusal(const ReceiptHeader& h);
+
 // The transport fee of the stored header of this number and date; a refusal when there is none.
 ReceiptOutcome fnTruckFeeSave(db::DbSession& db, const ReceiptHeader& h, const QString& user);
 

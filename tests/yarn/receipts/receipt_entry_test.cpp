@@ -944,6 +944,32 @@ TEST_F(ReceiptEntryScreen, AFeeSaveWhoseHeaderCannotBeReadIsToldInTheErrorBox)
     EXPECT_EQ(titles, QStringList({gsMsgTitle()}));
 }
 
+// A stored fee or receipt count below nothing (written by no key of this screen) is refused
+// before the save's question: the clerk is not asked to save what is then refused.
+TEST_F(ReceiptEntryScreen, AFeeThatCannotBeSavedIsRefusedBeforeTheQuestion)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|2|20"});
+    q->BTNRWSAVE_Click();
+    boxes();
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA_MAIN SET TRUCK_FEE = -5"));
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE_Click(2); }, QDialog::Rejected);
+    press(BTN_INSERT);
+    q->TXTIPHA_NO->setText("3103000100");
+    q->DATIPHA_DATE->setText("2031/03/14");
+    q->Data_Query();
+    ASSERT_TRUE(q->BTNTRUCK_SAVE->isEnabled());
+    ASSERT_EQ(q->TXTTRUCK_FEE->Value(), -5.0);
+    platform::ScopedScriptedDialogs local;
+    local.setAnswerOkBoxes(true);
+    local.answerMessage(platform::ID_YES, "자료를 저장하시겠습니까?");
+    q->BTNTRUCK_SAVE_Click();
+    QStringList titles;
+    for (const platform::ShownDialog& d : local.shown()) titles << d.title;
+    EXPECT_EQ(titles, QStringList({"운송료 오류"}));
+    EXPECT_EQ(rows("SELECT TRUCK_FEE FROM MK_YARN_IPHA_MAIN"), QStringList({"-5"}));
+}
+
 TEST_F(ReceiptEntryScreen, TheLineChosenInTheSearchIsTheOneShown)
 {
     chooseStyle();
