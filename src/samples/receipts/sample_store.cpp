@@ -420,7 +420,10 @@ std::optional<RepeatedSample> fnRepeatSample(db::DbSession& db, const QString& o
     const QString cust = header.value(QStringLiteral("COM_CODE"));
     const std::optional<SampleSerials> s = fnNextSampleSerials(db, date, cust);
     if (!s) {
+        // A repeat that cannot be numbered fails after its question like any other: the screen
+        // starts an empty new receipt.
         db.RollbackTrans();
+        if (cancelled) *cancelled = true;
         return std::nullopt;
     }
     out.smpNo = fnSmpNoCompose(date, cust, fabricGroup, *s);

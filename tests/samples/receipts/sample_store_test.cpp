@@ -366,6 +366,33 @@ TEST_F(SampleDelete, RepeatCopiesHeaderAndFabricsUnderTheChainsNextCount)
     EXPECT_EQ(count("SMP_MAIN"), "3");
 }
 
+// A repeat whose new number cannot be taken (the year's, the month's or the customer's serials used
+// up) fails after its question like every failed repeat: the caller is told to start an empty new
+// receipt, rather than keep the old receipt shown over a repeat that was never made.
+TEST_F(SampleDelete, ARepeatThatCannotBeNumberedEndsInANewReceipt)
+{
+    const struct {
+        const char* what;
+        const char* column;
+        const char* full;
+    } cases[] = {{"the year's serials", "TOT_SERL", "9999"}, {"the customer's month serials", "M_CUST_SERL", "999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE SMP_MAIN SET TOT_SERL = '0001', M_CUST_SERL = '001'")));
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE SMP_MAIN SET %1 = '%2'").arg(c.column, c.full)));
+        Columns h = headerCols();
+        h["RECEIPT_DATE"] = "2031/03/01";
+        dialogs.answerMessage(platform::ID_OK, "자료를 입력하시겠습니까?");
+        bool cancelled = false;
+        EXPECT_FALSE(fnRepeatSample(db, no, h, "HTX00", &cancelled));
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(counts(), "1/2/1/1/1");
+        const QStringList shown = boxes();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.last().contains("모두 사용")) << shown.last().toStdString();
+    }
+}
+
 // Three workstations saving new receipts at once, each on its own connection and thread: every
 // receipt takes numbers of its own inside its save (the year's, the month's and the customer's
 // serials dense from 1), and each keeps its own fabric.
