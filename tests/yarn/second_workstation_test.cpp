@@ -383,6 +383,44 @@ TEST_F(DocumentTwoWorkstations, AFloorReturnsSaveOrDeleteOverAnotherWorkstations
     }
 }
 
+// A save the writer refuses with a sentence that already says the return was not saved (the
+// month closed for its customer) tells it once: the clerk gets the one box, not a second
+// "not saved" box after it; a refusal that does not say it (another workstation's change) is
+// still followed by the not-saved box.
+TEST_F(DocumentTwoWorkstations, AFloorReturnsRefusedSaveTellsNotSavedOnce)
+{
+    auto* s = open<KNTI0218>("KNTI0218");
+    ASSERT_TRUE(s);
+    const QString ask = QStringLiteral("자료입력|자료를 수정하시겠습니까?");
+    const struct {
+        const char* name;
+        const char* otherWrites;
+        const char* note; // the note stored afterwards
+        QStringList shown;
+    } cases[] = {
+        {"the month closed for the customer",
+         "INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) SELECT DBO.MAGAM_YYYYMM('2031/03/14', '0101'), '0101', 'Y'", "잔사",
+         {ask, "에러|2031/03/14 0101: 정산 마감된 자료 입니다. \n" + gsMsgNotSaved()}},
+        {"the note changed there", "UPDATE MK_JANSA SET NOTE = N'재반입'", "재반입", {ask, kStale, "저장 오류|" + gsMsgNotSaved()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seedAll({"DELETE FROM MK_MAGAM_JUNG", "DELETE FROM MK_JANSA", "DELETE FROM MK_MACHINE",
+                 "INSERT INTO MK_MACHINE (MACH_CODE, MACH_NAME) VALUES ('M01', 'M-1')",
+                 "INSERT INTO MK_JANSA (PAPER_NO, IPGO_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, MACH_CODE, NOTE, INS_SCODE) VALUES "
+                 "('202612010001', '2031/03/14', '3103000001', '0101', 1, 1, 'M01', N'잔사', 'TESTER')"});
+        readFloorReturn(*s);
+        ASSERT_TRUE(shell_->execElsewhere(QString::fromUtf8(c.otherWrites)));
+        boxes();
+        s->txtNOTE->setText(QStringLiteral("수정"));
+        dialogs.answerMessage(platform::ID_YES, "수정하시겠습니까");
+        s->Data_Save();
+        EXPECT_EQ(boxes(), c.shown);
+        EXPECT_EQ(rows("SELECT NOTE FROM MK_JANSA").join(';'), QString::fromUtf8(c.note));
+    }
+    ASSERT_TRUE(exec("DELETE FROM MK_MAGAM_JUNG"));
+}
+
 // A box of the return changed there, in a column its save writes besides the header's (the box's
 // machine, its weight in the receipt log): the delete, whose read is the one the save compares
 // too, is refused and the box stays as the other left it; read again, the delete goes through.

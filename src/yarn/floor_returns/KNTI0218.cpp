@@ -611,6 +611,16 @@ void KNTI0218::Data_Save()
     const yarn::Outcome o = yarn::fnSaveFloorReturn(s, h, lines, stored, data::fnDatabaseTodayText(),
                                                     gsUserCode, &paper, mRead);
     if (!o.ok) {
+        // A refusal whose sentence already says the return was not saved (a closed month, a
+        // database that would not write or commit) is told once, the store's failure under this
+        // screen's own title; any other refusal is followed by the not-saved box.
+        if (o.text.contains(gsMsgNotSaved())) {
+            if (o.title == QLatin1String("저장실패"))
+                dialogs.msgBox(o.text, platform::MB_OK | platform::MB_EXCLAMATION, kReturnFailTitle);
+            else
+                returnOutcomeBox(o);
+            return;
+        }
         returnOutcomeBox(o);
         if (o.title != kReturnFailTitle) dialogs.msgBox(gsMsgNotSaved(), platform::MB_EXCLAMATION, kReturnFailTitle);
         return;
