@@ -209,6 +209,23 @@ TEST_F(Graph, BarsLinesAndPiesFromTheSameSelection)
     EXPECT_EQ(g().valueLabelTexts(), (QStringList{"A 60.00", "B 39.50", "기타 0.50"}));
 }
 
+// The bars are drawn without an outline, in the 3D view as flat: the old chart switched the bars'
+// outlines off, and its 3D bars took their depth from their shaded sides alone.
+TEST_F(Graph, BarsHaveNoOutlineInEitherView)
+{
+    open("품목", "수량", {{"A", "60"}, {"B", "39.5"}});
+    for (const int view3D : {1, 0}) {
+        g().chkView3D->setValue(view3D);
+        int bars = 0;
+        for (QAbstractSeries* s : g().findChild<QChartView*>()->chart()->series())
+            if (auto* area = qobject_cast<QAreaSeries*>(s)) {
+                ++bars;
+                EXPECT_EQ(area->pen().style(), Qt::NoPen) << "3D " << view3D;
+            }
+        EXPECT_EQ(bars, 2) << "3D " << view3D;
+    }
+}
+
 // The Y axis's labels, each tick's value in the axis's own format, read from the chart shown.
 QStringList yAxisLabels(FrmSSGraph& window)
 {

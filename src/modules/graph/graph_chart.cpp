@@ -51,18 +51,18 @@ QAreaSeries* barArea(double x, double value, const QColor& colour, bool shaded)
     auto* area = new QAreaSeries(upper, lower);
     area->setProperty("colour", colour);
     if (shaded) {
-        // the 3D view drawn flat: lit from the left, a darker edge for depth
+        // the 3D view drawn flat: lit from the left, darker towards the right side for depth
         QLinearGradient fill(QPointF(0, 0), QPointF(1, 0));
         fill.setCoordinateMode(QGradient::ObjectMode);
         fill.setColorAt(0, colour.lighter(135));
         fill.setColorAt(0.55, colour);
         fill.setColorAt(1, colour.darker(150));
         area->setBrush(fill);
-        area->setPen(QPen(colour.darker(170), 1));
     } else {
         area->setBrush(colour);
-        area->setPen(Qt::NoPen);
     }
+    // the bars carry no outline, in either view
+    area->setPen(Qt::NoPen);
     return area;
 }
 
