@@ -287,6 +287,8 @@ QString KNTI0221::fnYarnListWhere() const
 
 void KNTI0221::sbYarnGroups()
 {
+    // Kinds and counts are read trimmed at both ends: one stored with blanks before it is the same
+    // kind or count, offered once and in its place in the list.
     // The yarn kinds again on entering their list (the group chosen stays, so a list entered
     // twice keeps the condition the clerk set).
     const QString keep = CBOYARN_GROUP_NAME->Text().trimmed();
@@ -294,7 +296,7 @@ void KNTI0221::sbYarnGroups()
     CBOYARN_GROUP_NAME->Clear();
     CBOYARN_GROUP_NAME->AddItem({});
     db::DbSession s(gobjConnHolder->Connection());
-    if (s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(A.YARN_GROUP_NAME)") + fnYarnListWhere()
+    if (s.OpenResult(QStringLiteral("SELECT DISTINCT LTRIM(RTRIM(A.YARN_GROUP_NAME))") + fnYarnListWhere()
                      + QStringLiteral(" AND ISNULL(A.YARN_GROUP_NAME, '') <> '' ORDER BY 1")))
         for (; !s.EOF(); s.MoveNext()) CBOYARN_GROUP_NAME->AddItem(s.GData(0).trimmed());
     s.MClose();
@@ -322,7 +324,7 @@ void KNTI0221::sbThicknesses()
     CBOTHICK->Clear();
     CBOTHICK->AddItem({});
     db::DbSession s(gobjConnHolder->Connection());
-    if (s.OpenResult(QStringLiteral("SELECT DISTINCT RTRIM(A.THICK)") + fnYarnListWhere() + QStringLiteral(" AND A.YARN_GROUP_NAME = ")
+    if (s.OpenResult(QStringLiteral("SELECT DISTINCT LTRIM(RTRIM(A.THICK))") + fnYarnListWhere() + QStringLiteral(" AND A.YARN_GROUP_NAME = ")
                      + fnSqlStr(group) + QStringLiteral(" AND ISNULL(A.THICK, '') <> '' ORDER BY 1")))
         for (; !s.EOF(); s.MoveNext()) CBOTHICK->AddItem(s.GData(0).trimmed());
     s.MClose();

@@ -1211,6 +1211,34 @@ TEST_F(CorrectionScreens, FloorReturnCountTypedBackToTheStoredOneShowsNoChange)
     }
 }
 
+// A yarn kind or count stored with blanks before it is the same kind or count as without them: the
+// lists offer it once, in the order of its trimmed text.
+TEST_F(CorrectionScreens, IssueCorrectionYarnListsTrimBothSides)
+{
+    auto* s = open<KNTI0221>("KNTI0221");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("UPDATE MK_YARN_CODE SET YARN_GROUP_NAME = 'CD', THICK = '30'"));
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES ('10002', 'CD 30/2', 'CD', ' 30'), "
+                     "('10003', 'BB 40/1', '  BB', '40'), ('10004', 'CD 50/1', ' CD', '50')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_SYARN (PO_NO, COM_CODE, YARN_CODE) VALUES ('P1', '0101', '10002'), ('P1', '0101', '10003'), "
+                     "('P1', '0101', '10004')"));
+    const auto items = [](ComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->ListCount(); ++i) out << box->List(i);
+        return out;
+    };
+    const struct {
+        ComboBox* list;
+        QStringList expected;
+    } cases[] = {{s->CBOYARN_GROUP_NAME, {"", "BB", "CD"}}, {s->CBOTHICK, {"", "30"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        if (c.list == s->CBOTHICK) s->CBOYARN_GROUP_NAME->setText("CD");
+        c.list->GotFocus();
+        EXPECT_EQ(items(c.list), c.expected);
+    }
+}
+
 // The yarn kind and count lists of the issue corrections are read again as each is entered.
 TEST_F(CorrectionScreens, IssueCorrectionYarnListsRenewedOnEntering)
 {
