@@ -339,8 +339,29 @@ std::vector<QWidget*> KNTI0224::fnSheetKeyBoxes() const
 
 void KNTI0224::sbQueryAsked(const QString& kind)
 {
+    // A sheet not named whole is told before the unsaved-input question: a question answered
+    // and then the query refused for a missing subcontractor, style, customer or worksheet would
+    // have asked for nothing (or saved first over a key the clerk was still changing).
+    if (!fnSheetKeysGiven()) return;
     if (!fnConfirmUnsavedBesides(fnSheetKeyBoxes())) return;
     fnDataQuery(kind);
+}
+
+bool KNTI0224::fnSheetKeysGiven()
+{
+    const struct {
+        cText* box;
+        const char *text, *title;
+    } required[] = {{TxtSub_Com, "외주처를 선택하십시오.", "외주처 누락"},
+                    {TXTSTYLE_NO1, "스타일번호를 선택하십시오.", "STYLE 누락"},
+                    {TxtCust_CODE, "거래처를 선택하십시오.", "거래처 누락"},
+                    {TXTWS_NAME, "작지명이 누락되었습니다.", "작지명 누락"}};
+    for (const auto& r : required)
+        if (trimmed(r.box).isEmpty()) {
+            msg(QString::fromUtf8(r.text), QString::fromUtf8(r.title));
+            return false;
+        }
+    return true;
 }
 
 QString KNTI0224::fnSheetQueryText(const QString& kind) const
@@ -367,18 +388,7 @@ QString KNTI0224::fnSheetQueryText(const QString& kind) const
 
 bool KNTI0224::fnDataQuery(const QString& kind)
 {
-    const struct {
-        cText* box;
-        const char *text, *title;
-    } required[] = {{TxtSub_Com, "외주처를 선택하십시오.", "외주처 누락"},
-                    {TXTSTYLE_NO1, "스타일번호를 선택하십시오.", "STYLE 누락"},
-                    {TxtCust_CODE, "거래처를 선택하십시오.", "거래처 누락"},
-                    {TXTWS_NAME, "작지명이 누락되었습니다.", "작지명 누락"}};
-    for (const auto& r : required)
-        if (trimmed(r.box).isEmpty()) {
-            msg(QString::fromUtf8(r.text), QString::fromUtf8(r.title));
-            return false;
-        }
+    if (!fnSheetKeysGiven()) return false;
     if (!mDb->OpenResult(fnSheetQueryText(kind), 1, 3)) {
         sbErrorBox(mDb->ErrorText());
         return true;

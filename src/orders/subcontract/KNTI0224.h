@@ -57,6 +57,8 @@ public:
     // The same for the clerk's query and steps: over input typed and not saved (the boxes naming
     // the sheet aside, they say where to go) the unsaved-input question first.
     void sbQueryAsked(const QString& kind);
+    // Whether the four boxes naming a sheet are given; the first one empty is told.
+    bool fnSheetKeysGiven();
     // False when a read failed (told in the error box) and the grid was left as it was.
     bool fnDataSSQuery();
     // The statement of fnDataQuery for a kind.

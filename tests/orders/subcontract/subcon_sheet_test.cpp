@@ -299,6 +299,41 @@ TEST_F(SubconSheetTest, TheQueryAndTheStepsAskBeforeReadingOverTypedInput)
     }
 }
 
+// A sheet not named whole (one of its four boxes emptied) is told before the unsaved-input
+// question: the query or step is refused, and asks nothing it would then not do.
+TEST_F(SubconSheetTest, AMissingSheetBoxIsToldBeforeTheUnsavedInputQuestion)
+{
+    keys("2031030001", "AB", "1", "C");
+    save();
+    const struct {
+        const char* how;
+        cText* KNTI0224::*box;
+        const char* told;
+        void (KNTI0224::*step)();
+    } cases[] = {
+        {"query without the subcontractor", &KNTI0224::TxtSub_Com, "외주처 누락|외주처를 선택하십시오.", &KNTI0224::Data_Query},
+        {"next without the style", &KNTI0224::TXTSTYLE_NO1, "STYLE 누락|스타일번호를 선택하십시오.", &KNTI0224::Data_Next},
+        {"first without the customer", &KNTI0224::TxtCust_CODE, "거래처 누락|거래처를 선택하십시오.", &KNTI0224::Data_Top},
+        {"last without the worksheet", &KNTI0224::TXTWS_NAME, "작지명 누락|작지명이 누락되었습니다.", &KNTI0224::Data_Bottom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        keys("2031030001", "AB", "1", "C");
+        s->Data_Query();
+        boxes();
+        ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        s->TXTUNIT_PRICE->setText("1234");
+        controls::setUserEdited(s->TXTUNIT_PRICE, true);
+        (s->*c.box)->setText({});
+        (s->*c.step)();
+        EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(c.told)}) << "the missing box told, and no question";
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        controls::setUserEdited(s->TXTUNIT_PRICE, false);
+        s->sbForm_MarkClean();
+    }
+}
+
 // F9 or Enter in the style box over a sheet with a figure typed asks the unsaved-input question
 // first; Cancel keeps the sheet as it stands, its confirmed style and PO number with it, which its
 // save reads as the sheet's key.
