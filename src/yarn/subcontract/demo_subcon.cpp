@@ -43,7 +43,10 @@ QStringList fnDemoSubconMoveStatements()
                        "BOX_CNT, YARN_KG, GUBUN, SUNYUM, INS_DATE, INS_SCODE) SELECT PAPER_NO, CHULGO_DATE, YARN_CODE, LOT_NO, "
                        "CG_CODE, BL_CODE, BRAND, IPGO_COM, MIN(PASS_COM), CASE WHEN OUT_GUBUN = '1' THEN COUNT(*) ELSE -COUNT(*) END, "
                        "ROUND(CASE WHEN OUT_GUBUN = '1' THEN SUM(BOX_KG) ELSE -SUM(BOX_KG) END, 2), "
-                       "CASE WHEN OUT_GUBUN = '1' THEN 'O' ELSE 'I' END, MIN(SUNYUM), GETDATE(), 'ADMIN' FROM MK_CHULGO_LOG "
+                       "CASE WHEN OUT_GUBUN = '1' THEN 'O' ELSE 'I' END, "
+                       // yarn-dyed when the yarn master gives the yarn a colour, as the entry writes it
+                       "CASE WHEN EXISTS (SELECT 1 FROM MK_YARN_CODE Y WHERE Y.YARN_CODE = MK_CHULGO_LOG.YARN_CODE "
+                       "AND ISNULL(Y.COLOR, '') <> '') THEN 'Y' ELSE 'N' END, GETDATE(), 'ADMIN' FROM MK_CHULGO_LOG "
                        "WHERE OUT_GUBUN IN ('1', '5') GROUP BY PAPER_NO, CHULGO_DATE, OUT_GUBUN, YARN_CODE, LOT_NO, CG_CODE, "
                        "BL_CODE, BRAND, IPGO_COM"),
         QStringLiteral("UPDATE MK_F2MOVE_SUB SET UP_DATE = INS_DATE, UP_SCODE = 'ADMIN' WHERE GUBUN = 'O' AND CAST(PAPER_NO AS INT) % 5 = 0"),

@@ -48,7 +48,7 @@ QString fnSubconClosingRefusal(db::DbSession& s, const QString& customer, const 
         return QStringLiteral("거래처별 정산확정 여부를 체크하는중 오류가 발생하여 저장되지 않았습니다.");
     QString refusal;
     if (!s.EOF() && s.GData(1).trimmed().toUpper() == QLatin1String("Y"))
-        refusal = QStringLiteral("(") + s.GData(0).trimmed()
+        refusal = QStringLiteral("(") + s.GData(0) // trailing blanks gone in the statement, the name otherwise as stored
             + QStringLiteral(")거래처별 정산확정이 완료되어 수정(또는 취소)할 수 없습니다.\r\n확인후 다시 저장하여주십시오.");
     s.MClose();
     return refusal;

@@ -143,6 +143,16 @@ TEST_F(Correction, AClosedMonthRefusesNamingTheCustomer)
     EXPECT_EQ(lines(), "O|A-01|1|20 O|A-01|3|68.04 O|A-02|4|90.72");
 }
 
+TEST_F(Correction, AClosedMonthNamesTheCustomerAsStored)
+{
+    // The short name loses its trailing blanks only: a name stored with a leading blank reads so.
+    ASSERT_TRUE(exec("UPDATE TSL15 SET SNAME = N' 한빛섬유  ' WHERE CODE = '0101'"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) VALUES ('2026/12', '0101', 'Y')"));
+    const auto out = correct(SubconCorrection::shipment(), {shipRow("A-01", "22.68", "3", "2")});
+    EXPECT_FALSE(out.ok);
+    EXPECT_TRUE(out.message.startsWith("( 한빛섬유)거래처별 정산확정이 완료되어")) << out.message;
+}
+
 TEST_F(Correction, ReReceiptsOnlyGoDown)
 {
     yarn::RereceiptInput back;
