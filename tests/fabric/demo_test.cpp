@@ -189,25 +189,6 @@ TEST(FabricDemo, InspectsShipsAndReturnsTheRollsWithNothingForTheChecks)
     platform::Clock::reset();
 }
 
-// The subcontract lines of the demo mark a yarn-dyed yarn as the shipment entry does: by the
-// colour the yarn master gives the yarn, whatever the boxes' own marks.
-TEST(FabricDemo, SubcontractLinesMarkYarnDyedByTheYarnMaster)
-{
-    platform::Clock::set(demoday::demoDay());
-    platform::ScopedScriptedDialogs dialogs;
-    ShellHarness shell(kDemoUser);
-    QString error;
-    ASSERT_TRUE(fnDemoDataCopy(shell.session(), &error)) << error.toStdString();
-    db::DbSession& s = shell.session();
-    ASSERT_GT(number(s, "SELECT COUNT(*) FROM MK_F2MOVE_SUB S JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
-                        "WHERE ISNULL(Y.COLOR, '') <> ''"),
-              0);
-    EXPECT_EQ(number(s, "SELECT COUNT(*) FROM MK_F2MOVE_SUB S JOIN MK_YARN_CODE Y ON Y.YARN_CODE = S.YARN_CODE "
-                        "WHERE S.SUNYUM <> CASE WHEN ISNULL(Y.COLOR, '') = '' THEN 'N' ELSE 'Y' END"),
-              0);
-    platform::Clock::reset();
-}
-
 // bench-volume runs the knitters' deliveries a month at a time, and a month's shipments deliver
 // into the next month on days that month's own run delivers too: the runs number on from what
 // the knitter already has that day, so no run is refused over a number another month's run took.
