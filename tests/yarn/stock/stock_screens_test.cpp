@@ -53,6 +53,15 @@ protected:
                                 "INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME) VALUES ('10001', '3', 'MEL 30/1')"})
             ASSERT_TRUE(exec(sql));
     }
+    // The count entry opened on the day of its counts (the entry window refuses a past date),
+    // that day typed in its date box.
+    KNTI0236* openCountEntryOnTheDay()
+    {
+        platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
+        auto* s = open<KNTI0236>("KNTI0236");
+        if (s) s->DATNOWDATE->setText("2031/03/10");
+        return s;
+    }
 };
 
 // A count typed over the book stock is input not saved yet: a new query or the other kind of
@@ -60,8 +69,7 @@ protected:
 // the count and the kind chosen.
 TEST_F(StockScreens, CountEntryAsksBeforeAQueryOrTheOtherKindDropsACount)
 {
-    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
-    auto* s = open<KNTI0236>("KNTI0236");
+    auto* s = openCountEntryOnTheDay();
     ASSERT_NE(s, nullptr);
     const struct {
         const char* how;
@@ -173,9 +181,7 @@ TEST_F(StockScreens, CountEntryQueriesSavesAndListsTheStoredCounts)
 // A count typed across as a clerk does: the boxes, Tab, the kilograms, Tab.
 TEST_F(StockScreens, CountEntryBoxesThenTabThenKilograms)
 {
-    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
-    auto* s = open<KNTI0236>("KNTI0236");
-    s->DATNOWDATE->setText("2031/03/10");
+    auto* s = openCountEntryOnTheDay();
     s->Data_Query();
     ASSERT_GE(s->SS->MaxRows(), 1);
     gridtest::focusCell(*s, *s->SS, KNTI0236::kBox, 1);
@@ -190,9 +196,7 @@ TEST_F(StockScreens, CountEntryBoxesThenTabThenKilograms)
 // closing or a new query asks before it is dropped (a count set to 0 is a stored count removed).
 TEST_F(StockScreens, CountEntryDeleteKeyIsUnsavedInput)
 {
-    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
-    auto* s = open<KNTI0236>("KNTI0236");
-    s->DATNOWDATE->setText("2031/03/10");
+    auto* s = openCountEntryOnTheDay();
     const struct {
         const char* cell;
         int col;
@@ -218,9 +222,7 @@ TEST_F(StockScreens, CountEntryDeleteKeyIsUnsavedInput)
 // and closing or a new query asks nothing for it.
 TEST_F(StockScreens, CountEntryDeleteOverNothingIsNoInput)
 {
-    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
-    auto* s = open<KNTI0236>("KNTI0236");
-    s->DATNOWDATE->setText("2031/03/10");
+    auto* s = openCountEntryOnTheDay();
     const struct {
         const char* cell;
         int col;
@@ -251,11 +253,9 @@ TEST_F(StockScreens, CountEntryDeleteOverNothingIsNoInput)
 // the name cell was not typed into.
 TEST_F(StockScreens, CountEntryPlaceTakenByItsLookupIsUnsavedInput)
 {
-    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
     ASSERT_TRUE(exec("INSERT INTO MK_CHANGGO (CG_CODE, CG_NAME, USE_YN) VALUES ('01', '원사1창고', 'Y'), ('02', '원사2창고', 'Y')"));
     ASSERT_TRUE(exec("INSERT INTO MK_BLOCK (CG_CODE, BL_CODE, BL_NAME) VALUES ('02', 'B-01', 'B01')"));
-    auto* s = open<KNTI0236>("KNTI0236");
-    s->DATNOWDATE->setText("2031/03/10");
+    auto* s = openCountEntryOnTheDay();
     const struct {
         const char* what;
         int col;
@@ -674,10 +674,8 @@ TEST_F(StockScreens, CountEntryNavigatorPagesByTwentyEight)
 // leaves the rows as they stand but sorts the column the same way again.
 TEST_F(StockScreens, CountEntryHeadingClicksTurnTheSortEachTime)
 {
-    platform::Clock::set(QDateTime(QDate(2031, 3, 10), QTime(10, 0)));
-    auto* s = open<KNTI0236>("KNTI0236");
+    auto* s = openCountEntryOnTheDay();
     ASSERT_NE(s, nullptr);
-    s->DATNOWDATE->setText("2031/03/10");
     s->Data_Query();
     ASSERT_EQ(s->SS->GetText(KNTI0236::kLot, 1), "L-1");
     const struct {
