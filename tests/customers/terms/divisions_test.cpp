@@ -37,6 +37,16 @@ protected:
         s->txtdept_code->LostFocus();
         return s;
     }
+    // Division 002 of headquarters 001 chosen in the list, its teams the one team 003 alone.
+    KNTI01077* openOnDivisionWithOneTeam()
+    {
+        EXPECT_TRUE(exec("DELETE FROM TSL157"));
+        EXPECT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                         "('0101', '001', '002', '003', 't')"));
+        auto* s = openOnHeadquarters();
+        s->SS->Click(3, 2);
+        return s;
+    }
 };
 
 TEST_F(Divisions, NewDivisionTakesTheNextCodeOfItsHeadquartersAndSavesItsTeamsWithIt)
@@ -145,10 +155,7 @@ TEST_F(Divisions, CancelledTeamQuestionSavesNeitherTheDivisionNorItsTeams)
 // transaction rolled back.
 TEST_F(Divisions, AGivenUpSaveLeavesTheTeamGridAsItWas)
 {
-    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
-                     "('0101', '001', '002', '003', 't')"));
-    auto* s = openOnHeadquarters();
-    s->SS->Click(3, 2);
+    auto* s = openOnDivisionWithOneTeam();
     int key = vbKeyReturn;
     s->ss1->SetActiveCell(2, 1);
     s->ss1_KeyDown(key);
@@ -222,10 +229,7 @@ TEST_F(Divisions, ACustomerFoundByNameListsItsDivisions)
 
 TEST_F(Divisions, EnterOnTheLastTeamProposesTheNextCode)
 {
-    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
-                     "('0101', '001', '002', '003', 't')"));
-    auto* s = openOnHeadquarters();
-    s->SS->Click(3, 2);
+    auto* s = openOnDivisionWithOneTeam();
     EXPECT_EQ(s->txtpart_code->Text(), "002");
     EXPECT_EQ(s->ModeText(), "조회");
     EXPECT_EQ(s->ss1->GetText(1, 1), "003");
@@ -286,11 +290,7 @@ TEST_F(Divisions, AProposedTeamCodeTakenMeanwhileIsTakenAgainInTheSave)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(exec("DELETE FROM TSL157"));
-        ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
-                         "('0101', '001', '002', '003', 't')"));
-        auto* s = openOnHeadquarters();
-        s->SS->Click(3, 2);
+        auto* s = openOnDivisionWithOneTeam();
         int key = vbKeyReturn;
         s->ss1->SetActiveCell(2, 1);
         s->ss1_KeyDown(key);
@@ -323,11 +323,7 @@ TEST_F(Divisions, ANewTeamWithAStoredCodeIsRefusedNotWrittenOverTheStoredOne)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(exec("DELETE FROM TSL157"));
-        ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
-                         "('0101', '001', '002', '003', 't')"));
-        auto* s = openOnHeadquarters();
-        s->SS->Click(3, 2);
+        auto* s = openOnDivisionWithOneTeam();
         ASSERT_EQ(s->txtpart_code->Text(), "002");
         if (c.elsewhere)
             ASSERT_TRUE(exec(QString("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
