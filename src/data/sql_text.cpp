@@ -108,4 +108,11 @@ QString ColumnLimits::refusal(const QString& column, const QString& value, const
         .arg(where, value);
 }
 
+bool fnAllDigits(const QString& text)
+{
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
 } // namespace data

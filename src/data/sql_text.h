@@ -71,4 +71,10 @@ QString fnLTrim(const QString& text);
 QString fnRTrim(const QString& text);
 inline QString fnTrim(const QString& text) { return fnLTrim(fnRTrim(text)); }
 
+// Whether every character of the text is one of the digits 0 to 9 (true for the empty text, which
+// the callers refuse or accept by its length): a serial or code typed by hand, checked before it
+// is read as a number. Other scripts' digits are no digits here, as the database's own checks
+// ('[^0-9]') count them.
+bool fnAllDigits(const QString& text);
+
 } // namespace data

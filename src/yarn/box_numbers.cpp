@@ -39,15 +39,6 @@ bool nextNumber(const QString& digits, int width, int* next)
     return QString::number(*next).size() <= width;
 }
 
-// The highest stored number's serial is no number (a number typed by hand over the box): the
-// series cannot go on after it, and starting it again would give a number already used.
-bool isDigits(const QString& digits)
-{
-    for (const QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-
 QString dateRefusal(const QString& date)
 {
     return fnWorkText({"입고일자가 올바르지 않습니다: %1", "Ngày nhập kho không hợp lệ: %1"}).arg(date);
@@ -63,7 +54,9 @@ Numbered fnNewBoxPrefix(db::DbSession& db, const QString& date)
     if (!highest(db, QStringLiteral("MK_IPGO_LOG"), QStringLiteral("BARCODE"), day, &top))
         return {{}, fnWorkText({"박스 번호를 읽을 수 없습니다: %1", "Không đọc được số thùng: %1"}).arg(db.ErrorText())};
     int next = 0;
-    if (!isDigits(top.mid(8, 3)))
+    // The highest stored number's serial is no number (a number typed by hand over the box): the
+    // series cannot go on after it, and starting it again would give a number already used.
+    if (!data::fnAllDigits(top.mid(8, 3)))
         return {{}, fnWorkText({"박스 번호 %1 다음 번호를 정할 수 없습니다.", "Không xác định được số thùng tiếp theo sau %1."}).arg(top)};
     if (!nextNumber(top.mid(8, 3), 3, &next))
         return {{}, fnWorkText({"%1 일자의 박스 번호(999묶음)를 모두 사용하였습니다.", "Đã dùng hết số thùng (999 lô) của ngày %1."}).arg(date)};
@@ -99,7 +92,8 @@ Numbered fnNewIphaSerial(db::DbSession& db, const QString& date)
     if (!highest(db, QStringLiteral("MK_YARN_IPHA_MAIN"), QStringLiteral("IPHA_NO"), yymm, &top))
         return {{}, fnWorkText({"입고번호를 읽을 수 없습니다: %1", "Không đọc được số phiếu nhập: %1"}).arg(db.ErrorText())};
     int next = 0;
-    if (!isDigits(top.mid(4, 4)))
+    // As for the boxes: a serial typed by hand that is no number ends the series.
+    if (!data::fnAllDigits(top.mid(4, 4)))
         return {{}, fnWorkText({"입고번호 %1 다음 번호를 정할 수 없습니다.", "Không xác định được số phiếu nhập tiếp theo sau %1."}).arg(top)};
     if (!nextNumber(top.mid(4, 4), 4, &next))
         return {{}, fnWorkText({"%1월의 입고번호를 모두 사용하였습니다.", "Đã dùng hết số phiếu nhập của tháng %1."}).arg(date.left(7))};

@@ -27,4 +27,14 @@ TEST(SqlWhole, ANumberOrNothing)
     for (const auto& [text, sql] : cases) EXPECT_EQ(fnSqlWhole(QString::fromUtf8(text)), QString::fromUtf8(sql)) << text;
 }
 
+// Only the digits 0 to 9 count: a sign, a point, a blank or another script's digits make the text
+// no serial; the empty text has no character that is not one.
+TEST(AllDigits, OnlyTheDigitsZeroToNine)
+{
+    const std::pair<const char*, bool> cases[] = {{"0123456789", true}, {"", true},       {"12a", false},  {" 12", false},
+                                                  {"-1", false},        {"1.5", false},   {"１２", false}, {"١٢", false},
+                                                  {"+7", false},        {"0007", true}};
+    for (const auto& [text, digits] : cases) EXPECT_EQ(data::fnAllDigits(QString::fromUtf8(text)), digits) << text;
+}
+
 } // namespace

@@ -8,13 +8,6 @@ namespace customers {
 
 namespace {
 
-bool allDigits(const QString& text)
-{
-    for (const QChar ch : text)
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
-    return true;
-}
-
 QString fourDigits(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
 
 } // namespace
@@ -22,7 +15,7 @@ QString fourDigits(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Cha
 QString fnPartnerCodeRefusal(const QString& typed)
 {
     const QString code = typed.trimmed();
-    if (code.size() > 4 || !allDigits(code))
+    if (code.size() > 4 || !data::fnAllDigits(code))
         return fnWorkText({"거래처코드는 4자리 이내의 숫자로 입력하십시오. (입력: %1)", "Hãy nhập mã khách hàng là số tối đa 4 chữ số. (đã nhập: %1)"}).arg(code);
     return {};
 }
