@@ -321,10 +321,7 @@ ReceiptOutcome fnReceiptHeaderRefusal(db::DbSession& db, const ReceiptInput& in)
         if (f.value.trimmed().isEmpty()) return refuse(f.title, f.text);
     if (wholeNumber(in.yarn.wsSerl) < 0)
         return refuse(QStringLiteral("원사 정보 누락"), fnWorkText({"원사의 작업지시 순번이 올바르지 않습니다. ", "Số thứ tự lệnh sản xuất của sợi không đúng. "}));
-    double n = 0;
-    if (!decimalNumber(h.truckFee, true, &n) || n < 0 || !decimalNumber(h.rcpCnt, true, &n) || n < 0)
-        return refuse(fnWorkText({"운송료 오류", "Lỗi phí vận chuyển"}), fnWorkText({"운송료와 영수증개수는 0 이상의 숫자로 입력하십시오. ", "Hãy nhập phí vận chuyển và số biên nhận là số từ 0 trở lên. "}));
-    return {};
+    return fnTruckFeeRefusal(h);
 }
 
 ReceiptOutcome fnIphaSave(db::DbSession& db, const ReceiptInput& given)
