@@ -375,6 +375,12 @@ bool KNTI0236::SS_Key(int key)
 {
     const int row = SS->ActiveRow(), col = SS->ActiveCol();
     if (row < 1 || !hasLoadedRows()) return false;
+    // The row's texts in these cells, to tell whether a key changed any of them.
+    const auto texts = [&](const std::vector<int>& cells) {
+        QStringList out;
+        for (int c : cells) out << SS->GetText(c, row);
+        return out;
+    };
     if (key == vbKeyDelete) {
         std::vector<int> cells;
         if (col == kBrand) cells = {kBrand};
@@ -383,31 +389,24 @@ bool KNTI0236::SS_Key(int key)
         else if (col == kBox || col == kKg) cells = {col};
         else
             return false;
-        QStringList before;
-        for (int c : cells) before << SS->GetText(c, row);
+        const QStringList before = texts(cells);
         const QString blank = col == kBox || col == kKg ? QStringLiteral("0") : QString();
         for (int c : cells) SS->SetText(c, row, blank);
         if (col == kBox || col == kKg) sbSS_ColTotal(col);
         // What Delete empties or sets to 0 is the clerk's edit, asked about before it is dropped;
         // over a cell already empty (or 0) it changed nothing and is none.
-        for (int i = 0; i < int(cells.size()); ++i)
-            if (SS->GetText(cells[i], row) != before[i]) {
-                SS->noteUserEdit();
-                break;
-            }
+        if (texts(cells) != before) SS->noteUserEdit();
         return true;
     }
     if (key == vbKeyReturn) {
         if (col == kCgName || col == kBlName) {
             // A place the lookup takes (one name matching as much as the finder's choice) moves
             // the count: the clerk's edit, though the name cell was not typed into.
-            QStringList before;
-            for (int c : {kCgCode, kCgName, kBlCode, kBlName}) before << SS->GetText(c, row);
+            const std::vector<int> places{kCgCode, kCgName, kBlCode, kBlName};
+            const QStringList before = texts(places);
             if (col == kCgName) sbWarehouseLookup(row);
             else sbBlockLookup(row);
-            QStringList after;
-            for (int c : {kCgCode, kCgName, kBlCode, kBlName}) after << SS->GetText(c, row);
-            if (after != before) SS->noteUserEdit();
+            if (texts(places) != before) SS->noteUserEdit();
         } else if (col == kKg && row == SS->MaxRows())
             sbSS_RowInsert(row + 1);
         else
