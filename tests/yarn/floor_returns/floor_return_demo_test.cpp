@@ -6,11 +6,9 @@
 #include <iostream>
 
 #include "app/demo_data.h"
-#include "app/demo_day.h"
-#include "app/demo_image.h"
 #include "controls/boxes/date_box.h"
 #include "controls/grid/grid.h"
-#include "masters/masters_fixture.h"
+#include "masters/demo_copy_fixture.h"
 #include "yarn/floor_returns/KNTI0218.h"
 #include "yarn/issues/KNTI0221.h"
 #include "yarn/floor_returns/KNTI0234.h"
@@ -21,15 +19,12 @@
 
 namespace {
 
-class FloorReturnDemo : public masterstest::MastersTest {
+class FloorReturnDemo : public masterstest::DemoCopyTest {
 public:
-    // The demo's year ends on its day: the clock stands there for each case of the fixture.
-    demoday::DemoDayClock demoDay_;
-
     void SetUp() override
     {
-        QString error;
-        ASSERT_TRUE(fnDemoDataCopy(shell_->session(), &error)) << error.toStdString();
+        DemoCopyTest::SetUp();
+        if (HasFatalFailure()) return;
         gfrmMain->resize(1440, 900);
         gfrmMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));

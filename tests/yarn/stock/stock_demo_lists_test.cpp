@@ -2,27 +2,16 @@
 // level 3 under the sales prefix), nothing else; the warehouse list of the count entry comes in
 // SORT_SEQ order with "전체" after the warehouses.
 #include "app/demo_data.h"
-#include "app/demo_day.h"
-#include "app/demo_image.h"
 #include "controls/boxes/combo_box.h"
-#include "masters/masters_fixture.h"
+#include "masters/demo_copy_fixture.h"
 #include "yarn/stock/KNTI0236.h"
 #include "yarn/stock/KNTQ0212.h"
 #include "yarn/stock/KNTQ0213.h"
 
 namespace {
 
-class StockDemoLists : public masterstest::MastersTest {
+class StockDemoLists : public masterstest::DemoCopyTest {
 protected:
-    // The demo's year ends on its day: the clock stands there for each case of the fixture.
-    demoday::DemoDayClock demoDay_;
-
-    void SetUp() override
-    {
-        db::DbSession session(gobjConnHolder->Connection());
-        QString error;
-        ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();
-    }
     static QStringList items(const ComboBox& box)
     {
         QStringList out;

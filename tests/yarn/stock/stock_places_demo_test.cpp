@@ -1,23 +1,12 @@
 // The production panel's yarn stock of a day on the demo: the warehouse's kilograms equal the stock
 // query's (KNTQ0213) on the day of the last box move, and every item the floor count screen lists
 // for a section at the last month's end (KNTI0226_DAY_1) is a floor line of that section.
-#include "app/demo_day.h"
-#include "app/demo_image.h"
-#include "masters/masters_fixture.h"
+#include "masters/demo_copy_fixture.h"
 
 namespace {
 
-class StockPlacesDemo : public masterstest::MastersTest {
+class StockPlacesDemo : public masterstest::DemoCopyTest {
 protected:
-    // The demo's year ends on its day: the clock stands there for each case of the fixture.
-    demoday::DemoDayClock demoDay_;
-
-    void SetUp() override
-    {
-        db::DbSession session(gobjConnHolder->Connection());
-        QString error;
-        ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();
-    }
     QList<QStringList> table(const QString& sql)
     {
         QList<QStringList> out;

@@ -1,22 +1,9 @@
 // The subcontract lines of the demo year as the shipment entry writes them.
-#include "app/demo_day.h"
-#include "app/demo_image.h"
-#include "masters/masters_fixture.h"
+#include "masters/demo_copy_fixture.h"
 
 namespace {
 
-class SubcontractDemo : public masterstest::MastersTest {
-protected:
-    // The demo's year ends on its day: the clock stands there for each case of the fixture.
-    demoday::DemoDayClock demoDay_;
-
-    void SetUp() override
-    {
-        db::DbSession session(gobjConnHolder->Connection());
-        QString error;
-        ASSERT_TRUE(fnDemoDataCopy(session, &error)) << error.toStdString();
-    }
-};
+using SubcontractDemo = masterstest::DemoCopyTest;
 
 // The subcontract lines of the demo mark a yarn-dyed yarn as the shipment entry does: by the
 // colour the yarn master gives the yarn, whatever the boxes' own marks.
