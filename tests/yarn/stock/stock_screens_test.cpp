@@ -801,7 +801,9 @@ TEST_F(StockScreens, PartnerScreenTotalRowsCentreTheirLabels)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.col));
-        if (*c.label) EXPECT_EQ(s->SS->GetText(QString(c.label) == "S.TOTAL" ? 3 : QString(c.label) == "합계" ? 0 : 1, c.row), c.label);
+        if (*c.label) {
+            EXPECT_EQ(s->SS->GetText(QString(c.label) == "S.TOTAL" ? 3 : QString(c.label) == "합계" ? 0 : 1, c.row), c.label);
+        }
         EXPECT_EQ(cell(c.col, c.row), c.expected);
     }
     EXPECT_EQ(s->SS->GetText(9, 6), "12.00");

@@ -403,7 +403,9 @@ TEST_F(CorrectionScreen, ReReceiptLinesKeepTheirWidth)
         QApplication::processEvents();
         for (QWidget* panel : {header, lines}) EXPECT_EQ(controls::pixelsToTwips(panel->width()), 9435) << width;
         EXPECT_LT(header->geometry().bottom(), lines->geometry().top());
-        if (listBefore) EXPECT_EQ(listBefore - q->SS->width(), 600) << "the list gives up what the window loses";
+        if (listBefore) {
+            EXPECT_EQ(listBefore - q->SS->width(), 600) << "the list gives up what the window loses";
+        }
         listBefore = q->SS->width();
     }
     q->Data_Exit();
