@@ -277,6 +277,28 @@ TEST_F(NavMove, TypedPastTheLastRowOneEnterGoesToTheLast)
     }
 }
 
+// A minus typed first begins a number below the first row: Enter goes to the first row, not to a
+// row of the typed digits behind a 1.
+TEST_F(NavMove, TypedBelowTheFirstRowOneEnterGoesToTheFirst)
+{
+    platform::ScopedScriptedDialogs dialogs;
+    for (const char* typed : {"-7", "-250", "0"}) {
+        screen->fill(500);
+        nav().SS->setTopRow(40);
+        nav().GoLeft.invalidate();
+        nav().txtSS_MOVE_NOW->DblClick();
+        cFloat* box = nav().txtSS_MOVE_GO;
+        ASSERT_FALSE(nav().picSS_MOVE_GO->isHidden()) << typed;
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        EXPECT_LE(box->Value(), 1) << typed;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(top(), 1) << typed;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << typed << ": " << dialogs.shown().value(0).text.toStdString();
+    }
+}
+
 TEST_F(NavMove, GoBoxOnlyInQueryModeAndASecondDoubleClickHidesIt)
 {
     screen->fill(500);

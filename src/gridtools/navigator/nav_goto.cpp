@@ -60,8 +60,11 @@ void sbSSNav_GoBoxShow(GridNavInfo& nav)
 void sbSSNav_GoClamp(GridNavInfo& nav)
 {
     cFloat* box = nav.txtSS_MOVE_GO;
-    // an emptied box waits for the number being typed
-    if (rowsFitPage(nav) || box->text().trimmed().isEmpty())
+    // an emptied box waits for the number being typed, and one begun with a minus keeps it until
+    // Enter takes it for the first row: a 1 put there at once would stand before the digits that
+    // follow ("-250" read as row 150)
+    const QString typed = box->text().trimmed();
+    if (rowsFitPage(nav) || typed.isEmpty() || typed.startsWith(QLatin1Char('-')))
         return;
     const double v = box->Value();
     if (v > fnSSNav_LastTop(nav))

@@ -406,10 +406,8 @@ void NavQueryFrame::Data_Insert()
         return;
     }
     fnTrapped([&] {
-        if (!mode.isEmpty() && mode != kAdd
-            && fnProgressBox(kBoxOpen, kBoxYesNo, kBoxQuestion, QStringLiteral("초기화를 확인합니다."),
-                             QStringLiteral("입력된 조회조건 및 조회된 데이타를 모두\r\n초기화 하시겠습니까?\r\n초기화를 원하시면 예 버튼을 누르십시오."), 0, 1)
-                   == kAnswerNo)
+        // only Yes empties the listed rows: the box closed without an answer keeps them, as No
+        if (!mode.isEmpty() && mode != kAdd && !fnAskReset(true))
             return;
         sbSSNav_ClearRows(SSNav, 1);
         sbForm_Default();

@@ -126,6 +126,32 @@ public:
     std::vector<BoxSeen> boxes;
 };
 
+// The reset question closed without a button (the window's close button) is no Yes: the rows,
+// the mode and the conditions stay, as after No.
+TEST_F(NavFrame, ResetQuestionClosedWithoutAnAnswerKeepsEverything)
+{
+    for (NavQueryFrame* s : screens()) {
+        SCOPED_TRACE(s->Name().toStdString());
+        fpSpread& ss = *s->SSNav.SS;
+        date(s)->setText("2031/03/13");
+        answerBox(dialogs, 3); // every data: yes
+        s->Data_Query();
+        ASSERT_EQ(s->mode, "조회");
+        const int listed = ss.MaxRows();
+        ASSERT_GT(listed, 1);
+
+        boxes.clear();
+        answerBox(dialogs, 0, &boxes);
+        s->Data_Insert();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "초기화를 확인합니다.");
+        EXPECT_EQ(ss.MaxRows(), listed);
+        EXPECT_EQ(s->mode, "조회");
+        EXPECT_EQ(date(s)->Text(), "2031/03/13");
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 TEST_F(NavFrame, ResetAsksOnlyAfterAQueryAndRestoresTheDefaults)
 {
     for (NavQueryFrame* s : screens()) {
