@@ -118,8 +118,9 @@ private:
 
 // The customer contact of the sample list (KNTQ0112): the contacts of the chosen customer's
 // receipts entered within the period (`TxtCHARGE_MAN`, its hidden twin `TxtCHARGE_CODE`; both hold
-// the name). Without a customer it only says so; Enter and leaving keep the typed text whatever
-// the finder gives, and a blank box empties the hidden one.
+// the name). Without a customer it only says so; after Enter or leaving the box shows the contact
+// chosen in the finder (the list's query reads this box), or keeps the typed text when nothing was
+// chosen, and a blank box empties the hidden one.
 class ContactLookup {
 public:
     explicit ContactLookup(PairIo& io) : io_(io) {}
