@@ -68,14 +68,16 @@ KNTQ0218::KNTQ0218() : Screen(QStringLiteral("KNTQ0218"))
         name->setMinimumWidth(170);
     }
     for (cText* code : {TxtCust_CODE, TXTPO_NO}) code->setVisible(false);
-    // Its style finder shows the style numbers alone, wider. A style typed whole is found closed
-    // too (its shipments stay listed); the finders offer the open ones.
+    // Its style finder shows the style numbers alone, wider, and takes letters as the other two
+    // finders do (style numbers begin with letters). A style typed whole is found closed too (its
+    // shipments stay listed); the finders offer the open ones.
     yarn::sbCustomerStyleLookups(TxtCust_CODE, txtCust_NAME, TXTPO_NO, TXTSTYLE_NO, {}, false, true,
                                  {.codeHeader = QStringLiteral("PO_NO 코드 "),
                                   .codeWidth = 0,
                                   .nameWidth = 30,
                                   .typedAmongClosed = true,
-                                  .narrowedAmongOpen = true});
+                                  .narrowedAmongOpen = true,
+                                  .inputMode = QStringLiteral("E")});
     const auto list = [&](const char* name, bool editable = true) {
         auto* c = new ComboBox(conditions);
         c->setObjectName(QLatin1String(name));

@@ -377,6 +377,36 @@ TEST_F(SubconLookups, ReReceiptCorrectionCustomerAndStyleFinder)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The shipment query's three condition finders, opened by F9 and by a name typed and found nowhere
+// (Enter): each search box takes letters past the input method, as the style numbers, lots and
+// trade names of the mill are written.
+TEST_F(SubconLookups, ShipmentQueryFindersTakeLetters)
+{
+    auto* q = open<KNTQ0218>("KNTQ0218");
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(enterName(q->txtCust_NAME, q->TxtCust_CODE, "한빛"), "0101|한빛");
+    const struct {
+        const char* name;
+        cText *box, *code;
+        const char* title;
+    } cases[] = {{"style", q->TXTSTYLE_NO, q->TXTPO_NO, "STYLE 코드 찾기"},
+                 {"ship-to", q->TXTOUT_NAME, q->TXTOUT_COM, "출고처 찾기 "},
+                 {"customer", q->txtCust_NAME, q->TxtCust_CODE, "거래처 찾기 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.answerFinder(std::nullopt, c.title);
+        int key = vbKeyF9;
+        c.box->KeyDown(key, 0);
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().title, c.title);
+        EXPECT_EQ(dialogs.shown().last().input, platform::FinderInput::Latin) << "F9";
+        dialogs.answerFinder(std::nullopt, c.title);
+        EXPECT_EQ(enterName(c.box, c.code, "ZQX"), "|");
+        EXPECT_EQ(dialogs.shown().last().input, platform::FinderInput::Latin) << "Enter";
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // Tab goes through the boxes row by row as they read: the shipment query's conditions (the
 // warehouse after the period, the ship-to after the subtotal levels) and the re-receipt header
 // (the invoice number and its billing tick before the note).
