@@ -903,6 +903,50 @@ TEST_F(SampleDemo, StatusAndReceiptMethodShowAndKeepTheirCodesInEitherLanguage)
     }
 }
 
+// A switch of the language is no change of the receipt's status: the lists refilled choose the
+// stored status again by its code, and the save after it dates no status change; a status the
+// clerk did change before the switch is still dated.
+TEST_F(SampleDemo, ALanguageSwitchIsNoStatusChange)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char* what;
+        const char* chosen; // a status chosen before the switch, or none
+        std::vector<int> switches;
+        bool dated;
+    } cases[] = {{"to Vietnamese", nullptr, {1}, false},
+                 {"there and back", nullptr, {1, 0}, false},
+                 {"a status chosen, then to Vietnamese", "완료", {1}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->Chk_lang->setValue(0);
+        s->Chk_lang->Click();
+        gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+        const QString no = s->TXTSMP_NO->Text();
+        ASSERT_TRUE(exec("UPDATE SMP_MAIN SET SMP_STATUS = '01', STAT_DATE = NULL WHERE SMP_NO = '" + no + "'"));
+        gfrmMain->MyToolBar1_ButtonClick(BTN_QUERY);
+        ASSERT_EQ(s->CBOSMP_STATUS->Text(), "01");
+        if (c.chosen) {
+            sbCombo_SelectText(*s->CBOSMP_STATUS1, QString::fromUtf8(c.chosen));
+            s->CBOSMP_STATUS1->Click();
+        }
+        for (int v : c.switches) {
+            s->Chk_lang->setValue(v);
+            s->Chk_lang->Click();
+        }
+        s->TxtCHARGE_MAN->setFocus();
+        s->TxtCHARGE_MAN->selectAll();
+        QTest::keyClicks(s->TxtCHARGE_MAN, "Ms Lan");
+        dialogs.answerMessage(platform::ID_OK, "자료를 수정하시겠습니까?");
+        gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+        EXPECT_EQ(one("SELECT CHARGE_MAN FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"), "Ms Lan")
+            << boxes().join('\n').toStdString();
+        EXPECT_EQ(one("SELECT COUNT(*) FROM SMP_MAIN WHERE SMP_NO = '" + no + "' AND STAT_DATE IS NOT NULL"),
+                  QString(c.dated ? "1" : "0"));
+    }
+}
+
 // F2 over something typed asks first, as the moves do: Cancel keeps the typing, No reads the
 // receipt over it; the receipt number typed to look for is no input to keep, at F2 or at the
 // fabric finder.

@@ -1280,6 +1280,10 @@ void KNTI0205::Change_lang()
     const QString type = CBOSMP_TYPE->ListIndex() < 0 ? QString() : CBOSMP_TYPE->Text();
     const QString body = CBOBODY_GUBUN->ListIndex() < 0 ? QString() : CBOBODY_GUBUN->Text();
     const QString group = cboTG_Gubun->ListIndex() < 0 ? QString() : cboTG_Gubun->Text();
+    // Choosing the stored status again walks the refilled list, whose names the status list's own
+    // click compares with the one shown before: that walk is no change of the status, only a
+    // change the clerk made before the switch stays to be dated.
+    const int changed = statusChanged;
     filling_ = true;
     sbForm_ComboInit();
     for (auto [code, name, value] :
@@ -1291,6 +1295,7 @@ void KNTI0205::Change_lang()
         name->setListIndex(code->ListIndex());
     }
     filling_ = false;
+    statusChanged = changed;
     if (CBOSMP_STATUS1->ListIndex() >= 0) rememberedStatus = CBOSMP_STATUS1->Text().trimmed();
 }
 
