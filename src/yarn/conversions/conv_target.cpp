@@ -82,6 +82,8 @@ ConvTargetPanel::ConvTargetPanel(QWidget* parent, QGridLayout* form, int row, co
         TXTCOM_NAME = box("TXTCOM_NAME", 30, true);
         TXTCOM_CODE = box("TXTCOM_CODE", 4, false);
         TXTCOM_NAME->setIsdicbtn(true);
+        // The target customer is typed by its Korean short name.
+        TXTCOM_NAME->setIme(cText::kImeHangul);
         controls::sbFormRow(form, row, pair++, options.customerCaption, TXTCOM_NAME);
     }
     TXTSTYLE_NO = box("TXTSTYLE_NO", 30, true);

@@ -311,6 +311,34 @@ TEST_F(ConversionScreens, TargetCaptionsOfEachScreen)
     }
 }
 
+// The internal screens' boxes start in the input mode of what is typed there: the target
+// customer's Korean short name in Hangul, codes, style numbers, sample numbers and lots in
+// alphanumerics (the before-side customer too, whose clerks type its code-like short names).
+TEST_F(ConversionScreens, InternalScreensBoxesStartInTheirInputModes)
+{
+    const struct {
+        const char* id;
+        const char* box;
+        int ime;
+    } cases[] = {
+        {"KNTI0214", "TXTCOM_NAME", cText::kImeHangul},        {"KNTI0214", "txtCust_NAME", cText::kImeAlphanumeric},
+        {"KNTI0214", "TXTSTYLE_NO", cText::kImeAlphanumeric},  {"KNTI0214", "TXTSMP_NO", cText::kImeAlphanumeric},
+        {"KNTI0214", "TXTLOT_NO", cText::kImeAlphanumeric},    {"KNTI0214_1", "txtCust_NAME_C", cText::kImeHangul},
+        {"KNTI0214_1", "txtCust_NAME", cText::kImeAlphanumeric}, {"KNTI0214_1", "TXTSTYLE_NO", cText::kImeAlphanumeric},
+        {"KNTI0214_1", "TXTSTYLE_NO_C", cText::kImeAlphanumeric}, {"KNTI0214_1", "TXTSMP_NO", cText::kImeAlphanumeric},
+        {"KNTI0214_1", "TXTLOT_NO", cText::kImeAlphanumeric},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " " + c.box);
+        auto* s = open<Screen>(c.id);
+        ASSERT_NE(s, nullptr);
+        const auto* box = s->findChild<cText*>(c.box);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->ime(), c.ime);
+        s->Data_Exit();
+    }
+}
+
 // The internal conversion and the cart move share their box grid; each names the spinner column
 // in its own old words.
 TEST_F(ConversionScreens, SpinnerColumnHeaderOfEachScreen)
