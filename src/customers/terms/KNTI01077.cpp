@@ -108,11 +108,15 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
         if (TxtCust_Code->Text().isEmpty()) TxtCust_Name->setText({});
     };
     // Each box heads the finder's codes its own way.
+    // Closed without a choice, the finder reads nothing again, as the customer finder: the
+    // proposal would turn the division shown into a new one and drop the name typed for it.
     const auto deptFinder = [this](const QString& codeHeader) {
-        fnCodeFind(QStringLiteral("사업본부 찾기 "), QStringLiteral("tsl154"), QStringLiteral("dept_code"),
-                   QStringLiteral("dept_name"), QStringLiteral("cust_code = ") + fnSqlStr(TxtCust_Code->Text().trimmed()),
-                   QStringLiteral("A"), txtdept_code, codeHeader, 10, QStringLiteral("사업본부명"), 27,
-                   txtdept_name, false, QStringLiteral("N"), QStringLiteral("C"));
+        if (fnCodeFind(QStringLiteral("사업본부 찾기 "), QStringLiteral("tsl154"), QStringLiteral("dept_code"),
+                       QStringLiteral("dept_name"),
+                       QStringLiteral("cust_code = ") + fnSqlStr(TxtCust_Code->Text().trimmed()), QStringLiteral("A"),
+                       txtdept_code, codeHeader, 10, QStringLiteral("사업본부명"), 27, txtdept_name, false,
+                       QStringLiteral("N"), QStringLiteral("C")))
+            return;
         sbCustomerChanged();
     };
     txtdept_code->FindRequest = [deptFinder] { deptFinder(QStringLiteral("사업본부 코드")); };

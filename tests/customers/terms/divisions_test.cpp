@@ -1,6 +1,8 @@
 // KNTI01077: a customer's divisions and their teams.
 #include "customers/customers_fixture.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QTableView>
 #include <QTest>
@@ -478,6 +480,26 @@ TEST_F(Divisions, PanelsAndGridsStandWhereTheOldFormPutThem)
                               .arg(twipsplaces::below(sp2, s->ss1))
                               .arg(rightOf(sp2, s->ss1));
     EXPECT_EQ(place, "135 135 90 | 90 | 90 90") << s->width() << "x" << s->height();
+}
+
+// The headquarters finder closed without a choice reads nothing again, as the customer finder:
+// the division shown stays shown with its teams and the name typed for it.
+TEST_F(Divisions, ACancelledHeadquartersFinderLeavesTheDivisionShown)
+{
+    auto* s = openOnDivisionWithOneTeam();
+    for (cText* box : {s->txtdept_code, s->txtdept_name}) {
+        const std::string which = box->objectName().toStdString();
+        s->SS->Click(3, 2);
+        s->txtPart_Name->setText("B2");
+        dialogs.answerFinder(std::nullopt, "사업본부 찾기 ");
+        int key = vbKeyF9;
+        box->KeyDown(key, 0);
+        EXPECT_EQ(s->txtpart_code->Text(), "002") << which;
+        EXPECT_EQ(s->txtPart_Name->Text(), "B2") << which;
+        EXPECT_EQ(s->ModeText(), "조회") << which;
+        EXPECT_EQ(gridRows(*s->ss1, 1), QStringList{"|003"}) << which;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
 }
 
 } // namespace
