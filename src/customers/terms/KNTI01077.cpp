@@ -221,9 +221,16 @@ void KNTI01077::sbPartCode_Make()
     // is emptied all the same, as the code there named a division of the headquarters before.
     txtpart_code->setText(fnNextCodeTold(highest, 3, fnWorkText({"사업부", "bộ phận kinh doanh"})));
     txtPart_Name->setText({});
-    // The header now holds a new division, whatever the list shows.
+    // The header now holds a new division, whatever the list shows. It has no team yet: the team
+    // grid no longer shows those of the division shown before, and the name typed for that one
+    // went with it, so nothing is left to save.
     msMode = gsModeInsert;
     msQueriedKey.clear();
+    mTeamsOf.clear();
+    mTeamsRead.clear();
+    sbSSClear(*ss1, 1, ss1->MaxRows(), 1);
+    ss1->markEditsSaved();
+    sbForm_MarkClean();
 }
 
 bool KNTI01077::fnDataSSQuery()

@@ -502,4 +502,36 @@ TEST_F(Divisions, ACancelledHeadquartersFinderLeavesTheDivisionShown)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
 }
 
+// A division code proposed beside a division shown with its teams (the headquarters looked up
+// again, a new record begun) comes with an empty team grid and nothing left unsaved: the new
+// division has no team, and the name typed for the one shown went with it, so the question a
+// next division's click asks would store a division without a name.
+TEST_F(Divisions, AProposedDivisionStandsBesideAnEmptyTeamGrid)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '001', '001', 'a1'), ('0101', '001', '001', '002', 'a2')"));
+    auto* s = openOnHeadquarters();
+    const struct {
+        const char* what;
+        bool nameTyped;
+        std::function<void()> propose;
+    } cases[] = {{"the headquarters left again", true, [s] { s->txtdept_code->LostFocus(); }},
+                 {"a new record", false, [this, s] {
+                      answerReset(true);
+                      s->Data_Insert();
+                  }}};
+    for (const auto& c : cases) {
+        s->SS->Click(3, 1);
+        ASSERT_EQ(gridRows(*s->ss1, 2), (QStringList{"|001|a1", "|002|a2"})) << c.what;
+        if (c.nameTyped) QTest::keyClicks(s->txtPart_Name, "X");
+        c.propose();
+        boxes();
+        EXPECT_EQ(s->txtpart_code->Text(), "005") << c.what;
+        EXPECT_EQ(s->ss1->MaxRows(), 1) << c.what;
+        EXPECT_EQ(s->ss1->GetText(1, 1) + s->ss1->GetText(2, 1), "") << c.what;
+        EXPECT_FALSE(s->fnHasUnsavedInput()) << c.what;
+    }
+    EXPECT_EQ(count("TSL155"), 4);
+}
+
 } // namespace
