@@ -382,10 +382,10 @@ void KNTI01077::sbHandOverTaken()
 bool KNTI01077::fnDataQuery(const QString& kind)
 {
     if (!RegistrationScreen::fnDataQuery(kind)) return false;
-    gsCustCode = TxtCust_Code->Text().trimmed();
-    gsCustName = TxtCust_Name->Text();
-    msDeptCode = txtdept_code->Text().trimmed();
-    msDeptName = txtdept_name->Text();
+    // The lists follow the division the move shows (its customer's divisions, its teams), which
+    // also makes it the current customer: a team ticked in a grid of the customer before would
+    // be deleted from the division in the header.
+    fnDataSSQuery();
     return true;
 }
 

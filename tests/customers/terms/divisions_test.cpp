@@ -534,4 +534,41 @@ TEST_F(Divisions, AProposedDivisionStandsBesideAnEmptyTeamGrid)
     EXPECT_EQ(count("TSL155"), 4);
 }
 
+// A move (next, previous) shows the reached customer's first division with that customer's
+// divisions and the teams of the division shown, so a team ticked and deleted is one the grid
+// shows: the grids read before the move named another customer's.
+TEST_F(Divisions, AMoveShowsTheReachedCustomersDivisionsAndTeams)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0102', '001', '남의본부')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0102', '001', '001', 'P')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '001', '001', 'a1'), ('0101', '001', '001', '002', 'a2'), "
+                     "('0102', '001', '001', '001', 'p1'), ('0102', '001', '001', '002', 'p2')"));
+    auto* s = openOnHeadquarters();
+    s->SS->Click(3, 1);
+    ASSERT_EQ(gridRows(*s->ss1, 2), (QStringList{"|001|a1", "|002|a2"}));
+    const struct {
+        void (KNTI01077::*move)();
+        const char *customer, *divisions;
+        QStringList teams;
+    } cases[] = {{&KNTI01077::Data_Next, "0102", "P", {"|001|p1", "|002|p2"}},
+                 {&KNTI01077::Data_Previous, "0101", "A,B,D", {"|001|a1", "|002|a2"}}};
+    for (const auto& c : cases) {
+        (s->*c.move)();
+        ASSERT_EQ(s->TxtCust_Code->Text(), c.customer);
+        ASSERT_EQ(s->txtpart_code->Text(), "001");
+        QStringList divisions;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) divisions << s->SS->GetText(4, r).trimmed();
+        EXPECT_EQ(divisions.join(','), c.divisions) << c.customer;
+        EXPECT_EQ(gridRows(*s->ss1, 2), c.teams) << c.customer;
+        EXPECT_EQ(s->ModeText(), "조회");
+    }
+    s->Data_Next();
+    s->ss1->SetText(3, 2, "1");
+    s->Data_del();
+    boxes();
+    EXPECT_EQ(rows("SELECT CUST_CODE, TEAM_CODE FROM TSL157 ORDER BY CUST_CODE, TEAM_CODE"),
+              (QStringList{"0101|001", "0101|002", "0102|001"}));
+}
+
 } // namespace
