@@ -131,6 +131,9 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     // Only a headquarters of the customer in the box is looked up.
     txtdept_code->LostFocus = [this] {
         if (txtdept_code->Text().trimmed().isEmpty()) return;
+        // Left as it was over the division shown (Tab through it): a proposal would turn that
+        // division into a new one, and its save store the change typed as a copy.
+        if (msMode == gsModeQuery && txtdept_code->Text().trimmed() == msDeptCode.trimmed()) return;
         fnCodeToName(*txtdept_code, *txtdept_name, QStringLiteral("tsl154"), QStringLiteral("dept_code"),
                      QStringLiteral("dept_name"), 1, QStringLiteral("cust_code = ") + fnSqlStr(TxtCust_Code->Text().trimmed()));
         sbCustomerChanged();

@@ -515,18 +515,26 @@ TEST_F(Divisions, AProposedDivisionStandsBesideAnEmptyTeamGrid)
         const char* what;
         bool nameTyped;
         std::function<void()> propose;
-    } cases[] = {{"the headquarters left again", true, [s] { s->txtdept_code->LostFocus(); }},
-                 {"a new record", false, [this, s] {
+        const char* code;
+    } cases[] = {{"a new record", false,
+                  [this, s] {
                       answerReset(true);
                       s->Data_Insert();
-                  }}};
+                  },
+                  "005"},
+                 {"another headquarters typed and left", true,
+                  [s] {
+                      s->txtdept_code->setText("002");
+                      s->txtdept_code->LostFocus();
+                  },
+                  "008"}};
     for (const auto& c : cases) {
         s->SS->Click(3, 1);
         ASSERT_EQ(gridRows(*s->ss1, 2), (QStringList{"|001|a1", "|002|a2"})) << c.what;
         if (c.nameTyped) QTest::keyClicks(s->txtPart_Name, "X");
         c.propose();
         boxes();
-        EXPECT_EQ(s->txtpart_code->Text(), "005") << c.what;
+        EXPECT_EQ(s->txtpart_code->Text(), c.code) << c.what;
         EXPECT_EQ(s->ss1->MaxRows(), 1) << c.what;
         EXPECT_EQ(s->ss1->GetText(1, 1) + s->ss1->GetText(2, 1), "") << c.what;
         EXPECT_FALSE(s->fnHasUnsavedInput()) << c.what;
@@ -569,6 +577,37 @@ TEST_F(Divisions, AMoveShowsTheReachedCustomersDivisionsAndTeams)
     boxes();
     EXPECT_EQ(rows("SELECT CUST_CODE, TEAM_CODE FROM TSL157 ORDER BY CUST_CODE, TEAM_CODE"),
               (QStringList{"0101|001", "0101|002", "0102|001"}));
+}
+
+// Leaving the headquarters code box as it was over the division shown (Tab through it) reads
+// nothing again: the division stays shown, with the name typed for it, and is updated by the save.
+// Another code left there is looked up and proposes a division of that headquarters.
+TEST_F(Divisions, LeavingTheHeadquartersUnchangedKeepsTheDivisionShown)
+{
+    auto* s = openOnDivisionWithOneTeam();
+    const struct {
+        const char *dept, *code, *name, *mode;
+    } cases[] = {{"001", "002", "B2", "조회"}, {"002", "008", "", "추가"}};
+    for (const auto& c : cases) {
+        s->SS->Click(3, 2);
+        s->txtPart_Name->setText("B2");
+        s->txtdept_code->setText(c.dept);
+        s->txtdept_code->LostFocus();
+        EXPECT_EQ(s->txtpart_code->Text(), c.code) << c.dept;
+        EXPECT_EQ(s->txtPart_Name->Text(), c.name) << c.dept;
+        EXPECT_EQ(s->ModeText(), c.mode) << c.dept;
+    }
+    s->txtdept_code->setText("001");
+    s->txtdept_code->LostFocus();
+    s->SS->Click(3, 2);
+    s->txtPart_Name->setText("B2");
+    s->txtdept_code->LostFocus();
+    dialogs.answerMessage(ID_OK).answerMessage(ID_OK);
+    answerReset(false);
+    s->Data_Save();
+    boxes();
+    EXPECT_EQ(rows("SELECT PART_CODE, PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' ORDER BY PART_CODE"),
+              (QStringList{"001|A", "002|B2", "004|D"}));
 }
 
 } // namespace
