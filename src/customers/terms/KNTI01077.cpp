@@ -108,11 +108,15 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
         if (TxtCust_Code->Text().isEmpty()) TxtCust_Name->setText({});
     };
     // Each box heads the finder's codes its own way.
+    // Closed without a choice, the finder reads nothing again, as the customer finder: the
+    // proposal would turn the division shown into a new one and drop the name typed for it.
     const auto deptFinder = [this](const QString& codeHeader) {
-        fnCodeFind(QStringLiteral("사업본부 찾기 "), QStringLiteral("tsl154"), QStringLiteral("dept_code"),
-                   QStringLiteral("dept_name"), QStringLiteral("cust_code = ") + fnSqlStr(TxtCust_Code->Text().trimmed()),
-                   QStringLiteral("A"), txtdept_code, codeHeader, 10, QStringLiteral("사업본부명"), 27,
-                   txtdept_name, false, QStringLiteral("N"), QStringLiteral("C"));
+        if (fnCodeFind(QStringLiteral("사업본부 찾기 "), QStringLiteral("tsl154"), QStringLiteral("dept_code"),
+                       QStringLiteral("dept_name"),
+                       QStringLiteral("cust_code = ") + fnSqlStr(TxtCust_Code->Text().trimmed()), QStringLiteral("A"),
+                       txtdept_code, codeHeader, 10, QStringLiteral("사업본부명"), 27, txtdept_name, false,
+                       QStringLiteral("N"), QStringLiteral("C")))
+            return;
         sbCustomerChanged();
     };
     txtdept_code->FindRequest = [deptFinder] { deptFinder(QStringLiteral("사업본부 코드")); };
@@ -127,6 +131,9 @@ KNTI01077::KNTI01077() : RegistrationScreen(QStringLiteral("KNTI01077"), QString
     // Only a headquarters of the customer in the box is looked up.
     txtdept_code->LostFocus = [this] {
         if (txtdept_code->Text().trimmed().isEmpty()) return;
+        // Left as it was over the division shown (Tab through it): a proposal would turn that
+        // division into a new one, and its save store the change typed as a copy.
+        if (msMode == gsModeQuery && txtdept_code->Text().trimmed() == msDeptCode.trimmed()) return;
         fnCodeToName(*txtdept_code, *txtdept_name, QStringLiteral("tsl154"), QStringLiteral("dept_code"),
                      QStringLiteral("dept_name"), 1, QStringLiteral("cust_code = ") + fnSqlStr(TxtCust_Code->Text().trimmed()));
         sbCustomerChanged();
@@ -217,9 +224,16 @@ void KNTI01077::sbPartCode_Make()
     // is emptied all the same, as the code there named a division of the headquarters before.
     txtpart_code->setText(fnNextCodeTold(highest, 3, fnWorkText({"사업부", "bộ phận kinh doanh"})));
     txtPart_Name->setText({});
-    // The header now holds a new division, whatever the list shows.
+    // The header now holds a new division, whatever the list shows. It has no team yet: the team
+    // grid no longer shows those of the division shown before, and the name typed for that one
+    // went with it, so nothing is left to save.
     msMode = gsModeInsert;
     msQueriedKey.clear();
+    mTeamsOf.clear();
+    mTeamsRead.clear();
+    sbSSClear(*ss1, 1, ss1->MaxRows(), 1);
+    ss1->markEditsSaved();
+    sbForm_MarkClean();
 }
 
 bool KNTI01077::fnDataSSQuery()
@@ -371,10 +385,10 @@ void KNTI01077::sbHandOverTaken()
 bool KNTI01077::fnDataQuery(const QString& kind)
 {
     if (!RegistrationScreen::fnDataQuery(kind)) return false;
-    gsCustCode = TxtCust_Code->Text().trimmed();
-    gsCustName = TxtCust_Name->Text();
-    msDeptCode = txtdept_code->Text().trimmed();
-    msDeptName = txtdept_name->Text();
+    // The lists follow the division the move shows (its customer's divisions, its teams), which
+    // also makes it the current customer: a team ticked in a grid of the customer before would
+    // be deleted from the division in the header.
+    fnDataSSQuery();
     return true;
 }
 

@@ -1,6 +1,8 @@
 // KNTI01077: a customer's divisions and their teams.
 #include "customers/customers_fixture.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QTableView>
 #include <QTest>
@@ -478,6 +480,134 @@ TEST_F(Divisions, PanelsAndGridsStandWhereTheOldFormPutThem)
                               .arg(twipsplaces::below(sp2, s->ss1))
                               .arg(rightOf(sp2, s->ss1));
     EXPECT_EQ(place, "135 135 90 | 90 | 90 90") << s->width() << "x" << s->height();
+}
+
+// The headquarters finder closed without a choice reads nothing again, as the customer finder:
+// the division shown stays shown with its teams and the name typed for it.
+TEST_F(Divisions, ACancelledHeadquartersFinderLeavesTheDivisionShown)
+{
+    auto* s = openOnDivisionWithOneTeam();
+    for (cText* box : {s->txtdept_code, s->txtdept_name}) {
+        const std::string which = box->objectName().toStdString();
+        s->SS->Click(3, 2);
+        s->txtPart_Name->setText("B2");
+        dialogs.answerFinder(std::nullopt, "사업본부 찾기 ");
+        int key = vbKeyF9;
+        box->KeyDown(key, 0);
+        EXPECT_EQ(s->txtpart_code->Text(), "002") << which;
+        EXPECT_EQ(s->txtPart_Name->Text(), "B2") << which;
+        EXPECT_EQ(s->ModeText(), "조회") << which;
+        EXPECT_EQ(gridRows(*s->ss1, 1), QStringList{"|003"}) << which;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join("\n").toStdString();
+}
+
+// A division code proposed beside a division shown with its teams (the headquarters looked up
+// again, a new record begun) comes with an empty team grid and nothing left unsaved: the new
+// division has no team, and the name typed for the one shown went with it, so the question a
+// next division's click asks would store a division without a name.
+TEST_F(Divisions, AProposedDivisionStandsBesideAnEmptyTeamGrid)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '001', '001', 'a1'), ('0101', '001', '001', '002', 'a2')"));
+    auto* s = openOnHeadquarters();
+    const struct {
+        const char* what;
+        bool nameTyped;
+        std::function<void()> propose;
+        const char* code;
+    } cases[] = {{"a new record", false,
+                  [this, s] {
+                      answerReset(true);
+                      s->Data_Insert();
+                  },
+                  "005"},
+                 {"another headquarters typed and left", true,
+                  [s] {
+                      s->txtdept_code->setText("002");
+                      s->txtdept_code->LostFocus();
+                  },
+                  "008"}};
+    for (const auto& c : cases) {
+        s->SS->Click(3, 1);
+        ASSERT_EQ(gridRows(*s->ss1, 2), (QStringList{"|001|a1", "|002|a2"})) << c.what;
+        if (c.nameTyped) QTest::keyClicks(s->txtPart_Name, "X");
+        c.propose();
+        boxes();
+        EXPECT_EQ(s->txtpart_code->Text(), c.code) << c.what;
+        EXPECT_EQ(s->ss1->MaxRows(), 1) << c.what;
+        EXPECT_EQ(s->ss1->GetText(1, 1) + s->ss1->GetText(2, 1), "") << c.what;
+        EXPECT_FALSE(s->fnHasUnsavedInput()) << c.what;
+    }
+    EXPECT_EQ(count("TSL155"), 4);
+}
+
+// A move (next, previous) shows the reached customer's first division with that customer's
+// divisions and the teams of the division shown, so a team ticked and deleted is one the grid
+// shows: the grids read before the move named another customer's.
+TEST_F(Divisions, AMoveShowsTheReachedCustomersDivisionsAndTeams)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL154 (CUST_CODE, DEPT_CODE, DEPT_NAME) VALUES ('0102', '001', '남의본부')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL155 (CUST_CODE, DEPT_CODE, PART_CODE, PART_NAME) VALUES ('0102', '001', '001', 'P')"));
+    ASSERT_TRUE(exec("INSERT INTO TSL157 (CUST_CODE, DEPT_CODE, PART_CODE, TEAM_CODE, TEAM_NAME) VALUES "
+                     "('0101', '001', '001', '001', 'a1'), ('0101', '001', '001', '002', 'a2'), "
+                     "('0102', '001', '001', '001', 'p1'), ('0102', '001', '001', '002', 'p2')"));
+    auto* s = openOnHeadquarters();
+    s->SS->Click(3, 1);
+    ASSERT_EQ(gridRows(*s->ss1, 2), (QStringList{"|001|a1", "|002|a2"}));
+    const struct {
+        void (KNTI01077::*move)();
+        const char *customer, *divisions;
+        QStringList teams;
+    } cases[] = {{&KNTI01077::Data_Next, "0102", "P", {"|001|p1", "|002|p2"}},
+                 {&KNTI01077::Data_Previous, "0101", "A,B,D", {"|001|a1", "|002|a2"}}};
+    for (const auto& c : cases) {
+        (s->*c.move)();
+        ASSERT_EQ(s->TxtCust_Code->Text(), c.customer);
+        ASSERT_EQ(s->txtpart_code->Text(), "001");
+        QStringList divisions;
+        for (int r = 1; r <= s->SS->MaxRows(); ++r) divisions << s->SS->GetText(4, r).trimmed();
+        EXPECT_EQ(divisions.join(','), c.divisions) << c.customer;
+        EXPECT_EQ(gridRows(*s->ss1, 2), c.teams) << c.customer;
+        EXPECT_EQ(s->ModeText(), "조회");
+    }
+    s->Data_Next();
+    s->ss1->SetText(3, 2, "1");
+    s->Data_del();
+    boxes();
+    EXPECT_EQ(rows("SELECT CUST_CODE, TEAM_CODE FROM TSL157 ORDER BY CUST_CODE, TEAM_CODE"),
+              (QStringList{"0101|001", "0101|002", "0102|001"}));
+}
+
+// Leaving the headquarters code box as it was over the division shown (Tab through it) reads
+// nothing again: the division stays shown, with the name typed for it, and is updated by the save.
+// Another code left there is looked up and proposes a division of that headquarters.
+TEST_F(Divisions, LeavingTheHeadquartersUnchangedKeepsTheDivisionShown)
+{
+    auto* s = openOnDivisionWithOneTeam();
+    const struct {
+        const char *dept, *code, *name, *mode;
+    } cases[] = {{"001", "002", "B2", "조회"}, {"002", "008", "", "추가"}};
+    for (const auto& c : cases) {
+        s->SS->Click(3, 2);
+        s->txtPart_Name->setText("B2");
+        s->txtdept_code->setText(c.dept);
+        s->txtdept_code->LostFocus();
+        EXPECT_EQ(s->txtpart_code->Text(), c.code) << c.dept;
+        EXPECT_EQ(s->txtPart_Name->Text(), c.name) << c.dept;
+        EXPECT_EQ(s->ModeText(), c.mode) << c.dept;
+    }
+    s->txtdept_code->setText("001");
+    s->txtdept_code->LostFocus();
+    s->SS->Click(3, 2);
+    s->txtPart_Name->setText("B2");
+    s->txtdept_code->LostFocus();
+    dialogs.answerMessage(ID_OK).answerMessage(ID_OK);
+    answerReset(false);
+    s->Data_Save();
+    boxes();
+    EXPECT_EQ(rows("SELECT PART_CODE, PART_NAME FROM TSL155 WHERE DEPT_CODE = '001' ORDER BY PART_CODE"),
+              (QStringList{"001|A", "002|B2", "004|D"}));
 }
 
 } // namespace
