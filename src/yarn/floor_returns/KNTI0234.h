@@ -6,8 +6,8 @@
 // - A count that is no whole number of 0 or more, or above the stored count, is refused before
 //   anything is written.
 // - A query that cannot be read shows the error and leaves the screen open.
-// - The customer and style conditions are the shared pair (yarn/name_lookup.h): leaving a box
-//   looks its name up as Enter does.
+// - The customer and style conditions are the shared pair (yarn/name_lookup.h): only Enter looks
+//   a name up; a style typed and left filters as typed.
 #include <array>
 
 #include <QLabel>
