@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -217,6 +218,10 @@ void FrmSSFind::sbSSFind_TakeCell()
     cboSSFind->setEditText(grid_->GetText(grid_->ActiveCol(), grid_->ActiveRow()));
     if (isVisible()) {
         cboSSFind->setFocus();
+        // the cell's text selected, as a box taking the focus selects it: typed at once, the text
+        // to find replaces it, where added behind it the search would look for both together
+        if (QLineEdit* edit = cboSSFind->lineEdit())
+            edit->selectAll();
         sbForm_PlaceOver(this, cmdNEXT);
     }
 }
