@@ -83,6 +83,25 @@ TEST_F(FindBox, TextTypedAtOnceReplacesTheTakenCell)
     }
 }
 
+// The search box looks for what was typed: a searched text of its list that begins with the typed
+// one is not written on behind it.
+TEST_F(FindBox, TheTypedTextIsSearchedNotAnEarlierOneItBegins)
+{
+    grid.SetText(4, 15, "NI-CO");
+    grid.SetText(4, 20, "NIKE");
+    find().sbSet_SSFind_Init(&grid);
+    search("NIKE");
+    ASSERT_EQ(active(), qMakePair(4, 20));
+    grid.SetActiveCell(3, 10);
+    QLineEdit* edit = find().cboSSFind->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, "ni");
+    EXPECT_EQ(find().cboSSFind->currentText(), QStringLiteral("ni"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(active(), qMakePair(4, 15));
+}
+
 TEST_F(FindBox, TitlesComeFromTheLowerHeaderRow)
 {
     grid.setColHeaderRows(2);
