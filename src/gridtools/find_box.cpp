@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -86,6 +87,9 @@ FrmSSFind::FrmSSFind(QWidget* owner) : QDialog(owner, Qt::Tool)
     cboSSFind = new ComboBox(this);
     cboSSFind->setEditable(true);
     cboSSFind->setInsertPolicy(QComboBox::NoInsert);
+    // what is typed is what is searched: an editable list would write an earlier text that begins
+    // with the typed one on behind it ("ni" becoming "niKE"), and Enter would search for that
+    cboSSFind->setCompleter(nullptr);
     chkSSFind[0] = new CheckBox(this);
     chkSSFind[0]->setCaption(QStringLiteral("전체 내용이 일치하는 문자열 찾기"));
     chkSSFind[1] = new CheckBox(this);
@@ -217,6 +221,10 @@ void FrmSSFind::sbSSFind_TakeCell()
     cboSSFind->setEditText(grid_->GetText(grid_->ActiveCol(), grid_->ActiveRow()));
     if (isVisible()) {
         cboSSFind->setFocus();
+        // the cell's text selected, as a box taking the focus selects it: typed at once, the text
+        // to find replaces it, where added behind it the search would look for both together
+        if (QLineEdit* edit = cboSSFind->lineEdit())
+            edit->selectAll();
         sbForm_PlaceOver(this, cmdNEXT);
     }
 }

@@ -1,8 +1,10 @@
 // The find box searching a grid: order of the search, wrap-around, column mode, hidden cells,
 // the history and the repeating find button.
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -57,6 +59,47 @@ TEST_F(FindBox, OpensOnTheActiveCellAndClosesOnASecondCall)
     find().sbSet_SSFind_Init(&grid);
     EXPECT_FALSE(find().isVisible());
     EXPECT_EQ(find().grid(), nullptr);
+}
+
+// The cell taken into the search box is a start the clerk types over: a text typed at once replaces
+// it, on opening and after the arrow takes the cell again.
+TEST_F(FindBox, TextTypedAtOnceReplacesTheTakenCell)
+{
+    grid.SetText(3, 10, "2026/12/18");
+    grid.SetText(4, 12, "BUYER");
+    const std::vector<std::pair<const char*, std::function<void()>>> takes = {
+        {"opening", [&] { find().sbSet_SSFind_Init(&grid); }},
+        {"the arrow", [&] {
+             grid.SetActiveCell(4, 12);
+             find().cmdSSFind->click();
+         }},
+    };
+    for (const auto& [what, take] : takes) {
+        take();
+        QLineEdit* edit = find().cboSSFind->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, "NIKE");
+        EXPECT_EQ(find().cboSSFind->currentText(), QStringLiteral("NIKE")) << what;
+    }
+}
+
+// The search box looks for what was typed: a searched text of its list that begins with the typed
+// one is not written on behind it.
+TEST_F(FindBox, TheTypedTextIsSearchedNotAnEarlierOneItBegins)
+{
+    grid.SetText(4, 15, "NI-CO");
+    grid.SetText(4, 20, "NIKE");
+    find().sbSet_SSFind_Init(&grid);
+    search("NIKE");
+    ASSERT_EQ(active(), qMakePair(4, 20));
+    grid.SetActiveCell(3, 10);
+    QLineEdit* edit = find().cboSSFind->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, "ni");
+    EXPECT_EQ(find().cboSSFind->currentText(), QStringLiteral("ni"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(active(), qMakePair(4, 15));
 }
 
 TEST_F(FindBox, TitlesComeFromTheLowerHeaderRow)

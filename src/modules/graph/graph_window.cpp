@@ -400,6 +400,9 @@ void FrmSSGraph::sbDisp_SS_Graph_Init(Spread* grid, int xCol, int yCol, const QS
         move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
+    // in front with the keys, as a window shown is: a key pressed at once would otherwise act on
+    // the screen behind it (Enter on its navigator button, Tab through its conditions)
+    activateWindow();
 }
 
 void FrmSSGraph::sbSet_SSGraph_Close()
