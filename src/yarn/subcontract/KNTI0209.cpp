@@ -92,6 +92,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
         code->setVisible(false);
     TXTBIGO = box("TXTBIGO", 12);
     chkFEE = new CheckBox(header);
+    chkFEE->setObjectName(QStringLiteral("chkFEE"));
     chkFEE->setCaption(QStringLiteral("청구"));
     BTNOPEN = new btnButton(header);
     BTNOPEN->setObjectName(QStringLiteral("BTNOPEN"));
@@ -243,9 +244,10 @@ void KNTI0209::Form_Load()
 {
     mDb = NewSession();
     // the boxes typed to ship are the slip's lines (the grid keeps no row letters), and the
-    // header's own text typed is the shipment's too; the names found through their lookups are not
-    for (QWidget* typed : std::initializer_list<QWidget*>{SS, TXTPAPER_NO, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTGOT_NAME, TXTNOTE,
-                                                          TXTREQ_MAN, TXTBIGO})
+    // header's own text typed and the freight's billing ticked are the shipment's too; the names
+    // found through their lookups are not
+    for (QWidget* typed : std::initializer_list<QWidget*>{SS, TXTPAPER_NO, TXTTRUCK_MAN, TXTTRUCK_FEE, chkFEE, TXTGOT_NAME,
+                                                          TXTNOTE, TXTREQ_MAN, TXTBIGO})
         watchInput(typed);
     Data_Insert();
 }
