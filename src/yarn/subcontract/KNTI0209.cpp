@@ -269,6 +269,7 @@ void KNTI0209::Data_Insert()
     BTNALL->setEnabled(false);
     msMode = gsModeInsert;
     msOpenedDate.clear();
+    msOpenedPaper.clear();
     mHeaderRead.clear();
     sbTotals();
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
@@ -447,6 +448,13 @@ void KNTI0209::Data_Save()
         in.rows.push_back({t(1), t(3), t(5), t(6), t(7), t(8), t(10), t(12), t(14), t(15)});
     }
     if (yarn::fnShipmentHasNothingToShip(in)) return;
+    // An opened shipment saves its own header: a number typed over it would be taken for that
+    // header changed elsewhere, or write a header of its values under a number without its lines.
+    if (in.opened && yarn::fnPaperNoRefusal(in.paperNo).isEmpty() && yarn::fnPaperNoPad(in.paperNo) != msOpenedPaper) {
+        dialogs.msgBox(QStringLiteral("출고정보조회로 연 출고의 송장번호는 바꿀 수 없습니다: ") + msOpenedPaper,
+                       platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("송장번호 오류"));
+        return;
+    }
     if (!fnCheckDateWindow(in.moveDate.trimmed(), 0, 0, gsMsgSaveWord())) return;
     const yarn::SubconOutcome o = yarn::fnShipmentSave(*mDb, in);
     TXTPAPER_NO->setText(in.paperNo);
@@ -629,6 +637,7 @@ void KNTI0209::BTNOPEN_Click()
         SS->setEnabled(false);
         msMode = gsModeQuery;
         msOpenedDate = DATMOVE_DATE->Text().trimmed();
+        msOpenedPaper = TXTPAPER_NO->Text().trimmed();
         mHeaderRead.take(*image);
     }
     SS->setReDraw(true);
