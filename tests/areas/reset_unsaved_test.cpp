@@ -68,6 +68,36 @@ TEST_F(ResetOverTypedRows, TheResetAsksAndStayKeepsTheRows)
     }
 }
 
+// A header check box the clerk ticks is saved with the document (the shipment's billed freight):
+// the tick is unsaved input as a box typed into is, and the reset asks before it drops it.
+TEST_F(ResetOverTypedRows, AHeaderTickIsAskedAbout)
+{
+    const struct {
+        const char* screen;
+        const char* box;
+    } cases[] = {
+        {"KNTI0209", "chkFEE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Screen* s = fnScreenLoad(QLatin1String(c.screen));
+        ASSERT_NE(s, nullptr);
+        auto* box = s->findChild<CheckBox*>(QLatin1String(c.box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+        box->click();
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        dialogs.answerMessage(platform::ID_CANCEL);
+        const qsizetype before = dialogs.shown().size();
+        s->Data_Insert();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().back().title, QStringLiteral("입력 내용 확인"));
+        EXPECT_EQ(box->Value(), 1);
+        s->sbMarkSaved();
+        s->Unload();
+    }
+}
+
 // What the reset leaves as the clerk set it: the subtotal levels of the subcontract shipment
 // list (ticked on opening only), the lot of the internal conversion list and of the customer
 // conversion.

@@ -283,6 +283,45 @@ TEST_F(DocumentTwoWorkstations, AnOpenedShipmentsSaveOverAnotherWorkstationsChan
     EXPECT_EQ(rows("SELECT TRUCK_FEE, UP_SCODE FROM MK_F2MOVE"), QStringList({"5000|TESTER"})) << "the save stamps its writer";
 }
 
+// An opened shipment saves its own header: a number typed over it names another document, which
+// nobody else changed, and is refused in its own words; the number as stored, or typed short,
+// saves.
+TEST_F(DocumentTwoWorkstations, AnOpenedShipmentsNumberTypedOverIsRefusedAsSuch)
+{
+    auto* s = open<KNTI0209>("KNTI0209");
+    ASSERT_TRUE(s);
+    const struct {
+        const char* typed;
+        QString box;    // the last box shown
+        const char* fee; // the stored header's freight afterwards
+    } cases[] = {
+        {"000124", QStringLiteral("송장번호 오류|출고정보조회로 연 출고의 송장번호는 바꿀 수 없습니다: 000123"), "1000"},
+        {"124", QStringLiteral("송장번호 오류|출고정보조회로 연 출고의 송장번호는 바꿀 수 없습니다: 000123"), "1000"},
+        {"123", QStringLiteral("저장완료|자료를 저장하였습니다. "), "5000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        seedAll({"DELETE FROM MK_F2MOVE_SUB", "DELETE FROM MK_F2MOVE",
+                 "INSERT INTO MK_F2MOVE (PAPER_NO, MOVE_DATE, PO_NO, COM_CODE, WS_SERL, NAME_NO, SUB_COM, TRUCK_FEE, FEE_GUBUN, "
+                 "INS_SCODE) VALUES ('000123', '2031/03/14', '3103000001', '0101', 1, 1, '0401', 1000, 'N', 'TESTER')",
+                 "INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, IPGO_COM, PASS_COM, BRAND, BOX_CNT, YARN_KG, "
+                 "GUBUN, SUNYUM, CG_CODE, BL_CODE, INS_SCODE) VALUES ('000123', '2031/03/14', '10001', 'L-1', '0201', '0301', 'B', "
+                 "1, 20.5, 'O', 'N', '01', 'A-01', 'TESTER')"});
+        s->sbMarkSaved();
+        s->Data_Insert();
+        s->TXTPAPER_NO->setText("000123");
+        s->DATMOVE_DATE->setText("2031/03/14");
+        dialogs.answerFinder(std::nullopt);
+        s->BTNOPEN_Click();
+        ASSERT_EQ(s->TxtCust_CODE->Text(), "0101");
+        s->TXTPAPER_NO->setText(QString::fromLatin1(c.typed));
+        s->TXTTRUCK_FEE->setText("5000");
+        s->Data_Save();
+        EXPECT_EQ(lastBox(), c.box);
+        EXPECT_EQ(rows("SELECT PAPER_NO, TRUCK_FEE FROM MK_F2MOVE"), QStringList({QStringLiteral("000123|") + c.fee}));
+    }
+}
+
 // An opened shipment's reads (what the save compares, the header, the lines): another
 // workstation's freight saved just before any of them is never saved over by this screen's note,
 // and a compare that could not be read opens nothing, so no later save writes without it.

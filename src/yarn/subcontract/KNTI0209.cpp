@@ -92,6 +92,7 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
         code->setVisible(false);
     TXTBIGO = box("TXTBIGO", 12);
     chkFEE = new CheckBox(header);
+    chkFEE->setObjectName(QStringLiteral("chkFEE"));
     chkFEE->setCaption(QStringLiteral("청구"));
     BTNOPEN = new btnButton(header);
     BTNOPEN->setObjectName(QStringLiteral("BTNOPEN"));
@@ -243,9 +244,10 @@ void KNTI0209::Form_Load()
 {
     mDb = NewSession();
     // the boxes typed to ship are the slip's lines (the grid keeps no row letters), and the
-    // header's own text typed is the shipment's too; the names found through their lookups are not
-    for (QWidget* typed : std::initializer_list<QWidget*>{SS, TXTPAPER_NO, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTGOT_NAME, TXTNOTE,
-                                                          TXTREQ_MAN, TXTBIGO})
+    // header's own text typed and the freight's billing ticked are the shipment's too; the names
+    // found through their lookups are not
+    for (QWidget* typed : std::initializer_list<QWidget*>{SS, TXTPAPER_NO, TXTTRUCK_MAN, TXTTRUCK_FEE, chkFEE, TXTGOT_NAME,
+                                                          TXTNOTE, TXTREQ_MAN, TXTBIGO})
         watchInput(typed);
     Data_Insert();
 }
@@ -267,6 +269,7 @@ void KNTI0209::Data_Insert()
     BTNALL->setEnabled(false);
     msMode = gsModeInsert;
     msOpenedDate.clear();
+    msOpenedPaper.clear();
     mHeaderRead.clear();
     sbTotals();
     sbSS_MoveStatus(SS, cmdSS_MOVE, lblSS_COUNT, kPage);
@@ -445,6 +448,13 @@ void KNTI0209::Data_Save()
         in.rows.push_back({t(1), t(3), t(5), t(6), t(7), t(8), t(10), t(12), t(14), t(15)});
     }
     if (yarn::fnShipmentHasNothingToShip(in)) return;
+    // An opened shipment saves its own header: a number typed over it would be taken for that
+    // header changed elsewhere, or write a header of its values under a number without its lines.
+    if (in.opened && yarn::fnPaperNoRefusal(in.paperNo).isEmpty() && yarn::fnPaperNoPad(in.paperNo) != msOpenedPaper) {
+        dialogs.msgBox(QStringLiteral("출고정보조회로 연 출고의 송장번호는 바꿀 수 없습니다: ") + msOpenedPaper,
+                       platform::MB_OK | platform::MB_INFORMATION, QStringLiteral("송장번호 오류"));
+        return;
+    }
     if (!fnCheckDateWindow(in.moveDate.trimmed(), 0, 0, gsMsgSaveWord())) return;
     const yarn::SubconOutcome o = yarn::fnShipmentSave(*mDb, in);
     TXTPAPER_NO->setText(in.paperNo);
@@ -627,6 +637,7 @@ void KNTI0209::BTNOPEN_Click()
         SS->setEnabled(false);
         msMode = gsModeQuery;
         msOpenedDate = DATMOVE_DATE->Text().trimmed();
+        msOpenedPaper = TXTPAPER_NO->Text().trimmed();
         mHeaderRead.take(*image);
     }
     SS->setReDraw(true);

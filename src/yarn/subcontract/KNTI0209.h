@@ -88,6 +88,7 @@ private:
     db::DbSession* mDb = nullptr;
     QString msMode;
     QString msOpenedDate; // the stored date of the opened shipment
+    QString msOpenedPaper; // and its stored number
     // The opened shipment's header as read: a save over another workstation's change of it since
     // is refused.
     data::KeptImage mHeaderRead;

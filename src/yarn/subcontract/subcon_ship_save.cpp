@@ -184,6 +184,29 @@ SubconOutcome fnShipmentSave(db::DbSession& s, ShipmentInput& in)
         s.RollbackTrans();
         return SubconOutcome::inform(o.title, o.text);
     }
+    // A new shipment under a stored number and date adds to that document, whose header keeps its
+    // customer, style and subcontractor: one of another would book these boxes to a subcontractor
+    // the document does not name, under a style its lines' boxes cannot be found by.
+    if (!in.opened) {
+        if (!s.OpenResult(QStringLiteral("SELECT PO_NO, COM_CODE, SUB_COM FROM MK_F2MOVE WHERE PAPER_NO = ? AND MOVE_DATE = ?"),
+                          {fnBindText(in.paperNo), fnBindText(in.moveDate)})) {
+            const QString error = s.ErrorText();
+            s.RollbackTrans();
+            return failed(error);
+        }
+        const bool other = !s.EOF()
+            && (s.GData(0).trimmed() != in.poNo || s.GData(1).trimmed() != in.comCode || s.GData(2).trimmed() != in.subCom);
+        s.MClose();
+        if (other) {
+            s.RollbackTrans();
+            return SubconOutcome::inform(QStringLiteral("송장번호 오류"),
+                                         fnWorkText({"송장번호 %1 (%2)은 다른 거래처, 스타일 또는 외주처의 출고에 쓰였습니다. "
+                                                     "다른 송장번호를 입력하십시오.",
+                                                     "Số hóa đơn %1 (%2) đã dùng cho lần xuất của khách hàng, style hoặc "
+                                                     "đơn vị gia công khác. Hãy nhập số hóa đơn khác."})
+                                             .arg(in.paperNo, in.moveDate));
+        }
+    }
     db::Value name; // NULL where the typed name number is none
     if (nameOk) name = db::Value(nameNo);
     if (!writeHeader(s, in, ws, name, *fee)) {

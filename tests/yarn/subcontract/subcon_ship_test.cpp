@@ -204,6 +204,38 @@ TEST_F(ShipmentSave, SameNumberAndDateAddsToTheDocument)
     expectConsistent();
 }
 
+TEST_F(ShipmentSave, AStoredNumberOfAnotherCustomerStyleOrSubcontractorIsRefused)
+{
+    // The header a second shipment adds to keeps its customer, style and subcontractor: the
+    // boxes of another one would go out under a document that does not name them.
+    ASSERT_TRUE(ship(shipment("123", {row("A-01", "22.68", "1")})).ok);
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME) VALUES ('0902', N'다른외주')")) << lastError;
+    const struct {
+        const char* what;
+        std::function<void(yarn::ShipmentInput&)> change;
+    } cases[] = {
+        {"another subcontractor", [](auto& in) { in.subCom = "0902"; }},
+        {"another style", [](auto& in) { in.poNo = "2612000002"; }},
+        {"another customer", [](auto& in) { in.comCode = "0102"; }},
+    };
+    for (const auto& c : cases) {
+        auto in = shipment("123", {row("A-01", "22.68", "1")});
+        c.change(in);
+        const auto out = ship(in);
+        EXPECT_FALSE(out.ok) << c.what;
+        EXPECT_EQ(out.title, "송장번호 오류") << c.what;
+        EXPECT_TRUE(out.message.contains("000123")) << c.what << out.message;
+        EXPECT_EQ(one("SELECT PO_NO, COM_CODE, SUB_COM FROM MK_F2MOVE"), "2612000001|0101|0901") << c.what;
+        EXPECT_EQ(one("SELECT SUM(BOX_CNT) FROM MK_F2MOVE_SUB"), "1") << c.what;
+        EXPECT_EQ(inStock(), "9") << c.what;
+    }
+    // The same number on another day is another document.
+    auto other = shipment("123", {row("A-01", "22.68", "1")}, "2026/12/06");
+    other.subCom = "0902";
+    EXPECT_TRUE(ship(other).ok);
+    expectConsistent();
+}
+
 TEST_F(ShipmentSave, TakesTheWorksheetLinesBoxesFirstThenOthers)
 {
     struct Case {
