@@ -525,9 +525,10 @@ void RoundPage::sbComboRows_Fill(const std::vector<int>& steps)
                                      db::Value(TxtCust_CODE20->Text().trimmed().toStdString())};
     struct Combo {
         QString serial, wsName, nameNo, comboName, status;
+        bool worksheetStored;
     };
     std::vector<Combo> combos;
-    if (!db.OpenResult(QStringLiteral("SELECT A.WS_SERL, C.WS_NAME, A.NAME_NO, A.GUBUN_NAME, C.STATUS_END FROM MK_WS_PATTERN A "
+    if (!db.OpenResult(QStringLiteral("SELECT A.WS_SERL, C.WS_NAME, A.NAME_NO, A.GUBUN_NAME, C.STATUS_END, C.WS_SERL FROM MK_WS_PATTERN A "
                                       "LEFT JOIN MK_WORKSHEET C ON C.PO_NO = A.PO_NO AND C.COM_CODE = A.COM_CODE AND "
                                       "C.WS_SERL = A.WS_SERL WHERE A.PO_NO = ? AND A.COM_CODE = ? "
                                       "ORDER BY C.WS_PART, A.WS_SERL, C.WS_NAME, A.NAME_NO, A.GUBUN_NAME"),
@@ -537,7 +538,7 @@ void RoundPage::sbComboRows_Fill(const std::vector<int>& steps)
     }
     for (; !db.EOF(); db.MoveNext())
         combos.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed(),
-                          db.GData(4).trimmed()});
+                          db.GData(4).trimmed(), !db.GData(5).isEmpty()});
     db.MClose();
     if (combos.empty()) return;
     // Kilograms per worksheet, combination and round; the ordered quantity per worksheet.
@@ -579,10 +580,14 @@ void RoundPage::sbComboRows_Fill(const std::vector<int>& steps)
         const Combo& c = combos[std::size_t(k)];
         const int row = k + kRgFirstRow;
         const int serial = c.serial.toInt();
-        const QString status = QStringLiteral("(%1)%2").arg(c.serial,
-                                                              c.status == QLatin1String("n") ? QStringLiteral("작지통지")
-                                                                                              : QStringLiteral("작지완료"))
-            + (ordered.count(serial) ? QStringLiteral("/") + ordered[serial] : QString());
+        // The letter compares as the database compares text, blind to case: a worksheet stored
+        // with "N" is notified as one with "n" is. A combination whose worksheet row is gone has
+        // no worksheet status to show.
+        const bool notified = c.status.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0;
+        const QString status = !c.worksheetStored
+            ? QString()
+            : QStringLiteral("(%1)%2").arg(c.serial, notified ? QStringLiteral("작지통지") : QStringLiteral("작지완료"))
+                + (ordered.count(serial) ? QStringLiteral("/") + ordered[serial] : QString());
         const QString fields[] = {c.serial, c.wsName, c.wsName, status, c.nameNo, c.comboName};
         for (int f = 0; f < 6; ++f) SS20->SetText(f + 1, row, fields[f]);
         for (int i = 0; i < int(steps.size()); ++i) {

@@ -711,3 +711,28 @@ TEST_F(RoundPageTest, AStyleFoundNowhereLeavesNoRoundsOfTheStyleBefore)
 }
 
 } // namespace
+
+// The worksheet's status and ordered kilograms beside each combination: a worksheet whose
+// STATUS_END is "n" in either case reads as notified (the database compares text blind to case),
+// any other as completed, and a combination whose worksheet row is missing shows no status text.
+TEST_F(RoundPageTest, TheWorksheetStatusTextFollowsItsStoredLetterInEitherCase)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY) VALUES "
+                     "('2031030001', '0001', 1, 1, 1500)"));
+    const struct {
+        const char* stored; // SQL for STATUS_END, or nullptr: the worksheet row deleted
+        const char* shown;
+    } cases[] = {
+        {"'n'", "(1)작지통지/1500"},
+        {"'N'", "(1)작지통지/1500"},
+        {"NULL", "(1)작지완료/1500"},
+        {"'Y'", "(1)작지완료/1500"},
+        {nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec(c.stored ? QStringLiteral("UPDATE MK_WORKSHEET SET STATUS_END = %1").arg(QLatin1String(c.stored))
+                                  : QStringLiteral("DELETE FROM MK_WORKSHEET")));
+        p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
+        EXPECT_EQ(cell(kRgStatus, 3), QString::fromUtf8(c.shown)) << (c.stored ? c.stored : "no worksheet row");
+    }
+}
