@@ -290,6 +290,10 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
                 : col == kAcShipTo || col == kAcShipToName             ? kAcShipTo
                                                                        : 0;
             if (first) {
+                // A partner emptied is the clerk's change, as one chosen in the finder is: the
+                // round's other cells and the screen's close ask about it before dropping it.
+                if (!SS21->GetText(first, row).isEmpty() || !SS21->GetText(first + 1, row).isEmpty())
+                    SS21->noteUserEdit();
                 SS21->SetText(first, row, {});
                 SS21->SetText(first + 1, row, {});
             }

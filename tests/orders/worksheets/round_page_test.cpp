@@ -736,3 +736,43 @@ TEST_F(RoundPageTest, TheWorksheetStatusTextFollowsItsStoredLetterInEitherCase)
         EXPECT_EQ(cell(kRgStatus, 3), QString::fromUtf8(c.shown)) << (c.stored ? c.stored : "no worksheet row");
     }
 }
+
+namespace {
+
+// Delete over a knitter or ship-to cell of a stored allocation line empties the partner: a change
+// of the clerk's, which a click on another round cell asks about before dropping it.
+TEST_F(RoundPageTest, DeleteOverAPartnerCellIsTypedInput)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SUB_COM, OUTGO_COM) VALUES ('0701', 'KNIT', 'Y', 'Y')"));
+    const int cols[] = {kAcKnitter, kAcKnitterName, kAcShipTo, kAcShipToName};
+    bool first = true;
+    for (int col : cols) {
+        SCOPED_TRACE(col);
+        if (first) {
+            newRound(3, {{"100", ""}});
+            p->SS21->SetText(kAcKnitter, 1, "0701");
+            p->SS21->SetText(kAcShipTo, 1, "0701");
+            save();
+            boxes();
+            first = false;
+        }
+        p->SS20_Click(kRgFirstRound, 3);
+        ASSERT_EQ(p->SS21->GetText(kAcKnitter, 1) + "|" + p->SS21->GetText(kAcShipTo, 1), "0701|0701");
+        ASSERT_FALSE(p->hasUnsavedInput());
+        fpSpread& g = *p->SS21;
+        s->show();
+        QApplication::setActiveWindow(s->window());
+        g.setFocus();
+        g.SetActiveCell(col, 1);
+        gridtest::key(g, Qt::Key_Delete);
+        const int emptied = col <= kAcKnitterName ? kAcKnitter : kAcShipTo;
+        ASSERT_EQ(g.GetText(emptied, 1), "") << "Delete empties the partner";
+        EXPECT_TRUE(p->hasUnsavedInput());
+        dialogs.answerMessage(platform::ID_NO);
+        p->SS20_Click(kRgFirstRound, 4);
+        const QStringList shown = boxes();
+        EXPECT_TRUE(!shown.isEmpty() && shown[0].startsWith("입력 내용 확인|")) << shown.join(" / ").toStdString();
+    }
+}
+
+} // namespace
