@@ -693,6 +693,7 @@ void RoundPage::sbRoundCell_Load(int col, int row)
     if (SS20->GetText(kRgWsName2, row).trimmed().isEmpty()) return;
     pickedCol_ = col;
     pickedRow_ = row;
+    pickedCom_ = TxtCust_CODE20->Text().trimmed();
     data::WaitCursor wait;
     sbRound_Query();
 }
@@ -932,6 +933,12 @@ void RoundPage::BTNSAVE20_Click()
 {
     if (!screen_.fnRightGate(ScreenRight::Save)) return;
     SS21->commitEditors();
+    // A customer named and left after the pick is looked up without clearing the round: its
+    // style and allocations stay those of the customer it was picked under, and a save under the
+    // new one would store a round of a style that customer does not have.
+    if (pickedRow_ > 0
+        && !screen_.fnListedUnder(pickedCom_, TxtCust_CODE20->Text(), txtCust_NAME20, QStringLiteral("거래처명")))
+        return;
     const RoundEntry e = fnEntry();
     const QString refusal = fnRoundEntryRefusal(e);
     if (!refusal.isEmpty()) {

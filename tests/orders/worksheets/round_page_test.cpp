@@ -776,3 +776,33 @@ TEST_F(RoundPageTest, DeleteOverAPartnerCellIsTypedInput)
 }
 
 } // namespace
+
+namespace {
+
+// A customer named in the strip and left (looked up on leaving, the round kept) after a round was
+// picked: the round's style belongs to the customer it was picked under, so the save refuses
+// naming the customer box, and no round is stored under a customer the style is not of.
+TEST_F(RoundPageTest, ACustomerChangedAfterThePickRefusesTheSave)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0009', N'다른거래처', 'Y', 'Y')"));
+    newRound(3, {{"100", ""}});
+    save();
+    boxes();
+    p->SS20_Click(kRgFirstRound, 3);
+    ASSERT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK");
+    p->TXTUNIT_PRICE->setText("4.5");
+    p->TxtCust_CODE20->setText({});
+    p->txtCust_NAME20->setText(QString::fromUtf8("다른거래처"));
+    p->txtCust_NAME20->LostFocus();
+    ASSERT_EQ(p->TxtCust_CODE20->Text(), "0009");
+    ASSERT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK") << "leaving the box keeps the round";
+    p->BTNSAVE20_Click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("거래처명"))) << shown[0].toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE WHERE COM_CODE = '0009'"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE_SUB WHERE COM_CODE = '0009'"), "0");
+    EXPECT_EQ(one("SELECT UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = '0001'").toDouble(), 0);
+}
+
+} // namespace
