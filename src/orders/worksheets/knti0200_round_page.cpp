@@ -369,7 +369,13 @@ void RoundPage::sbStyleLookup(bool finder, bool anywhere)
         TXTSTYLE_NO20->setFocus();
         return;
     }
-    TXTPO_NO20->setText(fnGetPoNo(QStringLiteral("F"), TXTSTYLE_NO21->Text(), TxtCust_CODE20->Text()));
+    const QString po = fnGetPoNo(QStringLiteral("F"), TXTSTYLE_NO21->Text(), TxtCust_CODE20->Text());
+    // Leaving the box on the style the rounds grid shows (a Shift of Shift+Tab, an arrow or Home
+    // withdrew it without changing the text) confirms it again and reads nothing: reading it
+    // afresh would drop the round picked and what was typed into it, unasked.
+    const bool shown = SS20->GetText(kRgFirstRound, 1).trimmed() == TXTSTYLE_NO21->Text().trimmed();
+    if (!finder && !anywhere && !po.isEmpty() && po == TXTPO_NO20->Text() && shown) return;
+    TXTPO_NO20->setText(po);
     sbStyleRounds_Query();
 }
 

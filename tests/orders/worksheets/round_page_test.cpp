@@ -806,3 +806,37 @@ TEST_F(RoundPageTest, ACustomerChangedAfterThePickRefusesTheSave)
 }
 
 } // namespace
+
+namespace {
+
+// Keys that leave the style's text as it was (Shift of a Shift+Tab, an arrow, Home) and then
+// leaving the box: the style found on leaving is the one shown, and the round picked with what
+// was typed into it stays; another style typed is read as before.
+TEST_F(RoundPageTest, LeavingTheStyleBoxOnTheStyleShownKeepsTheRound)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030002', 'TS-2', 'N')"));
+    const struct {
+        int key;
+        const char* style; // the style box's text when it is left
+        const char* combo; // the combination shown afterwards
+    } cases[] = {{vbKeyShift, "TS-1", "BLACK"}, {vbKeyLeft, "TS-1", "BLACK"}, {vbKeyHome, "TS-1", "BLACK"},
+                 {'2', "TS-2", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        p->TXTSTYLE_NO20->setText("TS-1");
+        p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
+        p->SS20_Click(kRgFirstRound, 3);
+        ASSERT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK");
+        p->TXTUNIT_PRICE->setText("4.5");
+        int key = c.key;
+        p->TXTSTYLE_NO20->KeyDown(key, 0);
+        p->TXTSTYLE_NO20->setText(QString::fromLatin1(c.style));
+        p->TXTSTYLE_NO20->LostFocus();
+        EXPECT_EQ(p->TXTSTYLE_NO21->Text(), QString::fromLatin1(c.style));
+        EXPECT_EQ(p->TXTCOMBO_NAME->Text(), QString::fromLatin1(c.combo));
+        if (*c.combo) EXPECT_EQ(p->TXTUNIT_PRICE->Text(), "4.5") << "what was typed stays";
+        boxes();
+    }
+}
+
+} // namespace
