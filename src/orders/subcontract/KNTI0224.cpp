@@ -10,6 +10,7 @@
 #include "app/shell/error_box.h"
 #include "app/shell/form_title.h"
 #include "app/globals.h"
+#include "app/language.h"
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
@@ -545,8 +546,37 @@ bool KNTI0224::fnYarnsChangedElsewhere()
     return true;
 }
 
+// Whether the confirmed style's PO number is one of the customer in the box; told when not. The
+// customer's name box, typed and left, is looked up without touching the style, so the two can
+// part after the style was confirmed: a sheet saved so would pair a style with a customer it
+// does not belong to.
+bool KNTI0224::fnStyleOfTheCustomer()
+{
+    const QString po = trimmed(TXTPO_NO), cust = trimmed(TxtCust_CODE);
+    if (po.isEmpty() || cust.isEmpty()) return true; // the form save names the empty key itself
+    if (!mDb->OpenResult(QStringLiteral("SELECT COUNT(*) FROM MK_JSTYLE WHERE PO_NO = ? AND COM_CODE = ?"),
+                         std::vector<db::Value>{po.toStdString(), cust.toStdString()})) {
+        const QString why = mDb->ErrorText();
+        mDb->MClose();
+        sbErrorBox(why);
+        return false;
+    }
+    const bool ours = mDb->GData(0).toInt() > 0;
+    mDb->MClose();
+    if (ours) return true;
+    platform::Dialogs::current().msgBox(
+        fnWorkText({"선택한 STYLE은 거래처 %1의 오더가 아닙니다.\nSTYLE을 다시 선택하십시오.",
+                    "STYLE đã chọn không phải đơn hàng của khách hàng %1.\nHãy chọn lại STYLE."})
+            .arg(trimmed(txtCust_NAME)),
+        platform::MB_OK | platform::MB_EXCLAMATION, fnWorkText({"거래처 확인", "Kiểm tra khách hàng"}));
+    TXTSTYLE_NO->setFocus();
+    return false;
+}
+
 void KNTI0224::Data_Save()
 {
+    // Told before the save's question: a refusal after a Yes would have asked for nothing.
+    if (!fnStyleOfTheCustomer()) return;
     bool closing = false;
     // One attempt of the save; run again after the question the form save asks before writing.
     const bool saved = data::fnAskingFirst([&] {

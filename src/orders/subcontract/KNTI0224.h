@@ -86,6 +86,7 @@ private:
     // Inside the save's or delete's transaction: true, rolled back and told, when the sheet's loss
     // rates are no longer as the grid read them (another workstation saved them since).
     bool fnYarnsChangedElsewhere();
+    bool fnStyleOfTheCustomer();
 
     // The loss rates as the grid read them, and the queries (with the sheet's key) they were read by.
     data::KeptImage mYarnsRead;

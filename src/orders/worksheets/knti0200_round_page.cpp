@@ -290,6 +290,10 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
                 : col == kAcShipTo || col == kAcShipToName             ? kAcShipTo
                                                                        : 0;
             if (first) {
+                // A partner emptied is the clerk's change, as one chosen in the finder is: the
+                // round's other cells and the screen's close ask about it before dropping it.
+                if (!SS21->GetText(first, row).isEmpty() || !SS21->GetText(first + 1, row).isEmpty())
+                    SS21->noteUserEdit();
                 SS21->SetText(first, row, {});
                 SS21->SetText(first + 1, row, {});
             }
@@ -365,7 +369,13 @@ void RoundPage::sbStyleLookup(bool finder, bool anywhere)
         TXTSTYLE_NO20->setFocus();
         return;
     }
-    TXTPO_NO20->setText(fnGetPoNo(QStringLiteral("F"), TXTSTYLE_NO21->Text(), TxtCust_CODE20->Text()));
+    const QString po = fnGetPoNo(QStringLiteral("F"), TXTSTYLE_NO21->Text(), TxtCust_CODE20->Text());
+    // Leaving the box on the style the rounds grid shows (a Shift of Shift+Tab, an arrow or Home
+    // withdrew it without changing the text) confirms it again and reads nothing: reading it
+    // afresh would drop the round picked and what was typed into it, unasked.
+    const bool shown = SS20->GetText(kRgFirstRound, 1).trimmed() == TXTSTYLE_NO21->Text().trimmed();
+    if (!finder && !anywhere && !po.isEmpty() && po == TXTPO_NO20->Text() && shown) return;
+    TXTPO_NO20->setText(po);
     sbStyleRounds_Query();
 }
 
@@ -525,9 +535,10 @@ void RoundPage::sbComboRows_Fill(const std::vector<int>& steps)
                                      db::Value(TxtCust_CODE20->Text().trimmed().toStdString())};
     struct Combo {
         QString serial, wsName, nameNo, comboName, status;
+        bool worksheetStored;
     };
     std::vector<Combo> combos;
-    if (!db.OpenResult(QStringLiteral("SELECT A.WS_SERL, C.WS_NAME, A.NAME_NO, A.GUBUN_NAME, C.STATUS_END FROM MK_WS_PATTERN A "
+    if (!db.OpenResult(QStringLiteral("SELECT A.WS_SERL, C.WS_NAME, A.NAME_NO, A.GUBUN_NAME, C.STATUS_END, C.WS_SERL FROM MK_WS_PATTERN A "
                                       "LEFT JOIN MK_WORKSHEET C ON C.PO_NO = A.PO_NO AND C.COM_CODE = A.COM_CODE AND "
                                       "C.WS_SERL = A.WS_SERL WHERE A.PO_NO = ? AND A.COM_CODE = ? "
                                       "ORDER BY C.WS_PART, A.WS_SERL, C.WS_NAME, A.NAME_NO, A.GUBUN_NAME"),
@@ -537,7 +548,7 @@ void RoundPage::sbComboRows_Fill(const std::vector<int>& steps)
     }
     for (; !db.EOF(); db.MoveNext())
         combos.push_back({db.GData(0).trimmed(), db.GData(1).trimmed(), db.GData(2).trimmed(), db.GData(3).trimmed(),
-                          db.GData(4).trimmed()});
+                          db.GData(4).trimmed(), !db.GData(5).isEmpty()});
     db.MClose();
     if (combos.empty()) return;
     // Kilograms per worksheet, combination and round; the ordered quantity per worksheet.
@@ -579,10 +590,14 @@ void RoundPage::sbComboRows_Fill(const std::vector<int>& steps)
         const Combo& c = combos[std::size_t(k)];
         const int row = k + kRgFirstRow;
         const int serial = c.serial.toInt();
-        const QString status = QStringLiteral("(%1)%2").arg(c.serial,
-                                                              c.status == QLatin1String("n") ? QStringLiteral("작지통지")
-                                                                                              : QStringLiteral("작지완료"))
-            + (ordered.count(serial) ? QStringLiteral("/") + ordered[serial] : QString());
+        // The letter compares as the database compares text, blind to case: a worksheet stored
+        // with "N" is notified as one with "n" is. A combination whose worksheet row is gone has
+        // no worksheet status to show.
+        const bool notified = c.status.compare(QLatin1String("n"), Qt::CaseInsensitive) == 0;
+        const QString status = !c.worksheetStored
+            ? QString()
+            : QStringLiteral("(%1)%2").arg(c.serial, notified ? QStringLiteral("작지통지") : QStringLiteral("작지완료"))
+                + (ordered.count(serial) ? QStringLiteral("/") + ordered[serial] : QString());
         const QString fields[] = {c.serial, c.wsName, c.wsName, status, c.nameNo, c.comboName};
         for (int f = 0; f < 6; ++f) SS20->SetText(f + 1, row, fields[f]);
         for (int i = 0; i < int(steps.size()); ++i) {
@@ -684,6 +699,7 @@ void RoundPage::sbRoundCell_Load(int col, int row)
     if (SS20->GetText(kRgWsName2, row).trimmed().isEmpty()) return;
     pickedCol_ = col;
     pickedRow_ = row;
+    pickedCom_ = TxtCust_CODE20->Text().trimmed();
     data::WaitCursor wait;
     sbRound_Query();
 }
@@ -923,6 +939,12 @@ void RoundPage::BTNSAVE20_Click()
 {
     if (!screen_.fnRightGate(ScreenRight::Save)) return;
     SS21->commitEditors();
+    // A customer named and left after the pick is looked up without clearing the round: its
+    // style and allocations stay those of the customer it was picked under, and a save under the
+    // new one would store a round of a style that customer does not have.
+    if (pickedRow_ > 0
+        && !screen_.fnListedUnder(pickedCom_, TxtCust_CODE20->Text(), txtCust_NAME20, QStringLiteral("거래처명")))
+        return;
     const RoundEntry e = fnEntry();
     const QString refusal = fnRoundEntryRefusal(e);
     if (!refusal.isEmpty()) {

@@ -133,6 +133,8 @@ private:
     void sbCustLookup(bool finder);
 
     int pickedCol_ = 0, pickedRow_ = 0;
+    // The customer the picked round was read under: the round's style is that customer's.
+    QString pickedCom_;
     QWidget* detail_ = nullptr; // the round's detail boxes
     RoundImage read_; // the picked combination as read, for the writers' comparison
 };

@@ -627,3 +627,32 @@ TEST_F(SubconSheetTest, BoxesBesideTheirCaptionsWithTheirUnits)
 }
 
 } // namespace
+
+namespace {
+
+// A customer named and left after the style was confirmed: the style's PO number is that of the
+// customer it was found under, so the save refuses naming the customer box and stores no sheet
+// pairing this style with a customer it does not belong to.
+TEST_F(SubconSheetTest, ACustomerChangedAfterTheStyleRefusesTheSave)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0102', N'다라상사', 'Y', 'Y')"));
+    s->TxtSub_Com->setText("0201");
+    s->TxtSub_Name->setText(QString::fromUtf8("편직하청"));
+    s->TxtCust_CODE->setText("0101");
+    s->txtCust_NAME->setText(QString::fromUtf8("가나상사"));
+    s->TXTSTYLE_NO->setText("AB");
+    dialogs.answerFinder(0); // the style's two worksheets for the knitter: the first
+    s->TXTSTYLE_NO_KeyDown(13);
+    ASSERT_EQ(boxes(), QStringList{"미등록 외주오더|조회하신 자료는 저장되어 있지 않은 자료입니다."});
+    ASSERT_EQ(s->TXTPO_NO->Text() + "|" + s->TXTWS_NAME->Text(), "2031030001|C");
+    s->TxtCust_CODE->setText({});
+    s->txtCust_NAME->setText(QString::fromUtf8("다라상사"));
+    s->txtCust_NAME->LostFocus();
+    ASSERT_EQ(s->TxtCust_CODE->Text(), "0102");
+    save();
+    const QStringList shown = boxes();
+    EXPECT_TRUE(!shown.isEmpty() && shown[0].contains(QString::fromUtf8("거래처"))) << shown.join(" / ").toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE COM_CODE = '0102'"), "0");
+}
+
+} // namespace

@@ -711,3 +711,132 @@ TEST_F(RoundPageTest, AStyleFoundNowhereLeavesNoRoundsOfTheStyleBefore)
 }
 
 } // namespace
+
+// The worksheet's status and ordered kilograms beside each combination: a worksheet whose
+// STATUS_END is "n" in either case reads as notified (the database compares text blind to case),
+// any other as completed, and a combination whose worksheet row is missing shows no status text.
+TEST_F(RoundPageTest, TheWorksheetStatusTextFollowsItsStoredLetterInEitherCase)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP, ORDER_QTY) VALUES "
+                     "('2031030001', '0001', 1, 1, 1500)"));
+    const struct {
+        const char* stored; // SQL for STATUS_END, or nullptr: the worksheet row deleted
+        const char* shown;
+    } cases[] = {
+        {"'n'", "(1)작지통지/1500"},
+        {"'N'", "(1)작지통지/1500"},
+        {"NULL", "(1)작지완료/1500"},
+        {"'Y'", "(1)작지완료/1500"},
+        {nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec(c.stored ? QStringLiteral("UPDATE MK_WORKSHEET SET STATUS_END = %1").arg(QLatin1String(c.stored))
+                                  : QStringLiteral("DELETE FROM MK_WORKSHEET")));
+        p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
+        EXPECT_EQ(cell(kRgStatus, 3), QString::fromUtf8(c.shown)) << (c.stored ? c.stored : "no worksheet row");
+    }
+}
+
+namespace {
+
+// Delete over a knitter or ship-to cell of a stored allocation line empties the partner: a change
+// of the clerk's, which a click on another round cell asks about before dropping it.
+TEST_F(RoundPageTest, DeleteOverAPartnerCellIsTypedInput)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SUB_COM, OUTGO_COM) VALUES ('0701', 'KNIT', 'Y', 'Y')"));
+    const int cols[] = {kAcKnitter, kAcKnitterName, kAcShipTo, kAcShipToName};
+    bool first = true;
+    for (int col : cols) {
+        SCOPED_TRACE(col);
+        if (first) {
+            newRound(3, {{"100", ""}});
+            p->SS21->SetText(kAcKnitter, 1, "0701");
+            p->SS21->SetText(kAcShipTo, 1, "0701");
+            save();
+            boxes();
+            first = false;
+        }
+        p->SS20_Click(kRgFirstRound, 3);
+        ASSERT_EQ(p->SS21->GetText(kAcKnitter, 1) + "|" + p->SS21->GetText(kAcShipTo, 1), "0701|0701");
+        ASSERT_FALSE(p->hasUnsavedInput());
+        fpSpread& g = *p->SS21;
+        s->show();
+        QApplication::setActiveWindow(s->window());
+        g.setFocus();
+        g.SetActiveCell(col, 1);
+        gridtest::key(g, Qt::Key_Delete);
+        const int emptied = col <= kAcKnitterName ? kAcKnitter : kAcShipTo;
+        ASSERT_EQ(g.GetText(emptied, 1), "") << "Delete empties the partner";
+        EXPECT_TRUE(p->hasUnsavedInput());
+        dialogs.answerMessage(platform::ID_NO);
+        p->SS20_Click(kRgFirstRound, 4);
+        const QStringList shown = boxes();
+        EXPECT_TRUE(!shown.isEmpty() && shown[0].startsWith("입력 내용 확인|")) << shown.join(" / ").toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A customer named in the strip and left (looked up on leaving, the round kept) after a round was
+// picked: the round's style belongs to the customer it was picked under, so the save refuses
+// naming the customer box, and no round is stored under a customer the style is not of.
+TEST_F(RoundPageTest, ACustomerChangedAfterThePickRefusesTheSave)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL15 (CODE, SNAME, SELL_COM, TRANS_GUBUN) VALUES ('0009', N'다른거래처', 'Y', 'Y')"));
+    newRound(3, {{"100", ""}});
+    save();
+    boxes();
+    p->SS20_Click(kRgFirstRound, 3);
+    ASSERT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK");
+    p->TXTUNIT_PRICE->setText("4.5");
+    p->TxtCust_CODE20->setText({});
+    p->txtCust_NAME20->setText(QString::fromUtf8("다른거래처"));
+    p->txtCust_NAME20->LostFocus();
+    ASSERT_EQ(p->TxtCust_CODE20->Text(), "0009");
+    ASSERT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK") << "leaving the box keeps the round";
+    p->BTNSAVE20_Click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QString::fromUtf8("거래처명"))) << shown[0].toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE WHERE COM_CODE = '0009'"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE_SUB WHERE COM_CODE = '0009'"), "0");
+    EXPECT_EQ(one("SELECT UNIT_PRICE FROM MK_WS_STYLE WHERE COM_CODE = '0001'").toDouble(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Keys that leave the style's text as it was (Shift of a Shift+Tab, an arrow, Home) and then
+// leaving the box: the style found on leaving is the one shown, and the round picked with what
+// was typed into it stays; another style typed is read as before.
+TEST_F(RoundPageTest, LeavingTheStyleBoxOnTheStyleShownKeepsTheRound)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030002', 'TS-2', 'N')"));
+    const struct {
+        int key;
+        const char* style; // the style box's text when it is left
+        const char* combo; // the combination shown afterwards
+    } cases[] = {{vbKeyShift, "TS-1", "BLACK"}, {vbKeyLeft, "TS-1", "BLACK"}, {vbKeyHome, "TS-1", "BLACK"},
+                 {'2', "TS-2", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        p->TXTSTYLE_NO20->setText("TS-1");
+        p->TXTSTYLE_NO20_KeyDown(vbKeyReturn);
+        p->SS20_Click(kRgFirstRound, 3);
+        ASSERT_EQ(p->TXTCOMBO_NAME->Text(), "BLACK");
+        p->TXTUNIT_PRICE->setText("4.5");
+        int key = c.key;
+        p->TXTSTYLE_NO20->KeyDown(key, 0);
+        p->TXTSTYLE_NO20->setText(QString::fromLatin1(c.style));
+        p->TXTSTYLE_NO20->LostFocus();
+        EXPECT_EQ(p->TXTSTYLE_NO21->Text(), QString::fromLatin1(c.style));
+        EXPECT_EQ(p->TXTCOMBO_NAME->Text(), QString::fromLatin1(c.combo));
+        if (*c.combo) EXPECT_EQ(p->TXTUNIT_PRICE->Text(), "4.5") << "what was typed stays";
+        boxes();
+    }
+}
+
+} // namespace
