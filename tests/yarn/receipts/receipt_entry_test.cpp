@@ -1166,6 +1166,7 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckWithoutALineSaysSo)
 
 // The sample grid's three weights are typed: a labelled or real weight gives the shortfall, a
 // typed shortfall the real weight; the column totals follow, the average waits for the next read.
+// Weights of a thousand kilograms and more are shown with a thousands separator and count whole.
 TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
 {
     auto* w = open<KNTI02281>("KNTI02281");
@@ -1173,18 +1174,24 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
     const struct {
         int col;
         QString typed, box, real, shortKg;
+        QString boxSum = "42.00";
+        QString start = "21"; // both weights of both rows before the typing
     } cases[] = {
         {kReal, "20.6", "21.00", "20.60", "-0.40"},
-        {kBox, "20.9", "20.90", "21.00", "0.10"},
+        {kBox, "20.9", "20.90", "21.00", "0.10", "41.90"},
         {kShort, "-0.5", "21.00", "20.50", "-0.50"},
+        {kReal, "1020.5", "21.00", "1,020.50", "999.50"},
+        {kBox, "1000.5", "1,000.50", "21.00", "-979.50", "1021.50"},
+        {kShort, "-0.5", "1,200.00", "1,199.50", "-0.50", "2400.00", "1200"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.col);
+        SCOPED_TRACE(c.typed.toStdString());
         ASSERT_EQ(w->SS1->MaxCols(), 14);
         w->SS1->setMaxRows(2);
         for (int r = 1; r <= 2; ++r) {
             w->SS1->SetText(1, r, "Y310001");
-            for (int col : {kBox, kReal}) w->SS1->SetText(col, r, "21");
+            for (int col : {kBox, kReal}) w->SS1->SetText(col, r, c.start);
             w->SS1->SetText(kShort, r, "0");
         }
         w->FltAvg_Short->setText("0.00");
@@ -1196,6 +1203,7 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
         EXPECT_EQ(QStringList({w->SS1->GetText(kBox, 1), w->SS1->GetText(kReal, 1), w->SS1->GetText(kShort, 1)}),
                   QStringList({c.box, c.real, c.shortKg}));
         EXPECT_EQ(w->FLTMIDAL_SUM->Text(), c.shortKg);
+        EXPECT_EQ(w->FLTBOX_SUM->Text(), c.boxSum);
         EXPECT_EQ(w->FltAvg_Short->Text(), "0.00");
     }
 }
