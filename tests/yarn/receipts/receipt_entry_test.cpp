@@ -370,6 +370,49 @@ TEST_F(ReceiptEntryScreen, StoredReceiptThatCannotBeReadLeavesTheBoxesAsTheyWere
     }
 }
 
+// A header name or style typed whose look-up cannot be read (its master's name column renamed
+// away) is told once, opens no finder and stays in its box as typed, by Enter and by leaving the
+// box alike.
+TEST_F(ReceiptEntryScreen, ANameWhoseLookupCannotRunStaysAsTyped)
+{
+    struct Pair {
+        const char* what;
+        cText* code;
+        cText* name;
+        const char *table, *column;
+    };
+    const Pair pairs[] = {
+        {"customer", q->TxtCust_CODE, q->txtCust_NAME, "TSL15", "SNAME"},
+        {"supplier", q->TXTIPGO_COM, q->TXTIPGO_NAME, "TSL15", "SNAME"},
+        {"spinning mill", q->TXTPASS_COM, q->TXTPASS_NAME, "TSL15", "SNAME"},
+        {"worker", q->TXTWORK_ID, q->TXTWORK_NAME, "TCFUSER", "EMP_KNAME"},
+        {"style", q->TXTPO_NO, q->TXTSTYLE_NO, "MK_JSTYLE", "STYLE_NO"},
+    };
+    db::Connection& c = *gobjConnHolder->Connection();
+    for (const Pair& p : pairs)
+        for (const bool leaving : {false, true}) {
+            SCOPED_TRACE(std::string(p.what) + (leaving ? ", leaving the box" : ", Enter"));
+            p.code->setText({});
+            p.name->setText("효");
+            p.name->setModified(true); // typed
+            const std::string table = p.table, column = p.column;
+            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + " TO " + column + "_GONE");
+            platform::ScopedScriptedDialogs local;
+            local.setAnswerOkBoxes(true);
+            if (leaving) {
+                p.name->LostFocus();
+            } else {
+                int key = vbKeyReturn;
+                p.name->KeyDown(key, 0);
+            }
+            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + "_GONE TO " + column);
+            QStringList told;
+            for (const platform::ShownDialog& d : local.shown()) told << platform::dialogKindName(d.kind) + "|" + d.title;
+            EXPECT_EQ(told, QStringList({platform::dialogKindName(platform::DialogKind::MessageBox) + "|" + gsMsgTitle()}));
+            EXPECT_EQ(p.code->Text() + "|" + p.name->Text(), "|효");
+        }
+}
+
 // A worksheet whose allocations give no kilograms has no need to show: the row's need stays empty
 // (not 0.00), while its difference and the yarn's subtotal count it as 0.
 TEST_F(ReceiptEntryScreen, ANeedNotGivenShowsEmpty)
