@@ -383,15 +383,18 @@ void KNTI0207::sbStyleLookup(bool onEnter)
     if (!fnGridMayGo()) return;
     const QString base = QStringLiteral("COM_CODE = ") + fnSqlStr(TxtCust_CODE->Text().trimmed()) + QStringLiteral(" AND IS_OVER = 'N'");
     const QString typed = TXTSTYLE_NO->Text().trimmed();
-    fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, base);
-    if (TXTPO_NO->Text().trimmed().isEmpty()) {
+    // A look-up that could not run has said so: the style stays as typed, with no finder or
+    // emptied box after it, and the yarn grid is read for no order as when nothing was found.
+    const bool ran =
+        fnCodeToName(*TXTPO_NO, *TXTSTYLE_NO, QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"), 2, base) >= 0;
+    if (ran && TXTPO_NO->Text().trimmed().isEmpty()) {
         const QString like = onEnter ? QStringLiteral("'%") + fnSqlLikeText(typed) + QStringLiteral("%'")
                                      : QStringLiteral("'") + fnSqlLikeText(typed) + QStringLiteral("%'");
         fnCodeFind(QStringLiteral("STYLE 코드 찾기"), QStringLiteral("MK_JSTYLE"), QStringLiteral("PO_NO"), QStringLiteral("STYLE_NO"),
                    base + QStringLiteral(" AND STYLE_NO LIKE ") + like, QStringLiteral("A"), TXTPO_NO, QStringLiteral("PO NO"), 9,
                    QStringLiteral("STYLE 코드"), 27, TXTSTYLE_NO, true, QStringLiteral("N"), QStringLiteral("N"));
     }
-    if (TXTPO_NO->Text().trimmed().isEmpty()) {
+    if (ran && TXTPO_NO->Text().trimmed().isEmpty()) {
         TXTSTYLE_NO->setText({});
         if (!onEnter || !gbQueryBusy) TXTSTYLE_NO->setFocus();
     }

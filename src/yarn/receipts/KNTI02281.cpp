@@ -107,6 +107,10 @@ cText* total(QWidget* parent, const char* name)
 
 QString kg(double v) { return QString::number(v, 'f', 2); }
 
+// A weight cell as the recomputation reads it: its value, not the text shown, which carries a
+// thousands separator from 1,000 kg on; an empty cell, or one half typed ("-"), counts as 0.
+double cellKg(const sSpread& grid, int col, int row) { return grid.GetValue(col, row).remove(QLatin1Char(',')).toDouble(); }
+
 } // namespace
 
 KNTI02281::KNTI02281() : Screen(QStringLiteral("KNTI02281"))
@@ -305,14 +309,14 @@ void KNTI02281::sbSS1_SumShort()
 // only when the sample is read again (after a save).
 void KNTI02281::sbSS1_RowRecalc(int mode, int row)
 {
-    const double box = SS1->GetText(kBoxKg, row).toDouble(), real = SS1->GetText(kRealKg, row).toDouble();
+    const double box = cellKg(*SS1, kBoxKg, row), real = cellKg(*SS1, kRealKg, row);
     if (mode == 1)
         SS1->SetText(kShortKg, row, kg(real - box));
     else
-        SS1->SetText(kRealKg, row, kg(box + SS1->GetText(kShortKg, row).toDouble()));
+        SS1->SetText(kRealKg, row, kg(box + cellKg(*SS1, kShortKg, row)));
     double sums[3] = {0, 0, 0};
     for (int r = 1; r <= SS1->MaxRows(); ++r)
-        for (int k = 0; k < 3; ++k) sums[k] += SS1->GetText(kBoxKg + k, r).toDouble();
+        for (int k = 0; k < 3; ++k) sums[k] += cellKg(*SS1, kBoxKg + k, r);
     FLTBOX_SUM->setText(kg(sums[0]));
     FLTREAL_SUM->setText(kg(sums[1]));
     FLTMIDAL_SUM->setText(kg(sums[2]));

@@ -26,7 +26,10 @@ void sbWirePair(cText* code, cText* name, const PairLookup& p)
             if (p.emptyNameEmptiesCode) code->setText({});
             return;
         }
-        if (fnCodeToName(*code, *name, p.table, p.codeCol, p.nameCol, 2, p.enterCondition) > 0) return;
+        const int found = fnCodeToName(*code, *name, p.table, p.codeCol, p.nameCol, 2, p.enterCondition);
+        // A look-up that could not run has said so once: the name stays as typed (Enter tries it
+        // again), with no finder or emptied box after it for a name nobody could look for.
+        if (found != 0) return;
         if (code->Text().trimmed().isEmpty())
             find(p.findTitle, p.enterCondition + QStringLiteral(" AND ") + p.nameCol + QStringLiteral(" LIKE '")
                                   + fnSqlLikeText(typed) + QStringLiteral("%'"));

@@ -91,11 +91,13 @@ void wire(cText* code, cText* name, const QString& title, const QString& table, 
     };
     const auto byName = [=](bool contains) {
         const QString typed = name->Text().trimmed();
-        fnCodeToName(*code, *name, table, codeColumn, nameColumn, 2, condition(), true);
-        if (code->Text().trimmed().isEmpty())
+        // A look-up that could not run has said so once: the name stays as typed (Enter tries it
+        // again), with no finder or emptied box after it for a name nobody could look for.
+        const bool ran = fnCodeToName(*code, *name, table, codeColumn, nameColumn, 2, condition(), true) >= 0;
+        if (ran && code->Text().trimmed().isEmpty())
             finder(condition() + QStringLiteral(" AND ") + nameColumn + QStringLiteral(" LIKE '") + (contains ? QStringLiteral("%") : QString())
                    + fnSqlLikeText(typed) + QStringLiteral("%'"));
-        if (code->Text().trimmed().isEmpty() && rules.emptyUnfound) {
+        if (ran && code->Text().trimmed().isEmpty() && rules.emptyUnfound) {
             name->setText({});
             name->setFocus();
             if (rules.emptied) rules.emptied();

@@ -370,6 +370,49 @@ TEST_F(ReceiptEntryScreen, StoredReceiptThatCannotBeReadLeavesTheBoxesAsTheyWere
     }
 }
 
+// A header name or style typed whose look-up cannot be read (its master's name column renamed
+// away) is told once, opens no finder and stays in its box as typed, by Enter and by leaving the
+// box alike.
+TEST_F(ReceiptEntryScreen, ANameWhoseLookupCannotRunStaysAsTyped)
+{
+    struct Pair {
+        const char* what;
+        cText* code;
+        cText* name;
+        const char *table, *column;
+    };
+    const Pair pairs[] = {
+        {"customer", q->TxtCust_CODE, q->txtCust_NAME, "TSL15", "SNAME"},
+        {"supplier", q->TXTIPGO_COM, q->TXTIPGO_NAME, "TSL15", "SNAME"},
+        {"spinning mill", q->TXTPASS_COM, q->TXTPASS_NAME, "TSL15", "SNAME"},
+        {"worker", q->TXTWORK_ID, q->TXTWORK_NAME, "TCFUSER", "EMP_KNAME"},
+        {"style", q->TXTPO_NO, q->TXTSTYLE_NO, "MK_JSTYLE", "STYLE_NO"},
+    };
+    db::Connection& c = *gobjConnHolder->Connection();
+    for (const Pair& p : pairs)
+        for (const bool leaving : {false, true}) {
+            SCOPED_TRACE(std::string(p.what) + (leaving ? ", leaving the box" : ", Enter"));
+            p.code->setText({});
+            p.name->setText("효");
+            p.name->setModified(true); // typed
+            const std::string table = p.table, column = p.column;
+            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + " TO " + column + "_GONE");
+            platform::ScopedScriptedDialogs local;
+            local.setAnswerOkBoxes(true);
+            if (leaving) {
+                p.name->LostFocus();
+            } else {
+                int key = vbKeyReturn;
+                p.name->KeyDown(key, 0);
+            }
+            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + "_GONE TO " + column);
+            QStringList told;
+            for (const platform::ShownDialog& d : local.shown()) told << platform::dialogKindName(d.kind) + "|" + d.title;
+            EXPECT_EQ(told, QStringList({platform::dialogKindName(platform::DialogKind::MessageBox) + "|" + gsMsgTitle()}));
+            EXPECT_EQ(p.code->Text() + "|" + p.name->Text(), "|효");
+        }
+}
+
 // A worksheet whose allocations give no kilograms has no need to show: the row's need stays empty
 // (not 0.00), while its difference and the yarn's subtotal count it as 0.
 TEST_F(ReceiptEntryScreen, ANeedNotGivenShowsEmpty)
@@ -1166,6 +1209,7 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckWithoutALineSaysSo)
 
 // The sample grid's three weights are typed: a labelled or real weight gives the shortfall, a
 // typed shortfall the real weight; the column totals follow, the average waits for the next read.
+// Weights of a thousand kilograms and more are shown with a thousands separator and count whole.
 TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
 {
     auto* w = open<KNTI02281>("KNTI02281");
@@ -1173,18 +1217,24 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
     const struct {
         int col;
         QString typed, box, real, shortKg;
+        QString boxSum = "42.00";
+        QString start = "21"; // both weights of both rows before the typing
     } cases[] = {
         {kReal, "20.6", "21.00", "20.60", "-0.40"},
-        {kBox, "20.9", "20.90", "21.00", "0.10"},
+        {kBox, "20.9", "20.90", "21.00", "0.10", "41.90"},
         {kShort, "-0.5", "21.00", "20.50", "-0.50"},
+        {kReal, "1020.5", "21.00", "1,020.50", "999.50"},
+        {kBox, "1000.5", "1,000.50", "21.00", "-979.50", "1021.50"},
+        {kShort, "-0.5", "1,200.00", "1,199.50", "-0.50", "2400.00", "1200"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.col);
+        SCOPED_TRACE(c.typed.toStdString());
         ASSERT_EQ(w->SS1->MaxCols(), 14);
         w->SS1->setMaxRows(2);
         for (int r = 1; r <= 2; ++r) {
             w->SS1->SetText(1, r, "Y310001");
-            for (int col : {kBox, kReal}) w->SS1->SetText(col, r, "21");
+            for (int col : {kBox, kReal}) w->SS1->SetText(col, r, c.start);
             w->SS1->SetText(kShort, r, "0");
         }
         w->FltAvg_Short->setText("0.00");
@@ -1196,6 +1246,7 @@ TEST_F(ReceiptEntryScreen, TheWeightCheckFollowsEachTypedWeight)
         EXPECT_EQ(QStringList({w->SS1->GetText(kBox, 1), w->SS1->GetText(kReal, 1), w->SS1->GetText(kShort, 1)}),
                   QStringList({c.box, c.real, c.shortKg}));
         EXPECT_EQ(w->FLTMIDAL_SUM->Text(), c.shortKg);
+        EXPECT_EQ(w->FLTBOX_SUM->Text(), c.boxSum);
         EXPECT_EQ(w->FltAvg_Short->Text(), "0.00");
     }
 }

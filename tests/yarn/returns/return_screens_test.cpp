@@ -720,6 +720,50 @@ TEST_F(ReturnScreens, TheOrderGiverTypedAndLeftIsLookedUp)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A name or style typed whose look-up cannot be read (its master's name column renamed away) is
+// told once, opens no finder and stays in its box as typed, by Enter and by leaving the box alike.
+TEST_F(ReturnScreens, ANameWhoseLookupCannotRunStaysAsTyped)
+{
+    auto* s = open<KNTI0208>("KNTI0208");
+    ASSERT_NE(s, nullptr);
+    struct Pair {
+        const char* what;
+        cText* code;
+        cText* name;
+        const char *table, *column;
+    };
+    const Pair pairs[] = {
+        {"customer", s->TxtCust_CODE, s->txtCust_NAME, "TSL15", "SNAME"},
+        {"return partner", s->TXTBANSONG_COM, s->TXTBANSONG_NAME, "TSL15", "SNAME"},
+        {"order giver", s->TXTORD_MAN, s->TXTORD_NAME, "TCFUSER", "EMP_KNAME"},
+        {"style", s->TXTPO_NO, s->TXTSTYLE_NO, "MK_JSTYLE", "STYLE_NO"},
+    };
+    db::Connection& c = *gobjConnHolder->Connection();
+    for (const Pair& p : pairs)
+        for (const bool leaving : {false, true}) {
+            SCOPED_TRACE(std::string(p.what) + (leaving ? ", leaving the box" : ", Enter"));
+            // Another text for the leaving: a name left as it was after Enter is not looked up again.
+            const QString typed = leaving ? "효성" : "효";
+            p.code->setText({});
+            p.name->setText(typed);
+            const std::string table = p.table, column = p.column;
+            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + " TO " + column + "_GONE");
+            platform::ScopedScriptedDialogs local;
+            local.setAnswerOkBoxes(true);
+            if (leaving) {
+                p.name->LostFocus();
+            } else {
+                int key = vbKeyReturn;
+                p.name->KeyDown(key, 0);
+            }
+            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + "_GONE TO " + column);
+            QStringList told;
+            for (const platform::ShownDialog& d : local.shown()) told << platform::dialogKindName(d.kind) + "|" + d.title;
+            EXPECT_EQ(told, QStringList({platform::dialogKindName(platform::DialogKind::MessageBox) + "|" + gsMsgTitle()}));
+            EXPECT_EQ(p.code->Text() + "|" + p.name->Text(), "|" + typed);
+        }
+}
+
 TEST_F(ReturnScreens, FreightButtonFollowsTheSaveRight)
 {
     auto* s = open<KNTI0208>("KNTI0208", "0111");
