@@ -107,6 +107,24 @@ KNTI0013::KNTI0013() : RegistrationScreen(QStringLiteral("KNTI0013"), QStringLit
     DATSTD_DATE->DateChanged = [this] { sbAmount(); };
 }
 
+namespace {
+
+// Keys that leave a box's text as it is (F9 opens the orderer's finder, so it is not one of them).
+bool fnTypesNothing(int key)
+{
+    switch (key) {
+    case vbKeyShift: case vbKeyControl: case vbKeyMenu: case vbKeyCapital: case vbKeyHangul: case vbKeyHanja:
+    case vbKeyNumlock: case vbKeyScrollLock: case vbKeyPause: case vbKeyEscape: case vbKeyInsert:
+    case vbKeyLeft: case vbKeyRight: case vbKeyUp: case vbKeyDown: case vbKeyHome: case vbKeyEnd:
+    case vbKeyPageUp: case vbKeyPageDown:
+        return true;
+    default:
+        return key >= vbKeyF1 && key <= vbKeyF12 && key != vbKeyF9;
+    }
+}
+
+} // namespace
+
 // The two pairs are worked from their name boxes (which carry the find buttons). A code shows
 // its name; Enter in a code box looks it up. The sale-to name is confirmed on Enter and on
 // leaving, and a name that finds nothing is emptied; the orderer's name is looked up on Enter
@@ -172,6 +190,11 @@ void KNTI0013::sbPairKeys()
         *looking = false;
     };
     txtSALE_NAME->KeyDown = [this, staffFinder, staff, byName, lastLooked](int& key, int) {
+        // A key that types nothing (Shift, Ctrl or Alt alone, a caret move, F5 or another toolbar
+        // key) keeps the orderer chosen: the save run from the box would write the sale without its
+        // orderer beside the name shown, and leaving would look the name up again and take the
+        // first of two people of one name.
+        if (fnTypesNothing(key)) return;
         txtSALE_MAN->setText({});
         if (key != vbKeyReturn) lastLooked->clear();
         if (key == vbKeyF9) {
@@ -181,6 +204,9 @@ void KNTI0013::sbPairKeys()
             byName();
         }
     };
+    // A name composed through the input method (Hangul) reaches the box as no key: the edit itself
+    // drops the orderer found before, or the save would write that one under the new name.
+    sbNameEmptiesCode(txtSALE_NAME, txtSALE_MAN);
     // A name typed and left is looked up as Enter does: its first key emptied the orderer's code,
     // which the save writes, so a name left unlooked-up would be saved as no orderer.
     txtSALE_NAME->LostFocus = [this, byName, lastLooked] {

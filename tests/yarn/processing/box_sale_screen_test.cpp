@@ -1,6 +1,7 @@
 // KNTI0013, the box sale entry: the price of the day, the amount, numbering inside the save and the
 // refusals before it.
 #include <QApplication>
+#include <QInputMethodEvent>
 
 #include "controls/boxes/combo_box.h"
 #include "controls/boxes/date_box.h"
@@ -234,6 +235,54 @@ TEST_F(BoxSaleScreen, SaleToAndOrdererPairs)
     const auto shownAfterEnter = dialogs.shown().size();
     leave(s->txtSALE_NAME);
     EXPECT_EQ(dialogs.shown().size(), shownAfterEnter) << "Enter moving on does not look the same name up again";
+}
+
+} // namespace
+
+namespace {
+
+// The orderer chosen stays through a key in its name box that types nothing (a modifier, a caret
+// move, the save's or another toolbar key), and the sale saved from the box carries it; an edit
+// that reaches the box as no key (a name composed through the input method) drops it.
+TEST_F(BoxSaleScreen, OrdererStaysThroughKeysThatTypeNothing)
+{
+    platform::Settings::setOverride("system/superuser", "TESTER");
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('S8', N'지시자', '0')"));
+    const struct {
+        const char* what;
+        int key, shift;
+    } keys[] = {
+        {"Shift", vbKeyShift, vbShiftMask}, {"Ctrl", vbKeyControl, vbCtrlMask}, {"Alt", vbKeyMenu, vbAltMask},
+        {"End", vbKeyEnd, 0},               {"Home", vbKeyHome, 0},             {"Left", vbKeyLeft, 0},
+        {"F2", vbKeyF2, 0},                 {"F5", vbKeyF5, 0},                 {"F12", vbKeyF12, 0},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        s->txtSALE_MAN->setText("S8");
+        ASSERT_EQ(s->txtSALE_NAME->Text(), "지시자");
+        int key = k.key;
+        s->txtSALE_NAME->KeyDown(key, k.shift);
+        EXPECT_EQ(s->txtSALE_MAN->Text(), "S8");
+    }
+
+    reset();
+    s->DATSTD_DATE->setText("2031/02/10");
+    s->txtSALE_MAN->setText("S8");
+    s->txtSALE_NAME->setFocus();
+    int key = vbKeyF5;
+    s->txtSALE_NAME->KeyDown(key, 0);
+    dialogs.answerMessage(ID_OK);
+    s->Data_Save();
+    EXPECT_EQ(rows("SELECT SALE_MAN FROM MK_BOX_SALE WHERE STD_DATE = '2031/02/10'"), QStringList({"S8"}))
+        << "saved from the name box, the sale keeps its orderer";
+
+    s->txtSALE_MAN->setText("S8");
+    s->txtSALE_NAME->selectAll();
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("김"));
+    QApplication::sendEvent(s->txtSALE_NAME, &composed);
+    EXPECT_EQ(s->txtSALE_NAME->Text(), "김");
+    EXPECT_EQ(s->txtSALE_MAN->Text(), "") << "a name composed over the orderer drops its code";
 }
 
 } // namespace
