@@ -373,4 +373,43 @@ TEST_F(NumberBoxOnForm, AClickIntoTheBoxSelectsItsValueAsTabDoes)
     EXPECT_NE(box->selectedText(), "1,234.50") << "the drag selects from where it began";
 }
 
+// However the click's focus arrives, the value the box showed stands selected and the digits
+// typed replace it: a window in front of the box's takes the click first to bring the box's window
+// forward, and the focus then comes after the press, as the window's, not the mouse's.
+TEST_F(NumberBoxOnForm, AClickBringingTheFocusSelectsHoweverTheFocusArrives)
+{
+    struct Case {
+        const char* what;
+        bool otherWindowInFront;
+    };
+    const Case cases[] = {
+        {"the focus in the next box of the window", false},
+        {"another window in front", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setMaxDigits(10);
+        box->setMinValue(0);
+        box->setText("0");
+        next->setFocus();
+        QWidget other;
+        if (c.otherWindowInFront) {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        }
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        if (c.otherWindowInFront) {
+            other.hide();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), "0");
+        QTest::keyClicks(box, "1500");
+        next->setFocus();
+        EXPECT_EQ(box->Value(), 1500);
+    }
+}
+
 } // namespace

@@ -296,7 +296,11 @@ void cFloat::focusInEvent(QFocusEvent* e)
 
 void cFloat::mousePressEvent(QMouseEvent* e)
 {
-    const bool select = focusByClick_ && e->button() == Qt::LeftButton;
+    // A press into a window not yet active comes before the focus, which then comes as the
+    // window's (ActiveWindowFocusReason), not the mouse's: the press that finds the box without
+    // the focus brings it all the same.
+    const bool bringsFocus = focusByClick_ || !hasFocus();
+    const bool select = bringsFocus && e->button() == Qt::LeftButton;
     focusByClick_ = false;
     controls::LineBox::mousePressEvent(e);
     clickSelected_ = select;
