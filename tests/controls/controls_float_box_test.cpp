@@ -373,4 +373,66 @@ TEST_F(NumberBoxOnForm, AClickIntoTheBoxSelectsItsValueAsTabDoes)
     EXPECT_NE(box->selectedText(), "1,234.50") << "the drag selects from where it began";
 }
 
+// However the click's focus arrives, the value the box showed stands selected and the digits
+// typed replace it: a window in front of the box's takes the click first to bring the box's window
+// forward, and the focus then comes after the press, as the window's, not the mouse's; the focus
+// the program put in the box selected nothing, and the clerk's first click is his coming in.
+TEST_F(NumberBoxOnForm, AClickBringingTheFocusSelectsHoweverTheFocusArrives)
+{
+    enum class Before { FocusInNextBox, OtherWindowInFront, FocusPutInTheBox };
+    struct Case {
+        const char* what;
+        Before before;
+    };
+    const Case cases[] = {
+        {"the focus in the next box of the window", Before::FocusInNextBox},
+        {"another window in front", Before::OtherWindowInFront},
+        {"the focus put in the box by the program", Before::FocusPutInTheBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setMaxDigits(10);
+        box->setMinValue(0);
+        box->setText("0");
+        next->setFocus();
+        QWidget other;
+        if (c.before == Before::OtherWindowInFront) {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        }
+        if (c.before == Before::FocusPutInTheBox) {
+            box->setFocus(Qt::OtherFocusReason);
+            ASSERT_FALSE(box->hasSelectedText());
+        }
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        if (c.before == Before::OtherWindowInFront) {
+            other.hide();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), "0");
+        QTest::keyClicks(box, "1500");
+        EXPECT_EQ(box->Value(), 1500);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        EXPECT_FALSE(box->hasSelectedText()) << "a click in what was typed places the cursor";
+        next->setFocus();
+        EXPECT_EQ(box->Value(), 1500);
+    }
+}
+
+// Selected as the focus came (Tab) or as a refusal gave it back, the value is the clerk's to
+// place the cursor in: the first click does not select it again.
+TEST_F(NumberBoxOnForm, AClickInAValueAlreadySelectedPlacesTheCursor)
+{
+    box->setText("1500");
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    ASSERT_EQ(box->selectedText(), "1,500");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    EXPECT_FALSE(box->hasSelectedText());
+}
+
 } // namespace

@@ -216,6 +216,7 @@ QValidator::State cFloat::validateInput(QString& input, int& pos) const
 void cFloat::editKey(QKeyEvent* e)
 {
     // A comma the user typed is his to delete; the ones the box puts in are stepped over.
+    handled_ = true;
     if (!asTyped_)
         stepOverSeparator(e, kSeparator);
     controls::LineBox::editKey(e);
@@ -291,12 +292,24 @@ void cFloat::focusInEvent(QFocusEvent* e)
     // The focus comes before the press that brought it: the press selects, once it has placed
     // the cursor as every press does.
     focusByClick_ = e->reason() == Qt::MouseFocusReason;
+    // The window coming back to the front, or a popup closing, goes on with the same stay.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        handled_ = false;
     controls::LineBox::focusInEvent(e);
 }
 
 void cFloat::mousePressEvent(QMouseEvent* e)
 {
-    const bool select = focusByClick_ && e->button() == Qt::LeftButton;
+    // A press into a window not yet active comes before the focus, which then comes as the
+    // window's (ActiveWindowFocusReason), not the mouse's: the press that finds the box without
+    // the focus brings it all the same.
+    const bool bringsFocus = focusByClick_ || !hasFocus();
+    // The focus the program put in the box selects nothing: the first click of the stay selects
+    // the value the clerk has not yet touched, as a click bringing the focus does. A value
+    // already selected (Tab, a refusal) is the clerk's to place the cursor in.
+    const bool untouched = !handled_ && !isModified() && !hasSelectedText();
+    handled_ = true;
+    const bool select = (bringsFocus || untouched) && e->button() == Qt::LeftButton;
     focusByClick_ = false;
     controls::LineBox::mousePressEvent(e);
     clickSelected_ = select;

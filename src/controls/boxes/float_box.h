@@ -76,5 +76,6 @@ private:
     mutable bool asTyped_ = false; // the user typed a comma: the text stays as typed
     bool focusByClick_ = false;    // the focus came with the press being delivered
     bool clickSelected_ = false;   // that press selected the whole text; no drag yet
+    bool handled_ = false;         // a key or a press reached the box since the focus came
     QPoint pressAt_;
 };
