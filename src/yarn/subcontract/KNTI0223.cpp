@@ -522,6 +522,8 @@ void KNTI0223::BTNRWSAVE_Click()
     if (shownRow_ > 0) {
         auto t = [&](int c) { return SS->GetText(c, shownRow_); };
         in.source = {t(5), t(8), t(10), t(11), t(12), t(13), t(14), t(16), t(21), t(23), t(24)};
+        // the lines shown were loaded for the row's own date
+        in.linesDate = t(8);
     }
     for (int r = 1; r <= SS2->MaxRows(); ++r) {
         auto t = [&](int c) { return c >= 4 && c <= 8 ? value(SS2, c, r) : SS2->GetText(c, r); };

@@ -195,6 +195,16 @@ SubconOutcome fnRereceiptSave(db::DbSession& s, RereceiptInput& in)
                        &src.rowDate, &src.paperNo, &src.comCode, &src.yarnCode, &src.ipgoCom, &src.brand, &src.sunyum,
                        &src.passCom, &src.wsSerl, &src.poNo})
         *t = t->trimmed();
+    // Lines loaded from a re-receipt of another date are that re-receipt's, not the date's: saved
+    // under the date typed they are a new re-receipt, its lines typed as they stand (the boxes taken
+    // from those still away), and the re-receipt loaded stays as it is.
+    if (!in.linesDate.trimmed().isEmpty() && in.linesDate.trimmed() != in.date)
+        for (RereceiptRow& r : in.rows) {
+            r.oldBoxes.clear();
+            r.oldKg.clear();
+            r.loadedCg.clear();
+            r.loadedBl.clear();
+        }
     if (src.paperNo.isEmpty())
         return SubconOutcome::inform(QStringLiteral("원사 정보 누락"), QStringLiteral("원사를 선택하지 않아 저장되지 않습니다. "));
     if (in.rows.empty() || (in.rows.size() == 1 && in.rows[0].cgCode.trimmed().isEmpty()))

@@ -39,6 +39,8 @@ struct RereceiptInput {
     QString truckMan, truckFee, gotName, note, subProdNo, feeGubun;
     RereceiptSource source;
     std::vector<RereceiptRow> rows;
+    // The date the loaded lines belong to (the re-receipt shown); empty: the re-receipt date.
+    QString linesDate;
     QString user;
 };
 

@@ -196,3 +196,49 @@ TEST_F(RereceiptSave, LoweringRefusesABoxIssuedAgain)
 }
 
 } // namespace
+
+namespace {
+
+// A re-receipt loaded from the list and saved under another date is a re-receipt of that date:
+// its lines are written as typed lines of the new date, taking boxes still away, while the
+// re-receipt loaded stays as it was.
+TEST_F(RereceiptSave, ALoadedReReceiptSavedUnderAnotherDateIsANewOne)
+{
+    const QString later = "2026/12/09";
+    struct Case {
+        const char* name;
+        yarn::RereceiptRow row; // as loaded from the re-receipt of D, then typed over
+        bool ok;
+        const char* line; // the line of the later date (its title when refused)
+        int back;         // kind 5 rows in all afterwards
+    };
+    const std::vector<Case> cases = {
+        {"the same block", {"", "01", "B-01", "2", "24.5", "2", "24.5", "01", "B-01"}, true, "I|-2|-49", 4},
+        {"another block", {"", "01", "B-02", "1", "24", "2", "24.5", "01", "B-01"}, true, "I|-1|-24", 3},
+        {"more than is still away", {"", "01", "B-01", "6", "24.5", "2", "24.5", "01", "B-01"}, false, "출고정보부족", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(save(D, {{"I", "01", "B-01", "2", "24.5", "", ""}}).ok);
+        auto in = input(later, {c.row});
+        in.source.rowDate = D;
+        in.linesDate = D;
+        const auto out = yarn::fnRereceiptSave(*session, in);
+        EXPECT_EQ(out.ok, c.ok) << out.title << " " << out.message;
+        if (c.ok) {
+            EXPECT_EQ(line(later, c.row.blCode), QString(c.line));
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE WHERE MOVE_DATE = '" + later + "'"), "1");
+        } else {
+            EXPECT_EQ(out.title, QString(c.line));
+            EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE_SUB WHERE MOVE_DATE = '" + later + "'"), "0");
+        }
+        EXPECT_EQ(line(D, "B-01"), "I|-2|-49");
+        EXPECT_EQ(back().size(), c.back);
+        expectConsistent();
+        ASSERT_TRUE(exec("DELETE FROM MK_CHULGO_LOG WHERE OUT_GUBUN = '5'; DELETE FROM MK_F2MOVE_SUB WHERE GUBUN = 'I'; "
+                         "DELETE FROM MK_F2MOVE WHERE MOVE_DATE <> '2026/12/05'"))
+            << lastError;
+    }
+}
+
+} // namespace
