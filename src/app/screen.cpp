@@ -308,6 +308,9 @@ void Screen::Form_KeyPress(int& KeyAscii)
     QWidget* control = focusWidget();
     if (!control || inGrid(control)) return;
     KeyAscii = 0;
+    // The box the Enter was typed into was disabled by what it ran (a record query locks its key
+    // box): the focus went on to the next control then, and a Tab from there would pass one by.
+    if (keyReceiver_ && keyReceiver_ != control && !keyReceiver_->isEnabled()) return;
     controls::sendTab(control);
 }
 

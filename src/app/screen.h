@@ -68,6 +68,9 @@ public:
     // Sees the character of a key after the control has had the key. The default moves on to the
     // next control on Enter, except in a grid, which keeps Enter for itself.
     virtual void Form_KeyPress(int& KeyAscii);
+    // The control a key was typed into, while the screen looks at its character (the key preview
+    // sets it): what that key ran may have moved the focus away from it.
+    void setKeyReceiver(QWidget* receiver) { keyReceiver_ = receiver; }
     // The screen's own work before it closes; setting Cancel keeps it open. Afterwards the shell
     // counts the screen closed and runs Data_Exit.
     virtual void Form_Unload(int& Cancel);
@@ -193,4 +196,5 @@ private:
     QString dateMessage_;
     QString dateTitle_;
     int dateIcon_ = -1;
+    QPointer<QWidget> keyReceiver_;
 };

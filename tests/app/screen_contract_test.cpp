@@ -242,6 +242,36 @@ TEST_F(ScreenContractTest, EnterMovesToTheNextControl)
     EXPECT_TRUE(shellLog().filter("Data_").isEmpty());
 }
 
+// Enter in a box whose own KeyDown disables it (a record query locks the key box it ran from):
+// the focus has gone on to the next control by then, and goes no further, whether the box is the
+// first of the screen or one further down.
+TEST_F(ScreenContractTest, EnterInABoxItsQueryDisablesMovesOnOnce)
+{
+    ShellTestScreen* s = screen1.open();
+    cText* boxes[3];
+    for (cText*& b : boxes) {
+        b = new cText(s);
+        s->layout()->addWidget(b);
+    }
+    const struct {
+        QWidget* from;
+        QWidget* next;
+        bool disables;
+    } cases[] = {{boxes[0], boxes[1], true}, {boxes[1], boxes[2], true}, {boxes[0], boxes[1], false}};
+    for (const auto& c : cases) {
+        for (cText* b : boxes) b->setEnabled(true);
+        auto* box = static_cast<cText*>(c.from);
+        const bool disables = c.disables;
+        box->KeyDown = [box, disables](int& KeyCode, int) {
+            if (KeyCode == vbKeyReturn && disables) box->setEnabled(false);
+        };
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(s->focusWidget(), c.next) << (c.from == boxes[0] ? "first" : "second") << (disables ? " disabled" : "");
+        box->KeyDown = nullptr;
+    }
+}
+
 // A key the control's own KeyDown swallows reaches the screen's key press no more than the
 // control: an Enter whose lookup kept the focus in its box (a name emptied for want of a match)
 // does not move on; one the box lets through does. The grid's KeyDown swallows the same way.

@@ -87,8 +87,11 @@ protected:
             }
         }
         const QString text = key->text();
-        auto keyPress = [screen](int& ascii) {
-            if (screen && !screen->isUnloading()) screen->Form_KeyPress(ascii);
+        auto keyPress = [screen, receiver](int& ascii) {
+            if (!screen || screen->isUnloading()) return;
+            screen->setKeyReceiver(receiver);
+            screen->Form_KeyPress(ascii);
+            if (screen) screen->setKeyReceiver(nullptr);
         };
         if (text.size() == 1 && !reportsKeys(receiver)) {
             // No KeyDown of its own to come first: the screen looks at the character before it.

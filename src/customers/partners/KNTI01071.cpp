@@ -224,8 +224,11 @@ KNTI01071::KNTI01071() : RegistrationScreen(QStringLiteral("KNTI01071"), kTable)
     };
     TxtSName->KeyDown = [this](int& key, int) {
         if (key == vbKeyReturn || key == vbKeyF9) {
-            key = 0;
-            fnTrapped([&] { sbShortNameSearch(); });
+            bool shown = false;
+            fnTrapped([&] { shown = sbShortNameSearch(); });
+            // Enter goes on to the next box once the partner is shown, as from every box; a search
+            // that showed none keeps the focus here for the name to be typed again.
+            if (key == vbKeyF9 || !shown) key = 0;
         }
     };
     TxtSName->GotFocus = [] { data::sbStatusLine(QStringLiteral("자료 검색시 자료 입력후 F9 Key In")); };
@@ -383,24 +386,29 @@ void KNTI01071::Data_Save()
         platform::Dialogs::current().msgBox(notice, platform::MB_INFORMATION, gsMsg(30));
 }
 
-void KNTI01071::sbShortNameSearch()
+bool KNTI01071::sbShortNameSearch()
 {
     // The short name typed is where to go, no input to keep: the question is about the rest, asked
     // here once; the query that follows finds nothing left to ask about (a Yes there saved the
     // search text as a new partner).
-    if (!fnConfirmUnsavedBesides({TxtCode, TxtSName})) return;
+    if (!fnConfirmUnsavedBesides({TxtCode, TxtSName})) return false;
     sbForm_MarkClean();
     const int found = fnCodeToName(*TxtCode, *TxtSName, kTable, QStringLiteral("CODE"), QStringLiteral("SNAME"), 2, {}, true);
+    bool queried = false;
     if (found == 1) {
         Data_Query();
+        queried = true;
     } else if (found == 0 || found > 1) {
         // No partner, or several, by that name: the finder, started with the name.
         if (fnCodeFindMulti(mDic, QStringLiteral("자료찾기"), kTable, P.findSource, QStringLiteral("A"), 2, true,
-                            QStringLiteral("H"), 1, TxtSName->Text().trimmed()))
+                            QStringLiteral("H"), 1, TxtSName->Text().trimmed())) {
             Data_Query();
+            queried = true;
+        }
     }
     // Whatever did not end in a query leaves the shown record's code in the box.
     if (msMode == gsModeQuery && TxtCode->Text().trimmed() != QueriedKey()) TxtCode->setText(QueriedKey());
+    return queried && msMode == gsModeQuery;
 }
 
 void KNTI01071::sbStaffSearch()

@@ -68,8 +68,8 @@ public:
     // The registration's save; a new partner stored under another code than the one typed (taken
     // meanwhile) is followed by a notice naming both.
     void Data_Save() override;
-    // Enter (or F9) in the short-name box.
-    void sbShortNameSearch();
+    // Enter (or F9) in the short-name box; true when it showed a partner.
+    bool sbShortNameSearch();
     // Enter, F9 or the finder button of the staff name box.
     void sbStaffSearch();
     // A sub-screen button: hands the partner over and shows the screen.

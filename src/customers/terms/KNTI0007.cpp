@@ -5,6 +5,7 @@
 #include <QGridLayout>
 
 #include "app/language.h"
+#include "app/messages.h"
 #include "app/shell/error_box.h"
 #include "app/shell/function_keys.h"
 #include "app/globals.h"
@@ -339,6 +340,16 @@ void KNTI0007::Data_Save()
     if (TxtCust_CODE->Text().trimmed() != msGridCustomer)
         return okBox(fnWorkText({"사업부는 %1 거래처의 것입니다. 거래처를 다시 선택하십시오.", "Bộ phận kinh doanh thuộc khách hàng %1. Hãy chọn lại khách hàng."}).arg(msGridCustomer),
                      fnWorkText({"거래처 변경", "Đổi khách hàng"}));
+    // A code that names no customer the lookups offer still reads the buyers and their teams; units
+    // stored under it would belong to no partner any screen reaches.
+    const int customers = fnCodeAtSave(*TxtCust_CODE, *txtCust_NAME, QStringLiteral("tsl15"), QStringLiteral("code"),
+                                       QStringLiteral("sname"), kSalesCustomers);
+    if (customers != 1) {
+        if (customers == 0)
+            platform::Dialogs::current().msgBox(gsMsg(27), platform::MB_EXCLAMATION, QStringLiteral("자료에러"));
+        TxtCust_CODE->setFocus();
+        return;
+    }
     // A unit name typed longer than the table keeps is refused before anything is written, naming
     // the grid's column and line as the clerk reads them.
     const data::ColumnLimits limits(QStringLiteral("MK_DEPT"), data::fnSharedConnection());

@@ -275,6 +275,43 @@ TEST_F(CustomersTest, ShortNameSearchAndStaff)
     EXPECT_EQ(s->txtTEL_NO->Text(), "0908-1") << "the staff phone is shown, not typed: the save never writes it";
 }
 
+// Enter in the short-name box moves on to the trade name once a partner is shown, as Enter does
+// from every box; a search that showed none (the finder closed without a choice) keeps the focus
+// in the box, for the name to be typed again.
+TEST_F(CustomersTest, EnterOnAShortNameMovesOnOnceAPartnerIsShown)
+{
+    partner("0001", "해솔");
+    partner("0002", "동진니트");
+    partner("0003", "동진니트");
+    const struct {
+        const char* name;
+        const char* chosen; // in the finder, nullptr when it opens and is closed without a choice, "" when none opens
+        const char* code;   // shown afterwards
+        bool movesOn;
+    } cases[] = {
+        {"해솔", "", "0001", true},
+        {"동진니트", "0003", "0003", true},
+        {"동진니트", nullptr, "0003", false},
+    };
+    auto* s = master();
+    s->TxtSName->setText("해솔");
+    int enter = vbKeyReturn;
+    s->TxtSName->KeyDown(enter, 0); // a partner shown, for the search closed without a choice
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->TxtSName->setFocus();
+        s->TxtSName->setText(c.name);
+        if (!c.chosen)
+            dialogs.answerFinder(std::nullopt);
+        else if (*c.chosen)
+            dialogs.answerFinderByCode(c.chosen);
+        QTest::keyClick(s->TxtSName, Qt::Key_Return);
+        EXPECT_EQ(s->TxtCode->Text(), c.code);
+        EXPECT_EQ(s->focusWidget(), c.movesOn ? static_cast<QWidget*>(s->TxtKName) : s->TxtSName);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
 // The short name typed for the search is where to go, no input to keep: the unsaved-input
 // question is asked about the rest only, once, and a Yes to it never stores the search text as a
 // new partner.

@@ -165,6 +165,26 @@ TEST_F(BusinessUnits, InactiveCustomerIsNotFound)
     EXPECT_EQ(screen->txtCust_NAME->Text(), "");
 }
 
+// A code typed that names no customer the screen's lookup offers (none stored, or one whose trade
+// ended) leaves the name box empty and still reads the buyers and teams; the save refuses it before
+// anything is written, so no unit is stored under a customer no screen reaches.
+TEST_F(BusinessUnits, ACodeNamingNoCustomerIsRefusedAtTheSave)
+{
+    for (const char* code : {"9999", "0103"}) {
+        chooseCustomer(code);
+        screen->BTNSELECT_ALL_Click();
+        screen->Data_Save();
+        EXPECT_EQ(boxes(), QStringList{"자료에러|정의되지 않은 코드를 입력하셨습니다.!!"}) << code;
+        EXPECT_EQ(count("MK_DEPT", QStringLiteral("COM_CODE = '%1'").arg(code)), 0) << code;
+        screen->SS->markEditsSaved();
+    }
+    chooseCustomer("0102");
+    screen->BTNSELECT_ALL_Click();
+    screen->Data_Save();
+    EXPECT_EQ(boxes(), QStringList{});
+    EXPECT_EQ(count("MK_DEPT", "COM_CODE = '0102'"), 2);
+}
+
 // A unit name typed into the list cell longer than the table keeps: refused before anything is
 // written, naming the column's caption and the line, where the database's own refusal named the
 // table's column; a name that fits is saved.
