@@ -87,9 +87,6 @@ FrmSSFind::FrmSSFind(QWidget* owner) : QDialog(owner, Qt::Tool)
     cboSSFind = new ComboBox(this);
     cboSSFind->setEditable(true);
     cboSSFind->setInsertPolicy(QComboBox::NoInsert);
-    // what is typed is what is searched: an editable list would write an earlier text that begins
-    // with the typed one on behind it ("ni" becoming "niKE"), and Enter would search for that
-    cboSSFind->setCompleter(nullptr);
     chkSSFind[0] = new CheckBox(this);
     chkSSFind[0]->setCaption(QStringLiteral("전체 내용이 일치하는 문자열 찾기"));
     chkSSFind[1] = new CheckBox(this);

@@ -11,6 +11,8 @@
 
 #include "grid_test_util.h"
 
+#include "controls/boxes/combo_box.h"
+#include "controls/form_boxes.h"
 #include "controls/grid/spread_view.h"
 #include "controls/user_edit.h"
 #include "dialogs_in_front.h"
@@ -308,7 +310,87 @@ TEST_F(GridUser, TypingIntoAnEditableListCellKeepsEveryKey)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     EXPECT_FALSE(combo->view()->isVisible());
     key(grid, Qt::Key_Return);
-    EXPECT_EQ(grid.GetText(2, 4), "HUVIS"); // completed from the list as typed
+    EXPECT_EQ(grid.GetText(2, 4), "HUV"); // every key kept, and nothing written behind them from the list
+}
+
+// Wherever a clerk types into a list, the text stays as typed: neither a list box made editable
+// (again, or by a form's condition box) nor a grid list cell, opened by typing or by F2 with its
+// pop-up, writes the rest of an item that begins with the typed text behind it ("CO" stood as
+// "COMBED", "ni" as "NIKE") and Enter or leaving the box keeps what was typed.
+TEST_F(GridUser, TextTypedIntoAnEditableListStaysAsTyped)
+{
+    const QStringList items = {"COMBED", "COTTON", "NIKE"};
+    struct Case {
+        const char* where;
+        const char* typed;
+        Qt::Key leaveBy; // Enter, or Tab to the next box
+    };
+    const Case boxes[] = {
+        {"box", "CO", Qt::Key_Return}, {"box", "ni", Qt::Key_Tab},     {"box made editable again", "COM", Qt::Key_Return},
+        {"condition box", "CO", Qt::Key_Tab}, {"condition box", "ni", Qt::Key_Return},
+    };
+    for (const Case& c : boxes) {
+        SCOPED_TRACE(std::string(c.where) + " \"" + c.typed + "\"");
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        ComboBox* box = nullptr;
+        if (std::string(c.where) == "condition box") {
+            box = controls::fnConditionCombo(&form, "cboCOND", true);
+        } else {
+            box = new ComboBox(&form);
+            box->setEditable(true);
+            if (std::string(c.where) == "box made editable again") {
+                box->setEditable(false);
+                box->setEditable(true);
+            }
+        }
+        for (const QString& item : items) box->AddItem(item);
+        auto* next = new ComboBox(&form);
+        layout->addWidget(box);
+        layout->addWidget(next);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        box->setFocus();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->Text(), QString(c.typed));
+        QTest::keyClick(box, c.leaveBy);
+        if (c.leaveBy == Qt::Key_Tab) next->setFocus(); // the box left
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->Text(), QString(c.typed));
+    }
+
+    QApplication::setActiveWindow(&grid); // back from the forms
+    grid.setFocus();
+    grid.Col = 2;
+    grid.Row = -1;
+    grid.setCellType(ss::CellTypeComboBox);
+    grid.setTypeComboBoxList(items.join('\t') + '\t');
+    grid.setTypeComboBoxEditable(true);
+    struct CellCase {
+        bool openedByF2; // else by the first key typed
+        const char* typed;
+        int row;
+    };
+    const CellCase cells[] = {{false, "CO", 1}, {false, "ni", 2}, {true, "CO", 3}, {true, "COM", 4}};
+    for (const CellCase& c : cells) {
+        SCOPED_TRACE(std::string(c.openedByF2 ? "cell by F2 \"" : "cell by typing \"") + c.typed + "\"");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor before gone
+        grid.SetActiveCell(2, c.row);
+        if (c.openedByF2) {
+            key(grid, Qt::Key_F2);
+            auto* combo = grid.findChild<QComboBox*>();
+            ASSERT_NE(combo, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 30000));
+        } else {
+            type(grid, QString(QChar::fromLatin1(c.typed[0])));
+            QCoreApplication::processEvents();
+        }
+        for (const char* k = c.openedByF2 ? c.typed : c.typed + 1; *k; ++k)
+            QTest::keyClick(QApplication::focusWidget(), *k);
+        key(grid, Qt::Key_Return);
+        EXPECT_EQ(grid.GetText(2, c.row), QString(c.typed));
+    }
 }
 
 TEST_F(GridUser, HeaderClicksReportTheHeaderRowTheyHit)

@@ -122,9 +122,10 @@ def drive(root):
     found = day.finder(root, "the lot finder")
     day.take(root, found)
     type_into(root, "RPM", y, "24.5")
-    # The room list takes the first letters of a room typed into it.
+    # The room's whole name typed into its list cell: letters typed stay as typed, never completed
+    # to a room they begin.
     g.clickxy(column_x(root, "검단실"), y)
-    g.typ("1")
+    g.typ("1검단실")
     g.key("Tab")
     g.wait_until(lambda: day.cell(root, "1검단실"), 5, what="the room chosen")
     shot("typed")
@@ -141,6 +142,8 @@ def drive(root):
     g.check("the weight as typed", g.one("SELECT WEIGHT FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ?", o["date"], o["mach"]),
             21.5)
     g.check("the RPM as typed", g.one("SELECT RPM FROM MK_DAYMAKE WHERE JOB_DATE = ? AND MACH_CODE = ?", o["date"], o["mach"]), 24.5)
+    g.check("the room as typed", g.one("SELECT RTRIM(I.IPT_NAME) FROM MK_DAYMAKE R JOIN MK_INSPECT I ON I.IPT_CODE = R.IPT_CODE "
+                                       "WHERE R.JOB_DATE = ? AND R.MACH_CODE = ?", o["date"], o["mach"]), "1검단실")
     shot("saved")
     day.close_screen(root, SCREEN)
     g.check("the program still runs", g.alive(), True)

@@ -11,7 +11,19 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this] { controls::fire(Click); });
 }
 
+void ComboBox::setEditable(bool editable)
+{
+    QComboBox::setEditable(editable);
+    controls::keepTypedText(*this);
+}
+
 namespace controls {
+
+void keepTypedText(QComboBox& box)
+{
+    if (box.lineEdit() && box.completer())
+        box.setCompleter(nullptr);
+}
 
 void fitPopupToItems(QComboBox& box)
 {
@@ -111,6 +123,8 @@ void ComboBox::typeInto(const std::function<void()>& edit)
 {
     const QString before = currentText();
     const int chosen = currentIndex();
+    // made editable through the toolkit's own setEditable, the box has its completer again
+    controls::keepTypedText(*this);
     edit();
     if (isEditable() && currentIndex() == chosen && currentText() != before)
         controls::fire(Change);

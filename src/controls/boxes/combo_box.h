@@ -4,7 +4,8 @@
 #include <QComboBox>
 
 // A combo box. By default a drop-down list (the user only picks); setEditable(true) lets the
-// user type into it as well.
+// user type into it as well, and the text typed stays as typed: the toolkit's own completion from
+// the items is left off (see controls::keepTypedText).
 //
 // Click fires when the user picks an item and when the program changes ListIndex (also through
 // setText on a list); setting the index it has fires nothing. Change fires when the user types
@@ -14,6 +15,8 @@ class ComboBox : public QComboBox, public controls::ControlEvents {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget* parent = nullptr);
+
+    void setEditable(bool editable);
 
     std::function<void()> Click;
     std::function<void()> Change;
@@ -72,4 +75,11 @@ namespace controls {
 // a box narrower than its items does not cut them in the list ("샘…실"); for every combo of the
 // program before its list opens.
 void fitPopupToItems(QComboBox& box);
+
+// An editable combo keeps what the user types as typed. The toolkit gives every editable combo
+// (again at each setEditable(true)) a completer that writes the rest of the first item beginning
+// with the typed text behind it: "CO" stood as "COMBED" and Enter or leaving the box then took
+// the item, never the text typed. Every screen decides itself what Enter or leaving the box does
+// with the text; no box of the program completes it. Call after each setEditable(true).
+void keepTypedText(QComboBox& box);
 } // namespace controls

@@ -449,6 +449,7 @@ QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         auto* combo = new SpreadCombo(parent);
         combo->addItems(type.comboItems);
         combo->setEditable(type.comboEditable);
+        controls::keepTypedText(*combo); // a list cell typed into keeps the text typed, as a list box does
         combo->setFrame(false);
         auto* self = const_cast<SpreadDelegate*>(this);
         connect(combo, &QComboBox::activated, self, [self, combo] { self->comboChosen(combo); });

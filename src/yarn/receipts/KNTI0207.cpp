@@ -2,10 +2,7 @@
 
 #include <utility>
 #include <vector>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QChildEvent>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,21 +66,6 @@ cText* hiddenBox(QWidget* parent, const char* name, int length)
 }
 
 QString plain(double d) { return QString::number(d, 'f', 2); }
-
-// The lot grid's brand list cell keeps the letters as the clerk types them: Enter and leaving the
-// cell complete them (one brand beginning with them) or offer the brands they begin (several).
-// Completed as typed, to the list's first brand beginning with them, "CO" stood as "COMBED" before
-// Enter and the finder over "COMBED" and "COTTON" never opened.
-class BrandTypedAsIs : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::ChildPolished)
-            if (auto* list = qobject_cast<QComboBox*>(static_cast<QChildEvent*>(e)->child())) list->setCompleter(nullptr);
-        return false;
-    }
-};
 
 } // namespace
 
@@ -208,8 +190,6 @@ KNTI0207::KNTI0207() : Screen(QStringLiteral("KNTI0207"))
     xPanel1->setObjectName(QStringLiteral("xPanel1"));
     SS1 = new sSpread(xPanel1);
     SS1->setObjectName(QStringLiteral("SS1"));
-    auto* brandTyped = new BrandTypedAsIs(SS1);
-    for (auto* view : SS1->findChildren<QAbstractItemView*>()) view->viewport()->installEventFilter(brandTyped);
     (new QVBoxLayout(xPanel1))->addWidget(SS1);
     auto* xPanel2 = new xPanel(this);
     xPanel2->setObjectName(QStringLiteral("xPanel2"));
