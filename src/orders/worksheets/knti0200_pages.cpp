@@ -604,7 +604,12 @@ bool StylePage::Data_Save2(Refusal* why)
         // A stored style is written over or deleted only as it was read.
         if ((letter == QLatin1String("U") || letter == QLatin1String("D")) && !fnStyleRowAsRead(r, why)) return false;
         if (letter == QLatin1String("D")) {
-            if (poNo.isEmpty()) continue;
+            // Only a line read from the table holds a stored style. A new line keeps the number a
+            // save gave it that then went no further (its question cancelled, a later line
+            // refused): nothing was stored under it, or another workstation's style was since.
+            const controls::RowImage* image = SS12->RowImage(r);
+            if (poNo.isEmpty() || !image || int(image->read.size()) < kSPoNo || image->read[kSPoNo - 1].trimmed() != poNo)
+                continue;
             // A style still named by worksheets, yarns, receipts or pre-orders stays: they would
             // lose their style.
             const QString held = data::fnDocumentInUse(

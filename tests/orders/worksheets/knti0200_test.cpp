@@ -602,6 +602,36 @@ TEST_F(StyleSave, TheSaveAsksOnceTheRowsPassedAndCancelWritesNothing)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A new style's number is written into its line by a save that then went no further (its question
+// cancelled, a later line refused): the line is still no stored style. Marked deleted, it is
+// passed over, whoever has since stored a style under that number.
+TEST_F(StyleSave, ANewLineNumberedByASaveNotMadeIsNoStoredStyle)
+{
+    const struct {
+        const char* why;
+        bool storedElsewhere;
+    } cases[] = {
+        {"the number free", false},
+        {"another workstation stored a style under the number since", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec("DELETE FROM MK_JSTYLE"));
+        customer("0001");
+        newRow(1, "TS-1");
+        save(platform::ID_CANCEL);
+        boxes();
+        const QString po = p->SS12->GetText(kSPoNo, 1);
+        ASSERT_EQ(po, "2031030001") << c.why << ": numbered by the save's first run";
+        if (c.storedElsewhere) style("0001", po, "OTHER");
+        p->SS12->SetText(0, 1, "D");
+        save();
+        EXPECT_EQ(boxes(), (QStringList{kAsked, kSaved})) << c.why;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JSTYLE WHERE PO_NO = '" + po + "' AND STYLE_NO = 'OTHER'"),
+                  c.storedElsewhere ? "1" : "0")
+            << c.why;
+    }
+}
+
 // "행 추가" under the styles puts the cursor in the new row's style number, wherever the user was.
 TEST_F(StyleSave, TheAddButtonPutsTheCursorInTheNewStyleNumber)
 {
