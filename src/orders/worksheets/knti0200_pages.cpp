@@ -452,13 +452,18 @@ void StylePage::fnDataSS1Query(int row)
     ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
 }
 
-bool StylePage::fnYarnLastRowCheck()
+bool StylePage::fnYarnLastRowToAsk() const
 {
     const int last = ss10->MaxRows();
-    if (last < 1 || !ss10->GetText(kYCode, last).trimmed().isEmpty()) return true;
+    if (last < 1 || !ss10->GetText(kYCode, last).trimmed().isEmpty()) return false;
     // The empty line the grid keeps below the yarns holds nothing to lose: no question for it.
-    if (ss10->GetText(kYName, last).trimmed().isEmpty() && ss10->GetText(kYGradeName, last).trimmed().isEmpty())
-        return true;
+    return !ss10->GetText(kYName, last).trimmed().isEmpty() || !ss10->GetText(kYGradeName, last).trimmed().isEmpty();
+}
+
+bool StylePage::fnYarnLastRowCheck()
+{
+    if (!fnYarnLastRowToAsk()) return true;
+    const int last = ss10->MaxRows();
     if (box(QStringLiteral("마지막 행에는 원사정보가 입력돼지 않았습니다.\r\n마지막 행을 삭제하시겠습니까?"),
             platform::MB_YESNO | platform::MB_CRITICAL, QStringLiteral("마지막행 삭제"))
         != platform::ID_YES)
@@ -471,26 +476,38 @@ bool StylePage::fnYarnLastRowCheck()
 void StylePage::Data_Save10()
 {
     db::DbSession& db = *ctx_.db1;
-    if (!fnYarnLastRowCheck()) return;
-    // The rows are checked and written in one transaction, and the standard question comes once
-    // they all passed: asked with the transaction rolled back, after which the save runs again
-    // whole (fnAskingFirst). A refusal is told with nothing written and nothing asked.
+    // The rows are checked and written in one transaction, and the questions come once they all
+    // passed: the last yarn line's, then the standard one, each asked with the transaction rolled
+    // back, after which the save runs again whole (fnAskingFirst). A refusal is told with nothing
+    // written and nothing asked, and the yarn lines as typed.
     Refusal why;
-    const bool saved = data::fnAskingFirst([&] {
-        why = {};
-        if (!db.BeginTrans()) {
-            why = notSavedWhy(db);
-            return false;
-        }
-        bool ok = Data_Save2(&why) && fnSaveStyleYarns(&why)
-            && data::fnAskBeforeWrite(gsMsgSaveAsk(), QStringLiteral("자료저장"), gsMsgSaveCancelled()) == data::Asked::Go;
-        if (ok && !db.CommitTrans()) {
-            ok = false;
-            why = notSavedWhy(db);
-        }
-        if (!ok) db.RollbackTrans();
-        return ok;
-    });
+    bool saved = false;
+    for (bool lastRowAsked = false;;) {
+        bool askLastRow = false;
+        saved = data::fnAskingFirst([&] {
+            why = {};
+            if (!db.BeginTrans()) {
+                why = notSavedWhy(db);
+                return false;
+            }
+            bool ok = Data_Save2(&why);
+            if (ok && !lastRowAsked && fnYarnLastRowToAsk()) {
+                askLastRow = true;
+                ok = false;
+            }
+            ok = ok && fnSaveStyleYarns(&why)
+                && data::fnAskBeforeWrite(gsMsgSaveAsk(), QStringLiteral("자료저장"), gsMsgSaveCancelled()) == data::Asked::Go;
+            if (ok && !db.CommitTrans()) {
+                ok = false;
+                why = notSavedWhy(db);
+            }
+            if (!ok) db.RollbackTrans();
+            return ok;
+        });
+        if (!askLastRow) break;
+        if (!fnYarnLastRowCheck()) return;
+        lastRowAsked = true;
+    }
     if (!saved) {
         if (!why.text.isEmpty()) box(why.text, why.flags, why.title);
         return;
