@@ -525,6 +525,9 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
     const int active = SS12->ActiveRow();
     const QString po = active > 0 ? SS12->GetText(kSPoNo, active).trimmed() : QString();
     const QString com = active > 0 ? SS12->GetText(kSComCode, active).trimmed() : QString();
+    // A style deleted in this save takes the lines chosen for it along: written, they would name a
+    // style no longer stored (its stored yarns have already kept it from being deleted).
+    const bool styleDeleted = active > 0 && SS12->GetText(0, active) == QLatin1String("D");
     for (int r = 1; r <= ss10->MaxRows(); ++r) {
         const QString letter = ss10->GetText(0, r);
         const QString yarn = ss10->GetText(kYCode, r).trimmed();
@@ -557,6 +560,7 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
             }
             continue;
         }
+        if (styleDeleted) continue;
         if (po.isEmpty() || com.isEmpty()) {
             *why = {fnWorkText({"원사를 저장할 STYLE을 선택하십시오.", "Hãy chọn STYLE để lưu sợi."}), QStringLiteral("STYLE 누락"), platform::MB_EXCLAMATION};
             return false;

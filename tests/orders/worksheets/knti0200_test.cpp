@@ -602,6 +602,26 @@ TEST_F(StyleSave, TheSaveAsksOnceTheRowsPassedAndCancelWritesNothing)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// Yarn lines chosen for the active style go with it when that style is deleted in the same save:
+// no yarn row is left naming a style no longer stored.
+TEST_F(StyleSave, YarnLinesOfAStyleDeletedInTheSameSaveGoWithIt)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    press(BTN_QUERY);
+    const int r = rowOf("OLD-1");
+    ASSERT_GT(r, 0);
+    p->SS12->SetActiveCell(kSStyleNo, r);
+    p->ss10->SetText(kYCode, 1, "00001");
+    p->ss10->SetText(kYName, 1, "CM30/1");
+    p->ss10->SetText(0, 1, "I");
+    p->SS12->SetText(0, r, "D");
+    save();
+    EXPECT_EQ(boxes(), (QStringList{kAsked, kSaved}));
+    EXPECT_EQ(styles(), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN"), "0");
+}
+
 // A last yarn line given a grade but no yarn is asked about once the style lines passed their
 // checks: a refused line is told alone, and the yarn line stays as typed. Yes drops the line and
 // saves, No saves nothing and keeps it.
