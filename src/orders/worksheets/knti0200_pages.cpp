@@ -452,13 +452,18 @@ void StylePage::fnDataSS1Query(int row)
     ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
 }
 
-bool StylePage::fnYarnLastRowCheck()
+bool StylePage::fnYarnLastRowToAsk() const
 {
     const int last = ss10->MaxRows();
-    if (last < 1 || !ss10->GetText(kYCode, last).trimmed().isEmpty()) return true;
+    if (last < 1 || !ss10->GetText(kYCode, last).trimmed().isEmpty()) return false;
     // The empty line the grid keeps below the yarns holds nothing to lose: no question for it.
-    if (ss10->GetText(kYName, last).trimmed().isEmpty() && ss10->GetText(kYGradeName, last).trimmed().isEmpty())
-        return true;
+    return !ss10->GetText(kYName, last).trimmed().isEmpty() || !ss10->GetText(kYGradeName, last).trimmed().isEmpty();
+}
+
+bool StylePage::fnYarnLastRowCheck()
+{
+    if (!fnYarnLastRowToAsk()) return true;
+    const int last = ss10->MaxRows();
     if (box(QStringLiteral("마지막 행에는 원사정보가 입력돼지 않았습니다.\r\n마지막 행을 삭제하시겠습니까?"),
             platform::MB_YESNO | platform::MB_CRITICAL, QStringLiteral("마지막행 삭제"))
         != platform::ID_YES)
@@ -471,26 +476,38 @@ bool StylePage::fnYarnLastRowCheck()
 void StylePage::Data_Save10()
 {
     db::DbSession& db = *ctx_.db1;
-    if (!fnYarnLastRowCheck()) return;
-    // The rows are checked and written in one transaction, and the standard question comes once
-    // they all passed: asked with the transaction rolled back, after which the save runs again
-    // whole (fnAskingFirst). A refusal is told with nothing written and nothing asked.
+    // The rows are checked and written in one transaction, and the questions come once they all
+    // passed: the last yarn line's, then the standard one, each asked with the transaction rolled
+    // back, after which the save runs again whole (fnAskingFirst). A refusal is told with nothing
+    // written and nothing asked, and the yarn lines as typed.
     Refusal why;
-    const bool saved = data::fnAskingFirst([&] {
-        why = {};
-        if (!db.BeginTrans()) {
-            why = notSavedWhy(db);
-            return false;
-        }
-        bool ok = Data_Save2(&why) && fnSaveStyleYarns(&why)
-            && data::fnAskBeforeWrite(gsMsgSaveAsk(), QStringLiteral("자료저장"), gsMsgSaveCancelled()) == data::Asked::Go;
-        if (ok && !db.CommitTrans()) {
-            ok = false;
-            why = notSavedWhy(db);
-        }
-        if (!ok) db.RollbackTrans();
-        return ok;
-    });
+    bool saved = false;
+    for (bool lastRowAsked = false;;) {
+        bool askLastRow = false;
+        saved = data::fnAskingFirst([&] {
+            why = {};
+            if (!db.BeginTrans()) {
+                why = notSavedWhy(db);
+                return false;
+            }
+            bool ok = Data_Save2(&why);
+            if (ok && !lastRowAsked && fnYarnLastRowToAsk()) {
+                askLastRow = true;
+                ok = false;
+            }
+            ok = ok && fnSaveStyleYarns(&why)
+                && data::fnAskBeforeWrite(gsMsgSaveAsk(), QStringLiteral("자료저장"), gsMsgSaveCancelled()) == data::Asked::Go;
+            if (ok && !db.CommitTrans()) {
+                ok = false;
+                why = notSavedWhy(db);
+            }
+            if (!ok) db.RollbackTrans();
+            return ok;
+        });
+        if (!askLastRow) break;
+        if (!fnYarnLastRowCheck()) return;
+        lastRowAsked = true;
+    }
     if (!saved) {
         if (!why.text.isEmpty()) box(why.text, why.flags, why.title);
         return;
@@ -508,6 +525,9 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
     const int active = SS12->ActiveRow();
     const QString po = active > 0 ? SS12->GetText(kSPoNo, active).trimmed() : QString();
     const QString com = active > 0 ? SS12->GetText(kSComCode, active).trimmed() : QString();
+    // A style deleted in this save takes the lines chosen for it along: written, they would name a
+    // style no longer stored (its stored yarns have already kept it from being deleted).
+    const bool styleDeleted = active > 0 && SS12->GetText(0, active) == QLatin1String("D");
     for (int r = 1; r <= ss10->MaxRows(); ++r) {
         const QString letter = ss10->GetText(0, r);
         const QString yarn = ss10->GetText(kYCode, r).trimmed();
@@ -540,6 +560,7 @@ bool StylePage::fnSaveStyleYarns(Refusal* why)
             }
             continue;
         }
+        if (styleDeleted) continue;
         if (po.isEmpty() || com.isEmpty()) {
             *why = {fnWorkText({"원사를 저장할 STYLE을 선택하십시오.", "Hãy chọn STYLE để lưu sợi."}), QStringLiteral("STYLE 누락"), platform::MB_EXCLAMATION};
             return false;
@@ -604,7 +625,12 @@ bool StylePage::Data_Save2(Refusal* why)
         // A stored style is written over or deleted only as it was read.
         if ((letter == QLatin1String("U") || letter == QLatin1String("D")) && !fnStyleRowAsRead(r, why)) return false;
         if (letter == QLatin1String("D")) {
-            if (poNo.isEmpty()) continue;
+            // Only a line read from the table holds a stored style. A new line keeps the number a
+            // save gave it that then went no further (its question cancelled, a later line
+            // refused): nothing was stored under it, or another workstation's style was since.
+            const controls::RowImage* image = SS12->RowImage(r);
+            if (poNo.isEmpty() || !image || int(image->read.size()) < kSPoNo || image->read[kSPoNo - 1].trimmed() != poNo)
+                continue;
             // A style still named by worksheets, yarns, receipts or pre-orders stays: they would
             // lose their style.
             const QString held = data::fnDocumentInUse(

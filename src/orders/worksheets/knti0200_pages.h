@@ -82,6 +82,7 @@ public:
     void ss10_YarnFind(int row);
     // Before the save's transaction: a last line begun but without a chosen yarn is removed after
     // the question, or the save stops; false when it stops.
+    bool fnYarnLastRowToAsk() const;
     bool fnYarnLastRowCheck();
 
     QWidget* page_;

@@ -602,6 +602,105 @@ TEST_F(StyleSave, TheSaveAsksOnceTheRowsPassedAndCancelWritesNothing)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// Yarn lines chosen for the active style go with it when that style is deleted in the same save:
+// no yarn row is left naming a style no longer stored.
+TEST_F(StyleSave, YarnLinesOfAStyleDeletedInTheSameSaveGoWithIt)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    press(BTN_QUERY);
+    const int r = rowOf("OLD-1");
+    ASSERT_GT(r, 0);
+    p->SS12->SetActiveCell(kSStyleNo, r);
+    p->ss10->SetText(kYCode, 1, "00001");
+    p->ss10->SetText(kYName, 1, "CM30/1");
+    p->ss10->SetText(0, 1, "I");
+    p->SS12->SetText(0, r, "D");
+    save();
+    EXPECT_EQ(boxes(), (QStringList{kAsked, kSaved}));
+    EXPECT_EQ(styles(), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN"), "0");
+}
+
+// A last yarn line given a grade but no yarn is asked about once the style lines passed their
+// checks: a refused line is told alone, and the yarn line stays as typed. Yes drops the line and
+// saves, No saves nothing and keeps it.
+TEST_F(StyleSave, TheLastYarnLineIsAskedAboutOnceTheStylesPassed)
+{
+    const QString kLastRow = "마지막행 삭제|마지막 행에는 원사정보가 입력돼지 않았습니다.\r\n마지막 행을 삭제하시겠습니까?";
+    const struct {
+        const char* why;
+        bool complete;
+        int answer; // to the last yarn line's question, when it comes
+        QStringList boxes;
+        int yarnLines;
+        const char* styles;
+    } cases[] = {
+        {"a style line left incomplete", false, platform::ID_YES,
+         {"데이터 누락|1행의 데이터가 완전히 입력 되지 않았습니다."}, 2, "0"},
+        {"No", true, platform::ID_NO, {kLastRow}, 2, "0"},
+        {"Yes", true, platform::ID_YES, {kLastRow, kAsked, kSaved}, 0, "1"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec("DELETE FROM MK_JSTYLE"));
+        ASSERT_TRUE(exec("DELETE FROM MK_SYARN"));
+        customer("0001");
+        newRow(1, "TS-1");
+        if (!c.complete) p->SS12->SetText(kSTeamCode, 1, "");
+        p->SS12->SetActiveCell(kSStyleNo, 1);
+        p->ss10->setMaxRows(2);
+        p->ss10->SetText(kYCode, 1, "00001");
+        p->ss10->SetText(kYName, 1, "CM30/1");
+        p->ss10->SetText(0, 1, "I");
+        p->ss10->SetText(kYGrade, 2, "C");
+        p->ss10->SetText(kYGradeName, 2, "면");
+        p->ss10->SetText(0, 2, "I");
+        if (c.boxes.contains(kLastRow)) dialogs.answerMessage(c.answer, "마지막 행을 삭제하시겠습니까?");
+        if (c.boxes.contains(kAsked))
+            save();
+        else
+            press(BTN_SAVE);
+        EXPECT_EQ(boxes(), c.boxes) << c.why;
+        if (c.yarnLines) {
+            EXPECT_EQ(p->ss10->MaxRows(), c.yarnLines) << c.why;
+            EXPECT_EQ(p->ss10->GetText(kYGradeName, 2), "면") << c.why;
+        }
+        EXPECT_EQ(styles(), c.styles) << c.why;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SYARN"), c.styles) << c.why;
+        EXPECT_TRUE(dialogs.questionsInTransaction().isEmpty()) << c.why;
+    }
+}
+
+// A new style's number is written into its line by a save that then went no further (its question
+// cancelled, a later line refused): the line is still no stored style. Marked deleted, it is
+// passed over, whoever has since stored a style under that number.
+TEST_F(StyleSave, ANewLineNumberedByASaveNotMadeIsNoStoredStyle)
+{
+    const struct {
+        const char* why;
+        bool storedElsewhere;
+    } cases[] = {
+        {"the number free", false},
+        {"another workstation stored a style under the number since", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(exec("DELETE FROM MK_JSTYLE"));
+        customer("0001");
+        newRow(1, "TS-1");
+        save(platform::ID_CANCEL);
+        boxes();
+        const QString po = p->SS12->GetText(kSPoNo, 1);
+        ASSERT_EQ(po, "2031030001") << c.why << ": numbered by the save's first run";
+        if (c.storedElsewhere) style("0001", po, "OTHER");
+        p->SS12->SetText(0, 1, "D");
+        save();
+        EXPECT_EQ(boxes(), (QStringList{kAsked, kSaved})) << c.why;
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JSTYLE WHERE PO_NO = '" + po + "' AND STYLE_NO = 'OTHER'"),
+                  c.storedElsewhere ? "1" : "0")
+            << c.why;
+    }
+}
+
 // "행 추가" under the styles puts the cursor in the new row's style number, wherever the user was.
 TEST_F(StyleSave, TheAddButtonPutsTheCursorInTheNewStyleNumber)
 {
