@@ -553,6 +553,8 @@ bool KNTI0206::fnBusinessRule()
         stale->name->setFocus();
         return false;
     }
+    if (!fnFabricClassStands())
+        return false;
     const QString decided = DATDECISION_DATE->Text().trimmed();
     const QString date = decided.isEmpty() ? DATCOUNSEL_DATE->Text().trimmed() : decided;
     if (date.isEmpty()) {

@@ -107,6 +107,11 @@ public:
     void sbM2Weight_Calc();
     // The worksheet name: yarn kind, structure name and sub-structure name.
     void sbWsName_Make();
+    // The structure and sub-structure codes are kept when the group or the structure changes after
+    // they were chosen (the boxes keep what the clerk sees), and the save stores them with the group
+    // and structure shown then: a structure code names another structure in another group, so each
+    // must be found under the parents it is saved with. False after the level's message.
+    bool fnFabricClassStands();
     // The yarn-kind finder over the production standards of the sub-structure.
     void sbYarnGubun_Find();
     // The yarn kind typed, when the sub-structure holds it exactly once: taken as stored.

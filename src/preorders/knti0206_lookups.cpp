@@ -477,3 +477,44 @@ void KNTI0206::sbWsName_Make()
     TXTWS_NAME->setText(
         (TXTYARN_GUBUN->Text().trimmed() + TXTTF_NAME->Text().trimmed() + TXTTFS_NAME->Text().trimmed()).trimmed());
 }
+
+bool KNTI0206::fnFabricClassStands()
+{
+    const QString group = cboTG_Gubun->Text().trimmed();
+    const QString structure = TXTTF_CODE->Text().trimmed();
+    const QString sub = TXTTFS_CODE->Text().trimmed();
+    // Each code with the name the clerk sees beside it: structure "01" of another group is found
+    // under the new one too, as another structure. True when the statement finds a row; a read
+    // that fails is told and refuses as well.
+    const auto found = [this](const QString& sql, bool* read) {
+        *read = mDb->OpenResult(sql);
+        if (!*read) {
+            sbErrorBox(mDb->ErrorText());
+            return false;
+        }
+        const bool any = !mDb->EOF();
+        mDb->MClose();
+        return any;
+    };
+    bool read = true;
+    if (!structure.isEmpty()
+        && !found(QStringLiteral("select TF_CODE from MK_FORMATION where TG_CODE = ") + fnSqlStr(group)
+                      + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(structure) + QStringLiteral(" AND TF_NAME = ")
+                      + fnSqlStr(TXTTF_NAME->Text().trimmed()),
+                  &read)) {
+        if (read)
+            refuse(QStringLiteral("원단분류, 중분류를 정확히 입력하십시오."), QStringLiteral("중분류 누락"), TXTTF_NAME);
+        return false;
+    }
+    if (!sub.isEmpty()
+        && !found(QStringLiteral("select TFS_CODE from MK_TEXTILE_FORMATION where TG_CODE = ") + fnSqlStr(group)
+                      + QStringLiteral(" AND TF_CODE = ") + fnSqlStr(structure) + QStringLiteral(" AND TFS_CODE = ")
+                      + fnSqlStr(sub) + QStringLiteral(" AND TFS_NAME = ") + fnSqlStr(TXTTFS_NAME->Text().trimmed()),
+                  &read)) {
+        if (read)
+            refuse(QStringLiteral("원단분류, 중분류, 소분류를 정확히 입력하십시오."), QStringLiteral("소분류 누락"),
+                   TXTTFS_NAME);
+        return false;
+    }
+    return true;
+}

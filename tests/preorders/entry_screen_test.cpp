@@ -497,6 +497,63 @@ TEST_F(EntryTest, AnotherCustomerDropsTheStyleOfTheOneBefore)
     EXPECT_EQ(count("MK_PRE_ORDER"), 0);
 }
 
+// The structure and sub-structure boxes keep what they hold when the fabric group (or the structure)
+// changes after they were chosen: the save finds each under the group and structure it is stored
+// with, or refuses at the level that no longer holds it, the boxes left as they were. Structure "01"
+// is 평직 in group "1" and 스무스 in group "10": stored under "10" it would read back as another fabric.
+TEST_F(EntryTest, AFabricClassKeptFromAnotherGroupIsRefused)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SetFocus();
+    const char* structure = "중분류 누락|원단분류, 중분류를 정확히 입력하십시오.";
+    const char* sub = "소분류 누락|원단분류, 중분류, 소분류를 정확히 입력하십시오.";
+    const struct {
+        const char* what;
+        const char *group, *tf, *tfName, *tfs, *tfsName;
+        const char* said; // "" saved
+        QWidget* focus;
+    } cases[] = {
+        {"the structure of another group", "10", "01", "평직", "000", "기본", structure, s->TXTTF_NAME},
+        {"a structure the group has not", "4", "01", "평직", "", "", structure, s->TXTTF_NAME},
+        {"a sub-structure of another structure", "4", "02", "3단 쭈리", "000", "기본", sub, s->TXTTFS_NAME},
+        {"a sub-structure with no structure", "1", "", "", "000", "기본", sub, s->TXTTFS_NAME},
+        {"each under its own", "1", "02", "피케", "000", "기본", "", nullptr},
+        {"no fabric class at all", "", "", "", "", "", "", nullptr},
+    };
+    int stored = 0;
+    for (const auto& c : cases) {
+        s->sbMarkSaved();
+        if (s->ModeText() == "조회")
+            answerReset();
+        s->Data_Insert();
+        typeNew(s);
+        s->cboTG_Gubun->setListIndex(-1);
+        s->cboTG_Gubun1->setListIndex(-1);
+        if (*c.group) sbCombo_SelectText(*s->cboTG_Gubun, c.group);
+        ASSERT_EQ(s->cboTG_Gubun->Text(), c.group) << c.what;
+        s->TXTTF_CODE->setText(c.tf);
+        s->TXTTF_NAME->setText(QString::fromUtf8(c.tfName));
+        s->TXTTFS_CODE->setText(c.tfs);
+        s->TXTTFS_NAME->setText(QString::fromUtf8(c.tfsName));
+        boxes();
+        if (!*c.said)
+            dialogs.answerMessage(ID_OK, "자료를 입력하시겠습니까?");
+        s->Data_Save();
+        if (*c.said) {
+            EXPECT_EQ(boxes(), QStringList{QString::fromUtf8(c.said)}) << c.what;
+            EXPECT_EQ(QApplication::focusWidget(), c.focus) << c.what;
+            EXPECT_EQ(s->TXTTF_NAME->Text() + "|" + s->TXTTFS_NAME->Text(),
+                      QString::fromUtf8(c.tfName) + "|" + QString::fromUtf8(c.tfsName))
+                << c.what << ": the boxes are left as they were";
+        } else {
+            ++stored;
+        }
+        EXPECT_EQ(count("MK_PRE_ORDER"), stored) << c.what;
+    }
+}
+
 // The entry screen's own refusals of a pair kept from another parent, whole, in each work language:
 // Korean, and Vietnamese when the work language is "1". Nothing refused is saved.
 TEST_F(EntryTest, ItsOwnRefusalsSpeakTheWorkLanguage)
