@@ -633,7 +633,7 @@ void KNTI0207::sbCombo_Init()
 {
     sbCombo_FillPair(*CBOORDER_GUBUN, *CBOORDER_GUBUN_NAME, yarn::kReceiptWorkKindsSql);
     sbCombo_FillPair(*CBOTRUCK, *CBOTRUCK_NAME,
-                     QStringLiteral("SELECT RTRIM(CLASS_CODE), CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '25' "
+                     QStringLiteral("SELECT RTRIM(CLASS_CODE), RTRIM(CLASS_NAME) FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '25' "
                                     "ORDER BY CLASS_CODE"));
 }
 

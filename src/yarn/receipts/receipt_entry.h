@@ -57,7 +57,8 @@ QString fnReceiptSearchFromWhere(const ReceiptSearchFilter& f);
 // The work kinds of a receipt line (common codes 30/15), code then name, in the order the entry
 // screen lists them: the first is main work, the second sample work.
 inline const QString kReceiptWorkKindsSql =
-    QStringLiteral("SELECT RTRIM(CLASS_CODE), CLASS_NAME FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '15' ORDER BY CLASS_CODE");
+    QStringLiteral("SELECT RTRIM(CLASS_CODE), RTRIM(CLASS_NAME) FROM TCF011 WHERE UPMUGU_CODE = '30' AND BULRU_CODE = '15' "
+                   "ORDER BY CLASS_CODE");
 // Their codes in that order; empty when the read fails.
 QStringList fnReceiptWorkKinds(db::DbSession& db);
 

@@ -1437,4 +1437,24 @@ TEST_F(ReceiptEntryScreen, ClosingWithHeaderInputAsks)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The work-kind and vehicle lists show their names without the blanks a name was stored with at
+// its end, as the codes beside them are.
+TEST_F(ReceiptEntryScreen, TheWorkKindAndVehicleNamesShowWithoutEdgeBlanks)
+{
+    ASSERT_TRUE(exec("UPDATE TCF011 SET CLASS_NAME = CLASS_NAME || '  ' WHERE UPMUGU_CODE = '30' AND BULRU_CODE IN ('15', '25')"));
+    // Opened again, so that its lists are filled from the names as now stored.
+    q->Unload();
+    auto* r = static_cast<KNTI0207*>(fnScreenLoad("KNTI0207"));
+    ASSERT_TRUE(r);
+    const struct {
+        ComboBox* names;
+        QStringList want;
+    } cases[] = {{r->CBOORDER_GUBUN_NAME, {"본작업", "샘플"}}, {r->CBOTRUCK_NAME, {"1톤 트럭", "5톤 트럭"}}};
+    for (const auto& c : cases) {
+        QStringList shown;
+        for (int i = 0; i < c.names->ListCount(); ++i) shown << c.names->itemText(i);
+        EXPECT_EQ(shown, c.want) << c.names->objectName().toStdString();
+    }
+}
+
 } // namespace
