@@ -284,6 +284,9 @@ void KNTI0230::SS_CountTyped(int row)
     }
     const qint64 boxCents = qRound64(fnSSGetValue(*SS, kBoxKg, row) * 100);
     const qint64 count = qint64(fnSSGetValue(*SS, kOut, row));
+    // No count over a row without a weight changes nothing: any key over the reset's blank row
+    // (F3 or F5 among them) would otherwise fill the empty totals with zeros.
+    if (count == 0 && SS->GetText(kKg, row).trimmed().isEmpty()) return;
     SS->SetText(kKg, row, count == 0 ? QString() : QString::number(double(boxCents * count) / 100, 'f', 2));
     sbTotals();
 }

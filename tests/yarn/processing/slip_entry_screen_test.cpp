@@ -106,6 +106,25 @@ TEST_F(SlipEntryScreen, CountsSetBackAndSaved)
     EXPECT_EQ(s->TxtCust_CODE->Text(), "0001") << "a new slip follows";
 }
 
+// A key in the count column of the reset's blank row changes nothing, so the two totals of the
+// boxes and kilograms going out stay empty as the reset left them; a count taken back still
+// empties its row's weight and the totals follow.
+TEST_F(SlipEntryScreen, KeyOverTheResetsBlankRowLeavesTheTotalsEmpty)
+{
+    const struct {
+        const char* count;
+        const char* totals;
+    } cases[] = {{"", "0||"}, {"0", "0||"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        s->Data_Insert();
+        ASSERT_EQ(totals(), "0||");
+        type(1, c.count);
+        EXPECT_EQ(totals(), QString::fromUtf8(c.totals));
+        EXPECT_EQ(s->SS->GetText(KNTI0230::kKg, 1), "");
+    }
+}
+
 // Boxes another workstation took after the grid was listed: the whole slip rolls back, told in a
 // plain box (no icon) titled "저장실패".
 TEST_F(SlipEntryScreen, BoxesGoneSinceTheListingRollTheSlipBack)
