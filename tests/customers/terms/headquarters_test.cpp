@@ -255,10 +255,10 @@ TEST_F(Headquarters, TheFullRangesRefusalSpeaksTheWorkLanguage)
     EXPECT_EQ(count("TSL154"), 1);
 }
 
-// A headquarters shown and changed, then the customer box left (its look-up reads the list and
-// proposes the next code): the unsaved-input question comes first, and staying with the typing
-// keeps the headquarters it was typed over, its code and mode, so that the save updates it
-// rather than storing a copy under the next code.
+// A headquarters shown and changed, then Enter in the customer's name box (reached by Shift+Tab;
+// its look-up reads the list and proposes the next code): the unsaved-input question comes first,
+// and staying with the typing keeps the headquarters it was typed over, its code and mode, so
+// that the save updates it rather than storing a copy under the next code.
 TEST_F(Headquarters, StayingWithTypedChangesKeepsTheShownHeadquarters)
 {
     addHeadquarters("0101", {"001", "002"});
@@ -268,7 +268,8 @@ TEST_F(Headquarters, StayingWithTypedChangesKeepsTheShownHeadquarters)
     QTest::keyClicks(s->txtman, "KIM");
     boxes();
     dialogs.answerMessage(ID_CANCEL);
-    s->TxtCust_Code->LostFocus();
+    int enter = vbKeyReturn;
+    s->TxtCust_Name->KeyDown(enter, 0);
     EXPECT_EQ(boxes().size(), 1) << "the unsaved-input question";
     EXPECT_EQ(s->txtdept_Code->Text(), "001");
     EXPECT_EQ(s->ModeText(), "조회");
