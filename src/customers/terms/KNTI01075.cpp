@@ -82,7 +82,11 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     P.unlockOnEmpty = {1, 3};
 
     const auto customerChanged = [this] {
-        Data_Query();
+        // Staying with changes typed over a headquarters shown keeps that headquarters: the next
+        // code proposed would turn it into a new one, and its save would store a copy.
+        if (!fnConfirmLeave()) return;
+        fnDataSSQuery();
+        msMode = msQueriedKey.isEmpty() ? gsModeInsert : gsModeQuery;
         sbDeptCode_Next();
     };
     sbLookupPair(*TxtCust_Code, *TxtCust_Name,

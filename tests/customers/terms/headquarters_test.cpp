@@ -15,6 +15,7 @@
 namespace {
 
 using customerstest::ID_OK;
+using customerstest::ID_CANCEL;
 
 class Headquarters : public customerstest::CustomersTest {
 protected:
@@ -252,6 +253,31 @@ TEST_F(Headquarters, TheFullRangesRefusalSpeaksTheWorkLanguage)
         EXPECT_EQ(boxes().join('/').section('/', -1), QString::fromUtf8(expected));
     }
     EXPECT_EQ(count("TSL154"), 1);
+}
+
+// A headquarters shown and changed, then Enter in the customer's name box (reached by Shift+Tab;
+// its look-up reads the list and proposes the next code): the unsaved-input question comes first,
+// and staying with the typing keeps the headquarters it was typed over, its code and mode, so
+// that the save updates it rather than storing a copy under the next code.
+TEST_F(Headquarters, StayingWithTypedChangesKeepsTheShownHeadquarters)
+{
+    addHeadquarters("0101", {"001", "002"});
+    auto* s = handOver<KNTI01075>("KNTI01075", "0101", "한빛");
+    s->SS->Click(1, 1);
+    ASSERT_EQ(s->ModeText(), "조회");
+    QTest::keyClicks(s->txtman, "KIM");
+    boxes();
+    dialogs.answerMessage(ID_CANCEL);
+    int enter = vbKeyReturn;
+    s->TxtCust_Name->KeyDown(enter, 0);
+    EXPECT_EQ(boxes().size(), 1) << "the unsaved-input question";
+    EXPECT_EQ(s->txtdept_Code->Text(), "001");
+    EXPECT_EQ(s->ModeText(), "조회");
+    EXPECT_EQ(s->txtman->Text(), "KIM");
+    dialogs.answerMessage(ID_OK);
+    answerReset(false);
+    s->Data_Save();
+    EXPECT_EQ(rows("SELECT DEPT_CODE, MANAGER FROM TSL154 ORDER BY DEPT_CODE"), (QStringList{"001|KIM", "002|"}));
 }
 
 // Enter in the customer name box looks up the customer of the code box and lists its headquarters
