@@ -157,8 +157,15 @@ std::optional<DocumentKind> fnDocumentKind(const QString& table)
 QString fnDocumentInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys)
 {
     QString error;
-    const QStringList holders = holdersOf(db, table, keys, &error);
-    if (!error.isEmpty()) return error;
+    const QString held = fnDocumentInUse(db, table, keys, &error);
+    return error.isEmpty() ? held : error;
+}
+
+QString fnDocumentInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys, QString* error)
+{
+    error->clear();
+    const QStringList holders = holdersOf(db, table, keys, error);
+    if (!error->isEmpty()) return {};
     if (holders.isEmpty()) return {};
     const std::optional<DocumentKind> kind = fnDocumentKind(table);
     const QString caption = kind ? kind->caption : QStringLiteral("자료");

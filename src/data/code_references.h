@@ -44,6 +44,9 @@ std::optional<DocumentKind> fnDocumentKind(const QString& table);
 // otherwise the refusal naming what holds it (or the error when a count could not be read). Run
 // it inside the delete's transaction, so nothing can come to name the document before it goes.
 QString fnDocumentInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys);
+// The same, with a count that could not be read put into `error` (the refusal then ""), for a
+// delete that tells its failures apart from its refusals.
+QString fnDocumentInUse(db::DbSession& db, const QString& table, const std::vector<KeyTerm>& keys, QString* error);
 
 // A document header that goes with the last row naming it (a slip whose last line was cancelled):
 // deleted, on `db` inside the caller's transaction, when no declared reference names it any more,

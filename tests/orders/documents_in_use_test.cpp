@@ -81,6 +81,20 @@ TEST_F(DocumentsInUse, AWorksheetIsDeletedOnlyWhenNothingNamesIt)
     EXPECT_EQ(boxes().value(0).section('|', 0, 0), "자료삭제");
 }
 
+TEST_F(DocumentsInUse, AUsageCountThatFailsIsToldAsTheDeleteFailing)
+{
+    // One of the tables that may name a worksheet cannot be read: nothing is deleted, and the box
+    // is the delete's failure, not a refusal under the title of a delete done.
+    ASSERT_TRUE(exec("DROP TABLE MK_HS_YARN_SUB"));
+    EXPECT_FALSE(fnDeleteWorksheet(db, key(2)));
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("자료 삭제 실패|자료 삭제중 에러가 발생하여 삭제되지 않았습니다")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("사용 여부를 확인하지 못하여")) << shown[0].toStdString();
+    EXPECT_EQ(worksheets(), "2");
+    EXPECT_FALSE(db.connection()->inTransaction());
+}
+
 TEST_F(DocumentsInUse, ANewSerialSkipsNumbersRowsStillName)
 {
     EXPECT_EQ(nextSerial(), "3");

@@ -678,8 +678,8 @@ bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
         return false;
     }
     // Every message waits until the transaction is closed.
-    const auto fail = [&](const QString& refusal) {
-        const QString error = db.ErrorText();
+    const auto fail = [&](const QString& refusal, const QString& cause = {}) {
+        const QString error = cause.isEmpty() ? db.ErrorText() : cause;
         db.RollbackTrans();
         if (!refusal.isEmpty()) {
             say(refusal, QStringLiteral("자료삭제"));
@@ -696,11 +696,16 @@ bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
     if (!storedAsRead(db, key, k, deleteFailed)) return false;
     // Boxes, rounds and slips that name the worksheet keep it: they would point at nothing, and
     // the next worksheet given its number would take them over.
+    // A count that could not be read is the delete failing, told as one under its failure title,
+    // not as a refusal under the title of a delete done.
+    QString unread;
     const QString held = data::fnDocumentInUse(
         db, QStringLiteral("MK_WORKSHEET"),
         {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(key.com.trimmed())},
          {QStringLiteral("PO_NO"), data::SqlValue::quoted(key.po.trimmed())},
-         {QStringLiteral("WS_SERL"), data::SqlValue::number(QString::number(serial))}});
+         {QStringLiteral("WS_SERL"), data::SqlValue::number(QString::number(serial))}},
+        &unread);
+    if (!unread.isEmpty()) return fail({}, unread);
     if (!held.isEmpty()) return fail(held);
     const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
     for (const char* table : {"MK_WS_PATTERN_SUB", "MK_WS_PATTERN", "MK_YARN"})
