@@ -29,7 +29,7 @@
 namespace {
 
 const QString kOngoing = QStringLiteral("SELL_COM = 'Y' AND TRANS_GUBUN = 'Y'");
-constexpr int kColInsDate = 5, kColStart = 11, kColDeli = 12;
+constexpr int kColInsDate = 5, kColOrdCnt = 10, kColStart = 11, kColDeli = 12;
 
 int box(const QString& text, int flags, const QString& title)
 {
@@ -132,6 +132,11 @@ void KNTI02041::Form_Load()
     sbSS_AddColumn(mColumns, *SS, "ORD_CNT", "작지수", f, {}, 6, 3, 0, 0, miColCnt);
     sbSS_AddColumn(mColumns, *SS, "START_DATE", "시작일", c, {}, 10, 10, 0, 0, miColCnt);
     sbSS_AddColumn(mColumns, *SS, "DELI_DATE", "납기일", c, {}, 10, 10, 0, 0, miColCnt);
+    // The count of worksheets takes no minus: no change is made for fewer than none, and a minus
+    // slipped in ahead of the digits would be stored as the count.
+    SS->Col = kColOrdCnt;
+    SS->Row = -1;
+    SS->setTypeFloatMin(0);
     sbSSClear(*SS, 0, 1, 1);
     for (int col : {1, 2, kColInsDate}) sbSSColHidden(*SS, col);
     for (int col = 1; col <= 9; ++col) sbSSColLock(*SS, col);

@@ -340,6 +340,20 @@ TEST_F(RoundPageTest, ChangeLogAsksBeforeDroppingTypedRows)
     h->sbMarkSaved();
 }
 
+// The count of worksheets is a count: a minus typed ahead of it is not taken, as none can be
+// stored for a change of the ordered quantity.
+TEST_F(RoundPageTest, ChangeLogCountTakesNoMinus)
+{
+    KNTI02041* h = changeLogOverOneChange();
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->SS->MaxRows(), 1);
+    gridtest::focusCell(*h, *h->SS, 10, 1);
+    gridtest::type(*h->SS, "-4");
+    gridtest::key(*h->SS, Qt::Key_Return);
+    EXPECT_EQ(h->SS->GetText(10, 1), "4");
+    h->sbMarkSaved();
+}
+
 // The customer and style chosen in the change log's header are what it lists by, not input of
 // its own: the reset and a new query after choosing them ask nothing.
 TEST_F(RoundPageTest, ChangeLogListsAndResetsAfterAChosenHeaderUnasked)
