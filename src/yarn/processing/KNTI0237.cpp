@@ -363,6 +363,9 @@ void KNTI0237::sbForm_Default()
     cFromDate->setText(today);
     cToDate->setText(today);
     for (ComboBox* c : {CBOCG_NAME, CBOCG_CODE, CBOYNAME, CBOYCODE}) c->setListIndex(-1);
+    // The mill's own code goes back behind an empty name, as the screen opens: a name chosen
+    // before would stand over "0001" and the query would list the mill's lines under it.
+    txtCOM_NAME->setText({});
     TxtCom_Code->setText(QStringLiteral("0001"));
     for (cText* b : {TXTSTYLE_NO, TXTPO_NO, txtYARN_GROUP_NAME, txtYARN_GROUP_CODE, txtTHICK_NAME, txtTHICK_CODE, TXTLOT_NO,
                      TXTLOT_NO1, TXTBRAND, TXTBRAND1, txtSALE_NAME, txtSALE_CODE, TXTPAPER_NO, txtPAPER_NO1, TXTCOLOR, txtCOLOR1})

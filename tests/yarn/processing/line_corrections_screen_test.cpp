@@ -410,3 +410,32 @@ TEST_F(LineCorrectionsScreen, TheQueryAsksTheServersProcedure)
 }
 
 } // namespace
+
+namespace {
+
+// The reset puts the mill's own code "0001" back behind the customer box: the box must not go on
+// showing the customer chosen before, or the next query lists the mill's lines under that name.
+TEST_F(LineCorrectionsScreen, TheResetLeavesNoOtherCustomerShownOverTheMillsCode)
+{
+    const struct {
+        const char* what;
+        bool queried;
+    } cases[] = {{"nothing queried", false}, {"after a query", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->cFromDate->setText("2031/03/01");
+        s->txtCOM_NAME->setText("거래처 0101");
+        s->TxtCom_Code->setText("0101");
+        if (c.queried) {
+            s->Data_Query();
+            ASSERT_EQ(s->ModeText(), "조회");
+            dialogs.answerMessage(platform::ID_YES);
+        }
+        s->Data_Insert();
+        boxes();
+        EXPECT_EQ(s->TxtCom_Code->Text(), "0001");
+        EXPECT_EQ(s->txtCOM_NAME->Text(), "");
+    }
+}
+
+} // namespace
