@@ -471,12 +471,7 @@ void KNTI0206::sbAfterQuery()
 
 void KNTI0206::sbStoredCodesDropped()
 {
-    for (auto [codes, names] : mStoredCodeAdded) {
-        const int last = codes->ListCount() - 1;
-        codes->RemoveItem(last);
-        names->RemoveItem(last);
-    }
-    mStoredCodeAdded.clear();
+    sbCombo_DropStoredCodes(mStoredCodeAdded);
 }
 
 void KNTI0206::sbStoredCodesShown()
@@ -486,28 +481,15 @@ void KNTI0206::sbStoredCodesShown()
             if (f.FieldName == QLatin1String(field)) return f.LoadedValue.trimmed();
         return QString();
     };
-    const struct {
-        ComboBox* codes;
-        ComboBox* names;
-        const char* codeField;
-        const char* nameField;
-    } pairs[] = {{CBOFT_CODE, CBOFT_NAME, "FT_CODE", "B.FT_NAME"},
-                 {cboTG_Gubun, cboTG_Gubun1, "TG_CODE", "F.TG_NAME"},
-                 {CBOWASHING, CBOWASHING1, "WASHING", "I.CLASS_NAME"},
-                 {CBOSTATUS, CBOSTATUS_NAME, "STATUS", "K.CLASS_NAME"}};
+    const auto stored = [&](ComboBox* codes, ComboBox* names, const char* codeField, const char* nameField) {
+        return StoredCodeChoice{codes, names, loaded(codeField), loaded(nameField)};
+    };
     sbStoredCodesDropped();
-    for (const auto& p : pairs) {
-        const QString code = loaded(p.codeField);
-        sbCombo_SelectText(*p.codes, code);
-        if (p.codes->ListIndex() < 0 && !code.isEmpty()) {
-            // its name as the join gives it: empty for a code that names nothing
-            p.codes->AddItem(code);
-            p.names->AddItem(loaded(p.nameField));
-            mStoredCodeAdded.emplace_back(p.codes, p.names);
-            p.codes->setListIndex(p.codes->ListCount() - 1);
-        }
-        p.names->setListIndex(p.codes->ListIndex());
-    }
+    sbCombo_ShowStoredCodes({stored(CBOFT_CODE, CBOFT_NAME, "FT_CODE", "B.FT_NAME"),
+                             stored(cboTG_Gubun, cboTG_Gubun1, "TG_CODE", "F.TG_NAME"),
+                             stored(CBOWASHING, CBOWASHING1, "WASHING", "I.CLASS_NAME"),
+                             stored(CBOSTATUS, CBOSTATUS_NAME, "STATUS", "K.CLASS_NAME")},
+                            mStoredCodeAdded);
     sbForm_MarkClean();
 }
 

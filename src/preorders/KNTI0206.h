@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "data/lookups/lookups.h"
+#include "data/binding/fills.h"
 #include "data/master_cycle/registration_screen.h"
 
 class ComboBox;
@@ -156,6 +157,6 @@ private:
     void sbStoredCodesShown();
     // The lists back to their own codes.
     void sbStoredCodesDropped();
-    std::vector<std::pair<ComboBox*, ComboBox*>> mStoredCodeAdded;
+    StoredCodesAdded mStoredCodeAdded;
     std::vector<LookupColumnDef> mYarnDic, mWorksheetDic, mBuyerDic;
 };

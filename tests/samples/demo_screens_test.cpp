@@ -23,6 +23,7 @@
 #include "controls/grid_test_util.h"
 #include "controls/grid/spread_inhouse.h"
 #include "controls/tab_control.h"
+#include "controls/user_edit.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/fills.h"
 #include "gridtools/progress_box.h"
@@ -1346,6 +1347,71 @@ TEST_F(SampleDemo, FindersFillTheScreenAndTheFocusMovesOnce)
     QTest::keyClick(s->TXTDEPT_NAME, Qt::Key_Return);
     EXPECT_FALSE(s->TXTDEPT_CODE->Text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), s->TXTPART_NAME);
+}
+
+// A receipt may hold a season, type, receipt method or status since taken off its group: its list
+// no longer offers it, yet a save of another box must not erase it, in either language of the
+// lists, and over a switch of language while the receipt is shown.
+TEST_F(SampleDemo, AStoredCodeItsListNoLongerOffersIsKeptBySavingAnotherBox)
+{
+    auto* s = open<KNTI0205>(10, "KNTI0205");
+    ASSERT_NE(s, nullptr);
+    gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+    const QString no = s->TXTSMP_NO->Text().trimmed();
+    ASSERT_FALSE(no.isEmpty());
+    const struct {
+        const char* column;
+        ComboBox* codes;
+        ComboBox* names;
+    } lists[] = {{"SMP_SEASON", s->CBOSMP_SEASON, s->CBOSMP_SEASON1},
+                 {"SMP_TYPE", s->CBOSMP_TYPE, s->CBOSMP_TYPE1},
+                 {"RECEIPT_METHOD", s->CBORECEIPT_METHOD, s->CBORECEIPT_METHOD1},
+                 {"SMP_STATUS", s->CBOSMP_STATUS, s->CBOSMP_STATUS1}};
+    const struct {
+        const char* what;
+        const char* language; // of the work and of the lists as the receipt is read
+        bool switched;        // the lists refilled in Vietnamese after the read
+    } languages[] = {{"Korean", "", false}, {"Vietnamese", "1", false}, {"switched after the read", "", true}};
+    int n = 0;
+    for (const auto& l : languages)
+        for (const auto& c : lists) {
+            SCOPED_TRACE(std::string(c.column) + ", " + l.what);
+            numbertest::WorkLanguage work(QString::fromLatin1(l.language));
+            const QString column = QString::fromLatin1(c.column);
+            const QString before = one("SELECT " + column + " FROM SMP_MAIN WHERE SMP_NO = '" + no + "'");
+            ASSERT_TRUE(exec("UPDATE SMP_MAIN SET " + column + " = 'ZZ' WHERE SMP_NO = '" + no + "'"));
+            s->Chk_lang->setValue(*l.language ? 1 : 0);
+            s->Change_lang();
+            gfrmMain->MyToolBar1_ButtonClick(BTN_TOP);
+            ASSERT_EQ(s->TXTSMP_NO->Text().trimmed(), no);
+            if (l.switched) {
+                s->Chk_lang->setValue(1);
+                s->Change_lang();
+            }
+            EXPECT_EQ(c.codes->Text().trimmed(), "ZZ") << "the stored code is shown";
+            EXPECT_EQ(c.names->Text().trimmed(), "") << "a code that names nothing";
+            EXPECT_FALSE(s->fnHasUnsavedInput()) << "showing the receipt is no input";
+            const QString contact = QStringLiteral("담당%1").arg(++n);
+            s->TxtCHARGE_MAN->setText(contact);
+            controls::setUserEdited(s->TxtCHARGE_MAN, true);
+            boxes();
+            dialogs.answerMessage(platform::ID_OK);
+            gfrmMain->MyToolBar1_ButtonClick(BTN_SAVE);
+            boxes();
+            EXPECT_EQ(one("SELECT CHARGE_MAN FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"), contact) << "saved";
+            EXPECT_EQ(one("SELECT " + column + " FROM SMP_MAIN WHERE SMP_NO = '" + no + "'"), "ZZ");
+            ASSERT_TRUE(exec("UPDATE SMP_MAIN SET " + column + " = " + (before.isEmpty() ? QString("NULL") : "'" + before + "'")
+                             + " WHERE SMP_NO = '" + no + "'"));
+        }
+    // A new receipt is offered the lists' own codes again.
+    s->Chk_lang->setValue(0);
+    s->Change_lang();
+    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
+    gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
+    for (const auto& c : lists) {
+        sbCombo_SelectText(*c.codes, "ZZ");
+        EXPECT_LT(c.codes->ListIndex(), 0) << c.column << " offers only its group's codes";
+    }
 }
 
 } // namespace

@@ -210,6 +210,31 @@ void sbCombo_SelectText(ComboBox& box, const QString& text)
     box.setListIndex(-1);
 }
 
+void sbCombo_ShowStoredCodes(const std::vector<StoredCodeChoice>& choices, StoredCodesAdded& added)
+{
+    for (const StoredCodeChoice& c : choices) {
+        const QString code = c.code.trimmed();
+        sbCombo_SelectText(*c.codes, code);
+        if (c.codes->ListIndex() < 0 && !code.isEmpty()) {
+            c.codes->AddItem(code);
+            c.names->AddItem(c.name.trimmed());
+            added.emplace_back(c.codes, c.names);
+            c.codes->setListIndex(c.codes->ListCount() - 1);
+        }
+        c.names->setListIndex(c.codes->ListIndex());
+    }
+}
+
+void sbCombo_DropStoredCodes(StoredCodesAdded& added)
+{
+    for (auto [codes, names] : added) {
+        const int last = codes->ListCount() - 1;
+        codes->RemoveItem(last);
+        names->RemoveItem(last);
+    }
+    added.clear();
+}
+
 void sbSSComboList(Spread& grid, int col, QString& listOrSql, db::DbSession* db)
 {
     if (db) {

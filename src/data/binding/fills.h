@@ -1,5 +1,6 @@
 #pragma once
 // Result rows into combo boxes and grids.
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -22,6 +23,24 @@ void sbCombo_FillPair(ComboBox& codeBox, ComboBox& nameBox, const QString& sql);
 void sbCombo_FillGubun(ComboBox& box);
 // Chooses the first item whose trimmed text equals `text`, trying each in turn; none: -1.
 void sbCombo_SelectText(ComboBox& box, const QString& text);
+
+// A code list and its name list moving in step, with the code and name a stored record holds.
+struct StoredCodeChoice {
+    ComboBox* codes;
+    ComboBox* names;
+    QString code;
+    QString name; // as the record's join gives it: empty for a code that names nothing
+};
+// The pairs a stored code was added to, to be taken back out.
+using StoredCodesAdded = std::vector<std::pair<ComboBox*, ComboBox*>>;
+// Chooses each pair's stored code. A record may hold a code its list no longer offers (taken off
+// its group, or never in it): that code is added as the last item of both lists and chosen, and
+// the pair noted in `added`, so that a save of other boxes writes the code back unchanged instead
+// of the empty text of a list with nothing chosen.
+void sbCombo_ShowStoredCodes(const std::vector<StoredCodeChoice>& choices, StoredCodesAdded& added);
+// Takes the items sbCombo_ShowStoredCodes added back out of their lists (before the next record,
+// a new one among them, is shown) and forgets them.
+void sbCombo_DropStoredCodes(StoredCodesAdded& added);
 
 // Gives grid column `col` its drop-down list. With a session, `listOrSql` is a query whose field 0
 // makes the list, and receives the list built (each item followed by a tab).

@@ -712,11 +712,37 @@ void KNTI0205::Data_Insert()
     sbNewReceipt();
 }
 
+std::vector<StoredCodeChoice> KNTI0205::fnStoredCodes() const
+{
+    const auto stored = [this](ComboBox* codes, ComboBox* names) {
+        StoredCodeChoice c{codes, names, {}, {}};
+        for (const FieldControlInfo& f : mHeaderFields) {
+            if (f.Ctrl == codes) c.code = f.LoadedValue;
+            if (f.Ctrl == names) c.name = f.LoadedValue;
+        }
+        return c;
+    };
+    return {stored(CBOSMP_SEASON, CBOSMP_SEASON1), stored(CBOSMP_TYPE, CBOSMP_TYPE1),
+            stored(CBORECEIPT_METHOD, CBORECEIPT_METHOD1), stored(CBOSMP_STATUS, CBOSMP_STATUS1)};
+}
+
+void KNTI0205::sbStoredCodesShown()
+{
+    sbStoredCodesDropped();
+    sbCombo_ShowStoredCodes(fnStoredCodes(), mStoredCodeAdded);
+}
+
+void KNTI0205::sbStoredCodesDropped()
+{
+    sbCombo_DropStoredCodes(mStoredCodeAdded);
+}
+
 void KNTI0205::sbNewReceipt()
 {
     statusChanged = 0;
     rememberedStatus.clear();
     mode = kInsert;
+    sbStoredCodesDropped();
     sbForm_Clear(mHeaderFields);
     // The check box cleared while already clear says nothing: the bases follow it here.
     sbOriginEnable();
@@ -747,7 +773,10 @@ void KNTI0205::sbNewReceipt()
 void KNTI0205::Data_Insert1(const QString& what)
 {
     pairs_->forgetEdits();
-    if (what == QLatin1String("A")) sbForm_Clear(mHeaderFields);
+    if (what == QLatin1String("A")) {
+        sbStoredCodesDropped();
+        sbForm_Clear(mHeaderFields);
+    }
     if (SSTab->Tab() == 1) {
         sbComboGrid_Reset(*SS2);
         mCombosRead.clear();
@@ -832,6 +861,7 @@ void KNTI0205::sbDataQuery(const QString& kind)
     }
     sbForm_FillFromResult(*mDb, mHeaderFields);
     mDb->MClose();
+    sbStoredCodesShown();
     rememberedStatus = CBOSMP_STATUS1->Text().trimmed();
     statusChanged = 0;
     // The fabric shown stays the one asked for when the receipt has it.
@@ -1285,6 +1315,9 @@ void KNTI0205::Change_lang()
     // change the clerk made before the switch stays to be dated.
     const int changed = statusChanged;
     filling_ = true;
+    // The refill takes the stored codes added to the lists out with the rest.
+    const bool storedShown = !mStoredCodeAdded.empty();
+    mStoredCodeAdded.clear();
     sbForm_ComboInit();
     for (auto [code, name, value] :
          {std::tuple{CBOSMP_STATUS, CBOSMP_STATUS1, status}, std::tuple{CBORECEIPT_METHOD, CBORECEIPT_METHOD1, method},
@@ -1293,6 +1326,14 @@ void KNTI0205::Change_lang()
         if (value.isEmpty()) continue;
         sbCombo_SelectText(*code, value);
         name->setListIndex(code->ListIndex());
+    }
+    // A stored code no list offers comes back as the receipt holds it, its name read again in the
+    // new language by the next query.
+    if (storedShown) {
+        std::vector<StoredCodeChoice> choices;
+        for (const StoredCodeChoice& c : fnStoredCodes())
+            if (c.codes->ListIndex() < 0) choices.push_back(c);
+        sbCombo_ShowStoredCodes(choices, mStoredCodeAdded);
     }
     filling_ = false;
     statusChanged = changed;

@@ -16,6 +16,7 @@
 
 #include "app/screen.h"
 #include "data/binding/descriptors.h"
+#include "data/binding/fills.h"
 #include "data/row_image.h"
 
 class CheckBox;
@@ -131,6 +132,13 @@ private:
     data::KeptImage mCombosRead;
     db::DbSession* mDb = nullptr;
     bool filling_ = false;
+    // A code the receipt shown stores that its header list does not offer (a season, type,
+    // receipt method or status taken off its group): shown as the list's last item while that
+    // receipt is shown, so that a save of other boxes writes it back unchanged.
+    void sbStoredCodesShown();
+    std::vector<StoredCodeChoice> fnStoredCodes() const; // the header's pairs with what the query read
+    void sbStoredCodesDropped();
+    StoredCodesAdded mStoredCodeAdded;
     // The body part whose fabric the page shows (its list index), chosen again when the clerk
     // stays at the question before another one; a fabric opened from the tracking asks nothing.
     int bodyShown_ = -1;
