@@ -185,7 +185,12 @@ KNTI0237::KNTI0237() : Screen(QStringLiteral("KNTI0237"))
         if (c == kBoxKg || c == kKg) sbSSCellFloatType(*SS, c, {}, 8, 2);
         if (c == kCount || c == kOldCount) sbSSCellFloatType(*SS, c, {}, 8, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
-        if (c == kCancel) sbSSColLock(*SS, c);
+        // The cancel box takes no typing, only the screen's own toggle on a click, but stays
+        // white as the count does: the two columns the clerk acts on.
+        if (c == kCancel) {
+            sbSSColLock(*SS, c);
+            sbSSColLock(*SS, c, QColor(Qt::white));
+        }
         else if (c != kCount) sbSSColLockShade(*SS, c, QColor(255, 255, 202));
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };

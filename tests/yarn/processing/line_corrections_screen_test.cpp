@@ -438,4 +438,25 @@ TEST_F(LineCorrectionsScreen, TheResetLeavesNoOtherCustomerShownOverTheMillsCode
     }
 }
 
+// The cells the clerk acts on, the count he types and the cancel box he clicks, stay white on the
+// queried lines; every other shown column carries the pale yellow of cells that take nothing.
+TEST_F(LineCorrectionsScreen, OnlyTheCountAndTheCancelBoxAreWhite)
+{
+    s->Data_Query();
+    ASSERT_EQ(s->ModeText(), "조회");
+    const QColor yellow(255, 255, 202), white(255, 255, 255);
+    const struct {
+        int col;
+        QColor colour;
+    } cases[] = {{KNTI0237::kDate, yellow}, {KNTI0237::kLot, yellow}, {KNTI0237::kBoxKg, yellow},
+                 {KNTI0237::kKg, yellow},   {KNTI0237::kPaper, yellow}, {KNTI0237::kCount, white},
+                 {KNTI0237::kCancel, white}};
+    for (const auto& c : cases)
+        for (int row = 1; row <= s->SS->MaxRows(); ++row) {
+            s->SS->Col = c.col;
+            s->SS->Row = row;
+            EXPECT_EQ(s->SS->BackColor(), c.colour) << "column " << c.col << " row " << row;
+        }
+}
+
 } // namespace
