@@ -81,14 +81,7 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     P.gridOrder = QStringLiteral("TSL154.CUST_CODE, TSL154.DEPT_CODE");
     P.unlockOnEmpty = {1, 3};
 
-    const auto customerChanged = [this] {
-        // Staying with changes typed over a headquarters shown keeps that headquarters: the next
-        // code proposed would turn it into a new one, and its save would store a copy.
-        if (!fnConfirmLeave()) return;
-        fnDataSSQuery();
-        msMode = msQueriedKey.isEmpty() ? gsModeInsert : gsModeQuery;
-        sbDeptCode_Next();
-    };
+    const auto customerChanged = [this] { sbCustomerLookedUp(); };
     sbLookupPair(*TxtCust_Code, *TxtCust_Name,
                  {QStringLiteral("거래처 찾기 "), QStringLiteral("TSL15"), QStringLiteral("CODE"), QStringLiteral("SNAME"),
                   {}, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, QStringLiteral("N"),

@@ -79,10 +79,7 @@ KNTI01076::KNTI01076() : ListRecordScreen(QStringLiteral("KNTI01076"), QStringLi
     P.unlockOnEmpty = {1, 4};
     P.findSource = QStringLiteral(" FROM TSL156 LEFT OUTER JOIN TSL15 a ON TSL156.CUST_CODE = a.CODE where 1 = 1 ");
 
-    const auto customerChanged = [this] {
-        Data_Query();
-        sbSeq_Next();
-    };
+    const auto customerChanged = [this] { sbCustomerLookedUp(); };
     sbLookupPair(*TxtCust_Code, *TxtCust_Name,
                  {QStringLiteral("거래처 찾기 "), QStringLiteral("tsl15"), QStringLiteral("code"), QStringLiteral("sname"),
                   {}, QStringLiteral("거래처코드"), 10, QStringLiteral("거래처명"), 27, QStringLiteral("N"),

@@ -109,13 +109,24 @@ ListRecordScreen::ListRecordScreen(const QString& name, const QString& table, QW
 {
 }
 
-void ListRecordScreen::Data_Query()
+void ListRecordScreen::Data_Query() { fnReadList(); }
+
+bool ListRecordScreen::fnReadList()
 {
     if (!fnConfirmLeave())
-        return;
+        return false;
     fnDataSSQuery();
     // The list's rows say nothing about the record in the form.
     msMode = msQueriedKey.isEmpty() ? gsModeInsert : gsModeQuery;
+    return true;
+}
+
+// The number is proposed only once the clerk has let the typing go: proposed over a record he
+// stays with, it would turn that record into a new one, and its save would store a copy.
+void ListRecordScreen::sbCustomerLookedUp()
+{
+    if (fnReadList())
+        sbNextNumber();
 }
 
 void ListRecordScreen::Data_Save()

@@ -37,6 +37,10 @@ public:
 
     // The list of the parent key's records (the grid query).
     void Data_Query() override;
+    // The customer in the box looked up (its code left, its finder, Enter in its name): the list
+    // read again and the customer's next number proposed, after the unsaved-input question.
+    // Staying with the typing keeps the record shown, its number and mode with it.
+    void sbCustomerLookedUp();
     void Data_Save() override;
     void Data_SSInsert();
     // The moves' second names, kept as the old grid screens had them: nothing dispatches them.
@@ -53,6 +57,9 @@ public:
     void Form_Activate() override;
 
 protected:
+    // The list read again after the unsaved-input question; false when the clerk stays with
+    // the typing, which leaves the list and the record as they are.
+    bool fnReadList();
     // The grid column that holds a record's key.
     int miListKeyCol = 1;
     // Proposes the customer's next record number (mode "추가"); called when the hand-over is taken.

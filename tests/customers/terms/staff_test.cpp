@@ -3,6 +3,8 @@
 
 #include "customers/customers_fixture.h"
 
+#include <QTest>
+
 #include "app/messages.h"
 #include "controls/grid/grid.h"
 #include "controls/boxes/text_box.h"
@@ -14,6 +16,7 @@
 namespace {
 
 using customerstest::ID_OK;
+using customerstest::ID_CANCEL;
 
 class Staff : public customerstest::CustomersTest {
 protected:
@@ -154,6 +157,40 @@ TEST_F(Staff, RowClickUpdateAndDeleteThenTheNumberIsGivenAgain)
     EXPECT_EQ(count("TSL156"), 1);
     s->Data_Insert();
     EXPECT_EQ(s->TxtSeq->Text(), "0002") << "the highest number deleted is given again";
+}
+
+// A person shown and changed, then Enter in the customer's name box (reached by Shift+Tab; its
+// look-up reads the list and proposes the next number): the unsaved-input question comes first.
+// Leaving the typing takes the proposal; staying with it keeps the person it was typed over, the
+// number and mode with him, so that the save updates him rather than storing a copy.
+TEST_F(Staff, ACustomerLookUpOverTypedChangesAsksAndStayingKeepsThePerson)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL156 (CUST_CODE, SEQ, NAME) VALUES ('0101', '0001', '김'), ('0101', '0002', '이')"));
+    auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+    const struct {
+        int answer;
+        const char *seq, *mode;
+    } cases[] = {{ID_CANCEL, "0002", "조회"}, {platform::ID_NO, "0003", "추가"}};
+    for (const auto& c : cases) {
+        s->SS->Click(1, 2);
+        ASSERT_EQ(s->ModeText(), "조회") << c.answer;
+        s->TxtHTel->setText({});
+        QTest::keyClicks(s->TxtHTel, "090");
+        boxes();
+        dialogs.answerMessage(c.answer);
+        int enter = vbKeyReturn;
+        s->TxtCust_Name->KeyDown(enter, 0);
+        EXPECT_EQ(boxes().size(), 1) << "the unsaved-input question, answer " << c.answer;
+        EXPECT_EQ(s->TxtSeq->Text(), QString::fromUtf8(c.seq)) << c.answer;
+        EXPECT_EQ(s->ModeText(), QString::fromUtf8(c.mode)) << c.answer;
+        EXPECT_EQ(s->TxtName->Text(), "이") << c.answer;
+        if (c.answer != ID_CANCEL) continue;
+        // Stayed with: the save updates the person the change was typed over.
+        dialogs.answerMessage(ID_OK);
+        answerReset(false);
+        s->Data_Save();
+        EXPECT_EQ(rows("SELECT SEQ, NAME, HTEL FROM TSL156 ORDER BY SEQ"), (QStringList{"0001|김|", "0002|이|090"}));
+    }
 }
 
 // The clerk is told of the delete over the person he deleted: the list is read again and the
