@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QPointer>
+#include <QTest>
+#include <functional>
+#include <QApplication>
 
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -294,6 +297,42 @@ TEST_F(MachinesHeldTest, BadCountsAndDatesAreRefusedBeforeAnyStatement)
     press(BTN_SAVE);
     EXPECT_EQ(boxes(), QStringList{"기준일자 누락|기준일자가 입력되지 않거나 잘못 입력되었습니다.     "});
     EXPECT_EQ(stored().value(1), "HTX00|2640|30|10|4");
+}
+
+// A base date typed short is told in the box of the query's own date check, icon and blanks
+// included, whether the box refuses it as it is left or the query finds it.
+TEST_F(MaterialScreensTest, AShortBaseDateIsToldAsTheQueryTellsIt)
+{
+    auto* s = open<KNTI0112>("KNTI0112");
+    ASSERT_NE(s, nullptr);
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    const struct {
+        const char* how;
+        std::function<void()> query;
+    } cases[] = {
+        {"a date set short", [s] {
+             s->DATNOWDATE->setText("2031/01/0");
+             s->Data_Query();
+         }},
+        {"a date typed short and F2", [s] {
+             s->DATNOWDATE->setText({});
+             s->DATNOWDATE->setFocus();
+             QTest::keyClicks(s->DATNOWDATE, "2031/12");
+             QTest::keyClick(s->DATNOWDATE, Qt::Key_F2);
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const qsizetype before = dialogs.shown().size();
+        c.query();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().last().title, "기준일자 누락");
+        EXPECT_EQ(dialogs.shown().last().text, "기준일자가 입력되지 않거나 잘못 입력되었습니다.     ");
+        EXPECT_EQ(dialogs.shown().last().flags & 0xF0, platform::MB_INFORMATION);
+    }
+    boxes();
 }
 
 // The totals are the rows': a query over typed counts answered Cancel keeps both; a query that
