@@ -133,12 +133,16 @@ void KNTI0112::Data_Query()
 {
     if (!fnCheckStdDate()) return;
     const QScopedValueRollback<bool> zero(zeroTotals_, true);
+    queryProceeded_ = false;
     fnDataQuery(QStringLiteral("V"));
-    msMode = gsModeQuery;
+    // Found or not, a query that went on is the query mode; one given up at the unsaved-input
+    // question leaves the mode, so that a new snapshot's reset asks no reset question.
+    if (queryProceeded_) msMode = gsModeQuery;
 }
 
 void KNTI0112::sbQueryProceeds()
 {
+    queryProceeded_ = true;
     // The totals go with the rows: kept beside the rows the clerk stays with after Cancel.
     if (!zeroTotals_) return;
     TXTHAVE->setValue(0);

@@ -335,6 +335,38 @@ TEST_F(MaterialScreensTest, AShortBaseDateIsToldAsTheQueryTellsIt)
     boxes();
 }
 
+// A query given up at the unsaved-input question leaves the new snapshot's mode: the reset that
+// follows asks nothing more than it did before; a query that goes on is a query.
+TEST_F(MaterialScreensTest, AQueryGivenUpKeepsTheModeOfANewSnapshot)
+{
+    const struct {
+        const char* what;
+        int answer;
+        const char* mode;
+    } cases[] = {
+        {"Cancel", platform::ID_CANCEL, "추가"},
+        {"drop the typing", platform::ID_NO, "조회"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* s = open<KNTI0112>("KNTI0112");
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->ModeText(), "추가");
+        s->SS->SetText(3, 1, "2640");
+        s->SS->SetText(5, 1, "3");
+        s->SS->SetText(0, 1, "I");
+        s->SS->noteUserEdit();
+        dialogs.answerMessage(c.answer, "저장하지 않은");
+        press(BTN_QUERY);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->ModeText(), c.mode);
+        boxes();
+        s->SS->markEditsSaved();
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The totals are the rows': a query over typed counts answered Cancel keeps both; a query that
 // goes on sums the rows it reads.
 TEST_F(MachinesHeldTest, TheTotalsStayWithTheRowsACancelKeeps)
