@@ -29,6 +29,10 @@
 namespace {
 
 const QString kFailed = QStringLiteral("저장중 에러가발생하였습니다.     ");
+// One box for a base date missing or wrong, whether the date box refuses it as it is left or a
+// query or save finds it.
+const QString kDateMissing = QStringLiteral("기준일자가 입력되지 않거나 잘못 입력되었습니다.     ");
+const QString kDateMissingTitle = QStringLiteral("기준일자 누락");
 constexpr int kHeaderHeight = 600;
 
 QString countLine(const char* label, int n)
@@ -72,7 +76,7 @@ KNTI0112::KNTI0112() : MasterScreen(QStringLiteral("KNTI0112"), QStringLiteral("
 
     P.offered = {BTN_QUERY, BTN_TOP, BTN_PREVIOUS, BTN_NEXT, BTN_BOTTOM, BTN_INSERT, BTN_SAVE, BTN_EXIT};
     setAuthGrids({SS});
-    setDateMessage(QStringLiteral("기준일자가 입력되지 않거나 잘못 입력되었습니다."), QStringLiteral("기준일자 누락"));
+    setDateMessage(kDateMissing, kDateMissingTitle, platform::MB_INFORMATION);
 
     btnInsert->Click = [this] { fnTrapped([&] { btnInsert_Click(); }); };
     SS->Change = [this](int Col, int Row) { fnTrapped([&] { SS_Change(Col, Row); }); };
@@ -121,8 +125,7 @@ bool KNTI0112::fnCheckStdDate()
 {
     const QString date = DATNOWDATE->Text().trimmed();
     if (date.size() == 10 && data::fnReadDate(date).isValid()) return true;
-    platform::Dialogs::current().msgBox(QStringLiteral("기준일자가 입력되지 않거나 잘못 입력되었습니다.     "),
-                                        platform::MB_INFORMATION, QStringLiteral("기준일자 누락"));
+    platform::Dialogs::current().msgBox(kDateMissing, platform::MB_INFORMATION, kDateMissingTitle);
     return false;
 }
 
@@ -130,12 +133,16 @@ void KNTI0112::Data_Query()
 {
     if (!fnCheckStdDate()) return;
     const QScopedValueRollback<bool> zero(zeroTotals_, true);
+    queryProceeded_ = false;
     fnDataQuery(QStringLiteral("V"));
-    msMode = gsModeQuery;
+    // Found or not, a query that went on is the query mode; one given up at the unsaved-input
+    // question leaves the mode, so that a new snapshot's reset asks no reset question.
+    if (queryProceeded_) msMode = gsModeQuery;
 }
 
 void KNTI0112::sbQueryProceeds()
 {
+    queryProceeded_ = true;
     // The totals go with the rows: kept beside the rows the clerk stays with after Cancel.
     if (!zeroTotals_) return;
     TXTHAVE->setValue(0);

@@ -64,6 +64,7 @@ private:
     static std::vector<data::ImageQuery> fnRowsImage(const QString& date);
     int miSort = 0;
     bool zeroTotals_ = false; // a query from the date box empties the totals first
+    bool queryProceeded_ = false; // past the unsaved-input question
     QString mRowsDate; // the date whose rows the grid read
     data::KeptImage mRowsRead;
 };

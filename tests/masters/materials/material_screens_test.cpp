@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QPointer>
+#include <QTest>
+#include <functional>
+#include <QApplication>
 
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -294,6 +297,74 @@ TEST_F(MachinesHeldTest, BadCountsAndDatesAreRefusedBeforeAnyStatement)
     press(BTN_SAVE);
     EXPECT_EQ(boxes(), QStringList{"기준일자 누락|기준일자가 입력되지 않거나 잘못 입력되었습니다.     "});
     EXPECT_EQ(stored().value(1), "HTX00|2640|30|10|4");
+}
+
+// A base date typed short is told in the box of the query's own date check, icon and blanks
+// included, whether the box refuses it as it is left or the query finds it.
+TEST_F(MaterialScreensTest, AShortBaseDateIsToldAsTheQueryTellsIt)
+{
+    auto* s = open<KNTI0112>("KNTI0112");
+    ASSERT_NE(s, nullptr);
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    const struct {
+        const char* how;
+        std::function<void()> query;
+    } cases[] = {
+        {"a date set short", [s] {
+             s->DATNOWDATE->setText("2031/01/0");
+             s->Data_Query();
+         }},
+        {"a date typed short and F2", [s] {
+             s->DATNOWDATE->setText({});
+             s->DATNOWDATE->setFocus();
+             QTest::keyClicks(s->DATNOWDATE, "2031/12");
+             QTest::keyClick(s->DATNOWDATE, Qt::Key_F2);
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const qsizetype before = dialogs.shown().size();
+        c.query();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().last().title, "기준일자 누락");
+        EXPECT_EQ(dialogs.shown().last().text, "기준일자가 입력되지 않거나 잘못 입력되었습니다.     ");
+        EXPECT_EQ(dialogs.shown().last().flags & 0xF0, platform::MB_INFORMATION);
+    }
+    boxes();
+}
+
+// A query given up at the unsaved-input question leaves the new snapshot's mode: the reset that
+// follows asks nothing more than it did before; a query that goes on is a query.
+TEST_F(MaterialScreensTest, AQueryGivenUpKeepsTheModeOfANewSnapshot)
+{
+    const struct {
+        const char* what;
+        int answer;
+        const char* mode;
+    } cases[] = {
+        {"Cancel", platform::ID_CANCEL, "추가"},
+        {"drop the typing", platform::ID_NO, "조회"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* s = open<KNTI0112>("KNTI0112");
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->ModeText(), "추가");
+        s->SS->SetText(3, 1, "2640");
+        s->SS->SetText(5, 1, "3");
+        s->SS->SetText(0, 1, "I");
+        s->SS->noteUserEdit();
+        dialogs.answerMessage(c.answer, "저장하지 않은");
+        press(BTN_QUERY);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->ModeText(), c.mode);
+        boxes();
+        s->SS->markEditsSaved();
+        s->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The totals are the rows': a query over typed counts answered Cancel keeps both; a query that
