@@ -301,7 +301,14 @@ RoundPage::RoundPage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
             sbAllocGrid_Finder(col, row);
         }
     };
-    CBOSTATUS->Click = [this] { CBOSTATUS_NAME->setListIndex(CBOSTATUS->ListIndex()); };
+    CBOSTATUS->Click = [this] {
+        // The name list dates the status when it moves; a letter chosen again over the one shown
+        // leaves it in place, and the status is dated today all the same.
+        if (CBOSTATUS_NAME->ListIndex() == CBOSTATUS->ListIndex())
+            TXTSTAT_DATE->setText(today());
+        else
+            CBOSTATUS_NAME->setListIndex(CBOSTATUS->ListIndex());
+    };
     CBOSTATUS_NAME->Click = [this] {
         CBOSTATUS->setListIndex(CBOSTATUS_NAME->ListIndex());
         TXTSTAT_DATE->setText(today());

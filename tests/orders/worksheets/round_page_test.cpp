@@ -167,6 +167,26 @@ TEST_F(RoundPageTest, StatusColoursAndACancelledRoundSavedAsAnother)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_STYLE_STAT"), "4") << "one row per status date: the cancel replaced the day's N";
 }
 
+// Choosing a status in either list, even the one it already shows, dates the status today: the
+// clerk confirms the round's status as of the day he chose it.
+TEST_F(RoundPageTest, AStatusChosenAgainIsDatedToday)
+{
+    newRound(3, {{"100", ""}});
+    save();
+    boxes();
+    platform::Clock::set(platform::Clock::now().addDays(2));
+    const QString today = platform::Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    for (ComboBox* list : {p->CBOSTATUS, p->CBOSTATUS_NAME}) {
+        p->sbRound_Clear(); // the choice before is let go
+        p->SS20_Click(kRgFirstRound, 3);
+        ASSERT_EQ(p->TXTSTAT_DATE->Text(), "2031/03/14") << "the stored status date";
+        emit list->activated(list->ListIndex()); // the entry shown, chosen again
+        EXPECT_EQ(p->TXTSTAT_DATE->Text() + "|" + p->CBOSTATUS->Text() + "|" + p->CBOSTATUS_NAME->Text(),
+                  today + QString::fromUtf8("|N|작지통지"))
+            << list->objectName().toStdString();
+    }
+}
+
 // A round stored without a status letter (no history row, an empty or unknown round status) is
 // not taken for a cancelled one: the page shows "N" and a save of its price keeps it open.
 TEST_F(RoundPageTest, ARoundWithoutAStatusLetterIsNotSavedAsCancelled)
