@@ -527,9 +527,10 @@ TEST_F(SubconSheetTest, TheStepAfterADeleteAsksNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         ASSERT_TRUE(exec("DELETE FROM MK_SUBCON_SHEET"));
-        if (c.before)
+        if (c.before) {
             ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL) VALUES "
                              "('2031030001', '0201', '0101', 1)"));
+        }
         ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL) VALUES "
                          "('2031030001', '0201', '0101', 2)"));
         keys("2031030001", "AB", "2", "E");

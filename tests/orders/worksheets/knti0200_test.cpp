@@ -1023,7 +1023,9 @@ TEST_F(Knti0200Test, StyleAndRepresentativeReadsThatFailSayWhy)
         EXPECT_TRUE(shown[0].startsWith(gsMsgTitle() + "|")) << shown[0].toStdString();
         EXPECT_FALSE(shown[0].contains(gsMsgNotSaved())) << shown[0].toStdString();
         EXPECT_NE(fnScreenInstance("KNTI0200"), nullptr) << "the screen stays open";
-        if (c.membersStay) EXPECT_EQ(rep->SS90->GetText(5, 1), member);
+        if (c.membersStay) {
+            EXPECT_EQ(rep->SS90->GetText(5, 1), member);
+        }
     }
 }
 
