@@ -868,7 +868,9 @@ TEST_F(RoundPageTest, LeavingTheStyleBoxOnTheStyleShownKeepsTheRound)
         p->TXTSTYLE_NO20->LostFocus();
         EXPECT_EQ(p->TXTSTYLE_NO21->Text(), QString::fromLatin1(c.style));
         EXPECT_EQ(p->TXTCOMBO_NAME->Text(), QString::fromLatin1(c.combo));
-        if (*c.combo) EXPECT_EQ(p->TXTUNIT_PRICE->Text(), "4.5") << "what was typed stays";
+        if (*c.combo) {
+            EXPECT_EQ(p->TXTUNIT_PRICE->Text(), "4.5") << "what was typed stays";
+        }
         boxes();
     }
 }
