@@ -86,6 +86,34 @@ TEST_F(FindLot, EnterChoosesTheActiveRowAndEscapeClosesWithoutAChoice)
     }
 }
 
+// The headers name no lot: a double click on the column's header chooses nothing and the list
+// stays open; one on a row's number chooses that row's lot.
+TEST_F(FindLot, DoubleClickOnAHeader)
+{
+    const struct {
+        Qt::Orientation header;
+        std::optional<QString> chosen;
+    } cases[] = {{Qt::Horizontal, std::nullopt}, {Qt::Vertical, "L%2"}};
+    for (const auto& c : cases) {
+        bool openAfter = false;
+        dialogs.answerWindow([&](QDialog& d) {
+            FIND_LOT& lot = popup(d);
+            QHeaderView* header = nullptr;
+            for (QHeaderView* h : lot.SS->findChildren<QHeaderView*>())
+                if (h->orientation() == c.header && h->isVisible()) header = h;
+            ASSERT_NE(header, nullptr);
+            const int section = 1; // the lot column, or the second row
+            const int pos = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+            const QPoint at = c.header == Qt::Horizontal ? QPoint(pos, header->height() / 2) : QPoint(header->width() / 2, pos);
+            QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, at);
+            openAfter = d.isVisible();
+            if (openAfter) d.reject();
+        });
+        EXPECT_EQ(fnFindLot(statement()), c.chosen) << c.header;
+        EXPECT_EQ(openAfter, !c.chosen) << c.header;
+    }
+}
+
 TEST_F(FindLot, NoLotsShowOneEmptyRow)
 {
     dialogs.answerWindow([&](QDialog& d) {

@@ -43,7 +43,12 @@ FIND_LOT::FIND_LOT(QWidget* parent)
     const int columns = controls::colUnitsToPixels(SS->ColWidth(0)) + controls::colUnitsToPixels(SS->ColWidth(1));
     resize(std::max(width(), columns + 68), height());
 
-    SS->DblClick = [this](int col, int row) { choose(col, row); };
+    // A double click on the header names no lot, and one on a row's number means that row's lot:
+    // the header's caption or the row's empty state cell written into the opener's lot field would
+    // be a lot no box carries.
+    SS->DblClick = [this](int, int row) {
+        if (row >= 1 && row <= SS->MaxRows()) choose(1, row);
+    };
     SS->KeyDown = [this](int& keyCode, int) {
         if (keyCode == vbKeyReturn)
             choose(SS->ActiveCol(), SS->ActiveRow());
