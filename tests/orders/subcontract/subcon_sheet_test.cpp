@@ -656,3 +656,23 @@ TEST_F(SubconSheetTest, ACustomerChangedAfterTheStyleRefusesTheSave)
 }
 
 } // namespace
+
+namespace {
+
+// Machines, a unit price and a daily quantity are never below nothing: a minus typed ahead of the
+// digits is refused at the key, so no sheet is stored knitting on fewer than no machines.
+TEST_F(SubconSheetTest, TheSheetsFiguresTakeNoMinus)
+{
+    for (const char* name : {"TXTMACH_CNT", "TXTUNIT_PRICE", "FLTDAY_PLAN"}) {
+        SCOPED_TRACE(name);
+        auto* box = s->findChild<cFloat*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        box->setText(QString());
+        box->setFocus();
+        QTest::keyClicks(box, "-3");
+        EXPECT_FALSE(box->Text().contains('-')) << box->Text().toStdString();
+        EXPECT_GE(box->Value(), 0);
+    }
+}
+
+} // namespace
