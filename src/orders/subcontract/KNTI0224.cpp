@@ -303,6 +303,10 @@ void KNTI0224::sbSS_ColumnInit()
     sbSS_AddColumn(mColumns, *SS, QStringLiteral("LOSS_SUBCON"), QStringLiteral("LOSS(%)"), QStringLiteral("F"), {}, 20,
                    8, 1, 0, n);
     SS->setMaxCols(n);
+    // A loss granted to the knitter is never below nothing: a minus is refused at the key.
+    SS->Col = 6;
+    SS->Row = -1;
+    SS->setTypeFloatMin(0);
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     sbSSBlockAlign(*SS, 1, 1, 0, 0);
 }
