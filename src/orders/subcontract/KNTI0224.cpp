@@ -121,6 +121,8 @@ KNTI0224::KNTI0224() : Screen(QStringLiteral("KNTI0224"))
     DATStart_Date = date("DATStart_Date");
     DATDeli_Date = date("DATDeli_Date");
     for (cFloat* twoPlaces : {TXTUNIT_PRICE, FLTDAY_PLAN}) twoPlaces->setMaskDecimalPlaces(2);
+    // Machines, a price and a daily quantity are never below nothing: a minus is refused at the key.
+    for (cFloat* figure : {TXTMACH_CNT, TXTUNIT_PRICE, FLTDAY_PLAN}) figure->setMinValue(0);
     for (cFloat* onePlace : {TXTWIDTH, TXTWIDTH_ETC, TXTYD_WEIGHT}) onePlace->setMaskDecimalPlaces(1);
     for (cText* name : {TxtSub_Name, txtCust_NAME, TXTSTYLE_NO}) name->setIsdicbtn(true);
     for (cText* hidden : {TXTPO_NO, TxtSub_Com, TxtCust_CODE, TXTSTYLE_NO1, TXTWS_SERL}) hidden->setVisible(false);
@@ -301,6 +303,10 @@ void KNTI0224::sbSS_ColumnInit()
     sbSS_AddColumn(mColumns, *SS, QStringLiteral("LOSS_SUBCON"), QStringLiteral("LOSS(%)"), QStringLiteral("F"), {}, 20,
                    8, 1, 0, n);
     SS->setMaxCols(n);
+    // A loss granted to the knitter is never below nothing: a minus is refused at the key.
+    SS->Col = 6;
+    SS->Row = -1;
+    SS->setTypeFloatMin(0);
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     sbSSBlockAlign(*SS, 1, 1, 0, 0);
 }

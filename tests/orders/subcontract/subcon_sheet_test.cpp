@@ -15,6 +15,7 @@
 #include "app/shell/status_bar.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/grid.h"
+#include "controls/grid_test_util.h"
 #include "controls/labels.h"
 #include "controls/user_edit.h"
 #include "controls/boxes/text_box.h"
@@ -654,6 +655,45 @@ TEST_F(SubconSheetTest, ACustomerChangedAfterTheStyleRefusesTheSave)
     const QStringList shown = boxes();
     EXPECT_TRUE(!shown.isEmpty() && shown[0].contains(QString::fromUtf8("거래처"))) << shown.join(" / ").toStdString();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET WHERE COM_CODE = '0102'"), "0");
+}
+
+} // namespace
+
+namespace {
+
+// Machines, a unit price and a daily quantity are never below nothing: a minus typed ahead of the
+// digits is refused at the key, so no sheet is stored knitting on fewer than no machines.
+TEST_F(SubconSheetTest, TheSheetsFiguresTakeNoMinus)
+{
+    for (const char* name : {"TXTMACH_CNT", "TXTUNIT_PRICE", "FLTDAY_PLAN"}) {
+        SCOPED_TRACE(name);
+        auto* box = s->findChild<cFloat*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr);
+        box->setText(QString());
+        box->setFocus();
+        QTest::keyClicks(box, "-3");
+        EXPECT_FALSE(box->Text().contains('-')) << box->Text().toStdString();
+        EXPECT_GE(box->Value(), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A loss granted to the knitter is never below nothing: a minus typed into the rate is refused at
+// the key, so the save stores no negative rate, nor one as the worksheet yarn's default.
+TEST_F(SubconSheetTest, TheKnittersRateTakesNoMinus)
+{
+    keys("2031030001", "AB", "1", "C");
+    s->Data_Query();
+    save();
+    ASSERT_EQ(yarns(), (QStringList{"10001=", "10002=3.5"}));
+    gridtest::focusCell(*s, *s->SS, 6, 1);
+    gridtest::type(*s->SS, "-2");
+    gridtest::key(*s->SS, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s->SS->GetText(6, 1).contains('-')) << s->SS->GetText(6, 1).toStdString();
 }
 
 } // namespace
