@@ -21,6 +21,7 @@
 #include "masters/materials/KNTI0012.h"
 #include "masters/plant/KNTI0112.h"
 #include "number_refusal.h"
+#include "short_date_cases.h"
 
 namespace {
 
@@ -307,23 +308,7 @@ TEST_F(MaterialScreensTest, AShortBaseDateIsToldAsTheQueryTellsIt)
     ASSERT_NE(s, nullptr);
     s->show();
     QApplication::setActiveWindow(s->window());
-    const struct {
-        const char* how;
-        std::function<void()> query;
-    } cases[] = {
-        {"a date set short", [s] {
-             s->DATNOWDATE->setText("2031/01/0");
-             s->Data_Query();
-         }},
-        {"a date typed short and F2", [s] {
-             s->DATNOWDATE->setText({});
-             s->DATNOWDATE->setFocus();
-             QTest::keyClicks(s->DATNOWDATE, "2031/12");
-             QTest::keyClick(s->DATNOWDATE, Qt::Key_F2);
-             QCoreApplication::processEvents();
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : datetest::fnShortDateCases(s->DATNOWDATE, [s] { s->Data_Query(); }, "2031/01/0", "2031/12")) {
         SCOPED_TRACE(c.how);
         const qsizetype before = dialogs.shown().size();
         c.query();

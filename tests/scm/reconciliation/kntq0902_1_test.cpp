@@ -17,6 +17,7 @@
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/boxes/text_box.h"
+#include "short_date_cases.h"
 #include "controls/buttons.h"
 #include "controls/grid/grid.h"
 #include "controls/keycodes.h"
@@ -194,23 +195,7 @@ TEST_F(ReconcileScreen, AHalfTypedDateIsToldAsTheQueryTellsAWrongDate)
     ASSERT_NE(s, nullptr);
     s->show();
     QApplication::setActiveWindow(s->window());
-    const struct {
-        const char* how;
-        std::function<void()> query;
-    } cases[] = {
-        {"a date set short", [s] {
-             s->DATNOWDate->setText("2026/03/0");
-             s->Data_Query();
-         }},
-        {"a date typed short and F2", [s] {
-             s->DATNOWDate->setText({});
-             s->DATNOWDate->setFocus();
-             QTest::keyClicks(s->DATNOWDate, "2026/12");
-             QTest::keyClick(s->DATNOWDate, Qt::Key_F2);
-             QCoreApplication::processEvents();
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : datetest::fnShortDateCases(s->DATNOWDate, [s] { s->Data_Query(); }, "2026/03/0", "2026/12")) {
         SCOPED_TRACE(c.how);
         const qsizetype before = dialogs.shown().size();
         c.query();
