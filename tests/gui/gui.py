@@ -1100,10 +1100,14 @@ def _knt_collation(a, b):
 
 
 def sql(query, *args):
+    """Runs one statement on the demo's database; a statement that writes is committed, so that a
+    driver can set a case up (a closing without a commit would take the write back unseen)."""
     con = sqlite3.connect(DB, timeout=10)
     con.create_collation("KNT", _knt_collation)
     try:
-        return con.execute(query, args).fetchall()
+        rows = con.execute(query, args).fetchall()
+        con.commit()
+        return rows
     finally:
         con.close()
 
