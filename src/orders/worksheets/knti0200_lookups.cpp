@@ -165,15 +165,19 @@ void sbClassPair(const ClassPair& c)
         fnCodeFind(title, c.table, c.codeCol, c.nameCol, condition, QStringLiteral("A"), c.code, c.codeCaption, 9,
                    nameCaption, 27, c.name, stay, mode, field, 0);
     };
+    // True when the finder opened: it has placed the focus itself (on past a choice, back in the
+    // emptied name without one), so the Enter that opened it must not move it on again.
     const auto byName = [c, finder] {
         fnCodeToName(*c.code, *c.name, c.table, c.codeCol, c.nameCol, 2, c.condition(), true);
-        if (trimmed(c.code).isEmpty())
+        const bool opened = trimmed(c.code).isEmpty();
+        if (opened)
             finder(c.title + QLatin1Char(' '), fnNameBeginsWith(c.condition(), c.nameCol, c.name->Text()), false,
                    QStringLiteral("E"), QStringLiteral("N"), c.nameCaption);
         if (trimmed(c.code).isEmpty()) {
             c.name->setText({});
             c.name->setFocus();
         }
+        return opened;
     };
     c.code->KeyDown = [c, finder](int& key, int) {
         if (key == vbKeyF9) {
@@ -196,7 +200,7 @@ void sbClassPair(const ClassPair& c)
             finder(c.title + QLatin1Char(' '), c.condition(), false, QStringLiteral("E"), QStringLiteral("N"),
                    c.f9NameCaption);
         } else if (key == vbKeyReturn) {
-            byName();
+            if (byName()) key = 0;
         }
     };
     c.name->LostFocus = [c, byName] {
