@@ -84,10 +84,11 @@ void KNTI0214::BTNSAVE_Click()
     // the totals under the boxes say what moves: no box, or boxes of no weight, is no yarn chosen
     if (boxes.isEmpty() || TXTYARN_KG->Value() == 0)
         return sbRefuseSave(QStringLiteral("원사 선택"), QStringLiteral("원사를 선택하지 않았습니다. "), nullptr);
+    // The names as the clerk reads them: blanks typed around a name looked up are no part of it.
     const QString question =
         QStringList{QStringLiteral("원사를 이래와 같이 스타일을 전환하시겠습니까?     "), QString(),
-                    QStringLiteral("거래처 : ") + target.TXTCOM_NAME->Text(), QStringLiteral("스타일 : ") + t.styleNo,
-                    QStringLiteral("원사명 : ") + t.order.yarnCode + QStringLiteral(") ") + target.CBOSNAME->Text(), QString(),
+                    QStringLiteral("거래처 : ") + target.TXTCOM_NAME->Text().trimmed(), QStringLiteral("스타일 : ") + t.styleNo,
+                    QStringLiteral("원사명 : ") + t.order.yarnCode + QStringLiteral(") ") + target.CBOSNAME->Text().trimmed(), QString(),
                     QStringLiteral("BOX 수  : ") + TXTBOX_CNT->Text(), QStringLiteral("중량(㎏) : ") + TXTYARN_KG->Text()}
             .join(QStringLiteral("\r\n"))
         + QStringLiteral("\r\n");

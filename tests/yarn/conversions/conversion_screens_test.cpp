@@ -669,6 +669,28 @@ TEST_F(ConversionScreens, InternalEntryRefusesBoxesOfNoWeight)
     ASSERT_TRUE(exec("UPDATE MK_BLOCKSTATUS SET YARN_KG = 20.5 WHERE BARCODE = '" + marchBox(6) + "'"));
 }
 
+// KNTI0214's question names the target as the clerk reads it: blanks typed around the customer
+// name after it was looked up are not part of the name shown.
+TEST_F(ConversionScreens, InternalEntryQuestionNamesTheTargetWithoutEdgeBlanks)
+{
+    auto* s = open<KNTI0214>("KNTI0214");
+    s->CBOCG_NAME->setListIndex(0);
+    s->sbBlockList_Query();
+    s->SS1_Click(1, 1);
+    s->target.TXTCOM_NAME->setText("ALPHA");
+    s->target.sbCustomerEnter();
+    chooseTarget(s->target, "ST-B");
+    s->target.TXTCOM_NAME->setText("  ALPHA  ");
+    ASSERT_EQ(s->target.TXTCOM_CODE->Text(), "0101");
+    boxes();
+    dialogs.answerMessage(platform::ID_NO);
+    s->BTNSAVE_Click();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.value(0).contains(QStringLiteral("\r\n거래처 : ALPHA\r\n스타일 : ST-B\r\n"))) << shown.value(0).toStdString();
+    EXPECT_EQ(order(6), "0001|3103000009|10001|1|A-01") << "answered No: nothing written";
+}
+
 // On the internal entry a customer without a warehouse lists nothing; a block clicked lists its
 // boxes of the lot typed, empties the target named for the boxes before and puts the clerk into
 // the boxes; the block list shows no row numbers; the customer confirmed again as it was lists
