@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 
 #include "app/messages.h"
+#include "yarn/lookup_cannot_run.h"
 #include "app/shell/main_window.h"
 #include "controls/buttons.h"
 #include "controls/boxes/combo_box.h"
@@ -395,19 +396,7 @@ TEST_F(ReceiptEntryScreen, ANameWhoseLookupCannotRunStaysAsTyped)
             p.code->setText({});
             p.name->setText("효");
             p.name->setModified(true); // typed
-            const std::string table = p.table, column = p.column;
-            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + " TO " + column + "_GONE");
-            platform::ScopedScriptedDialogs local;
-            local.setAnswerOkBoxes(true);
-            if (leaving) {
-                p.name->LostFocus();
-            } else {
-                int key = vbKeyReturn;
-                p.name->KeyDown(key, 0);
-            }
-            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + "_GONE TO " + column);
-            QStringList told;
-            for (const platform::ShownDialog& d : local.shown()) told << platform::dialogKindName(d.kind) + "|" + d.title;
+            const QStringList told = yarntest::fnToldWithColumnGone(c, p.table, p.column, *p.name, leaving);
             EXPECT_EQ(told, QStringList({platform::dialogKindName(platform::DialogKind::MessageBox) + "|" + gsMsgTitle()}));
             EXPECT_EQ(p.code->Text() + "|" + p.name->Text(), "|효");
         }

@@ -1,6 +1,7 @@
 // KNTI0208 and KNTI0235 as a user works them: a return typed and kept while another screen is
 // in front, saved through the grid, its freight saved again under the save right; then corrected.
 #include "controls/buttons.h"
+#include "yarn/lookup_cannot_run.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/spread.h"
@@ -746,19 +747,7 @@ TEST_F(ReturnScreens, ANameWhoseLookupCannotRunStaysAsTyped)
             const QString typed = leaving ? "효성" : "효";
             p.code->setText({});
             p.name->setText(typed);
-            const std::string table = p.table, column = p.column;
-            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + " TO " + column + "_GONE");
-            platform::ScopedScriptedDialogs local;
-            local.setAnswerOkBoxes(true);
-            if (leaving) {
-                p.name->LostFocus();
-            } else {
-                int key = vbKeyReturn;
-                p.name->KeyDown(key, 0);
-            }
-            c.execNative("ALTER TABLE " + table + " RENAME COLUMN " + column + "_GONE TO " + column);
-            QStringList told;
-            for (const platform::ShownDialog& d : local.shown()) told << platform::dialogKindName(d.kind) + "|" + d.title;
+            const QStringList told = yarntest::fnToldWithColumnGone(c, p.table, p.column, *p.name, leaving);
             EXPECT_EQ(told, QStringList({platform::dialogKindName(platform::DialogKind::MessageBox) + "|" + gsMsgTitle()}));
             EXPECT_EQ(p.code->Text() + "|" + p.name->Text(), "|" + typed);
         }
