@@ -120,8 +120,9 @@ protected:
     {
         return rows("SELECT COM_CODE, PO_NO, YARN_CODE, WS_SERL, BL_CODE FROM MK_BLOCKSTATUS WHERE BARCODE = '" + marchBox(n) + "'").value(0);
     }
-    // KNTI0214 converts the first listed box of warehouse 01 (box 6, the mill's own) to ALPHA's ST-B.
-    KNTI0214* convertFirstBoxInternally()
+    // KNTI0214 with the first listed box of warehouse 01 (box 6, the mill's own) ticked and ALPHA's
+    // ST-B chosen as its target.
+    KNTI0214* tickFirstBoxForAlphasStyle()
     {
         auto* s = open<KNTI0214>("KNTI0214");
         s->CBOCG_NAME->setListIndex(0);
@@ -130,6 +131,12 @@ protected:
         s->target.TXTCOM_NAME->setText("ALPHA");
         s->target.sbCustomerEnter();
         chooseTarget(s->target, "ST-B");
+        return s;
+    }
+    // KNTI0214 converts the first listed box of warehouse 01 (box 6, the mill's own) to ALPHA's ST-B.
+    KNTI0214* convertFirstBoxInternally()
+    {
+        auto* s = tickFirstBoxForAlphasStyle();
         dialogs.answerMessage(platform::ID_YES);
         s->BTNSAVE_Click();
         EXPECT_EQ(boxes().value(1), "저장 완료|" + gsMsgSaved());
@@ -673,13 +680,7 @@ TEST_F(ConversionScreens, InternalEntryRefusesBoxesOfNoWeight)
 // name after it was looked up are not part of the name shown.
 TEST_F(ConversionScreens, InternalEntryQuestionNamesTheTargetWithoutEdgeBlanks)
 {
-    auto* s = open<KNTI0214>("KNTI0214");
-    s->CBOCG_NAME->setListIndex(0);
-    s->sbBlockList_Query();
-    s->SS1_Click(1, 1);
-    s->target.TXTCOM_NAME->setText("ALPHA");
-    s->target.sbCustomerEnter();
-    chooseTarget(s->target, "ST-B");
+    auto* s = tickFirstBoxForAlphasStyle();
     s->target.TXTCOM_NAME->setText("  ALPHA  ");
     ASSERT_EQ(s->target.TXTCOM_CODE->Text(), "0101");
     boxes();
