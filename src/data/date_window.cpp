@@ -88,11 +88,13 @@ bool fnCheckDateWindow(const QString& date, int daysAhead, int daysBack, const Q
             return false;
     }
 
+    // Only a limit read from the calendar can be unread: a negative one the caller passed (-2 among
+    // them) is a limit no date meets, told below.
     const int ahead = sideLimit(daysAhead, 1, server->date);
-    if (ahead == kWorkDaysUnread)
+    if (daysAhead > 0 && ahead == kWorkDaysUnread)
         return false;
     const int back = sideLimit(daysBack, 2, server->date);
-    if (back == kWorkDaysUnread)
+    if (daysBack > 0 && back == kWorkDaysUnread)
         return false;
     if (ahead < 0 || back < 0) {
         warn(QStringLiteral("해당 자료의 날자를 기준으로 날자계산을 할 수 없습니다.     "));

@@ -128,6 +128,14 @@ TEST_F(DateWindow, BadArgumentsAreRefused)
 
     EXPECT_FALSE(fnCheckDateWindow("2024/05/17", -1, 0, "저장"));
     EXPECT_EQ(lastBox(), "날자 오류|해당 자료의 날자를 기준으로 날자계산을 할 수 없습니다.     ");
+    // Every negative limit on either side is told, whatever its size.
+    const struct { int ahead, back; } negatives[] = {{-2, 0}, {0, -2}, {-30, 0}, {0, -1}, {3, -2}};
+    for (const auto& n : negatives) {
+        const int before = boxes().size();
+        EXPECT_FALSE(fnCheckDateWindow("2024/05/17", n.ahead, n.back, "저장")) << n.ahead << "," << n.back;
+        ASSERT_EQ(boxes().size(), before + 1) << n.ahead << "," << n.back;
+        EXPECT_EQ(lastBox(), "날자 오류|해당 자료의 날자를 기준으로 날자계산을 할 수 없습니다.     ");
+    }
     EXPECT_FALSE(fnCheckDateWindow("2024/02/30", 0, 0, "저장"));
     EXPECT_EQ(lastBox(), "날자 오류|날자 입력이 잘못되었습니다.     ");
 }
