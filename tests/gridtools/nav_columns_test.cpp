@@ -127,6 +127,29 @@ TEST(NavColumns, HiddenColumnOfTheTotalsGridKeepsItsType)
     EXPECT_EQ(sum.TypeNumberDecPlaces(), 4);
 }
 
+// The totals grid adds up a whole query: its figures pass the bound of the rows' cells (a year of
+// amounts in dong passes a hundred thousand million), and a total refused by its cell left the
+// totals line empty where the sum belongs.
+TEST(NavColumns, TotalsTakeSumsPastTheRowsBound)
+{
+    Bench b(1);
+    b.define(1, "금액", 10, 132);
+    sbSSNav_ApplyColumns(b.nav);
+    fpSpread& sum = *b.nav.SS_SUM;
+    sum.setMaxRows(1);
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"150000000000", "150,000,000,000.00"},
+                 {"2345678901234.5", "2,345,678,901,234.50"},
+                 {"-150000000000", "-150,000,000,000.00"},
+                 {"12.345", "12.35"}};
+    for (const auto& c : cases) {
+        sum.SetText(1, 1, QString::fromLatin1(c.typed));
+        EXPECT_EQ(sum.GetText(1, 1), QString::fromLatin1(c.shown)) << c.typed;
+    }
+}
+
 TEST(NavColumns, HeaderTextsSplitOnlyWithSeveralHeaderRows)
 {
     Bench one(1, 1);

@@ -1,5 +1,6 @@
 #include "gridtools/navigator/nav_columns.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "controls/grid/grid.h"
@@ -23,8 +24,14 @@ void applyColumn(const GridNavInfo& nav, Spread& grid, int i, bool totals)
         grid.setCellType(ss::CellTypeNumber);
         grid.setTypeNumberShowSep(true);
         grid.setTypeNumberDecimal(QStringLiteral("."));
-        if (!totals)
+        if (!totals) {
             grid.setTypeNumberMax(999999999999.0);
+        } else {
+            // A total adds up every row of the query and passes the rows' bound; refused by its
+            // cell it would leave the totals line empty where the sum belongs.
+            grid.setTypeNumberMax(std::numeric_limits<double>::max());
+            grid.setTypeNumberMin(std::numeric_limits<double>::lowest());
+        }
         grid.setTypeNumberDecPlaces(decimalsOf(kind));
     } else {
         grid.setCellType(kind);
