@@ -166,6 +166,7 @@ KNTI01072::KNTI01072() : RegistrationScreen(QStringLiteral("KNTI01072"), QString
     };
 
     CBOEx_Rate->Click = [this] {
+        if (mbShowingRate) return;
         const int i = CBOEx_Rate->ListIndex();
         if (i >= 0) TXTEx_Rate->setText(QString::number(CBOEx_Rate->ItemData(i)));
     };
@@ -174,7 +175,11 @@ KNTI01072::KNTI01072() : RegistrationScreen(QStringLiteral("KNTI01072"), QString
         int found = 0;
         for (int i = 0; i < CBOEx_Rate->ListCount(); ++i)
             if (QString::number(CBOEx_Rate->ItemData(i)) == text) found = i;
+        // A stored basis the list no longer offers shows "없음" and stays in the holder as stored:
+        // only a choice in the list changes it, so an untouched save writes back what it read.
+        mbShowingRate = true;
         if (CBOEx_Rate->ListIndex() != found) CBOEx_Rate->setListIndex(found);
+        mbShowingRate = false;
     };
     for (int i = 0; i < 2; ++i)
         OptMagam_Fgu[i]->Click = [this, i] { sbControl_SetByTag({OptMagam_Fgu[0], OptMagam_Fgu[1]}, *TxtMagam_FGU, i); };

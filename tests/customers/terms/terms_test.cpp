@@ -149,6 +149,31 @@ TEST_F(Terms, StoredValuesOutsideTheChoicesShowTheFirstChoice)
     EXPECT_EQ(s->CBOEx_Rate->Text(), "없음");
 }
 
+// A rate basis the list no longer offers shows "없음" and is kept as stored, whichever record the
+// screen showed before: an untouched save writes back what it read.
+TEST_F(Terms, ARateBasisTheListNoLongerOffersIsKeptAsStored)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, EX_RATE) VALUES ('0101', '1', 4), ('0102', '1', 7)"));
+    struct Case {
+        const char* reached;
+        const char* first;
+    } cases[] = {{"queried from a reset", "0102"}, {"moved to from a basis the list offers", "0101"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reached);
+        ASSERT_TRUE(exec("UPDATE TSL151 SET EX_RATE = CASE CUST_CODE WHEN '0101' THEN 4 ELSE 7 END"));
+        auto* s = handOver<KNTI01072>("KNTI01072", c.first, "");
+        if (QString::fromLatin1(c.first) != "0102") s->Data_Next();
+        ASSERT_EQ(s->TxtCust_CODE->Text(), "0102");
+        EXPECT_EQ(s->CBOEx_Rate->Text(), "없음");
+        EXPECT_EQ(s->TXTEx_Rate->Text(), "7");
+        dialogs.answerMessage(ID_OK, "자료를 수정하시겠습니까?");
+        s->Data_Save();
+        EXPECT_EQ(one("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = '0102'"), "7");
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(Terms, DeleteAsksThenShowsTheNextCustomersTerms)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU) VALUES ('0101', '1'), ('0102', '0')"));
