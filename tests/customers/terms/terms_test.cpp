@@ -174,6 +174,34 @@ TEST_F(Terms, ARateBasisTheListNoLongerOffersIsKeptAsStored)
     }
 }
 
+// A code chosen in a finder is input as much as one typed: closing over it asks before it is lost.
+TEST_F(Terms, ACodeChosenInAFinderIsInputToKeep)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, GEUL_CODE, BANK_CODE, GAEJWA_CODE) "
+                     "VALUES ('0101', '1', '003', '001', '0071-000-1111')"));
+    ASSERT_TRUE(exec("INSERT INTO TAB02D1 VALUES ('001', '0071-000-3333', '해솔 EUR')"));
+    struct Case {
+        const char* box;
+        const char* code;
+    } cases[] = {{"TxtGeul_Code", "001"}, {"TxtBank_Code", "002"}, {"TxtGaeJwa_Code", "0071-000-3333"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+        ASSERT_EQ(s->ModeText(), "조회");
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        auto* box = s->findChild<cText*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        dialogs.answerFinderByCode(QString::fromLatin1(c.code));
+        int key = vbKeyF9;
+        box->KeyDown(key, 0);
+        EXPECT_EQ(box->Text(), c.code);
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        s->sbMarkSaved();
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(Terms, DeleteAsksThenShowsTheNextCustomersTerms)
 {
     ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU) VALUES ('0101', '1'), ('0102', '0')"));
