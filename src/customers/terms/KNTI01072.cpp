@@ -184,6 +184,10 @@ KNTI01072::KNTI01072() : RegistrationScreen(QStringLiteral("KNTI01072"), QString
     for (int i = 0; i < 2; ++i)
         OptMagam_Fgu[i]->Click = [this, i] { sbControl_SetByTag({OptMagam_Fgu[0], OptMagam_Fgu[1]}, *TxtMagam_FGU, i); };
     TxtMagam_FGU->Change = [this] { sbControl_SetByTag({OptMagam_Fgu[0], OptMagam_Fgu[1]}, *TxtMagam_FGU); };
+    // The record holds the closing type and the rate basis in hidden boxes; the clerk chooses them
+    // in the options and the list, so a choice there is input to keep.
+    watchInput(options);
+    watchInput(CBOEx_Rate);
     FltMagam_FD->KeyUp = [this](int&, int) { FltMagam_FD_KeyUp(); };
     FltMagam_FD->LostFocus = [this] { FltMagam_FD_LostFocus(); };
 }

@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
+
+#include <functional>
 
 #include "app/shell/form_title.h"
 #include "controls/boxes/combo_box.h"
@@ -195,6 +198,33 @@ TEST_F(Terms, ACodeChosenInAFinderIsInputToKeep)
         int key = vbKeyF9;
         box->KeyDown(key, 0);
         EXPECT_EQ(box->Text(), c.code);
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        s->sbMarkSaved();
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The closing type and the rate basis are chosen in the options and the list, not in the hidden
+// holders the record is bound to: a choice there is input to keep all the same.
+TEST_F(Terms, TheClosingTypeAndTheRateBasisChosenAreInputToKeep)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, EX_RATE) VALUES ('0101', '0', 999)"));
+    struct Case {
+        const char* what;
+        std::function<void(KNTI01072&)> choose;
+    } cases[] = {{"당월 clicked", [](KNTI01072& s) { s.OptMagam_Fgu[1]->click(); }},
+                 {"the next rate basis taken with the arrow key", [](KNTI01072& s) {
+                      s.CBOEx_Rate->setFocus();
+                      QTest::keyClick(s.CBOEx_Rate, Qt::Key_Down);
+                  }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+        ASSERT_EQ(s->ModeText(), "조회");
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        c.choose(*s);
+        EXPECT_NE(s->TxtMagam_FGU->Text() + s->TXTEx_Rate->Text(), "0999") << "the choice reached the holder";
         EXPECT_TRUE(s->fnHasUnsavedInput());
         s->sbMarkSaved();
         s->close();
