@@ -166,6 +166,7 @@ KNTI01072::KNTI01072() : RegistrationScreen(QStringLiteral("KNTI01072"), QString
     };
 
     CBOEx_Rate->Click = [this] {
+        if (mbShowingRate) return;
         const int i = CBOEx_Rate->ListIndex();
         if (i >= 0) TXTEx_Rate->setText(QString::number(CBOEx_Rate->ItemData(i)));
     };
@@ -174,11 +175,19 @@ KNTI01072::KNTI01072() : RegistrationScreen(QStringLiteral("KNTI01072"), QString
         int found = 0;
         for (int i = 0; i < CBOEx_Rate->ListCount(); ++i)
             if (QString::number(CBOEx_Rate->ItemData(i)) == text) found = i;
+        // A stored basis the list no longer offers shows "없음" and stays in the holder as stored:
+        // only a choice in the list changes it, so an untouched save writes back what it read.
+        mbShowingRate = true;
         if (CBOEx_Rate->ListIndex() != found) CBOEx_Rate->setListIndex(found);
+        mbShowingRate = false;
     };
     for (int i = 0; i < 2; ++i)
         OptMagam_Fgu[i]->Click = [this, i] { sbControl_SetByTag({OptMagam_Fgu[0], OptMagam_Fgu[1]}, *TxtMagam_FGU, i); };
     TxtMagam_FGU->Change = [this] { sbControl_SetByTag({OptMagam_Fgu[0], OptMagam_Fgu[1]}, *TxtMagam_FGU); };
+    // The record holds the closing type and the rate basis in hidden boxes; the clerk chooses them
+    // in the options and the list, so a choice there is input to keep.
+    watchInput(options);
+    watchInput(CBOEx_Rate);
     FltMagam_FD->KeyUp = [this](int&, int) { FltMagam_FD_KeyUp(); };
     FltMagam_FD->LostFocus = [this] { FltMagam_FD_LostFocus(); };
 }
@@ -259,10 +268,12 @@ QString KNTI01072::fnAccountCondition() const
 
 void KNTI01072::sbAccountFinder()
 {
-    fnCodeFind(QStringLiteral("은행코드 찾기 "), QStringLiteral("tab02d1"), QStringLiteral("Account_no"),
+    const QString before = TxtGaeJwa_Code->Text();
+    if (!fnCodeFind(QStringLiteral("은행코드 찾기 "), QStringLiteral("tab02d1"), QStringLiteral("Account_no"),
                QStringLiteral("Account_name"), fnAccountCondition(), QStringLiteral("A"), TxtGaeJwa_Code,
                QStringLiteral("계좌번호 코드"), 10, QStringLiteral("계좌번호"), 27, TxtGaeJwa_Name, false,
-               QStringLiteral("N"), QStringLiteral("C"));
+               QStringLiteral("N"), QStringLiteral("C")))
+        sbMarkPicked(TxtGaeJwa_Code, before);
 }
 
 bool KNTI01072::fnStartDayBelowOne() const

@@ -60,4 +60,6 @@ private:
     bool fnStartDayBelowOne() const;
     void sbAccountFinder();
     QString fnAccountCondition() const;
+    // The list is being put on the holder's value: that shows the basis, it chooses none.
+    bool mbShowingRate = false;
 };

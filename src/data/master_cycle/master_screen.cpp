@@ -334,12 +334,25 @@ bool MasterScreen::fnRefuseLookups()
     return false;
 }
 
+void MasterScreen::sbMarkPicked(QWidget* codeBox, const QString& before)
+{
+    if (!codeBox || data::fnControlText(codeBox) == before || codeBox == P.custCodeBox || codeBox == P.custNameBox)
+        return;
+    for (const FieldControlInfo& f : mFields)
+        if (f.Ctrl == codeBox && (fnHasFlag(f.Flags, FLD_KEY) || fnHasFlag(f.Flags, FLD_DISPLAY)))
+            return;
+    controls::setUserEdited(codeBox, true);
+}
+
 bool MasterScreen::fnOpenLookupFinder(const BoundLookup& l)
 {
     const LookupPair& k = l.lookup;
+    const QString before = l.code->Text();
     const bool closed = fnCodeFind(k.title, k.table, k.codeColumn, k.nameColumn, k.condition, QStringLiteral("A"), l.code,
                                    k.codeHeader, k.codeWidth, k.nameHeader, k.nameWidth, l.name, false, k.inputMode,
                                    k.searchField, 0);
+    if (!closed)
+        sbMarkPicked(l.code, before);
     if (!closed && k.afterChoice)
         k.afterChoice();
     return !closed;

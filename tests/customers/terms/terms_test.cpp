@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTest>
+
+#include <functional>
 
 #include "app/shell/form_title.h"
 #include "controls/boxes/combo_box.h"
@@ -147,6 +150,86 @@ TEST_F(Terms, StoredValuesOutsideTheChoicesShowTheFirstChoice)
     EXPECT_EQ(s->ModeText(), "조회");
     EXPECT_TRUE(s->OptMagam_Fgu[0]->Value()) << "an empty closing type shows 전월";
     EXPECT_EQ(s->CBOEx_Rate->Text(), "없음");
+}
+
+// A rate basis the list no longer offers shows "없음" and is kept as stored, whichever record the
+// screen showed before: an untouched save writes back what it read.
+TEST_F(Terms, ARateBasisTheListNoLongerOffersIsKeptAsStored)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, EX_RATE) VALUES ('0101', '1', 4), ('0102', '1', 7)"));
+    struct Case {
+        const char* reached;
+        const char* first;
+    } cases[] = {{"queried from a reset", "0102"}, {"moved to from a basis the list offers", "0101"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reached);
+        ASSERT_TRUE(exec("UPDATE TSL151 SET EX_RATE = CASE CUST_CODE WHEN '0101' THEN 4 ELSE 7 END"));
+        auto* s = handOver<KNTI01072>("KNTI01072", c.first, "");
+        if (QString::fromLatin1(c.first) != "0102") s->Data_Next();
+        ASSERT_EQ(s->TxtCust_CODE->Text(), "0102");
+        EXPECT_EQ(s->CBOEx_Rate->Text(), "없음");
+        EXPECT_EQ(s->TXTEx_Rate->Text(), "7");
+        dialogs.answerMessage(ID_OK, "자료를 수정하시겠습니까?");
+        s->Data_Save();
+        EXPECT_EQ(one("SELECT EX_RATE FROM TSL151 WHERE CUST_CODE = '0102'"), "7");
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A code chosen in a finder is input as much as one typed: closing over it asks before it is lost.
+TEST_F(Terms, ACodeChosenInAFinderIsInputToKeep)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, GEUL_CODE, BANK_CODE, GAEJWA_CODE) "
+                     "VALUES ('0101', '1', '003', '001', '0071-000-1111')"));
+    ASSERT_TRUE(exec("INSERT INTO TAB02D1 VALUES ('001', '0071-000-3333', '해솔 EUR')"));
+    struct Case {
+        const char* box;
+        const char* code;
+    } cases[] = {{"TxtGeul_Code", "001"}, {"TxtBank_Code", "002"}, {"TxtGaeJwa_Code", "0071-000-3333"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+        ASSERT_EQ(s->ModeText(), "조회");
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        auto* box = s->findChild<cText*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        dialogs.answerFinderByCode(QString::fromLatin1(c.code));
+        int key = vbKeyF9;
+        box->KeyDown(key, 0);
+        EXPECT_EQ(box->Text(), c.code);
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        s->sbMarkSaved();
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The closing type and the rate basis are chosen in the options and the list, not in the hidden
+// holders the record is bound to: a choice there is input to keep all the same.
+TEST_F(Terms, TheClosingTypeAndTheRateBasisChosenAreInputToKeep)
+{
+    ASSERT_TRUE(exec("INSERT INTO TSL151 (CUST_CODE, MAGAM_FGU, EX_RATE) VALUES ('0101', '0', 999)"));
+    struct Case {
+        const char* what;
+        std::function<void(KNTI01072&)> choose;
+    } cases[] = {{"당월 clicked", [](KNTI01072& s) { s.OptMagam_Fgu[1]->click(); }},
+                 {"the next rate basis taken with the arrow key", [](KNTI01072& s) {
+                      s.CBOEx_Rate->setFocus();
+                      QTest::keyClick(s.CBOEx_Rate, Qt::Key_Down);
+                  }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* s = handOver<KNTI01072>("KNTI01072", "0101", "한빛");
+        ASSERT_EQ(s->ModeText(), "조회");
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        c.choose(*s);
+        EXPECT_NE(s->TxtMagam_FGU->Text() + s->TXTEx_Rate->Text(), "0999") << "the choice reached the holder";
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        s->sbMarkSaved();
+        s->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(Terms, DeleteAsksThenShowsTheNextCustomersTerms)
