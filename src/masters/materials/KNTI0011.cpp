@@ -245,6 +245,11 @@ void KNTI0011::sbYarnName_Compose()
 bool KNTI0011::fnDataSSQuery(const QString& kind)
 {
     if (kind != QLatin1String("V") && !fnConfirmUnsaved()) return false;
+    return fnRunQuery(kind);
+}
+
+bool KNTI0011::fnRunQuery(const QString& kind)
+{
     const QString code = txtYarn_Code->Text().trimmed();
     QStringList where;
     if (kind == QLatin1String("V")) {
@@ -317,9 +322,12 @@ void KNTI0011::SS_Click(int Col, int Row)
     if (row < 1) return;
     const QString code = SS->GetText(3, row).trimmed();
     if (code.isEmpty()) return;
+    // Asked once, before the code box takes the row's code: a second question after a No would
+    // leave, on its Cancel, the clicked yarn's code under the other yarn's parts, and a save
+    // would write them over the clicked yarn.
     if (!fnConfirmUnsaved()) return;
     txtYarn_Code->setText(code);
-    fnDataSSQuery(QStringLiteral("C"));
+    fnRunQuery(QStringLiteral("C"));
 }
 
 bool KNTI0011::fnBeforeSave()

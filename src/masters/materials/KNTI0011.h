@@ -70,6 +70,8 @@ private:
     void sbEnableByGrade(bool clear);
     // Inside the save: the code taken again and the name checked; true when the save must stop.
     bool fnBeforeSave();
+    // The query itself, once the unsaved-input question (if any) has been answered.
+    bool fnRunQuery(const QString& kind);
     // A read that cannot run: the database's words; the screen stays with what was typed.
     void sbTellFailure(db::DbSession& db);
     db::DbSession* mDb1 = nullptr;

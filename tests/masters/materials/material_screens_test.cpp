@@ -98,6 +98,38 @@ TEST_F(MaterialScreensTest, YarnListHeadClicksTurnTheOrderTheCornerToo)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A click on another yarn of the list over parts typed and not saved asks once: No drops them and
+// shows the yarn clicked, Cancel stays with them under the code they were typed for. The click
+// once asked again after a No, and a Cancel there left the clicked yarn's code under the parts
+// of the other one, for a save to write over the yarn clicked.
+TEST_F(MaterialScreensTest, AYarnClickedOverUnsavedPartsAsksOnce)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME, YARN_GROUP_NAME, THICK) VALUES "
+                     "('00041', '1', 'CM40/1', 'CM', '40/1'), ('40007', '2', 'CM30/1 NAVY', 'CM', '30/1')"));
+    const struct {
+        int answer;
+        const char* code; // the code box after the click
+        const char* other; // the other-name box after the click
+    } cases[] = {{ID_CANCEL, "00041", "X"}, {platform::ID_NO, "40007", ""}};
+    auto* s = open<KNTI0011>("KNTI0011");
+    ASSERT_NE(s, nullptr);
+    press(BTN_QUERY); // both yarns listed, the list kept by the clicks
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        s->SS_Click(3, 1);
+        ASSERT_EQ(s->txtYarn_Code->Text(), "00041");
+        s->TxtEtc->setFocus();
+        QTest::keyClicks(s->TxtEtc, "X");
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        dialogs.answerMessage(c.answer, "저장하지 않은 입력 내용");
+        s->SS_Click(3, 2);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(s->txtYarn_Code->Text(), c.code);
+        EXPECT_EQ(s->TxtEtc->Text(), c.other);
+        s->sbForm_MarkClean();
+    }
+}
+
 TEST_F(MaterialScreensTest, AFullGradeRangeAssignsNoCodeAndSavesNothing)
 {
     ASSERT_TRUE(exec("INSERT INTO MK_YARN_CODE (YARN_CODE, YARN_GRADE, YARN_NAME) VALUES ('39999', '1', 'CM40/1')"));
