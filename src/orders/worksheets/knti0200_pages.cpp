@@ -339,6 +339,8 @@ void StylePage::query()
 {
     if (!screen_.fnConfirmUnsaved()) return;
     Data_Query2();
+    // The first style is the active one now: the yarns shown are its own, as after a save.
+    Data_Query0();
 }
 
 void StylePage::SS12_Click(int col, int row)

@@ -152,6 +152,22 @@ TEST_F(StylePageLists, AHeaderClickSortsDescendingThenAscending)
     EXPECT_EQ(styleNumbers(), (QStringList{"TS-A", "TS-B", "TS-C"}));
 }
 
+// The toolbar's Query reads the list again with its first style active: the yarn grid then shows
+// that style's yarns, not those of the row active before, under which a yarn chosen next would be
+// stored for the first style.
+TEST_F(StylePageLists, TheQueryReadsTheFirstStylesYarns)
+{
+    threeStyles();
+    keystest::showActive(*gfrmMain);
+    query();
+    gridtest::clickCell(*p->SS12, kSCustEmp, 2);
+    ASSERT_EQ(yarns(), kYarnsOfB);
+    press(BTN_QUERY);
+    EXPECT_EQ(activeStyle(), "TS-A");
+    EXPECT_EQ(yarns(), kYarnsOfA);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // After a save the list is read again with its first style active, and so are that style's yarns.
 TEST_F(StylePageLists, TheSaveReadsTheFirstStylesYarnsAgain)
 {
