@@ -401,6 +401,41 @@ TEST_F(GridUser, HeaderClicksReportTheHeaderRowTheyHit)
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Click 2,0", "Click 3,-999"}));
 }
 
+// A double-click on a column header or a row number is one click and one double-click, as on a
+// cell: a second click after the double-click sorted a list twice (its order back as before) and
+// took a query's sort memory a step further than the clerk's one click.
+TEST_F(GridUser, ADoubleClickOnAHeaderClicksOnce)
+{
+    QHeaderView* rows = table()->verticalHeader();
+    const struct {
+        const char* where;
+        QWidget* target;
+        QPoint at;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"a column header", table()->horizontalHeader()->viewport(),
+         QPoint(table()->horizontalHeader()->sectionViewportPosition(2) + table()->horizontalHeader()->sectionSize(2) / 2,
+                controls::rowUnitsToPixels(grid.RowHeight(ss::SpreadHeader)) / 2),
+         {"Click 2,0", "DblClick 2,0"}},
+        {"a row number", rows->viewport(),
+         QPoint(rows->width() / 2, rows->sectionViewportPosition(2) + rows->sectionSize(2) / 2),
+         {"Click 0,3", "DblClick 0,3"}},
+    };
+    for (const auto& c : cases) {
+        log.lines.clear();
+        // As the window system hands a double-click: press, release, the double-click, release.
+        QTest::mousePress(c.target, Qt::LeftButton, {}, c.at);
+        QTest::mouseRelease(c.target, Qt::LeftButton, {}, c.at);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, c.at, c.target->mapToGlobal(c.at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(c.target, &twice);
+        QTest::mouseRelease(c.target, Qt::LeftButton, {}, c.at);
+        std::vector<std::string> got;
+        for (const auto& l : log.lines)
+            if (l.rfind("Click", 0) == 0 || l.rfind("DblClick", 0) == 0) got.push_back(l);
+        EXPECT_EQ(got, c.events) << c.where;
+    }
+}
+
 TEST_F(GridUser, AHeaderClickSortsWhenTheGridIsToldTo)
 {
     const char* values[] = {"c", "a", "f", "b", "e", "d"};

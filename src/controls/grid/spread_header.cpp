@@ -1,5 +1,7 @@
 #include "controls/grid/spread_header.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <set>
 
@@ -251,7 +253,11 @@ void SpreadHeader::mouseReleaseEvent(QMouseEvent* e)
     }
     const QPoint pos = e->position().toPoint();
     const int col = logicalIndexAt(pos), row = headerRowAt(pos.y());
-    if (e->button() == Qt::LeftButton && col >= 0 && col == pressCol_ && row == pressRow_)
+    // A double-click's second press comes as the double-click, not as a press: the release after
+    // it is no click of its own (the first release gave the one click of a double-click).
+    const bool clicked = col >= 0 && col == pressCol_ && row == pressRow_;
+    pressCol_ = -1;
+    if (e->button() == Qt::LeftButton && clicked)
         spread_->headerClicked(groupOf(col, row).col, row, false);
 }
 
@@ -289,12 +295,14 @@ void SpreadRowHeader::mouseReleaseEvent(QMouseEvent* e)
 {
     QHeaderView::mouseReleaseEvent(e);
     const int row = logicalIndexAt(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && row >= 0)
+    const bool afterDoubleClick = std::exchange(doubleClicked_, false);
+    if (e->button() == Qt::LeftButton && row >= 0 && !afterDoubleClick)
         fire(spread_->Click, 0, row + 1);
 }
 
 void SpreadRowHeader::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    doubleClicked_ = true;
     QHeaderView::mouseDoubleClickEvent(e);
     const int row = logicalIndexAt(e->position().toPoint());
     if (row >= 0)

@@ -68,6 +68,8 @@ protected:
 
 private:
     Spread* spread_;
+    // The release that ends a double-click: its click was the first release's.
+    bool doubleClicked_ = false;
 };
 
 // The header cells of column 0 over the row header, one per header row (a run of equal texts

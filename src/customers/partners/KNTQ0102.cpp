@@ -148,6 +148,14 @@ void KNTQ0102::sbSS_ColumnInit()
     SS->setMaxCols(n);
     sbSSClear(*SS, 1, SS->MaxRows(), 1);
     sbSSBlockAlign(*SS, 1, 6, 0, 0);
+    sbLockList();
+    // Nothing here is saved: Enter or Insert on the last row adds no row to the list.
+    SS->setEnterMaxRowsAdd(false);
+    SS->setInsertRowsAdd(false);
+}
+
+void KNTQ0102::sbLockList()
+{
     SS->Col = 1;
     SS->Col2 = SS->MaxCols();
     SS->Row = 1;
@@ -200,13 +208,14 @@ bool KNTQ0102::fnDataSSQuery()
         return false;
     }
     SS->setReDraw(false);
-    if (mDb->EOF()) {
+    // The empty row of no partner stays locked as every listed row (its code and short name were
+    // open for typing on the old screen): a name typed there, or over a row listed after it, would
+    // stand in the list as a partner's.
+    if (mDb->EOF())
         sbSSClear(*SS, 1, SS->MaxRows(), 1);
-        sbSSColUnlock(*SS, 1);
-        sbSSColUnlock(*SS, 3);
-    } else {
+    else
         sbSS_FillFromResult(*mDb, *SS, mColumns);
-    }
+    sbLockList();
     SS->setReDraw(true);
     mDb->MClose();
     sbSSFitColWidth(*SS);

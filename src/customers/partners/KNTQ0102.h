@@ -38,6 +38,8 @@ public:
 
 private:
     void sbSS_ColumnInit();
+    // Every cell of the list locked, the rows it holds now and any it gets.
+    void sbLockList();
     std::vector<GridColumnInfo> mColumns;
     db::DbSession* mDb = nullptr;
     static constexpr int kNoColumn = -1; // no column sorted since the screen came to the front

@@ -152,7 +152,9 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
         {"F.TEAM_NAME", "팀", "C", 6, 30, disp, true},
         {"A.CUST_EMP", "거래처 담당자", "C", 6, 30, 0, true},
         {"A.EMP_CODE", "담당자코드", "C", 8, 8, 0, false},
-        {"U.EMP_KNAME", "담당자", "C", 6, 8, disp, true},
+        // The staff member's name as long as the employees keep it: cut, it names nobody, and Enter
+        // in it would find no one and empty the staff code.
+        {"U.EMP_KNAME", "담당자", "C", 6, 30, disp, true},
         {"A.IS_OVER", "종료구분", "C", 5, 1, 0, false},
         {"A.VAT_YN", "부가세", "C", 4, 1, 0, false},
         {"A.NOTE", "비 고", "C", 6, 100, 0, false},
@@ -339,6 +341,8 @@ void StylePage::query()
 {
     if (!screen_.fnConfirmUnsaved()) return;
     Data_Query2();
+    // The first style is the active one now: the yarns shown are its own, as after a save.
+    Data_Query0();
 }
 
 void StylePage::SS12_Click(int col, int row)

@@ -496,6 +496,33 @@ TEST_F(PartnerQueryTest, HeaderSortAndDrillDown)
     EXPECT_EQ(m->TxtSName->Text(), "Soi Minh Tam");
 }
 
+// The list is only read: after a condition that lists no partner, the rows listed again keep
+// every cell locked (a short name typed over would stand in the list as the partner's), and
+// Enter or Insert on the last row adds no row.
+TEST_F(PartnerQueryTest, TheListStaysLockedAndAddsNoRows)
+{
+    auto* q = open<KNTQ0102>("KNTQ0102");
+    twipsplaces::shown(q);
+    const auto locked = [q](int col, int row) {
+        q->SS->Col = col;
+        q->SS->Row = row;
+        return q->SS->Lock();
+    };
+    const struct {
+        QList<int> ticked;
+        const char* what;
+    } cases[] = {{{4, 5}, "the empty row"}, {{}, "a listed row after the empty one"}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 6; ++i) q->CHKRoles[std::size_t(i)]->setValue(c.ticked.contains(i) ? 1 : 0);
+        for (int col : {1, 3, 6}) EXPECT_TRUE(locked(col, 1)) << c.what << ", column " << col;
+        const int rows = q->SS->MaxRows();
+        gridtest::focusCell(*q, *q->SS, 3, rows);
+        gridtest::key(*q->SS, Qt::Key_Return);
+        gridtest::key(*q->SS, Qt::Key_Insert);
+        EXPECT_EQ(q->SS->MaxRows(), rows) << c.what;
+    }
+}
+
 // The condition panel 45 twips in from the top and left and 90 narrower than the screen, the list
 // panel 45 under it and ending 90 above the bottom, and the grid in it 180 narrower and 360 shorter:
 // the places the old form gave them, whatever size the window has.

@@ -152,6 +152,38 @@ TEST_F(StylePageLists, AHeaderClickSortsDescendingThenAscending)
     EXPECT_EQ(styleNumbers(), (QStringList{"TS-A", "TS-B", "TS-C"}));
 }
 
+// The toolbar's Query reads the list again with its first style active: the yarn grid then shows
+// that style's yarns, not those of the row active before, under which a yarn chosen next would be
+// stored for the first style.
+TEST_F(StylePageLists, TheQueryReadsTheFirstStylesYarns)
+{
+    threeStyles();
+    keystest::showActive(*gfrmMain);
+    query();
+    gridtest::clickCell(*p->SS12, kSCustEmp, 2);
+    ASSERT_EQ(yarns(), kYarnsOfB);
+    press(BTN_QUERY);
+    EXPECT_EQ(activeStyle(), "TS-A");
+    EXPECT_EQ(yarns(), kYarnsOfA);
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A staff member's name longer than eight letters shows whole, and Enter in it finds that member
+// again: cut to eight, it named nobody, and Enter emptied the stored staff code.
+TEST_F(StylePageLists, AStaffNameShowsWholeAndEnterKeepsItsMember)
+{
+    threeStyles();
+    ASSERT_TRUE(exec("INSERT INTO TCFUSER (EMP_CODE, EMP_KNAME, USE_OX) VALUES ('E9001', 'Nguyen Thi Thu', '0')"));
+    ASSERT_TRUE(exec("UPDATE MK_JSTYLE SET EMP_CODE = 'E9001' WHERE PO_NO = '2031020001'"));
+    query();
+    EXPECT_EQ(p->SS12->GetText(kSEmpName, 1), "Nguyen Thi Thu");
+    p->SS12->SetActiveCell(kSEmpName, 1);
+    int enter = vbKeyReturn;
+    p->SS12->KeyDown(enter, 0);
+    EXPECT_EQ(p->SS12->GetText(kSEmpCode, 1), "E9001");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // After a save the list is read again with its first style active, and so are that style's yarns.
 TEST_F(StylePageLists, TheSaveReadsTheFirstStylesYarnsAgain)
 {
