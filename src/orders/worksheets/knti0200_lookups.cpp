@@ -31,6 +31,12 @@ const QString kFindTitle = QStringLiteral("자료찾기");
 QString trimmed(const cText* box) { return box->Text().trimmed(); }
 bool isFindKey(int key) { return key == vbKeyF9 || key == vbKeyReturn; }
 
+bool fnLeavesTextAsItIs(int key)
+{
+    return key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu || key == vbKeyCapital || key == vbKeyLeft
+        || key == vbKeyRight || controls::fnMovesTheRow(key);
+}
+
 } // namespace
 
 QString fnStyleCondition(const QString& customer) { return QStringLiteral("COM_CODE = ") + fnSqlStr(customer.trimmed()); }
@@ -340,6 +346,10 @@ void sbWorksheetLookups_Install(WorksheetPage& p)
                  QStringLiteral("소분류"),
                  [&p] { return fnSmallClassCondition(p.cboTG_Gubun->Text(), p.TXTTF_CODE->Text()); }});
     p.TXTYARN_GUBUN->KeyDown = [&p](int& key, int) {
+        // The settings belong to the yarn kind as it reads: a key that leaves its text as it is (a
+        // Shift or Ctrl held down, the Shift of Shift+Tab, a move of the caret) keeps them, where
+        // wiping them would make the box's leaving empty the yarn kind of a worksheet passed through.
+        if (fnLeavesTextAsItIs(key)) return;
         clearSettings(p);
         if (isFindKey(key)) {
             if (key == vbKeyF9) key = 0;
