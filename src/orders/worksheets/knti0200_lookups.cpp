@@ -140,7 +140,10 @@ void sbStyleBox(WorksheetPage& p)
     };
     p.TXTSTYLE_NO->FindRequest = find;
     p.TXTSTYLE_NO->KeyDown = [&p, find, lookUp](int& key, int) {
-        // Any key makes the shown PO number stale until the style is found again.
+        // A key that leaves the style number as it is (the Shift of Shift+Tab, a caret move) leaves
+        // its PO numbers standing too.
+        if (fnLeavesTextAsItIs(key)) return;
+        // Any other key makes the shown PO number stale until the style is found again.
         p.TXTPO_NO->setText({});
         p.TXTPO_NO1->setText({});
         if (key == vbKeyF9) {

@@ -288,6 +288,25 @@ TEST_F(WorksheetPageTest, KeysThatTypeNothingKeepTheStandard)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The style number's PO boxes stand while a key leaves the number as it is; a key that types
+// makes them stale.
+TEST_F(WorksheetPageTest, StyleNumberKeysThatTypeNothingKeepItsPo)
+{
+    const struct {
+        int code;
+        int shift;
+        const char* poAfter;
+    } cases[] = {{vbKeyShift, 1, "P1|P1"}, {vbKeyLeft, 0, "P1|P1"}, {vbKeyEnd, 0, "P1|P1"}, {'A', 0, "|"}};
+    for (const auto& c : cases) {
+        p->TXTSTYLE_NO->setText("S-1");
+        p->TXTPO_NO->setText("P1");
+        p->TXTPO_NO1->setText("P1");
+        int k = c.code;
+        p->TXTSTYLE_NO->KeyDown(k, c.shift);
+        EXPECT_EQ(p->TXTPO_NO->Text() + "|" + p->TXTPO_NO1->Text(), c.poAfter) << c.code;
+    }
+}
+
 // A standard picked in the finder stays when the focus moves on after the choice (the box's own
 // leaving rule empties a yarn kind left without a rate).
 TEST_F(WorksheetPageTest, StandardPickedInTheFinderSurvivesTheMoveOn)
