@@ -31,6 +31,12 @@ const QString kFindTitle = QStringLiteral("자료찾기");
 QString trimmed(const cText* box) { return box->Text().trimmed(); }
 bool isFindKey(int key) { return key == vbKeyF9 || key == vbKeyReturn; }
 
+bool fnLeavesTextAsItIs(int key)
+{
+    return key == vbKeyShift || key == vbKeyControl || key == vbKeyMenu || key == vbKeyCapital || key == vbKeyLeft
+        || key == vbKeyRight || controls::fnMovesTheRow(key);
+}
+
 } // namespace
 
 QString fnStyleCondition(const QString& customer) { return QStringLiteral("COM_CODE = ") + fnSqlStr(customer.trimmed()); }
@@ -134,7 +140,10 @@ void sbStyleBox(WorksheetPage& p)
     };
     p.TXTSTYLE_NO->FindRequest = find;
     p.TXTSTYLE_NO->KeyDown = [&p, find, lookUp](int& key, int) {
-        // Any key makes the shown PO number stale until the style is found again.
+        // A key that leaves the style number as it is (the Shift of Shift+Tab, a caret move) leaves
+        // its PO numbers standing too.
+        if (fnLeavesTextAsItIs(key)) return;
+        // Any other key makes the shown PO number stale until the style is found again.
         p.TXTPO_NO->setText({});
         p.TXTPO_NO1->setText({});
         if (key == vbKeyF9) {
@@ -340,6 +349,10 @@ void sbWorksheetLookups_Install(WorksheetPage& p)
                  QStringLiteral("소분류"),
                  [&p] { return fnSmallClassCondition(p.cboTG_Gubun->Text(), p.TXTTF_CODE->Text()); }});
     p.TXTYARN_GUBUN->KeyDown = [&p](int& key, int) {
+        // The settings belong to the yarn kind as it reads: a key that leaves its text as it is (a
+        // Shift or Ctrl held down, the Shift of Shift+Tab, a move of the caret) keeps them, where
+        // wiping them would make the box's leaving empty the yarn kind of a worksheet passed through.
+        if (fnLeavesTextAsItIs(key)) return;
         clearSettings(p);
         if (isFindKey(key)) {
             if (key == vbKeyF9) key = 0;

@@ -261,6 +261,52 @@ TEST_F(WorksheetPageTest, ProductionStandardsFillTheSettings)
     EXPECT_EQ(settings(), "XX|0|0.00|0|0.00");
 }
 
+// A key that leaves the yarn kind's text as it is keeps the standard's settings, and the box's
+// leaving then keeps the yarn kind: Shift+Tab back through the header of a worksheet shown, or a
+// caret moved along the text, must not wipe them.
+TEST_F(WorksheetPageTest, KeysThatTypeNothingKeepTheStandard)
+{
+    standardsOfTheClass("('HTX00', '01', '000', 'CM30', 2640, 25.5, 96, 20, 85)");
+    const struct {
+        int code;
+        int shift;
+        const char* what;
+    } cases[] = {{vbKeyShift, 1, "Shift (of Shift+Tab)"}, {vbKeyControl, 2, "Ctrl"}, {vbKeyMenu, 4, "Alt"},
+                 {vbKeyLeft, 0, "Left"},                {vbKeyRight, 1, "Shift+Right"}, {vbKeyHome, 0, "Home"},
+                 {vbKeyEnd, 0, "End"}};
+    for (const auto& c : cases) {
+        p->TXTYARN_GUBUN->setText("CM30");
+        key(p->TXTYARN_GUBUN, vbKeyReturn);
+        int k = c.code;
+        p->TXTYARN_GUBUN->KeyDown(k, c.shift);
+        p->TXTYARN_GUBUN->LostFocus();
+        EXPECT_EQ(p->TXTYARN_GUBUN->Text() + "|" + p->TxtChim_Cnt->Text() + "|" + p->txtRPM->Text() + "|" +
+                      p->txtCNT->Text() + "|" + p->txtROLL_KG->Text() + "|" + p->cboCHG_RATE->Text(),
+                  "CM30|2640|25.5|96|20|85")
+            << c.what;
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The style number's PO boxes stand while a key leaves the number as it is; a key that types
+// makes them stale.
+TEST_F(WorksheetPageTest, StyleNumberKeysThatTypeNothingKeepItsPo)
+{
+    const struct {
+        int code;
+        int shift;
+        const char* poAfter;
+    } cases[] = {{vbKeyShift, 1, "P1|P1"}, {vbKeyLeft, 0, "P1|P1"}, {vbKeyEnd, 0, "P1|P1"}, {'A', 0, "|"}};
+    for (const auto& c : cases) {
+        p->TXTSTYLE_NO->setText("S-1");
+        p->TXTPO_NO->setText("P1");
+        p->TXTPO_NO1->setText("P1");
+        int k = c.code;
+        p->TXTSTYLE_NO->KeyDown(k, c.shift);
+        EXPECT_EQ(p->TXTPO_NO->Text() + "|" + p->TXTPO_NO1->Text(), c.poAfter) << c.code;
+    }
+}
+
 // A standard picked in the finder stays when the focus moves on after the choice (the box's own
 // leaving rule empties a yarn kind left without a rate).
 TEST_F(WorksheetPageTest, StandardPickedInTheFinderSurvivesTheMoveOn)
