@@ -126,7 +126,10 @@ SubconOutcome writeRow(db::DbSession& s, const ReturnHeader& h, const Taken& t, 
                            fnBindText(r.lotNo),   fnBindText(r.cgCode),  fnBindText(r.blCode)};
     Params up{t.boxes, kg, fnBindText(user)};
     up.insert(up.end(), keyValues.begin(), keyValues.end());
-    if (!s.ExecuteSql(QStringLiteral("UPDATE MK_BANSONG_SUB SET BOX_CNT = BOX_CNT + ?, YARN_KG = YARN_KG + ?, UP_SCODE = ?, "
+    // Rounded as the sum is made: the line keeps its kilograms to the hundredth, as the boxes weigh
+    // them, where a plain addition can leave a stray last digit in a column that holds no decimals
+    // of its own (22.68 three times adds up to 68.039999...).
+    if (!s.ExecuteSql(QStringLiteral("UPDATE MK_BANSONG_SUB SET BOX_CNT = BOX_CNT + ?, YARN_KG = ROUND(YARN_KG + ?, 2), UP_SCODE = ?, "
                                      "UP_DATE = GETDATE()")
                           + key,
                       up))

@@ -291,6 +291,15 @@ TEST_F(ReturnDb, SecondSaveAddsToTheLineAndRewritesOnlyTheFeeColumns)
     expectSound();
 }
 
+// Boxes added to a stored line leave its kilograms to the hundredth, as the boxes weigh them: a
+// reader matching a line by its weight, or the correction bringing it to 0, finds the sum typed.
+TEST_F(ReturnDb, LineAddedToKeepsItsKilogramsToTheHundredth)
+{
+    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(save(header("13"), {row("1", "A-01", 22.68, 4 - n, "1")}).ok);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_BANSONG_SUB WHERE BOX_CNT = 3 AND YARN_KG = 68.04"), "1");
+    expectSound();
+}
+
 TEST_F(ReturnDb, PartnerAndOrderGiverMustBeOnesTheListsOffer)
 {
     // A code typed into the partner's or the order giver's box and never looked up.
