@@ -701,9 +701,11 @@ bool KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
                           "WHERE H.PAPER_NO = ? AND H.IPGO_DATE = ?"),
                       key))
         return failed();
+    // A return deleted elsewhere since the finder listed it is no return to show: false, so the
+    // boxes the finder filled show again what they showed, over the lines still listed.
     if (s.EOF()) {
         s.MClose();
-        return true;
+        return false;
     }
     QStringList header;
     for (int i = 0; i < 19; ++i) header << s.GData(i).trimmed();

@@ -78,7 +78,8 @@ public:
     // The saved-return finder; true after a choice.
     bool sbReturn_Find();
     // Loads a stored return.
-    // False when a read failed (told in the error box) and nothing of the return was shown.
+    // False when a read failed (told in the error box) or no such header is stored (nothing told),
+    // and nothing of the return was shown.
     bool fnDataQuery(const QString& paperNo, const QString& date);
     void SS_Click(int row);
     void SS_RowAdded();

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <functional>
+#include <optional>
 #include "controls/boxes/text_box.h"
 #include "controls/grid/grid.h"
 #include "masters/masters_fixture.h"
@@ -506,9 +508,34 @@ TEST_F(CorrectionScreens, FloorReturnEnteredQueriedChangedAndDeleted)
     EXPECT_EQ(count("MK_IPGO_LOG", "GUBUN = '3'"), 0);
 }
 
+// Answers as the scripted dialogs do, then runs `afterChoice` once a finder has been answered:
+// what another workstation does between the finder's list and the read of the row chosen.
+class DialogsThenElsewhere : public platform::ScopedScriptedDialogs {
+public:
+    std::function<void()> afterChoice;
+
+protected:
+    std::optional<int> showFinder(const QString& title, const QList<platform::FinderColumn>& columns, const QList<QStringList>& rows,
+                                  const QString& search) override
+    {
+        const std::optional<int> chosen = ScriptedDialogs::showFinder(title, columns, rows, search);
+        if (afterChoice) afterChoice();
+        return chosen;
+    }
+    std::optional<int> showPagedFinder(const QString& title, const QList<platform::FinderColumn>& columns,
+                                       const platform::FinderSource& source, const QString& search) override
+    {
+        const std::optional<int> chosen = ScriptedDialogs::showPagedFinder(title, columns, source, search);
+        if (afterChoice) afterChoice();
+        return chosen;
+    }
+};
+
 // A saved return chosen in the finder whose header or lines cannot be read is told in the error
 // box, and the boxes the finder filled show again what they showed, over the lines still listed:
 // a save then cannot write the lines typed under the chosen return's number, date and style.
+// A return deleted elsewhere after the finder listed it (its header found no more) is no return
+// to show either: nothing is told, and the boxes show again what they showed.
 TEST_F(CorrectionScreens, FloorReturnThatCannotBeReadLeavesTheBoxesAsTheyWere)
 {
     ASSERT_FALSE(saveReturn("2").isEmpty());
@@ -516,11 +543,16 @@ TEST_F(CorrectionScreens, FloorReturnThatCannotBeReadLeavesTheBoxesAsTheyWere)
     ASSERT_NE(s, nullptr);
     const struct {
         const char* read;
-        const char* table;
+        const char* table; // a column of it made unreadable, or none
         const char* column;
+        const char* elsewhere; // run after the finder's choice, then undone by `undo`
+        const char* undo;
+        int told;
     } cases[] = {
-        {"header", "MK_JANSA", "NOTE"},
-        {"lines", "MK_JANSA_CONTENT", "JANSA_YN"},
+        {"header", "MK_JANSA", "NOTE", nullptr, nullptr, 1},
+        {"lines", "MK_JANSA_CONTENT", "JANSA_YN", nullptr, nullptr, 1},
+        {"header gone since the list", nullptr, nullptr, "UPDATE MK_JANSA SET PAPER_NO = '203103149999'",
+         "UPDATE MK_JANSA SET PAPER_NO = '203103140001'", 0},
     };
     const auto shown = [s] {
         QStringList out{s->ModeText()};
@@ -543,18 +575,26 @@ TEST_F(CorrectionScreens, FloorReturnThatCannotBeReadLeavesTheBoxesAsTheyWere)
         const QString before = shown();
         const QString table = QString::fromLatin1(c.table);
         const QString column = QString::fromLatin1(c.column);
-        gobjConnHolder->Connection()->execNative(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %2_GONE").arg(table, column).toStdString());
+        if (c.table)
+            gobjConnHolder->Connection()->execNative(
+                QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %2_GONE").arg(table, column).toStdString());
         QStringList told;
         {
-            platform::ScopedScriptedDialogs local; // the error box is expected here
+            DialogsThenElsewhere local; // the error box is expected here
             local.setAnswerOkBoxes(true);
+            if (c.elsewhere) local.afterChoice = [&] { ASSERT_TRUE(exec(QString::fromLatin1(c.elsewhere))); };
             local.answerFinderByCode("203103140001", "자료찾기");
             s->Data_Query();
             for (const platform::ShownDialog& d : local.shown())
                 if (d.kind == platform::DialogKind::MessageBox) told << d.title + "|" + d.text;
         }
-        gobjConnHolder->Connection()->execNative(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2_GONE TO %2").arg(table, column).toStdString());
-        EXPECT_EQ(told.size(), 1) << told.join("\n").toStdString();
+        if (c.table)
+            gobjConnHolder->Connection()->execNative(
+                QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2_GONE TO %2").arg(table, column).toStdString());
+        if (c.undo) {
+            ASSERT_TRUE(exec(QString::fromLatin1(c.undo)));
+        }
+        EXPECT_EQ(told.size(), c.told) << told.join("\n").toStdString();
         EXPECT_EQ(shown(), before);
     }
     // The tables whole again, the same return opens.
