@@ -29,6 +29,12 @@ Outcome notSaved(db::DbSession& db)
 {
     return {false, QStringLiteral("저장 오류"), gsMsgNotSaved() + QLatin1Char('\n') + db.ErrorText()};
 }
+// A statement of the delete the database refused: the delete's own words (a clerk who deleted is
+// not told that something was not saved), the database's reason after them.
+Outcome notDeleted(db::DbSession& db)
+{
+    return {false, QStringLiteral("자료삭제"), gsMsg(3) + QLatin1Char('\n') + db.ErrorText()};
+}
 
 // A weight or count the refusal has passed, read by the one strict reader.
 double kgOf(const QString& s) { return fnStrictNumber(s, 2).value_or(0); }
@@ -377,17 +383,17 @@ Outcome fnFloorReturnDeleteRefusal(db::DbSession& db, const QString& paperNo, co
     const Params key{txt(paperNo), txt(date)};
     QString out;
     if (!readText(db, QStringLiteral("SELECT COUNT(*) FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
-        return notSaved(db);
+        return notDeleted(db);
     // Deleted already (the screen still shows it): its boxes are no longer in stock, and the
     // clerk is told so before being asked to delete what is gone.
     if (out.toLongLong() == 0) return refusal(kNoStockTitle, kNoStockText);
     if (!readText(db, QStringLiteral("SELECT COM_CODE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key, &out))
-        return notSaved(db);
+        return notDeleted(db);
     if (const Outcome o = steps::closedMonth(db, date, {out}); !o.ok) return o;
     if (!readText(db, QStringLiteral("SELECT COUNT(*) FROM MK_JANSA_CONTENT A WHERE A.PAPER_NO = ? AND A.IPGO_DATE = ? AND NOT "
                                      "EXISTS (SELECT 1 FROM MK_BLOCKSTATUS B WHERE B.BARCODE = A.BARCODE)"),
                   key, &out))
-        return notSaved(db);
+        return notDeleted(db);
     if (out.toLongLong() != 0) return refusal(kNoStockTitle, kNoStockText);
     return {true, {}, {}};
 }
@@ -402,7 +408,7 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
                                           "PAPER_NO = ? AND IPGO_DATE = ?)"),
                            key)
             || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_CONTENT WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
-            return notSaved(db);
+            return notDeleted(db);
         // Its own boxes gone, nothing else may still name the return.
         if (const QString held = data::fnDocumentInUse(db, QStringLiteral("MK_JANSA"),
                                                        {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(paperNo.trimmed())},
@@ -410,7 +416,7 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
             !held.isEmpty())
             return refusal(fnWorkText({"삭제불가", "Không xóa được"}), held);
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
-            return notSaved(db);
+            return notDeleted(db);
         if (db.RowsAffected() != 1) return refusal(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));
         return {true, QStringLiteral("자료삭제"), gsMsg(2)};
     });

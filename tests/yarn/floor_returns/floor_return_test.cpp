@@ -1,6 +1,8 @@
 // Floor returns (KNTI0218): the return number, barcodes on the receipts' daily serial, new and
 // stored returns, the delete, and the grids' counts of an issue line in several blocks.
 #include "number_refusal.h"
+#include "refusing_trigger.h"
+#include "app/messages.h"
 #include "platform/clock.h"
 #include "db/db_session.h"
 #include "yarn/issue_fixture.h"
@@ -184,6 +186,29 @@ TEST_F(FloorReturn, DeleteWholeOrNothing)
     const auto again = yarn::fnFloorReturnDeleteRefusal(*session, paper, "2026/12/10");
     EXPECT_FALSE(again.ok);
     EXPECT_EQ(again.title, "입고되지 않지 않은 원사");
+}
+
+// A delete statement the database refuses rolls the delete back whole and is told as a delete
+// that did not happen, under the delete's title with the database's words after it, never as a
+// save that failed.
+TEST_F(FloorReturn, ARefusedDeleteIsToldAsNotDeleted)
+{
+    QString paper;
+    ASSERT_TRUE(saveNew({line("2", "20")}, &paper).ok);
+    const QStringList before = boxes();
+    const QString lead = gsMsg(3) + "\n";
+    for (const char* table : {"MK_IPGO_LOG", "MK_JANSA_CONTENT", "MK_JANSA"}) {
+        SCOPED_TRACE(table);
+        refusaltest::sbRefuse(*connection, "DELETE", table);
+        const yarn::Outcome o = yarn::fnDeleteFloorReturn(*session, paper, "2026/12/10");
+        refusaltest::sbAllow(*connection, table);
+        EXPECT_FALSE(o.ok);
+        EXPECT_EQ(o.title, "자료삭제");
+        EXPECT_TRUE(o.text.startsWith(lead)) << o.text;
+        EXPECT_TRUE(o.text.contains("planted:")) << "the database's words follow: " << o.text;
+        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "1");
+    }
 }
 
 TEST_F(FloorReturn, IssueLineInTwoBlocksCountsOnce)
