@@ -61,6 +61,10 @@ KNTI0236::KNTI0236() : Screen(QStringLiteral("KNTI0236"))
 {
     setCaption(QStringLiteral("원사 실물재고 등록"));
     setOfferedButtons({BTN_QUERY, BTN_INSERT, BTN_SAVE, BTN_EXIT});
+    // A standard date the date box refuses (half-typed, or no day of the calendar) is told as the
+    // query and the save tell a wrong standard date: one box for one mistake.
+    setDateMessage(QStringLiteral("년월이 입력되지 않거나 잘못 입력되었습니다.     "), QStringLiteral("년월 누락"),
+                   platform::MB_INFORMATION);
     auto* top = new xPanel(this);
     top->setObjectName(QStringLiteral("xPanel1"));
     auto* bottom = new xPanel(this);

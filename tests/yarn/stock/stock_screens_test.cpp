@@ -21,6 +21,8 @@
 #include "controls/boxes/text_box.h"
 #include "masters/masters_fixture.h"
 #include "number_refusal.h"
+#include "short_date_cases.h"
+#include <QTest>
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "controls/buttons.h"
@@ -97,6 +99,35 @@ TEST_F(StockScreens, CountEntryAsksBeforeAQueryOrTheOtherKindDropsACount)
         EXPECT_FALSE(s->fnHasUnsavedInput());
     }
     EXPECT_EQ(count("MK_REAL_YARN"), 0);
+}
+
+// A standard date half-typed, or typed whole but no day of the calendar, and queried is told in
+// the words, title and icon of the screen's own check of the standard date, not in the date box's
+// general refusal: the clerk meets one box for one mistake however the date went wrong.
+TEST_F(StockScreens, CountEntryTellsAWrongStandardDateInItsOwnWords)
+{
+    auto* s = openCountEntryOnTheDay();
+    ASSERT_NE(s, nullptr);
+    s->show();
+    QApplication::setActiveWindow(s->window());
+    auto cases = datetest::fnShortDateCases(s->DATNOWDATE, [s] { s->Data_Query(); }, "2031/3/1", "2031/03");
+    cases.push_back({"no day of the calendar typed and F2", [s] {
+                         s->DATNOWDATE->setText({});
+                         s->DATNOWDATE->setFocus();
+                         QTest::keyClicks(s->DATNOWDATE, "20310230");
+                         QTest::keyClick(s->DATNOWDATE, Qt::Key_F2);
+                         QCoreApplication::processEvents();
+                     }});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const qsizetype before = dialogs.shown().size();
+        c.query();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().last().title, "년월 누락");
+        EXPECT_EQ(dialogs.shown().last().text, "년월이 입력되지 않거나 잘못 입력되었습니다.     ");
+        EXPECT_EQ(dialogs.shown().last().flags & 0xF0, platform::MB_INFORMATION);
+    }
+    EXPECT_EQ(s->ModeText(), "추가") << "no query ran";
 }
 
 TEST_F(StockScreens, CountEntryQueriesSavesAndListsTheStoredCounts)
