@@ -331,6 +331,28 @@ TEST_F(NavMove, ADoubleClickOnTheRowBoxClosesTheOpenGoBox)
     EXPECT_FALSE(go->isHidden());
 }
 
+// Enter in the go-to box moves to the row and takes the box away itself: the focus the grid then
+// takes is no press on the current-row box, so a double-click there right after it opens the box
+// again, as after Esc, and is not taken for the press that closed an open box.
+TEST_F(NavMove, TheGoBoxOpensAgainAtOnceAfterEnterOrEsc)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        screen->fill(500);
+        nav().SS->setTopRow(40);
+        nav().GoLeft.invalidate();
+        nav().txtSS_MOVE_NOW->DblClick();
+        cFloat* box = nav().txtSS_MOVE_GO;
+        ASSERT_FALSE(nav().picSS_MOVE_GO->isHidden()) << key;
+        box->setText("321");
+        QTest::keyClick(box, key);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(nav().picSS_MOVE_GO->isHidden()) << key;
+        nav().txtSS_MOVE_NOW->DblClick();
+        EXPECT_FALSE(nav().picSS_MOVE_GO->isHidden()) << key;
+        QTest::keyClick(box, Qt::Key_Escape);
+    }
+}
+
 TEST_F(NavMove, CountBoxWidensWhileFocusedOnLargeNumbers)
 {
     screen->fill(13000);

@@ -91,6 +91,10 @@ void sbSSNav_GoToRow(GridNavInfo& nav, int keyCode)
         }
         nav.SheetBusy = false;
         nav.BarBusy = false;
+        // The panel goes with the move, as leaving the box would take it: gone before the grid
+        // takes the focus, its loss of the focus is not taken for a press on the current-row box
+        // closing an open panel, and a double-click there right after opens it again.
+        nav.picSS_MOVE_GO->hide();
         nav.SS->setFocus();
     } else if (keyCode == vbKeyEscape && !nav.picSS_MOVE_GO->isHidden()) {
         nav.picSS_MOVE_GO->hide();
