@@ -337,8 +337,9 @@ void KNTI0230::Data_Save()
     db::DbSession s(gobjConnHolder->Connection());
     const yarn::SaveOutcome r = yarn::fnSaveProcessingSlip(s, slip, gsUserCode);
     if (!r.ok) {
-        // A refusal informs; the failure of a save begun is a plain box.
-        dialogs.msgBox(r.message, r.message == yarn::fnSlipSaveFailedText() ? platform::MB_OK : platform::MB_INFORMATION,
+        // A refusal informs; the failure of a save begun is a plain box, also when the database's
+        // words follow the save's own.
+        dialogs.msgBox(r.message, r.message.startsWith(yarn::fnSlipSaveFailedText()) ? platform::MB_OK : platform::MB_INFORMATION,
                        QStringLiteral("저장실패"));
         return;
     }

@@ -35,6 +35,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "yarn/processing/processing.h"
+#include "yarn/receipts/receipt_save.h"
 #include "yarn/typed_cells.h"
 
 namespace {
@@ -506,6 +507,16 @@ void KNTI0237::Data_Save()
     // The dates are checked before the question: a line outside the days open is refused at once.
     for (const yarn::LineChange& c : changes)
         if (!fnCheckDateWindow(c.date, 0, 0, QStringLiteral("수정.취소"))) return;
+    // So is a line of a month settled for its customer, in the writer's words; the writer reads the
+    // closing again with its writes, for a month closed meanwhile.
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        for (const yarn::LineChange& c : changes)
+            if (const QString closed = yarn::fnMonthsClosedRefusal(s, c.date, {c.group.comCode}); !closed.isEmpty()) {
+                dialogs.msgBox(closed + gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
+                return;
+            }
+    }
     if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, kConfirmTitle)
         != platform::ID_YES)
         return;

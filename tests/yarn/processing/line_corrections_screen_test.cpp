@@ -459,4 +459,21 @@ TEST_F(LineCorrectionsScreen, OnlyTheCountAndTheCancelBoxAreWhite)
         }
 }
 
+// A line of a month settled for its customer is refused before the question, as the date window
+// is, with the writer's own words: the clerk is not asked to confirm a save that cannot be made.
+// The lines stay as marked and nothing is written.
+TEST_F(LineCorrectionsScreen, AClosedMonthIsToldBeforeTheQuestion)
+{
+    platform::Settings::setOverride("system/superuser", "TESTER");
+    s->Data_Query();
+    s->SS->SetText(KNTI0237::kCount, 1, "1");
+    s->SS_CountTyped(1);
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) SELECT DBO.MAGAM_YYYYMM('2031/03/10', '0101'), '0101', 'Y'"));
+    const QStringList before = rows("SELECT PAPER_NO, BOX_CNT, YARN_KG FROM MK_HS_YARN_SUB ORDER BY 1, 2");
+    s->Data_Save();
+    EXPECT_EQ(boxes(), QStringList({"저장실패|2031/03/10 0101: 정산 마감된 자료 입니다. " + gsMsgNotSaved()}));
+    EXPECT_EQ(marks(), "U:1:20.50:0 :1:20.50:0");
+    EXPECT_EQ(rows("SELECT PAPER_NO, BOX_CNT, YARN_KG FROM MK_HS_YARN_SUB ORDER BY 1, 2"), before);
+}
+
 } // namespace

@@ -427,4 +427,23 @@ TEST_F(SlipEntryScreen, StockRowsCarryTheYarnColour)
     }
 }
 
+// A statement the database refuses inside the save: the whole slip rolls back, told in the same
+// plain box (no icon) titled "저장실패" as every failure of a save begun, the database's words
+// after the save's own.
+TEST_F(SlipEntryScreen, StatementRefusedByTheDatabaseRollsTheSlipBackInThePlainBox)
+{
+    type(1, "2");
+    ASSERT_TRUE(exec("DROP TABLE MK_HS_YARN_SUB"));
+    const qsizetype from = dialogs.shown().size();
+    s->Data_Save();
+    ASSERT_EQ(dialogs.shown().size(), from + 1);
+    const platform::ShownDialog failed = dialogs.shown()[from];
+    EXPECT_EQ(failed.title, "저장실패");
+    EXPECT_TRUE(failed.text.startsWith("저장중 에러가발생하여 저장되지 않았습니다. ")) << failed.text.toStdString();
+    EXPECT_EQ(failed.flags & 0x70, 0) << "no icon";
+    EXPECT_EQ(count("MK_HS_YARN"), 0);
+    EXPECT_EQ(count("MK_CHULGO_LOG"), 0);
+    EXPECT_EQ(s->SS->GetText(KNTI0230::kOut, 1), "2") << "the count typed stays";
+}
+
 } // namespace
