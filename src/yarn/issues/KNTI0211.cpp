@@ -495,6 +495,21 @@ void KNTI0211::sbShowGroup(int row)
         if (mine) SS4->SetText(15, r, QStringLiteral("0"));
     }
     SS4->setReDraw(true);
+    if (!fnAnyBoxTicked()) SS4->markEditsSaved(); // the group's ticks it dropped were all there was
+}
+
+bool KNTI0211::fnAnyBoxTicked() const
+{
+    for (int r = 1; r <= SS4->MaxRows(); ++r)
+        if (SS4->GetText(15, r).trimmed() == QLatin1String("1")) return true;
+    return false;
+}
+
+// The boxes ticked are the issue being made; with none left ticked there is nothing to lose.
+void KNTI0211::sbNoteTicks()
+{
+    if (fnAnyBoxTicked()) SS4->noteUserEdit();
+    else SS4->markEditsSaved();
 }
 
 void KNTI0211::sbRecount()
@@ -518,7 +533,7 @@ void KNTI0211::sbTick(int row)
     if (row < 1 || mShownRow < 1 || SS4->GetText(1, row).isEmpty() || !sameGroup(mShownRow, row, true)) return;
     mLastClicked = row;
     SS4->SetText(15, row, SS4->GetText(15, row).trimmed() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
-    SS4->noteUserEdit();
+    sbNoteTicks();
     sbRecount();
 }
 
@@ -528,7 +543,7 @@ void KNTI0211::sbTickBlock(int row, int row2)
     for (int r = std::max(row, 1); r <= row2 && r <= SS4->MaxRows(); ++r)
         if (r != mLastClicked && sameGroup(mShownRow, r, true))
             SS4->SetText(15, r, SS4->GetText(15, r).trimmed() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
-    SS4->noteUserEdit();
+    sbNoteTicks();
     sbRecount();
 }
 

@@ -78,6 +78,8 @@ private:
     yarn::IssueOrder order() const;
     bool sameGroup(int stockRow, int boxRow, bool showing) const;
     void sbRecount();
+    bool fnAnyBoxTicked() const;
+    void sbNoteTicks();
     void sbIssueClear();
     void sbLowerGridsClear();
     // The statement's rows into the grid; `decimals` formats the number columns it names.

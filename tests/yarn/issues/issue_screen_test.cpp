@@ -1,6 +1,8 @@
 // KNTI0211, the yarn issue entry: a department's day orders, a stock group shown and its boxes
 // ticked, the shown group following the stock summary's active row whatever moved it, and a save
 // that writes the issue once.
+#include <functional>
+
 #include <QTest>
 
 #include "app/messages.h"
@@ -209,6 +211,35 @@ TEST_F(IssueScreen, AnotherOrderAsksBeforeItDropsTheBoxesTicked)
         EXPECT_EQ(boxes().value(0).section('|', 0, 0), "입력 내용 확인");
         EXPECT_EQ(chosen(1), c.chosen);
         EXPECT_EQ(s->SS->ActiveRow(), 1);
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// Only boxes that stand ticked are the issue being made: ticks taken back, a group shown afresh
+// (its boxes unticked) or a drag over the clicked box alone leave nothing to lose, and another
+// order loads without a question.
+TEST_F(IssueScreen, NoBoxLeftTickedAsksNothingBeforeAnotherOrder)
+{
+    const struct {
+        const char* how;
+        std::function<void()> work;
+    } cases[] = {
+        {"ticked and taken back", [&] { s->SS4->Click(15, boxRow("0001")); s->SS4->Click(15, boxRow("0001")); }},
+        {"shown afresh", [&] { s->SS4->Click(15, boxRow("0001")); s->SS3->Click(1, 1); }},
+        {"dragged over the clicked box", [&] {
+             s->SS4->Click(15, boxRow("0001"));
+             s->SS4->Click(15, boxRow("0001"));
+             s->SS4->BlockSelected(15, boxRow("0001"), 15, boxRow("0001"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        s->SS3->Click(1, 1);
+        c.work();
+        boxes();
+        s->SS->Click(2, 1);
+        EXPECT_EQ(boxes(), QStringList());
+        EXPECT_FALSE(s->fnHasUnsavedInput());
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
