@@ -47,6 +47,9 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     SS->setObjectName(QStringLiteral("SS"));
     sbSSFitColWidthOnResize(*SS);
     SS->setToolBarVisible(false); // a list: never edited
+    // Nothing of the list is saved: Enter or Insert on the last row adds no row to it.
+    SS->setEnterMaxRowsAdd(false);
+    SS->setInsertRowsAdd(false);
     mGrid = SS;
     TxtCust_Code->setFixedWidth(70);
     txtdept_Code->setFixedWidth(50);
@@ -79,7 +82,6 @@ KNTI01075::KNTI01075() : ListRecordScreen(QStringLiteral("KNTI01075"), QStringLi
     P.custNameBox = TxtCust_Name;
     P.gridTable = QStringLiteral("TSL154");
     P.gridOrder = QStringLiteral("TSL154.CUST_CODE, TSL154.DEPT_CODE");
-    P.unlockOnEmpty = {1, 3};
 
     const auto customerChanged = [this] { sbCustomerLookedUp(); };
     sbLookupPair(*TxtCust_Code, *TxtCust_Name,
@@ -140,6 +142,21 @@ void KNTI01075::sbSS_ColumnInit()
                    QStringLiteral("TSL154.POST + ' ' + TSL154.ADDR1 + TSL154.ADDR2"));
     sbSSClear(*SS, 1, 1, 1);
     sbSSBlockAlign(*SS, 1, 4, 0, 0);
+    sbLockList();
+}
+
+// Every cell of the list, the empty row of a customer without headquarters too, is locked: the
+// save writes the boxes alone, so a name typed in the list would stand there as the stored one
+// and be asked about as input to save, then lost by that save.
+void KNTI01075::sbLockList()
+{
+    SS->Col = 1;
+    SS->Col2 = SS->MaxCols();
+    SS->Row = 1;
+    SS->Row2 = -1;
+    SS->BlockMode = true;
+    SS->setLock(true);
+    SS->BlockMode = false;
 }
 
 QString KNTI01075::fnJoins() const { return QStringLiteral(" LEFT OUTER JOIN TSL15 a ON a.CODE = TSL154.CUST_CODE\r\n"); }
@@ -157,7 +174,9 @@ bool KNTI01075::fnDataSSQuery()
 {
     gsCustCode = TxtCust_Code->Text().trimmed();
     gsCustName = TxtCust_Name->Text();
-    return ListRecordScreen::fnDataSSQuery();
+    const bool read = ListRecordScreen::fnDataSSQuery();
+    sbLockList();
+    return read;
 }
 
 bool KNTI01075::fnDataQuery(const QString& kind)

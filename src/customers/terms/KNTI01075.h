@@ -50,4 +50,7 @@ protected:
     QString fnGridCondition() const override;
     bool fnBusinessRule() override;
     bool fnBeforeWrite() override;
+
+private:
+    void sbLockList();
 };

@@ -1,6 +1,7 @@
 // KNTI01075: a customer's business headquarters.
 #include "customers/customers_fixture.h"
 
+#include <QApplication>
 #include <QTableView>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include "customers/terms/KNTI01074.h"
 #include "customers/terms/KNTI01075.h"
 #include "number_refusal.h"
+#include "controls/grid_test_util.h"
 
 namespace {
 
@@ -343,3 +345,31 @@ TEST_F(Headquarters, APostCodeChosenEmptiesTheSecondAddressLine)
 }
 
 } // namespace
+
+// The list is only read, never saved: a name typed over in a listed row or in the empty row of a
+// customer without headquarters would stand there as the headquarters' and count as input to
+// save, whose save writes the boxes alone; Enter or Insert on the last row adds no row either.
+TEST_F(Headquarters, TheListTakesNoTypingAndAddsNoRows)
+{
+    addHeadquarters("0101", {"001", "002"});
+    const struct {
+        const char* customer;
+        int rows;
+        const char* what;
+    } cases[] = {{"0101", 2, "a listed row"}, {"0102", 1, "the empty row"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* s = handOver<KNTI01075>("KNTI01075", c.customer, "한빛");
+        ASSERT_EQ(s->SS->MaxRows(), c.rows);
+        const QString before = s->SS->GetText(2, c.rows);
+        gridtest::focusCell(*s, *s->SS, 2, c.rows);
+        gridtest::type(*s->SS, QStringLiteral("XYZ"));
+        gridtest::key(*s->SS, Qt::Key_Return);
+        gridtest::key(*s->SS, Qt::Key_Insert);
+        QApplication::processEvents();
+        EXPECT_EQ(s->SS->GetText(2, c.rows), before);
+        EXPECT_EQ(s->SS->MaxRows(), c.rows);
+        EXPECT_FALSE(s->fnHasUnsavedInput());
+        s->Unload();
+    }
+}
