@@ -325,7 +325,11 @@ TEST_F(SampleDelete, AUsageCountThatCannotBeReadIsTheDeleteFailing)
     EXPECT_EQ(fnDeleteSampleFabric(db, {no, "01", "1"}, true), FabricDelete::Deleted);
     const std::vector<data::CodeReference> holders = data::fnCodeReferences("SMP_MAIN");
     ASSERT_FALSE(holders.empty());
-    ASSERT_TRUE(exec("DROP TABLE " + holders.front().table));
+    db::Connection& c = *gobjConnHolder->Connection();
+    if (c.isServer())
+        c.execNative(("DROP TABLE " + holders.front().table + " CASCADE").toStdString()); // with the views that read it
+    else
+        ASSERT_TRUE(exec("DROP TABLE " + holders.front().table));
     boxes();
     EXPECT_EQ(fnDeleteSampleFabric(db, {no, "02", "2"}, true), FabricDelete::Failed);
     EXPECT_EQ(counts(), "1/1/0/0/0");
