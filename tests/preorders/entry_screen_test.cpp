@@ -595,6 +595,36 @@ TEST_F(EntryTest, ItsOwnRefusalsSpeakTheWorkLanguage)
     EXPECT_EQ(count("MK_PRE_ORDER"), 0);
 }
 
+// A save refused for a style or a buyer team that its parent does not own changes nothing on the
+// screen: the boxes keep what the clerk sees, to pick again from there.
+TEST_F(EntryTest, ARefusedChildPairIsLeftAsTyped)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    const struct {
+        const char *what, *customer, *poNo, *style, *buyer, *team, *teamName;
+    } cases[] = {
+        {"a style of another customer", "0102", "P000000002", "ONE-2", "", "", ""},
+        {"a buyer team of another buyer", "0101", "", "", "NK01", "002", "ORIGINALS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->TxtCust_CODE->setText(c.customer);
+        s->TXTPO_NO->setText(c.poNo);
+        s->TXTSTYLE_NO->setText(c.style);
+        s->TXTBUY_CODE->setText(c.buyer);
+        s->TXTDIV_CODE->setText(c.team);
+        s->TXTDIV_NAME->setText(c.teamName);
+        s->DATCOUNSEL_DATE->setText("2031/03/14");
+        boxes();
+        s->Data_Save();
+        ASSERT_EQ(boxes().size(), 1);
+        EXPECT_EQ(QStringList({s->TXTPO_NO->Text(), s->TXTSTYLE_NO->Text(), s->TXTDIV_CODE->Text(), s->TXTDIV_NAME->Text()}),
+                  QStringList({c.poNo, c.style, c.team, c.teamName}));
+    }
+    EXPECT_EQ(count("MK_PRE_ORDER"), 0);
+}
+
 TEST_F(EntryTest, WeightPerSquareMetreAndWorksheetName)
 {
     KNTI0206* s = screen();

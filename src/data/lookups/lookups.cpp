@@ -167,7 +167,11 @@ int fnCodeAtSave(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
         return -1;
     }
     if (s.EOF()) {
-        nameBox.setText(QString());
+        // A name left from the code typed before no longer stands beside the new one; a pair that
+        // is only outside its parent (a style of another customer) is the clerk's own choice and
+        // stays as shown, so that the refused save changes nothing on the screen.
+        s.MClose();
+        if (condition.trimmed().isEmpty() || !fnPairStands(codeBox, nameBox, table, codeCol, nameCol)) nameBox.setText(QString());
         return 0;
     }
     codeBox.setText(s.GData(0));

@@ -50,8 +50,9 @@ bool fnPairStands(const controls::LineBox& codeBox, const controls::LineBox& nam
 // The lookup of a code box asked again when its record is saved, whichever key saved it: the name
 // box may still show the name of a code typed before, and only the table says whether the code
 // now in the box is stored. 1 when it is (both boxes then show the stored pair); 0 when it is not
-// or the box is empty (the name box emptied); -1 when the lookup could not run, its error shown
-// in the standard error box: the caller refuses the save in both of the last cases.
+// or the box is empty (the name box emptied, unless it shows the code's own name and only the
+// condition refused it); -1 when the lookup could not run, its error shown in the standard error
+// box, both boxes left as they were: the caller refuses the save in both of the last cases.
 int fnCodeAtSave(controls::LineBox& codeBox, controls::LineBox& nameBox, const QString& table, const QString& codeCol,
                  const QString& nameCol, const QString& condition = {});
 

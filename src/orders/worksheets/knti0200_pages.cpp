@@ -636,10 +636,16 @@ bool StylePage::Data_Save2(Refusal* why)
             if (poNo.isEmpty() || !image || int(image->read.size()) < kSPoNo || image->read[kSPoNo - 1].trimmed() != poNo)
                 continue;
             // A style still named by worksheets, yarns, receipts or pre-orders stays: they would
-            // lose their style.
+            // lose their style. A count that could not be read is the save failing, not a refusal.
+            QString unreadCount;
             const QString held = data::fnDocumentInUse(
                 db, QStringLiteral("MK_JSTYLE"),
-                {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(com)}, {QStringLiteral("PO_NO"), data::SqlValue::quoted(poNo)}});
+                {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(com)}, {QStringLiteral("PO_NO"), data::SqlValue::quoted(poNo)}},
+                &unreadCount);
+            if (!unreadCount.isEmpty()) {
+                *why = {gsMsgNotSaved() + QStringLiteral("\r\n") + unreadCount, QStringLiteral("에러"), platform::MB_OK};
+                return false;
+            }
             if (!held.isEmpty()) {
                 *why = {fnWorkText({"%1행의 STYLE_NO %2: %3", "Dòng %1 STYLE_NO %2: %3"}).arg(rowNo, cell(kSStyleNo).trimmed(), held), fnWorkText({"삭제불가", "Không xóa được"}), platform::MB_EXCLAMATION};
                 return false;

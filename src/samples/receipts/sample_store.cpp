@@ -356,9 +356,16 @@ FabricDelete fnDeleteSampleFabric(db::DbSession& db, const FabricKey& key, bool 
         const int left = db.EOF() ? 0 : db.GData(0).toInt();
         db.MClose();
         if (left == 0) {
-            // A receipt that yarn receipts still name stays, and so does its last fabric.
+            // A receipt that yarn receipts still name stays, and so does its last fabric. A count
+            // that could not be read is the delete failing, told with the failure's own words.
+            QString unreadCount;
             const QString held = data::fnDocumentInUse(db, QStringLiteral("SMP_MAIN"),
-                                                       {{QStringLiteral("SMP_NO"), data::SqlValue::quoted(no)}});
+                                                       {{QStringLiteral("SMP_NO"), data::SqlValue::quoted(no)}}, &unreadCount);
+            if (!unreadCount.isEmpty()) {
+                db.RollbackTrans();
+                say(gsMsg(3) + QStringLiteral("\r\n") + unreadCount, QStringLiteral("삭제실패"));
+                return FabricDelete::Failed;
+            }
             if (!held.isEmpty()) {
                 db.RollbackTrans();
                 say(held, QStringLiteral("삭제실패"));

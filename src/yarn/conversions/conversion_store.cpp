@@ -131,7 +131,9 @@ bool addToLine(db::DbSession& db, const LineKey& key, int boxes, double kg, bool
 {
     std::vector<db::Value> p = {static_cast<std::int64_t>(boxes), real(kg)};
     for (const db::Value& v : key.values()) p.push_back(v);
-    *failed = !db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET BOX_SUM = BOX_SUM + ?, YARN_KG = YARN_KG + ?")
+    // Rounded as the sum is made, as the receipt save does: box by box, a plain addition leaves a
+    // stray last digit in a column that holds no decimals of its own.
+    *failed = !db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET BOX_SUM = BOX_SUM + ?, YARN_KG = ROUND(YARN_KG + ?, 2)")
                                  + QLatin1String(kConversionLineWhere),
                              p);
     return !*failed && db.RowsAffected() > 0;

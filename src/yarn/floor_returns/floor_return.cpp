@@ -409,12 +409,15 @@ Outcome fnDeleteFloorReturn(db::DbSession& db, const QString& paperNo, const QSt
                            key)
             || !db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA_CONTENT WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
             return notDeleted(db);
-        // Its own boxes gone, nothing else may still name the return.
-        if (const QString held = data::fnDocumentInUse(db, QStringLiteral("MK_JANSA"),
-                                                       {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(paperNo.trimmed())},
-                                                        {QStringLiteral("IPGO_DATE"), data::SqlValue::quoted(date.trimmed())}});
-            !held.isEmpty())
-            return refusal(fnWorkText({"삭제불가", "Không xóa được"}), held);
+        // Its own boxes gone, nothing else may still name the return. A count that could not be
+        // read is the delete failing, told as its other failures are, not as a refusal.
+        QString unreadCount;
+        const QString held = data::fnDocumentInUse(db, QStringLiteral("MK_JANSA"),
+                                                   {{QStringLiteral("PAPER_NO"), data::SqlValue::quoted(paperNo.trimmed())},
+                                                    {QStringLiteral("IPGO_DATE"), data::SqlValue::quoted(date.trimmed())}},
+                                                   &unreadCount);
+        if (!unreadCount.isEmpty()) return {false, QStringLiteral("자료삭제"), gsMsg(3) + QLatin1Char('\n') + unreadCount};
+        if (!held.isEmpty()) return refusal(fnWorkText({"삭제불가", "Không xóa được"}), held);
         if (!db.ExecuteSql(QStringLiteral("DELETE FROM MK_JANSA WHERE PAPER_NO = ? AND IPGO_DATE = ?"), key))
             return notDeleted(db);
         if (db.RowsAffected() != 1) return refusal(QStringLiteral("자료삭제"), QStringLiteral("삭제할 자료가 없습니다."));

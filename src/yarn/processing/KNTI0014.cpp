@@ -127,8 +127,9 @@ KNTI0014::KNTI0014() : Screen(QStringLiteral("KNTI0014"))
         if (c == kAmount || c == kVat || c == kOldAmount || c == kOldVat) sbSSCellFloatType(*SS, c, {}, 14, 0);
         if (c == kCancel) sbSSCellCheckType(*SS, c);
         // The click handler turns the mark and the row's "D"; a box the grid turned on its own as
-        // well would turn back at once under the same click.
-        if (c == kCancel) sbSSColLock(*SS, c);
+        // well would turn back at once under the same click. Locked against typing, the box stays
+        // white as the weight and the VAT do: the cells the clerk acts on.
+        if (c == kCancel) sbSSColLockShade(*SS, c, QColor(Qt::white));
         if (c != kKg && c != kVat && c != kCancel) sbSSColLockShade(*SS, c, QColor(255, 255, 202));
     }
     SS->Click = [this](int col, int row) { SS_Click(col, row); };

@@ -218,7 +218,9 @@ bool fnIphaLines_Save(db::DbSession& db, const ReceiptInput& in, QString* error)
         if (found) {
             std::vector<db::Value> params = {numberValue(rowKg), whole(r.boxes), db::trimmedValue(in.user)};
             params.insert(params.end(), keys.begin(), keys.end());
-            if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET YARN_KG = YARN_KG + ?, BOX_SUM = BOX_SUM + ?, "
+            // Rounded as the sum is made: a plain addition can leave a stray last digit in a column
+            // that holds no decimals of its own (22.68 three times adds up to 68.039999...).
+            if (!db.ExecuteSql(QStringLiteral("UPDATE MK_YARN_IPHA SET YARN_KG = ROUND(YARN_KG + ?, 2), BOX_SUM = BOX_SUM + ?, "
                                               "UP_DATE = GETDATE(), UP_SCODE = ? WHERE ")
                                    + key,
                                params))

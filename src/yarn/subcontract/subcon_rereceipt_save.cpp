@@ -113,7 +113,8 @@ SubconOutcome writeRow(db::DbSession& s, const RereceiptInput& in, long long ws,
     // The line first, then its boxes.
     std::vector<db::Value> up{r.boxes - r.oldBoxes, fnKg(double(r.boxes) * r.kg - double(r.oldBoxes) * r.oldKg)};
     up.insert(up.end(), key.begin(), key.end());
-    if (!s.ExecuteSql(QStringLiteral("UPDATE MK_F2MOVE_SUB SET BOX_CNT = BOX_CNT - ?, YARN_KG = YARN_KG - ?") + where, up))
+    // Rounded as the difference is made, as the shipment's addition is.
+    if (!s.ExecuteSql(QStringLiteral("UPDATE MK_F2MOVE_SUB SET BOX_CNT = BOX_CNT - ?, YARN_KG = ROUND(YARN_KG - ?, 2)") + where, up))
         return rereceiptWriteFailed(s);
     const long long d = r.boxes - r.oldBoxes;
     if (d < 0) {

@@ -98,7 +98,9 @@ SubconOutcome writeRow(db::DbSession& s, const ShipmentInput& in, long long ws, 
                                          "AND BL_CODE = ? AND COALESCE(BRAND, '') = ? AND COALESCE(IPGO_COM, '') = ?");
     std::vector<db::Value> up{r.boxes, kg};
     up.insert(up.end(), key.begin(), key.end());
-    if (!s.ExecuteSql(QStringLiteral("UPDATE MK_F2MOVE_SUB SET BOX_CNT = BOX_CNT + ?, YARN_KG = YARN_KG + ?") + where, up))
+    // Rounded as the sum is made: a plain addition can leave a stray last digit in a column that
+    // holds no decimals of its own (22.68 three times adds up to 68.039999...).
+    if (!s.ExecuteSql(QStringLiteral("UPDATE MK_F2MOVE_SUB SET BOX_CNT = BOX_CNT + ?, YARN_KG = ROUND(YARN_KG + ?, 2)") + where, up))
         return failed(s.ErrorText());
     if (s.RowsAffected() > 0) return SubconOutcome::done();
     if (!s.ExecuteSql(QStringLiteral("INSERT INTO MK_F2MOVE_SUB (PAPER_NO, MOVE_DATE, YARN_CODE, LOT_NO, IPGO_COM, PASS_COM, "

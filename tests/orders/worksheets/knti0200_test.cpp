@@ -1,6 +1,7 @@
 // The worksheet screen's frame and style page: the page toolbar within the rights, the keys
 // carried by a page switch, and the style save (numbering, duplicates, the managed flag, VAT,
 // refusals that leave the database as it was).
+#include "data/code_references.h"
 #include "orders/orders_fixture.h"
 #include "number_refusal.h"
 #include "twips_places.h"
@@ -574,6 +575,26 @@ TEST_F(StyleSave, RefusalsLeaveTheDatabaseAsItWas)
     ASSERT_TRUE(exec("DELETE FROM MK_WORKSHEET"));
     save();
     EXPECT_EQ(styles(), "0") << "a style without worksheets or yarns is deleted";
+}
+
+// A usage count that cannot be read is the save failing, told with the failure's words and the
+// cause, not as a refusal naming what holds the style; the style stays.
+TEST_F(StyleSave, AUsageCountThatCannotBeReadIsTheSaveFailing)
+{
+    style("0001", "2031020005", "OLD-1");
+    customer("0001");
+    press(BTN_QUERY);
+    const int r = rowOf("OLD-1");
+    ASSERT_GT(r, 0);
+    const std::vector<data::CodeReference> holders = data::fnCodeReferences("MK_JSTYLE");
+    ASSERT_FALSE(holders.empty());
+    ASSERT_TRUE(exec("DROP TABLE " + holders.front().table));
+    p->SS12->SetText(0, r, "D");
+    press(BTN_SAVE);
+    const QStringList shown = boxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith("에러|" + gsMsgNotSaved() + "\r\n사용 여부를 확인하지 못하여")) << shown.last().toStdString();
+    EXPECT_EQ(styles(), "1");
 }
 
 // The standard question comes after the rows passed their checks and never while the save's

@@ -1,5 +1,6 @@
 // The save of a receipt with its fabric and combinations in one transaction, the header and
 // fabric refusals, the status date, the fabric serials, the amount rule, the delete and the repeat.
+#include "data/code_references.h"
 #include "samples/samples_fixture.h"
 
 #include "race_support.h"
@@ -315,6 +316,26 @@ TEST_F(SampleDelete, TheLastFabricTakesTheReceiptOnlyFromTheFabricPage)
     fabric(no, "02", 2);
     EXPECT_EQ(fnDeleteSampleFabric(db, {no, "02", "2"}, true), FabricDelete::DeletedWithReceipt);
     EXPECT_EQ(counts(), "0/0/0/0/0");
+}
+
+// A usage count of the receipt that cannot be read is the delete failing, told with the failure's
+// sentence before the cause; the fabric and its receipt stay.
+TEST_F(SampleDelete, AUsageCountThatCannotBeReadIsTheDeleteFailing)
+{
+    EXPECT_EQ(fnDeleteSampleFabric(db, {no, "01", "1"}, true), FabricDelete::Deleted);
+    const std::vector<data::CodeReference> holders = data::fnCodeReferences("SMP_MAIN");
+    ASSERT_FALSE(holders.empty());
+    db::Connection& c = *gobjConnHolder->Connection();
+    if (c.isServer())
+        c.execNative(("DROP TABLE " + holders.front().table + " CASCADE").toStdString()); // with the views that read it
+    else
+        ASSERT_TRUE(exec("DROP TABLE " + holders.front().table));
+    boxes();
+    EXPECT_EQ(fnDeleteSampleFabric(db, {no, "02", "2"}, true), FabricDelete::Failed);
+    EXPECT_EQ(counts(), "1/1/0/0/0");
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("삭제실패|" + gsMsg(3) + "\r\n사용 여부를 확인하지 못하여")) << shown[0].toStdString();
 }
 
 // A fabric whose delete fails names the page in front, then the database's words; nothing goes.

@@ -146,6 +146,22 @@ TEST_F(Conversions, CustomerSaveBooksBothSides)
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA_MAIN WHERE IPHA_DATE = '2026/12/17'"), "2");
 }
 
+// The boxes a conversion books into one line, one at a time, leave its kilograms to the
+// hundredth, as the boxes weigh them.
+TEST_F(Conversions, ALineBookedBoxByBoxKeepsItsKilogramsToTheHundredth)
+{
+    ASSERT_TRUE(exec(receipt(box(7), "2026/12/01", "22.68", "A-01", kPoA))) << lastError;
+    ASSERT_TRUE(exec("UPDATE MK_YARN_IPHA SET YARN_KG = 90.72, BOX_SUM = 4 WHERE IPHA_NO = '2612000100' AND BL_CODE = 'A-01'"))
+        << lastError;
+    expectOk(yarn::fnCustomerConvSave(*session, kStamp, to(kPoB), {listed(1), listed(2), listed(7)}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE IPHA_DATE = '2026/12/17' AND YARN_CODE = '10002' AND BOX_SUM = 3 "
+                  "AND YARN_KG = 68.04"),
+              "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE IPHA_DATE = '2026/12/17' AND YARN_CODE = '10001' AND BOX_SUM = -3 "
+                  "AND YARN_KG = -68.04"),
+              "1");
+}
+
 TEST_F(Conversions, RefusalsWriteNothing)
 {
     ConvTarget sample = to(kPoB);

@@ -1,8 +1,9 @@
 // Floor returns (KNTI0218): the return number, barcodes on the receipts' daily serial, new and
 // stored returns, the delete, and the grids' counts of an issue line in several blocks.
+#include "data/code_references.h"
+#include "app/messages.h"
 #include "number_refusal.h"
 #include "refusing_trigger.h"
-#include "app/messages.h"
 #include "platform/clock.h"
 #include "db/db_session.h"
 #include "yarn/issue_fixture.h"
@@ -209,6 +210,33 @@ TEST_F(FloorReturn, ARefusedDeleteIsToldAsNotDeleted)
         EXPECT_EQ(boxes(), before);
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "1");
     }
+}
+
+// A usage count that cannot be read is the delete failing, told as its other failures are, not as
+// a refusal; the return and its boxes stay.
+TEST_F(FloorReturn, AUsageCountThatCannotBeReadIsTheDeleteFailing)
+{
+    QString paper;
+    ASSERT_TRUE(saveNew({line("2", "20")}, &paper).ok);
+    // The return's own boxes are what names it, and the delete empties them first: the count after
+    // that is made to fail (a malformed JSON text) once they are gone, as a lost connection would.
+    if (session->connection()->isServer()) GTEST_SKIP() << "the planted view is SQLite's";
+    session->connection()->execNative("ALTER TABLE MK_JANSA_CONTENT RENAME TO KEPT_CONTENT");
+    QStringList nulls;
+    for (int n = one("SELECT COUNT(*) FROM pragma_table_info('KEPT_CONTENT')").toInt(); n > 0; --n) nulls << "NULL";
+    session->connection()->execNative(
+        ("CREATE VIEW MK_JANSA_CONTENT AS SELECT * FROM KEPT_CONTENT UNION ALL SELECT " + nulls.join(", ")
+         + " WHERE json(CASE WHEN EXISTS (SELECT 1 FROM KEPT_CONTENT) THEN '0' ELSE 'x' END) IS NULL")
+            .toStdString());
+    session->connection()->execNative("CREATE TRIGGER KEPT_CONTENT_DEL INSTEAD OF DELETE ON MK_JANSA_CONTENT BEGIN DELETE FROM "
+                                      "KEPT_CONTENT WHERE BARCODE = OLD.BARCODE; END");
+    ASSERT_EQ(one("SELECT COUNT(*) FROM MK_JANSA_CONTENT"), "2");
+    const auto o = yarn::fnDeleteFloorReturn(*session, paper, "2026/12/10");
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.title, "자료삭제");
+    EXPECT_TRUE(o.text.startsWith(gsMsg(3) + "\n사용 여부를 확인하지 못하여")) << o.text.toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_JANSA"), "1");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM KEPT_CONTENT"), "2");
 }
 
 TEST_F(FloorReturn, IssueLineInTwoBlocksCountsOnce)

@@ -303,3 +303,27 @@ TEST_F(BoxSaleCorrectionsScreen, LookupsAndSaleKinds)
 
 } // namespace
 
+
+namespace {
+
+// The weight, the VAT and the cancel box are where the clerk acts on a sale: they stay white, the
+// cells that take nothing wear the read-only shade.
+TEST_F(BoxSaleCorrectionsScreen, OnlyTheCellsTheClerkActsOnAreWhite)
+{
+    KNTI0014* s = queriedWithOneSale();
+    ASSERT_EQ(s->ModeText(), "조회");
+    const QColor yellow(255, 255, 202), white(255, 255, 255);
+    const struct {
+        int col;
+        QColor colour;
+    } cases[] = {{KNTI0014::kDate, yellow}, {KNTI0014::kPaper, yellow}, {KNTI0014::kPrice, yellow}, {KNTI0014::kAmount, yellow},
+                 {KNTI0014::kKg, white},    {KNTI0014::kVat, white},    {KNTI0014::kCancel, white}};
+    for (const auto& c : cases)
+        for (int row = 1; row <= s->SS->MaxRows(); ++row) {
+            s->SS->Col = c.col;
+            s->SS->Row = row;
+            EXPECT_EQ(s->SS->BackColor(), c.colour) << "column " << c.col << " row " << row;
+        }
+}
+
+} // namespace

@@ -114,6 +114,17 @@ TEST_F(ReceiptSave, RowsOfOneBlockAddUpToOneLine)
     expectStockClean();
 }
 
+// Boxes added to a stored line leave its kilograms to the hundredth, as the boxes weigh them: a
+// reader matching a line by its weight finds the sum typed.
+TEST_F(ReceiptSave, ALineAddedToKeepsItsKilogramsToTheHundredth)
+{
+    yarn::ReceiptInput in = input();
+    in.rows = {{"01", "A-01", "1", "22.68"}};
+    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(yarn::fnIphaSave(*session, in).ok()) << n;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_IPHA WHERE BOX_SUM = 3 AND YARN_KG = 68.04"), "1");
+    expectStockClean();
+}
+
 // The header's identity is its number and date: the same number on another date is a receipt
 // of its own; on the same date it must be the same style and customer.
 TEST_F(ReceiptSave, FindsTheHeaderByNumberAndDate)

@@ -66,6 +66,19 @@ TEST_F(RereceiptSave, NewLineTakesTheLatestBoxesAway)
     expectConsistent();
 }
 
+// A line of the day raised box by box keeps its kilograms to the hundredth, as the boxes weigh them.
+TEST_F(RereceiptSave, ALineRaisedKeepsItsKilogramsToTheHundredth)
+{
+    ASSERT_TRUE(save(D, {{"I", "01", "B-01", "1", "22.68", "", ""}}).ok);
+    for (const char* boxes : {"2", "3"}) {
+        const QString old = QString::number(QString(boxes).toInt() - 1);
+        const auto out = save(D, {{"", "01", "B-01", boxes, "22.68", old, "22.68"}});
+        ASSERT_TRUE(out.ok) << boxes << out.message;
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE_SUB WHERE BL_CODE = 'B-01' AND BOX_CNT = -3 AND YARN_KG = -68.04"), "1");
+    expectConsistent();
+}
+
 TEST_F(RereceiptSave, ChangesOfTheDaysLine)
 {
     struct Case {

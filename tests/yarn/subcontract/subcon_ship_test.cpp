@@ -204,6 +204,14 @@ TEST_F(ShipmentSave, SameNumberAndDateAddsToTheDocument)
     expectConsistent();
 }
 
+// Boxes added to a stored line leave its kilograms to the hundredth, as the boxes weigh them.
+TEST_F(ShipmentSave, ALineAddedToKeepsItsKilogramsToTheHundredth)
+{
+    for (int n = 1; n <= 3; ++n) ASSERT_TRUE(ship(shipment("123", {row("A-01", "22.68", "1")})).ok) << n;
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_F2MOVE_SUB WHERE BOX_CNT = 3 AND YARN_KG = 68.04"), "1");
+    expectConsistent();
+}
+
 TEST_F(ShipmentSave, AStoredNumberOfAnotherCustomerStyleOrSubcontractorIsRefused)
 {
     // The header a second shipment adds to keeps its customer, style and subcontractor: the
