@@ -247,6 +247,9 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
         if (key == vbKeyReturn && fnTrapped([&] { taken = SS2_Enter(); }) && taken) key = 0;
     };
     SS2->RowDeleted = [this] { sbLineTotals(); };
+    // A line without a loaded count is a new line of the re-receipt, also the blank one a clear
+    // leaves: typed into, it reads "I" as the lines added do.
+    SS2->RowIsNew = [this](int row) { return SS2->GetText(7, row).trimmed().isEmpty(); };
     int n = 0;
     const auto block = [&](const char* field, const char* expr, const char* caption, int width, int target) {
         sbDic_AddDef2(blockDic_, QString::fromUtf8(field), QStringLiteral("C"), QString::fromUtf8(caption), width, 0, n, target, 0,

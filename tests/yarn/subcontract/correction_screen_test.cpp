@@ -839,6 +839,37 @@ TEST_F(CorrectionScreen, ReReceiptLineTypedAcrossWithTab)
     EXPECT_EQ(q->TXTBOX->Text() + "|" + q->TXTKG->Text(), "2|39.00");
 }
 
+// A line's letter once typed into: the blank line a new re-receipt starts with is a new line, as
+// the lines added are ("I"); a line loaded from a saved re-receipt is a changed one ("U").
+TEST_F(CorrectionScreen, ReReceiptLineTypedIntoReadsNewOrChanged)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    rereceive("2031/03/14", "B-01", "1");
+    auto* q = open<KNTI0223>("KNTI0223");
+    press(BTN_QUERY);
+    int back = 0, shipped = 0;
+    for (int r = 1; r <= q->SS->MaxRows(); ++r)
+        (q->SS->GetText(9, r).trimmed() == "반입" ? back : shipped) = r;
+    ASSERT_GT(back, 0);
+    ASSERT_GT(shipped, 0);
+    const struct {
+        const char* what;
+        int row;
+        const char* letter;
+    } cases[] = {{"the blank line of a shipped row", shipped, "I"}, {"a loaded line", back, "U"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        q->sbRowShown(c.row);
+        ASSERT_EQ(q->ShownRow(), c.row);
+        ASSERT_EQ(q->SS2->GetText(0, 1), "");
+        gridtest::focusCell(*q, *q->SS2, 4, 1);
+        gridtest::type(*q->SS2, "2");
+        gridtest::key(*q->SS2, Qt::Key_Tab);
+        EXPECT_EQ(q->SS2->GetText(0, 1), c.letter);
+        q->sbMarkSaved();
+    }
+}
+
 // The block lines by key: a block found by a part of its name among the warehouses in use (one
 // fills the line, several open the finder without the blocks other lines name), Enter after the
 // last line's total adds a line, the delete button's "D" leaves the totals; a shipped row shows
