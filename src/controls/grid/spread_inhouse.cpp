@@ -112,7 +112,7 @@ void sSpread::userChangedRow(int row)
 {
     const QString state = GetText(0, row);
     if (state != kAdded && state != kDeleted)
-        writeCell(0, row, kUpdated, false);
+        writeCell(0, row, RowIsNew && RowIsNew(row) ? kAdded : kUpdated, false);
 }
 
 bool sSpread::enterOnLastRow()

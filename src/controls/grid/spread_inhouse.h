@@ -80,6 +80,9 @@ public:
     std::function<void()> RowAdded;
     std::function<void()> RowDeleted;
     std::function<void()> FindRequest;
+    // Answers whether a row holds nothing stored (a blank line the screen left for typing, not a
+    // loaded one): such a row typed into is marked "I", as an added row, not "U".
+    std::function<bool(int row)> RowIsNew;
 
 protected:
     bool gridKey(int keyCode, int shift) override;

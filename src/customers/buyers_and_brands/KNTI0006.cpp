@@ -1,5 +1,7 @@
 #include "customers/buyers_and_brands/KNTI0006.h"
 
+#include <utility>
+
 #include <QApplication>
 
 #include "app/messages.h"
@@ -54,6 +56,21 @@ KNTI0006::KNTI0006() : Screen(QStringLiteral("KNTI0006"))
     SS->setObjectName(QStringLiteral("SS"));
 
     SS1->Click = [this](int Col, int Row) { fnTrapped([&] { SS1_Click(Col, Row); }); };
+    // The teams shown are the active buyer's however the row became active (a click, the arrows,
+    // Page Down): a team added goes to the buyer of the active row, so that buyer's teams must be
+    // the ones listed. The teams typed are saved or let go first, or the move does not happen.
+    SS1->LeaveCell = [this](int, int row, int, int newRow, bool& cancel) {
+        refusedRow_ = 0;
+        if (newRow < 1 || newRow == row) return;
+        fnTrapped([&] {
+            if (SS->HasUnsavedEdits() && !fnConfirmUnsaved()) {
+                cancel = true;
+                refusedRow_ = newRow;
+                return;
+            }
+            if (fnDataSSQuery(newRow)) sbSSCellColor(*SS, 1, -1, 255, 255, 128);
+        });
+    };
     SS->RowAdded = [this] { fnTrapped([&] { SS_RowAdded(); }); };
     SS->KeyDown = [this](int& KeyCode, int) { fnTrapped([&] { SS_KeyDown(KeyCode); }); };
     SS->FindRequest = [this] { fnTrapped([&] { SS_FindRequest(); }); };
@@ -110,9 +127,9 @@ void KNTI0006::Form_Activate()
     Data_Query();
 }
 
-bool KNTI0006::fnDataSSQuery()
+bool KNTI0006::fnDataSSQuery(int buyerRow)
 {
-    const QString buyer = trimmedCell(*SS1, 1, data::fnActiveRow(*SS1));
+    const QString buyer = trimmedCell(*SS1, 1, buyerRow > 0 ? buyerRow : data::fnActiveRow(*SS1));
     const QString sql = fnSelectList_Columns(kTeams, mColumns) + QStringLiteral("  from ") + kTeams
         + QStringLiteral("\n LEFT OUTER JOIN MK_BUYER A ON A.BUY_CODE = MK_DIVISION.BUY_CODE")
         + QStringLiteral("\n LEFT OUTER JOIN TCFUSER B ON B.EMP_CODE = MK_DIVISION.EMP_CODE")
@@ -195,6 +212,8 @@ void KNTI0006::Data_Insert()
 void KNTI0006::SS1_Click(int Col, int Row)
 {
     if (Row < 1) return;
+    // The move to the row was refused over the teams typed: asked once, the teams stay.
+    if (Row == std::exchange(refusedRow_, 0)) return;
     if (SS->HasUnsavedEdits() && !fnConfirmUnsaved()) return;
     SS1->SetActiveCell(Col, Row);
     Data_Query();

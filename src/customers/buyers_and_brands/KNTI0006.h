@@ -60,7 +60,8 @@ protected:
 
 private:
     void sbSS_ColumnInit();
-    bool fnDataSSQuery();
+    // The teams of the buyer on `buyerRow` of the buyer grid (0: its active row).
+    bool fnDataSSQuery(int buyerRow = 0);
     bool fnDataSSQuery1();
     // Inside the buyer save: the teams of the buyers marked "D" checked and deleted; true when refused or failed.
     bool fnDeleteTeamsOfDeletedBuyers();
@@ -72,6 +73,8 @@ private:
     db::DbSession* mDb = nullptr;          // teams
     db::DbSession* mDb1 = nullptr;         // buyers
     sSpread* lastGrid_ = nullptr;
+    // The buyer row a move was refused to (the teams' input kept): the click that made it reads nothing.
+    int refusedRow_ = 0;
     QString msMode;
     std::map<QString, data::KeptImage> mTeamsRead; // by buyer, taken with the buyer grid
 };

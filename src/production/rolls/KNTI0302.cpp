@@ -545,6 +545,21 @@ void KNTI0302::SS_Change(int col, int row)
             return;
         }
     }
+    // A shift or room name typed that names none of the list's items is not taken: the cell shows
+    // again the item its code still holds. Taken, the code would follow the name to no item and
+    // the roll would lose its stored shift or room, a roll the save then no longer writes.
+    if (col == cGubunName || col == cIptName) {
+        SS->Col = col;
+        SS->Row = row;
+        if (SS->TypeComboBoxCurSel() < 0) {
+            SS->Col = col == cGubunName ? cGubun : cIpt;
+            const int index = SS->TypeComboBoxCurSel();
+            SS->Col = col;
+            SS->setTypeComboBoxCurSel(index);
+            if (index < 0) SS->SetText(col, row, {});
+            return;
+        }
+    }
     auto follow = [&](int from, int to) {
         SS->Col = from;
         SS->Row = row;

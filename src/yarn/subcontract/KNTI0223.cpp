@@ -247,6 +247,9 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
         if (key == vbKeyReturn && fnTrapped([&] { taken = SS2_Enter(); }) && taken) key = 0;
     };
     SS2->RowDeleted = [this] { sbLineTotals(); };
+    // A line without a loaded count is a new line of the re-receipt, also the blank one a clear
+    // leaves: typed into, it reads "I" as the lines added do.
+    SS2->RowIsNew = [this](int row) { return SS2->GetText(7, row).trimmed().isEmpty(); };
     int n = 0;
     const auto block = [&](const char* field, const char* expr, const char* caption, int width, int target) {
         sbDic_AddDef2(blockDic_, QString::fromUtf8(field), QStringLiteral("C"), QString::fromUtf8(caption), width, 0, n, target, 0,
@@ -413,14 +416,16 @@ void KNTI0223::sbRowShown(int row)
         for (int f = 0; f < 7; ++f) *header << mDb->GData(f).trimmed();
     }
     mDb->MClose();
+    // The row's lines are the boxes of its own supplier and brand, those its save changes: a lot
+    // shipped under two brands is listed as two rows.
     if (!mDb->OpenResult(QStringLiteral("SELECT C.CG_CODE, C.BL_CODE, RTRIM(B.BL_NAME), COUNT(C.BARCODE), C.BOX_KG, "
                                         "COUNT(C.BARCODE) * C.BOX_KG, COUNT(C.BARCODE), C.BOX_KG, C.CG_CODE, C.BL_CODE FROM MK_CHULGO_LOG C "
                                         "LEFT OUTER JOIN MK_BLOCK B ON B.CG_CODE = C.CG_CODE AND B.BL_CODE = C.BL_CODE "
                                         "WHERE C.OUT_GUBUN = '5' AND C.PO_NO = ? AND C.CHULGO_DATE = ? AND C.PAPER_NO = ? "
                                         "AND C.COM_CODE = ? AND C.YARN_CODE = ? AND C.WS_SERL = ? AND COALESCE(C.IPGO_COM, '') = ? "
-                                        "AND C.LOT_NO = ? GROUP BY C.CG_CODE, C.BL_CODE, C.BOX_KG, B.BL_NAME ORDER BY C.CG_CODE, C.BL_CODE"),
+                                        "AND COALESCE(C.BRAND, '') = ? AND C.LOT_NO = ? GROUP BY C.CG_CODE, C.BL_CODE, C.BOX_KG, B.BL_NAME ORDER BY C.CG_CODE, C.BL_CODE"),
                          {t(24).toStdString(), t(8).toStdString(), t(10).toStdString(), t(11).toStdString(), t(12).toStdString(),
-                          t(23).toLongLong(), t(13).toStdString(), t(5).toStdString()}))
+                          t(23).toLongLong(), t(13).toStdString(), t(14).toStdString(), t(5).toStdString()}))
         return unread();
     std::vector<QStringList> lines;
     for (; !mDb->EOF(); mDb->MoveNext()) {

@@ -131,6 +131,40 @@ TEST_F(Buyers, BuyerSaveAsksAboutUnsavedTeamRows)
     }
 }
 
+// The teams listed are the active buyer's however the row became active: moved to by the arrow
+// keys as by a click, so a team added with "행 추가" goes to the buyer whose teams it stands among.
+// Over a team typed and not saved the move asks first; staying keeps the row, the teams and the
+// input, and is asked once.
+TEST_F(Buyers, TheTeamsFollowTheBuyerMovedToByKey)
+{
+    keystest::showActive(*gfrmMain);
+    gridtest::clickCell(*screen->SS1, 2, 1);
+    const struct {
+        Qt::Key key;
+        int buyerRow;
+        QStringList teams;
+    } moves[] = {{Qt::Key_Down, 2, {"|NK01|NIKE|001"}},
+                 {Qt::Key_Up, 1, {"|AD01|ADIDAS|001|RUNNING", "|AD01|ADIDAS|002|ORIGINALS"}},
+                 {Qt::Key_Down, 2, {"|NK01|NIKE|001"}}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.buyerRow);
+        gridtest::key(*screen->SS1, m.key);
+        ASSERT_EQ(screen->SS1->ActiveRow(), m.buyerRow);
+        EXPECT_EQ(gridRows(*screen->SS, m.teams.size() == 1 ? 3 : 4), m.teams);
+    }
+    keystest::clickAddRow(*screen->SS);
+    const int added = screen->SS->MaxRows();
+    EXPECT_EQ(screen->SS->GetText(1, added), "NK01") << "the new team's buyer is the one whose teams are listed";
+    keystest::type("009");
+    keystest::key(Qt::Key_Tab);
+    dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다");
+    gridtest::clickCell(*screen->SS1, 2, 1);
+    EXPECT_EQ(screen->SS1->ActiveRow(), 2) << "the move refused";
+    EXPECT_EQ(screen->SS->GetText(3, added), "009") << "the team typed stays";
+    EXPECT_TRUE(dialogs.unusedAnswers().isEmpty());
+    EXPECT_EQ(boxes().size(), 1) << "asked once";
+}
+
 // "행 추가" under either grid puts the cursor in the new row's code, wherever the user was: what is
 // typed next goes into the new row, not into the cell of the other grid the user stood in.
 TEST_F(Buyers, TheAddButtonPutsTheCursorInTheNewRowsCode)

@@ -512,6 +512,34 @@ TEST_F(RollScreen, AComboRefusalFollowsTheChange)
     EXPECT_EQ(s->SS->GetText(0, row), "");
 }
 
+// A shift or room name typed into its list cell is taken only when it names an item of the list:
+// another text shows again the item the code holds, and the roll keeps its shift and room.
+TEST_F(RollScreen, AShiftOrRoomTypedThatNamesNoItemIsNotTaken)
+{
+    s->sbRollGrid_Load(1, 1);
+    const int row = rowOf("01");
+    const struct {
+        int col;
+        const char* typed;
+        const char* shown; // the name cell and its code after the change
+        const char* state;
+    } cases[] = {
+        {30, "1", "검사1실|01", ""},
+        {30, "", "검사1실|01", ""},
+        {30, "검사1실", "검사1실|01", "U"},
+        {3, "x", "주|D", ""},
+        {3, "야", "야|N", "U"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.col));
+        s->SS->SetText(0, row, "");
+        s->SS->SetText(c.col, row, c.typed);
+        s->SS_Change(c.col, row);
+        EXPECT_EQ(s->SS->GetText(c.col, row) + "|" + s->SS->GetText(c.col == 30 ? 29 : 2, row), c.shown);
+        EXPECT_EQ(s->SS->GetText(0, row), c.state);
+    }
+}
+
 TEST_F(RollScreen, NothingToSave)
 {
     s->sbRollGrid_Load(1, 1);

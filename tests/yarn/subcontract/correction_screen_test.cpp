@@ -639,6 +639,51 @@ TEST_F(CorrectionScreen, ReReceiptBillingMarkOfALoadedHeader)
     }
 }
 
+// A lot shipped under two brands of one supplier comes back as two re-receipt rows, each of one
+// brand: a row's lines are the boxes of its own brand, the boxes its save changes.
+TEST_F(CorrectionScreen, ReReceiptLinesAreTheBoxesOfTheRowsBrand)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    for (int n = 1; n <= 2; ++n)
+        ASSERT_TRUE(exec(QString("INSERT INTO MK_IPGO_LOG (BARCODE, GUBUN, LOG_CNT, CG_CODE, BL_CODE, IPHA_NO, PO_NO, COM_CODE, "
+                                 "YARN_CODE, WS_SERL, IPGO_COM, PASS_COM, LOT_NO, BRAND, BOX_KG, IPGO_DATE, INS_SCODE, INS_DATE) "
+                                 "VALUES ('20310302001-000%1', '1', 1, '01', 'A-01', '3103000002', 'P1', '0101', '10001', 1, "
+                                 "'0201', '0301', 'L-7', 'BX', 20, '2031/03/02', 'T', GETDATE())")
+                             .arg(n)));
+    ship("57", {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"},
+                {"10001", "0201", "BX", "L-7", "01", "A-01", "20", "2", "", "0301"}});
+    const struct {
+        const char* brand;
+        const char* block;
+    } cases[] = {{"BR", "B-01"}, {"BX", "B-02"}};
+    for (const auto& c : cases) {
+        yarn::RereceiptInput in;
+        in.date = "2031/03/14";
+        in.user = "T";
+        in.source = {"L-7", "2031/03/14", "000057", "0101", "10001", "0201", c.brand, "", "0301", "1", "P1"};
+        in.rows = {{"I", "01", c.block, "1", "20", "", ""}};
+        db::DbSession s(gobjConnHolder->Connection());
+        const auto out = yarn::fnRereceiptSave(s, in);
+        ASSERT_TRUE(out.ok) << out.message.toStdString();
+    }
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    press(BTN_QUERY);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.brand);
+        int row = 0;
+        for (int r = 1; r <= q->SS->MaxRows(); ++r)
+            if (q->SS->GetText(9, r).trimmed() == "반입" && q->SS->GetText(10, r) == "000057" && q->SS->GetText(14, r) == c.brand)
+                row = r;
+        ASSERT_GT(row, 0) << "the re-receipt of the brand is listed";
+        q->sbRowShown(row);
+        ASSERT_EQ(q->ShownRow(), row);
+        QStringList lines;
+        for (int r = 1; r <= q->SS2->MaxRows(); ++r) lines << q->SS2->GetText(2, r) + "|" + q->SS2->GetText(4, r);
+        EXPECT_EQ(lines, QStringList({QString(c.block) + "|1"}));
+    }
+}
+
 // A row of the re-receipt list whose header or lines cannot be read is told in the error box and
 // the row shown before stays shown, with its header and lines: nothing of another row's header or
 // lines can be saved under it.
@@ -792,6 +837,37 @@ TEST_F(CorrectionScreen, ReReceiptLineTypedAcrossWithTab)
     gridtest::key(*q->SS2, Qt::Key_Tab);
     EXPECT_EQ(q->SS2->GetText(4, 1) + "|" + q->SS2->GetText(5, 1), "2|19.50");
     EXPECT_EQ(q->TXTBOX->Text() + "|" + q->TXTKG->Text(), "2|39.00");
+}
+
+// A line's letter once typed into: the blank line a new re-receipt starts with is a new line, as
+// the lines added are ("I"); a line loaded from a saved re-receipt is a changed one ("U").
+TEST_F(CorrectionScreen, ReReceiptLineTypedIntoReadsNewOrChanged)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    rereceive("2031/03/14", "B-01", "1");
+    auto* q = open<KNTI0223>("KNTI0223");
+    press(BTN_QUERY);
+    int back = 0, shipped = 0;
+    for (int r = 1; r <= q->SS->MaxRows(); ++r)
+        (q->SS->GetText(9, r).trimmed() == "반입" ? back : shipped) = r;
+    ASSERT_GT(back, 0);
+    ASSERT_GT(shipped, 0);
+    const struct {
+        const char* what;
+        int row;
+        const char* letter;
+    } cases[] = {{"the blank line of a shipped row", shipped, "I"}, {"a loaded line", back, "U"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        q->sbRowShown(c.row);
+        ASSERT_EQ(q->ShownRow(), c.row);
+        ASSERT_EQ(q->SS2->GetText(0, 1), "");
+        gridtest::focusCell(*q, *q->SS2, 4, 1);
+        gridtest::type(*q->SS2, "2");
+        gridtest::key(*q->SS2, Qt::Key_Tab);
+        EXPECT_EQ(q->SS2->GetText(0, 1), c.letter);
+        q->sbMarkSaved();
+    }
 }
 
 // The block lines by key: a block found by a part of its name among the warehouses in use (one
