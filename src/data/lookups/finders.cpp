@@ -127,6 +127,8 @@ bool fnCodeFindMulti_Dic(const std::vector<GridLookupColumnDef>& defs, Spread& g
                          int startOption, bool stay, const QString& inputMode, int matchOption,
                          const std::optional<QString>& initialSearch)
 {
+    if (fnTakeLookupFailed(&grid, nullptr))
+        return true;
     MultiCodeFinderDialog f = multiFinder(title, table, fromWhere, searchKind, inputMode, matchOption);
     f.TargetRow = targetRow;
     f.TargetGrid = &grid;
