@@ -179,6 +179,7 @@ TEST_F(Lookups, AFailedLookupShowsOneBoxAndNoFinder)
         QWidget* finderCode;             // the finder's boxes (grid: ignored)
         QWidget* finderName;
         int finders;                     // finders shown
+        bool multi = false;              // the many-column finder, else the one-code one
     } cases[] = {
         {"the finder over the same boxes", false, {}, &codeBox, &nameBox, 0},
         {"the finder over the name box only", false, {}, nullptr, &nameBox, 0},
@@ -186,6 +187,9 @@ TEST_F(Lookups, AFailedLookupShowsOneBoxAndNoFinder)
         {"the finder over other boxes", false, {}, &otherCode, &otherName, 1},
         {"the clerk's next key in the box", false, [&] { QTest::keyClick(&nameBox, Qt::Key_Shift); }, &codeBox, &nameBox, 1},
         {"the grid's finder after its row lookup", true, {}, nullptr, nullptr, 0},
+        {"the grid's many-column finder after its row lookup", true, {}, nullptr, nullptr, 0, true},
+        {"the many-column finder into the same boxes", false, {}, &codeBox, &nameBox, 0, true},
+        {"the many-column finder into other boxes", false, {}, &otherCode, &otherName, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,7 +202,25 @@ TEST_F(Lookups, AFailedLookupShowsOneBoxAndNoFinder)
             EXPECT_EQ(fnCodeToName(codeBox, nameBox, "NO_TABLE", "CODE", "SNAME", 1), -1);
         if (c.between) c.between();
         if (c.finders) dialogs.answerFinder(std::nullopt);
-        const bool closed = c.grid ? fnCodeFind_Dic(grid, "거래처 찾기", "TSL15", "CODE", "SNAME", {}, "A", 1, 1, "코드", 10, "이름", 20, 2)
+        GridLookupColumnDef code, name;
+        code.TargetCol = 1;
+        code.FieldExpr = "CODE";
+        code.ReturnFlag = true;
+        name.TargetCol = 2;
+        name.FieldExpr = "SNAME";
+        name.ReturnFlag = true;
+        std::vector<LookupColumnDef> boxDefs(2);
+        boxDefs[0].Target = c.finderCode;
+        boxDefs[0].FieldExpr = "CODE";
+        boxDefs[0].ReturnFlag = true;
+        boxDefs[1].Target = c.finderName;
+        boxDefs[1].FieldExpr = "SNAME";
+        boxDefs[1].ReturnFlag = true;
+        const bool closed = c.multi && !c.grid
+                                ? !fnCodeFindMulti(boxDefs, "거래처 찾기", "TSL15", " FROM TSL15 WHERE ''='' ", "A", 0, true, "E", 0)
+                            : c.multi  ? fnCodeFindMulti_Dic({code, name}, grid, "거래처 찾기", "TSL15", " FROM TSL15 WHERE ''='' ",
+                                                            "A", 1, 1, true, "E", 0)
+                            : c.grid ? fnCodeFind_Dic(grid, "거래처 찾기", "TSL15", "CODE", "SNAME", {}, "A", 1, 1, "코드", 10, "이름", 20, 2)
                                    : fnCodeFind("거래처 찾기", "TSL15", "CODE", "SNAME", {}, "A", c.finderCode, "코드", 10, "이름", 20,
                                                 c.finderName);
         EXPECT_TRUE(closed) << "nothing chosen";

@@ -681,7 +681,8 @@ TEST_F(SampleDemo, AReadThatFailsPartWayLeavesNothingToSaveOver)
 }
 
 // The entry screen's own refusal of a pair kept from another parent, whole, in each work language:
-// Korean, and Vietnamese when the work language is "1", the pair named in it. Nothing is saved.
+// Korean, and Vietnamese when the work language is "1", the pair named in it (in Vietnamese by the
+// caption the screen shows beside it, written as the screen's texts are). Nothing is saved.
 TEST_F(SampleDemo, ItsOwnRefusalsSpeakTheWorkLanguage)
 {
     auto* s = open<KNTI0205>(10, "KNTI0205");
@@ -703,10 +704,10 @@ TEST_F(SampleDemo, ItsOwnRefusalsSpeakTheWorkLanguage)
     } cases[] = {
         {"a buyer team of no buyer", saved(s->TXTDIV_CODE, "999"),
          "입력오류|바이어 팀이(가) 거래처/바이어/분류와 맞지 않습니다. 다시 선택하십시오.",
-         "입력오류|Nhóm buyer không khớp với khách hàng/buyer/phân loại. Hãy chọn lại."},
+         "입력오류|Division khong khop voi khach hang/buyer/phan loai. Hay chon lai."},
         {"a structure of no fabric class", saved(s->TXTTF_CODE, "99"),
          "입력오류|중분류이(가) 거래처/바이어/분류와 맞지 않습니다. 다시 선택하십시오.",
-         "입력오류|Phân loại cơ bản không khớp với khách hàng/buyer/phân loại. Hãy chọn lại."},
+         "입력오류|Phan loai co ban khong khop voi khach hang/buyer/phan loai. Hay chon lai."},
     };
     const QString before = one("SELECT COUNT(*) FROM SMP_MAIN WHERE UP_SCODE IS NOT NULL");
     for (const auto& c : cases)

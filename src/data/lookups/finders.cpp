@@ -106,6 +106,9 @@ bool fnCodeFindMulti(std::vector<LookupColumnDef>& defs, const QString& title, c
                      const QString& fromWhere, const QString& searchKind, int startOption, bool stay,
                      const QString& inputMode, int matchOption, const std::optional<QString>& initialSearch)
 {
+    for (const LookupColumnDef& d : defs)
+        if (d.ReturnFlag && fnTakeLookupFailed(d.Target, nullptr))
+            return false;
     MultiCodeFinderDialog f = multiFinder(title, table, fromWhere, searchKind, inputMode, matchOption);
     int counter = 0;
     for (LookupColumnDef& d : defs)
@@ -127,6 +130,8 @@ bool fnCodeFindMulti_Dic(const std::vector<GridLookupColumnDef>& defs, Spread& g
                          int startOption, bool stay, const QString& inputMode, int matchOption,
                          const std::optional<QString>& initialSearch)
 {
+    if (fnTakeLookupFailed(&grid, nullptr))
+        return true;
     MultiCodeFinderDialog f = multiFinder(title, table, fromWhere, searchKind, inputMode, matchOption);
     f.TargetRow = targetRow;
     f.TargetGrid = &grid;

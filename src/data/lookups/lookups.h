@@ -24,9 +24,10 @@ int fnCodeToName(controls::LineBox& codeBox, controls::LineBox& nameBox, const Q
 
 // A lookup whose statement could not run has told it in the error box. The finder its caller
 // opens next over the same boxes (or grid), before the clerk's next key or click outside a
-// dialog, is not opened: fnCodeFind and fnCodeFind_Dic answer "closed without a choice" at once,
-// so the clerk sees one box for one failure, not the finder's own box for the same fault after
-// it (the boxes keep what was typed, as for any statement that cannot be read).
+// dialog, is not opened: fnCodeFind, fnCodeFind_Dic, fnCodeFindMulti (into any of its return
+// boxes) and fnCodeFindMulti_Dic answer "closed without a choice" at once, so the clerk sees one box for one failure, not the finder's own box
+// for the same fault after it (the boxes keep what was typed, as for any statement that cannot be
+// read).
 void sbLookupFailed(QWidget* code, QWidget* name);
 // Whether a finder over these boxes (or this grid, either may be null) follows such a failure;
 // taking it ends it.

@@ -583,6 +583,11 @@ bool fnSaveWorksheet(db::DbSession& db, WorksheetKey& key, const WorksheetHeader
     if (!serial.isEmpty() && !keyFound(db, QStringLiteral("SELECT WS_SERL FROM MK_WORKSHEET WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?"),
                                        {db::textValue(key.po), db::textValue(key.com), db::Value(std::int64_t(serial.toInt()))}, found))
         return fail();
+    // A serial the screen read a worksheet under and that is no longer stored was deleted by another
+    // workstation since: storing the screen's worksheet again would undo that delete.
+    if (!found && !serial.isEmpty()
+        && !storedAsRead(db, key, {db::textValue(key.po), db::textValue(key.com), db::Value(std::int64_t(serial.toInt()))}))
+        return false;
     if (!found) {
         const WsNameResult next = sbWsName_Make(db, QStringLiteral("I"), key.com, key.po, {}, {}, {}, {}, {}, {});
         if (!next.ok) {

@@ -1165,13 +1165,15 @@ void KNTI0205::Data_Save()
     }
     // A pair kept from another customer, buyer or fabric class does not belong to this record.
     if (const PairRule* stale = pairs_->fnStaleAtSave()) {
+        // In Vietnamese the pair is named by the caption shown beside its boxes, and the sentence is
+        // written as the screen's own Vietnamese texts are: a clerk looks for the word he reads.
         static const std::map<QString, TextPair> captions{
-            {"buyerTeam", {"바이어 팀", "Nhóm buyer"}}, {"headquarters", {"사업부", "Bộ phận kinh doanh"}},
-            {"division", {"부서", "Phòng ban"}},       {"team", {"팀", "Nhóm"}},
-            {"structure", {"중분류", "Phân loại cơ bản"}}, {"subStructure", {"소분류", "Phân loại chi tiết"}}};
+            {"buyerTeam", {"바이어 팀", "Division"}},     {"headquarters", {"사업부", "phan cong"}},
+            {"division", {"부서", "Bo phan"}},            {"team", {"팀", "Nhom"}},
+            {"structure", {"중분류", "Phan loai co ban"}}, {"subStructure", {"소분류", "Phan loai chi tiet"}}};
         const auto caption = captions.find(stale->item);
         dialogs.msgBox(fnWorkText({"%1이(가) 거래처/바이어/분류와 맞지 않습니다. 다시 선택하십시오.",
-                                   "%1 không khớp với khách hàng/buyer/phân loại. Hãy chọn lại."})
+                                   "%1 khong khop voi khach hang/buyer/phan loai. Hay chon lai."})
                            .arg(caption == captions.end() ? stale->item : fnWorkText(caption->second)),
                        platform::MB_EXCLAMATION, QStringLiteral("입력오류"));
         if (auto* box = findChild<QWidget*>(stale->nameBox)) box->setFocus();

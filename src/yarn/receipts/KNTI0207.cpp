@@ -1044,6 +1044,9 @@ void KNTI0207::BTNADDLINE1_Click()
         if (SS2->GetText(c, last).trimmed().isEmpty()) return;
     SS2->AddRow();
     sbBlockRowsLock(SS2->MaxRows(), SS2->MaxRows(), false);
+    // The new row is the active cell; the keyboard goes with it, else what is typed next lands on
+    // the button (and Tab carries it into the header).
+    SS2->setFocus(Qt::OtherFocusReason);
 }
 
 // Rows `first` to `last` of the block grid shut (stored boxes, shown only) or open for entry; the

@@ -465,6 +465,10 @@ void KNTI0223::BTNADDLINE1_Click()
         if (SS2->GetText(c, last).trimmed().isEmpty()) return;
     SS2->setMaxRows(last + 1);
     SS2->SetText(0, last + 1, QStringLiteral("I"));
+    // The new line's block name is typed next: the cursor and the keyboard go there, not left on
+    // the button (where Tab would carry the next keys into the header).
+    SS2->SetActiveCell(3, last + 1);
+    SS2->setFocus(Qt::OtherFocusReason);
 }
 
 bool KNTI0223::SS2_Enter()

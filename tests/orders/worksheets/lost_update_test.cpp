@@ -102,6 +102,37 @@ TEST_F(OrdersLostUpdate, TheLaterWorksheetSaveOfWhatBothReadIsRefused)
               "NAVY|3");
 }
 
+// A deletes the worksheet both read; B's later save of it is refused rather than storing it again
+// under a new serial.
+TEST_F(OrdersLostUpdate, ASaveOfAWorksheetDeletedElsewhereIsRefused)
+{
+    db::DbSession mineDb(gobjConnHolder->Connection()), theirsDb(other());
+    Spread mine, theirs;
+    sbWsGrid_Reset(mine, 1, 1);
+    mine.SetText(kFirstComboCol, 1, "1");
+    mine.SetText(kFirstComboCol, 2, "BLACK");
+    mine.SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
+    mine.SetText(kFirstComboCol, kFirstYarnRow, "100");
+    WorksheetHeader header;
+    header.texts["WS_NAME"] = "면 평직";
+    WorksheetKey created{"0001", "2031030001", "", "", ""};
+    ASSERT_TRUE(fnSaveWorksheet(mineDb, created, header, mine));
+    const auto read = [](db::DbSession& db, Spread& ss) {
+        WorksheetKey k{"0001", "2031030001", "1", "0001", "2031030001", std::make_shared<data::KeptImage>()};
+        EXPECT_TRUE(fnReadWorksheetImage(db, k));
+        EXPECT_TRUE(fnLoadWorksheetGrid(db, k, ss));
+        return k;
+    };
+    WorksheetKey a = read(mineDb, mine), b = read(theirsDb, theirs);
+    ASSERT_TRUE(fnDeleteWorksheet(mineDb, a));
+    theirs.SetText(kWsLossRatioCol, kFirstYarnRow, "3");
+    EXPECT_FALSE(fnSaveWorksheet(theirsDb, b, header, theirs, [](bool) { return true; }));
+    EXPECT_EQ(boxes().last(), "저장실패|" + kChanged);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET") + "|" + one("SELECT COUNT(*) FROM MK_YARN"), "0|0")
+        << "the deleted worksheet is not stored again";
+    EXPECT_EQ(b.serial, "1");
+}
+
 // The order round: A raises the quantity 100 -> 150 kg, B (who read before) changes the price;
 // two workstations adding the same new round.
 TEST_F(OrdersLostUpdate, TheLaterRoundSaveOfWhatBothReadIsRefused)

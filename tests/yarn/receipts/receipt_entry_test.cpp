@@ -906,6 +906,36 @@ TEST_F(ReceiptEntryScreen, ABoxWeightTypedWithADecimalCommaIsRefusedAndKeepsTheF
     EXPECT_EQ(rows("SELECT DISTINCT BOX_KG FROM MK_IPGO_LOG"), QStringList({"20.5"}));
 }
 
+// "BLOCK 추가" clicked or pressed from the keyboard hands the keyboard to the new block row, so
+// what is typed next goes into it, not onto the button or, with Tab, into the header.
+TEST_F(ReceiptEntryScreen, ABlockRowAddedByTheButtonTakesTheKeyboard)
+{
+    chooseStyle();
+    typeRows(1, {"01|A-01|A열|3|20.5"});
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    const struct {
+        const char* what;
+        std::function<void()> press;
+    } cases[] = {
+        {"a click", [&] { QTest::mouseClick(q->BTNADDLINE1, Qt::LeftButton); }},
+        {"the space bar on the button", [&] {
+             q->BTNADDLINE1->setFocus();
+             QTest::keyClick(q->BTNADDLINE1, Qt::Key_Space);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int rowsBefore = q->SS2->MaxRows();
+        for (int col : {1, 2, 3}) q->SS2->SetText(col, rowsBefore, QStringList({"01", "A-01", "A열"})[col - 1]);
+        c.press();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(q->SS2->MaxRows(), rowsBefore + 1);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == q->SS2 || q->SS2->isAncestorOf(focus)) << "the keyboard stays on the button";
+        EXPECT_EQ(q->SS2->ActiveRow(), rowsBefore + 1);
+    }
+}
+
 TEST_F(ReceiptEntryScreen, AStoredReceiptIsReadBackAndItsFeeSaved)
 {
     chooseStyle();

@@ -494,8 +494,13 @@ TEST_F(CorrectionScreen, ReReceiptOfTheActiveRow)
     };
     line(1, "1", "19.5");
     EXPECT_EQ(totals(), "1|19.50");
-    q->BTNADDLINE1_Click();
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    QTest::mouseClick(q->BTNADDLINE1, Qt::LeftButton);
     ASSERT_EQ(q->SS2->MaxRows(), 2);
+    // The keyboard goes to the new line's block name, not left on the button.
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == q->SS2 || q->SS2->isAncestorOf(focus));
+    EXPECT_EQ(QString("%1,%2").arg(q->SS2->ActiveCol()).arg(q->SS2->ActiveRow()), "3,2");
     line(2, "2", "20.25");
     EXPECT_EQ(totals(), "3|60.00");
     line(2, "", "20.25");
