@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/messages.h"
+#include "controls/user_edit.h"
 #include "data/lookups/finder_dialogs.h"
 #include "data/lookups/finders.h"
 #include "platform/finder_dialog.h"
@@ -252,6 +253,40 @@ TEST_F(Finders, AChoiceIntoAGridIsTheUsersEdit)
             else dialogs.answerFinder(std::nullopt);
             finders[f]();
             EXPECT_EQ(grid.HasUserEdits(), c.edited);
+        }
+}
+
+// A choice into boxes is the clerk's input as typing is: a box it changes is marked edited (so the
+// screen asks before the choice is dropped); a box it leaves as it was, or no choice, marks nothing.
+TEST_F(Finders, AChoiceIntoBoxesIsTheUsersEdit)
+{
+    std::vector<LookupColumnDef> defs;
+    int n = 0;
+    sbDic_AddDef(defs, "CODE", "C", "코드", 6, 0, n, &codeBox, 0, "", true);
+    sbDic_AddDef(defs, "SNAME", "C", "명", 20, 0, n, &nameBox, 0, "", true);
+    const std::function<void()> finders[] = {
+        [&] { findCustomer(true); },
+        [&] { fnCodeFindMulti(defs, "자료찾기", "TSL15", " from TSL15 where 1 = 1", "A", 0, true, "", 0); },
+    };
+    struct Case {
+        std::optional<QString> chosen; // the code chosen; none: closed without a choice
+        bool codeEdited, nameEdited;
+    };
+    // The boxes hold 0001 with a name typed over its own: choosing 0001 again changes the name only.
+    const Case cases[] = {{QStringLiteral("0004"), true, true}, {std::nullopt, false, false}, {QStringLiteral("0001"), false, true}};
+    for (std::size_t f = 0; f < std::size(finders); ++f)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "finder " << f << " " << c.chosen.value_or("none").toStdString());
+            codeBox.setText("0001");
+            nameBox.setText("해솔");
+            for (QWidget* box : {static_cast<QWidget*>(&codeBox), static_cast<QWidget*>(&nameBox)})
+                controls::setUserEdited(box, false);
+            if (c.chosen) dialogs.answerFinderByCode(*c.chosen);
+            else dialogs.answerFinder(std::nullopt);
+            finders[f]();
+            EXPECT_EQ(controls::isUserEdited(&codeBox), c.codeEdited);
+            EXPECT_EQ(controls::isUserEdited(&nameBox), c.nameEdited);
+            ASSERT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
         }
 }
 

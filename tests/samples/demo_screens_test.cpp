@@ -1336,7 +1336,9 @@ TEST_F(SampleDemo, FindersFillTheScreenAndTheFocusMovesOnce)
     EXPECT_EQ(s->TXT_CHIMSU->Value(), 0);
     EXPECT_EQ(QApplication::focusWidget(), s->TXTYARN_GUBUN);
 
-    dialogs.answerWindow([](QDialog& d) { static_cast<FrmMsgScr&>(d).cmdCLOSE[2]->click(); }); // reset: yes
+    // The yarn kind chosen in its finder is the clerk's input: the reset asks about it (in place of
+    // its own question), and No lets it go.
+    dialogs.answerMessage(platform::ID_NO, "저장하지 않은 입력 내용");
     gfrmMain->MyToolBar1_ButtonClick(BTN_INSERT);
     const QString customer = one("SELECT MIN(CUST_CODE) FROM TSL154");
     s->txtCust_NAME->setFocus();

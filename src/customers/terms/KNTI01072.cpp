@@ -268,12 +268,11 @@ QString KNTI01072::fnAccountCondition() const
 
 void KNTI01072::sbAccountFinder()
 {
-    const QString before = TxtGaeJwa_Code->Text();
-    if (!fnCodeFind(QStringLiteral("은행코드 찾기 "), QStringLiteral("tab02d1"), QStringLiteral("Account_no"),
+    // The choice is marked as input by the finder itself.
+    fnCodeFind(QStringLiteral("은행코드 찾기 "), QStringLiteral("tab02d1"), QStringLiteral("Account_no"),
                QStringLiteral("Account_name"), fnAccountCondition(), QStringLiteral("A"), TxtGaeJwa_Code,
                QStringLiteral("계좌번호 코드"), 10, QStringLiteral("계좌번호"), 27, TxtGaeJwa_Name, false,
-               QStringLiteral("N"), QStringLiteral("C")))
-        sbMarkPicked(TxtGaeJwa_Code, before);
+               QStringLiteral("N"), QStringLiteral("C"));
 }
 
 bool KNTI01072::fnStartDayBelowOne() const

@@ -7,6 +7,7 @@
 
 #include "app/shell/error_box.h"
 #include "controls/grid/spread.h"
+#include "controls/user_edit.h"
 #include "data/binding/bound_controls.h"
 #include "data/feedback.h"
 #include "data/number_order.h"
@@ -180,12 +181,27 @@ void CodeFinderDialog::Show()
     Cancelled = false;
 }
 
+namespace {
+
+// A finder's choice is the clerk's own input, as if typed: a box it changes counts as edited, so
+// closing the screen or moving away asks about it as it asks about typing (a screen that takes a
+// box as a search key leaves it out of its question for typing and choosing alike).
+void sbPick(QWidget* box, const QString& text)
+{
+    const QString before = data::fnControlText(box);
+    data::sbControlSetText(box, text);
+    if (data::fnControlText(box) != before)
+        controls::setUserEdited(box, true);
+}
+
+} // namespace
+
 void CodeFinderDialog::ApplyToBoxes()
 {
     if (CodeBox)
-        data::sbControlSetText(CodeBox, code_);
+        sbPick(CodeBox, code_);
     if (NameBox)
-        data::sbControlSetText(NameBox, name_);
+        sbPick(NameBox, name_);
 }
 
 void CodeFinderDialog::ApplyToGrid()
@@ -307,7 +323,7 @@ void MultiCodeFinderDialog::ApplyToBoxes()
 {
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].returnFlag && columns_[i].target)
-            data::sbControlSetText(columns_[i].target, chosen_.value(int(i)));
+            sbPick(columns_[i].target, chosen_.value(int(i)));
 }
 
 void MultiCodeFinderDialog::ApplyToGrid()

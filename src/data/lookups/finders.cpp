@@ -3,6 +3,8 @@
 #include "controls/control_events.h"
 #include "controls/focus.h"
 #include "controls/grid/spread.h"
+#include "controls/user_edit.h"
+#include "data/binding/bound_controls.h"
 #include "data/lookups/finder_dialogs.h"
 #include "data/lookups/lookups.h"
 
@@ -69,6 +71,20 @@ MultiCodeFinderDialog multiFinder(const QString& title, const QString& table, co
 }
 
 } // namespace
+
+void ShownBoxes::take(QWidget* box)
+{
+    if (box)
+        boxes_.push_back({box, data::fnControlText(box), controls::isUserEdited(box)});
+}
+
+void ShownBoxes::restore() const
+{
+    for (const Box& b : boxes_) {
+        data::sbControlSetText(b.box, b.text);
+        controls::setUserEdited(b.box, b.edited);
+    }
+}
 
 bool fnCodeFind(const QString& title, const QString& table, const QString& codeCol, const QString& nameCol,
                 const QString& condition, const QString& searchKind, QWidget* codeBox, const QString& codeHeader,

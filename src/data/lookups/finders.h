@@ -11,6 +11,23 @@ namespace controls {
 class LineBox;
 }
 
+// What boxes show, and whether the clerk had edited them, taken before a finder fills them: put
+// back when what was chosen cannot be read, so that only the clerk's own input stands again
+// (a finder's choice counts as typed).
+class ShownBoxes {
+public:
+    void take(QWidget* box);
+    void restore() const;
+
+private:
+    struct Box {
+        QWidget* box;
+        QString text;
+        bool edited;
+    };
+    std::vector<Box> boxes_;
+};
+
 bool fnCodeFind(const QString& title, const QString& table, const QString& codeCol, const QString& nameCol,
                 const QString& condition, const QString& searchKind, QWidget* codeBox, const QString& codeHeader,
                 int codeWidth, const QString& nameHeader, int nameWidth, QWidget* nameBox = nullptr, bool stay = false,

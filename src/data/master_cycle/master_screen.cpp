@@ -334,25 +334,29 @@ bool MasterScreen::fnRefuseLookups()
     return false;
 }
 
-void MasterScreen::sbMarkPicked(QWidget* codeBox, const QString& before)
+bool MasterScreen::fnIsSearchBox(const QWidget* box) const
 {
-    if (!codeBox || data::fnControlText(codeBox) == before || codeBox == P.custCodeBox || codeBox == P.custNameBox)
-        return;
+    if (!box || box == P.custCodeBox || box == P.custNameBox)
+        return true;
     for (const FieldControlInfo& f : mFields)
-        if (f.Ctrl == codeBox && (fnHasFlag(f.Flags, FLD_KEY) || fnHasFlag(f.Flags, FLD_DISPLAY)))
-            return;
-    controls::setUserEdited(codeBox, true);
+        if (f.Ctrl == box && (fnHasFlag(f.Flags, FLD_KEY) || fnHasFlag(f.Flags, FLD_DISPLAY)))
+            return true;
+    return false;
 }
 
 bool MasterScreen::fnOpenLookupFinder(const BoundLookup& l)
 {
     const LookupPair& k = l.lookup;
-    const QString before = l.code->Text();
+    const bool codeWas = controls::isUserEdited(l.code), nameWas = controls::isUserEdited(l.name);
     const bool closed = fnCodeFind(k.title, k.table, k.codeColumn, k.nameColumn, k.condition, QStringLiteral("A"), l.code,
                                    k.codeHeader, k.codeWidth, k.nameHeader, k.nameWidth, l.name, false, k.inputMode,
                                    k.searchField, 0);
-    if (!closed)
-        sbMarkPicked(l.code, before);
+    // The finder marks what it chose as typed; a choice in a box a search goes by (a key, the
+    // customer) says where to go, no input to keep.
+    if (!closed && fnIsSearchBox(l.code)) {
+        controls::setUserEdited(l.code, codeWas);
+        controls::setUserEdited(l.name, nameWas);
+    }
     if (!closed && k.afterChoice)
         k.afterChoice();
     return !closed;

@@ -186,9 +186,9 @@ protected:
     // The unsaved-input question before a query; typing the key to look for (or a name looked up,
     // which is never written) is no input to keep.
     bool fnConfirmLeave();
-    // A code chosen in a finder into `codeBox`, which held `before`, is input to keep as a typed
-    // one is; the boxes a search goes by (keys, names looked up, the customer) stay out of it.
-    void sbMarkPicked(QWidget* codeBox, const QString& before);
+    // The boxes a search goes by (keys, names looked up, the customer): what is typed or chosen
+    // there says where to go, no input to keep.
+    bool fnIsSearchBox(const QWidget* box) const;
     // The lookups marked for it, asked again; true when one refuses the save.
     bool fnRefuseLookups();
     const FieldControlInfo* navigationKey() const;

@@ -758,8 +758,8 @@ void KNTI0610::btnFIND_PAPER_Click()
                                 TXTWS_SERL,   TXTNAME_NO,  TXTGubun_Name, TXTSMP_NO, TXTBODY_GUBUN};
     for (const LookupColumnDef& d : DicReceipt)
         if (d.Target && std::find(order.begin(), order.end(), d.Target) == order.end()) order.push_back(d.Target);
-    std::vector<std::pair<QWidget*, QString>> before;
-    for (QWidget* box : order) before.emplace_back(box, data::fnControlText(box));
+    ShownBoxes before;
+    for (QWidget* box : order) before.take(box);
     const QString poBefore = mPoNo;
     const bool chosen = fnCodeFindMulti(DicReceipt, QStringLiteral("자료찾기"), kFabricReceiptTable, from, QStringLiteral("A"), 0, false,
                                         QStringLiteral("E"), 0);
@@ -774,6 +774,6 @@ void KNTI0610::btnFIND_PAPER_Click()
     bool failed = false;
     fnDataSSQuery(false, &failed);
     if (!chosen || !failed) return;
-    for (const auto& [box, text] : before) data::sbControlSetText(box, text);
+    before.restore();
     mPoNo = poBefore;
 }

@@ -669,12 +669,12 @@ void KNTI0218::Data_Query()
     // What the finder's boxes showed before it filled them, put back when the chosen return cannot
     // be read: the lines still shown stay under the header they were typed for, never under the
     // chosen return's number, date and style.
-    std::vector<std::pair<QWidget*, QString>> before;
+    ShownBoxes before;
     for (const LookupColumnDef& d : mReturnDic)
-        if (d.Target) before.emplace_back(d.Target, data::fnControlText(d.Target));
+        if (d.Target) before.take(d.Target);
     if (!sbReturn_Find()) return;
     if (fnDataQuery(TXTPAPER_NO->Text().trimmed(), DATIPGO_DATE->Text().trimmed())) return;
-    for (const auto& [box, text] : before) data::sbControlSetText(box, text);
+    before.restore();
 }
 
 bool KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)

@@ -411,8 +411,8 @@ void KNTI0230::BTNOPEN_Click()
                      c.target, c.target == TXTPAPER_NO ? 1 : 0, {}, true);
     // What the finder's boxes showed before it filled them, put back in the finder's order (the
     // customer's code first: its change empties the style beside it) when the chosen slip cannot be read.
-    std::vector<std::pair<QWidget*, QString>> before;
-    for (const auto& c : columns) before.emplace_back(c.target, data::fnControlText(c.target));
+    ShownBoxes before;
+    for (const auto& c : columns) before.take(c.target);
     const int saleKind = CBOSALE_NAME->ListIndex();
     fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_HS_YARN"), from, QStringLiteral("A"), 0, false,
                     QStringLiteral("E"), 0);
@@ -428,7 +428,7 @@ void KNTI0230::BTNOPEN_Click()
     // slip's header or lines under another slip's number or style.
     const auto failed = [&] {
         const QString why = s.ErrorText();
-        for (const auto& [box, text] : before) data::sbControlSetText(box, text);
+        before.restore();
         CBOSALE_NAME->setListIndex(saleKind);
         wait.reset();
         platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle());

@@ -1310,9 +1310,9 @@ void KNTI0207::BTNOPEN_Click()
     // What the search's boxes showed before it filled them, put back when the chosen receipt's
     // header cannot be read: the yarn rows and block rows shown stay under the header they were
     // listed for, never under the chosen receipt's number and style.
-    std::vector<std::pair<QWidget*, QString>> before;
+    ShownBoxes before;
     for (const LookupColumnDef& d : mDic)
-        if (d.Target) before.emplace_back(d.Target, data::fnControlText(d.Target));
+        if (d.Target) before.take(d.Target);
     // The chosen receipt's values land in the boxes one by one; the query reads them together.
     mLoading = true;
     const bool chosen = fnCodeFindMulti(mDic, QStringLiteral("자료찾기"), QStringLiteral("MK_YARN_IPHA"),
@@ -1322,7 +1322,7 @@ void KNTI0207::BTNOPEN_Click()
     bool read = false;
     if (!fnTrapped([this, &read] { read = fnDataQuery(QStringLiteral("V")); }) || read) return;
     mLoading = true;
-    for (const auto& [box, text] : before) data::sbControlSetText(box, text);
+    before.restore();
     mLoading = false;
 }
 

@@ -545,14 +545,14 @@ void KNTI0208::sbOpen()
     // What the finder's boxes showed before it filled them, put back when the chosen return's
     // header cannot be read: the boxes listed stay under the header they were listed for, never
     // under the chosen return's number, style and carrier.
-    std::vector<std::pair<QWidget*, QString>> before;
+    ShownBoxes before;
     for (const LookupColumnDef& d : defs)
-        if (d.Target) before.emplace_back(d.Target, data::fnControlText(d.Target));
+        if (d.Target) before.take(d.Target);
     mbOpening = true;
     if (fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_BANSONG"), from, QStringLiteral("A"), 0, true,
                         QStringLiteral("E"), 0)
         && !fnQueryHeader())
-        for (const auto& [box, text] : before) data::sbControlSetText(box, text);
+        before.restore();
     mbOpening = false;
 }
 

@@ -545,8 +545,8 @@ void KNTI0209::BTNOPEN_Click()
                      c.target, c.target == DATMOVE_DATE ? 1 : 0, c.expr, true);
     // What the finder's boxes showed before it filled them, put back when the chosen shipment
     // cannot be read.
-    std::vector<std::pair<QWidget*, QString>> before;
-    for (const auto& c : columns) before.emplace_back(c.target, data::fnControlText(c.target));
+    ShownBoxes before;
+    for (const auto& c : columns) before.take(c.target);
     fnCodeFindMulti(defs, QStringLiteral("자료찾기"), QStringLiteral("MK_F2MOVE"), from, QStringLiteral("A"), 0, false,
                     QStringLiteral("E"), 0);
 
@@ -562,7 +562,7 @@ void KNTI0209::BTNOPEN_Click()
     const auto failed = [&] {
         const QString why = mDb->ErrorText();
         mDb->MClose();
-        for (const auto& [box, text] : before) data::sbControlSetText(box, text);
+        before.restore();
         wait.reset();
         platform::Dialogs::current().msgBox(why, platform::MB_EXCLAMATION, gsMsgTitle());
     };

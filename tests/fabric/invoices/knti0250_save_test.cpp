@@ -229,6 +229,8 @@ TEST_F(Knti0250SaveTest, AHandTypedInvoiceShowsItsMachinesAndIsNotSavedHere)
     s->BT_BarCode_NO->Click();
     s->TXTPAPER_NO->setText("000007");
     boxes();
+    // The header chosen in its finders is the clerk's input: the find asks before reading over it.
+    dialogs.answerMessage(platform::ID_NO, u("저장하지 않은 입력 내용"));
     find(3);
     EXPECT_EQ(s->SS->GetText(1, 1), u("2호기"));
     EXPECT_EQ(s->SS->GetText(2, 1), "21.50");
@@ -264,6 +266,8 @@ TEST_F(Knti0250SaveTest, RollsHeldByARefusedSaveGoBackWhenTheScreenLeavesTheInvo
         const QStringList shown = boxes();
         ASSERT_EQ(shown.filter(u("과거 데이터는 저장할 수 없습니다.")).size(), 1) << shown.join('\n');
         ASSERT_EQ(reservations(), 2) << "held while the invoice is on the screen";
+        // The header chosen in its finders is the clerk's input: leaving the invoice asks once.
+        dialogs.answerMessage(platform::ID_NO, u("저장하지 않은 입력 내용"));
         if (c.leave == Close) {
             s->Unload();
             ASSERT_FALSE(s->isLoaded());

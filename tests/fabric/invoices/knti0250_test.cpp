@@ -136,6 +136,8 @@ TEST_F(Knti0250Test, AStoredInvoiceKeepsItsKeyWhenTheRoomChanges)
         room(0);
     }
     EXPECT_EQ(registered("S1"), "000001");
+    // The header chosen in its finders is the clerk's input: the reset asks.
+    dialogs.answerMessage(platform::ID_NO, u("저장하지 않은 입력 내용"));
     s->Data_Insert();
     EXPECT_EQ(s->msQueryFlag, "0");
     EXPECT_EQ(key(), "/");
@@ -438,6 +440,8 @@ TEST_F(Knti0250Test, ScanningPanelKeepsTheScreenOpen)
     EXPECT_FALSE(s->SS_SUB->isVisibleTo(s));
     EXPECT_TRUE(s->SSPanel2->isEnabled());
     EXPECT_TRUE(gbBtnEnabled[10]) << "closing is offered again";
+    // The header chosen in its finders is the clerk's input: closing asks.
+    dialogs.answerMessage(platform::ID_NO, u("저장하지 않은 입력 내용"));
     s->Unload();
     EXPECT_FALSE(s->isLoaded());
     s = nullptr;

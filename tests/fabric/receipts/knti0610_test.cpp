@@ -516,9 +516,12 @@ TEST_F(Knti0610Test, BadInputSavesNothing)
         {"13 characters", "ABCDEFGHIJKLM", "1", "1", "2026/06/15", "송장번호는 12자리까지 입력 가능합니다."},
         {"another day than today", "INV-2", "1", "1", "2026/06/14", "과거 데이터는 저장할 수 없습니다."},
     };
+    bool chosen = false; // the style chosen in its finder before is the clerk's input: the reset asks
     for (const auto& c : cases) {
+        if (chosen) dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("저장하지 않은 입력 내용"));
         s->Data_Insert();
         header();
+        chosen = true;
         s->DATIpha_Date->setText(c.date);
         s->TxtProd_Paper_No->setText(c.paper);
         lot(1, "LA-1", c.rolls, c.kg);
@@ -529,7 +532,9 @@ TEST_F(Knti0610Test, BadInputSavesNothing)
         EXPECT_EQ(one("SELECT COUNT(*) FROM MK_PROD_IPHA"), "0") << c.what;
     }
     // An empty customer: the screen's own check.
+    dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("저장하지 않은 입력 내용"));
     s->Data_Insert();
+    messages();
     s->Data_Save();
     EXPECT_EQ(messages().value(0), QString::fromUtf8("거래처를 확인 하세요!"));
 }
@@ -551,9 +556,12 @@ TEST_F(Knti0610Test, TheInvoiceNumberRulesRefuseBeforeTheQuestion)
         {"the knitter's number of the month on another receipt", "ST-1", "INV-9", "이미 저장되어있는 송장번호를 입력하였습니다."},
         {"a sample receipt left unnumbered in a year without one", "샘플-A", "", "송장번호를 입력하십시오."},
     };
+    bool chosen = false; // the header chosen in the finders before is the clerk's input: the reset asks
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (chosen) dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("저장하지 않은 입력 내용"));
         s->Data_Insert();
+        chosen = true;
         // A "샘플" style is offered once the "샘플" box is ticked, beside the knitter's sample lines.
         s->chkSAMPLE->setValue(QString::fromUtf8(c.style).startsWith(QString::fromUtf8("샘플")) ? 1 : 0);
         header(QString::fromUtf8(c.style));

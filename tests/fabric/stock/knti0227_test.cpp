@@ -224,15 +224,19 @@ TEST_F(Knti0227Test, RowsSavedByTheirTenKeys)
         {"TXTWS_SERL", "원단명을 입력하십시오."}, {"TXTNAME_NO", "콤보를 입력하십시오."},    {"TXTLOT_NO", "LOT NO를 입력하십시오."},
         {"TxtSub_Com", "편직처를 선택하십시오."}, {"txtMAKE_COM", "기본 항목이 입력되지 않았습니다."},
     };
+    bool chosen = false; // the pattern chosen in its finder before is the clerk's input: the reset asks
     for (const auto& c : cases) {
+        if (chosen) dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("저장하지 않은 입력 내용"));
         s->Data_Insert();
         typeRow(1, "L7", 1, "HYOSUNG");
+        chosen = true;
         s->findChild<controls::LineBox*>(c.box)->setText(QString());
         messages();
         s->Data_Save(); // refused before any question
         EXPECT_TRUE(messages().contains(QString::fromUtf8(c.message))) << c.box;
         EXPECT_EQ(one(count), "7") << c.box;
     }
+    dialogs.answerMessage(platform::ID_NO, QString::fromUtf8("저장하지 않은 입력 내용"));
     s->Data_Insert();
     typeRow(1, "L7", 0, "HYOSUNG");
     messages();
