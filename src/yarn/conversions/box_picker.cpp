@@ -241,6 +241,7 @@ void BoxPickerScreen::sbReset()
     sbGridClear(*SS);
     sbGridClear(*SS1);
     if (!resetKeepsLot_) TXTLOT_NO->setText({});
+    boxesLot_ = TXTLOT_NO->Text();
     sbTotalsNone();
     BTNSELECT->setCaption(kSelectAll);
     CBOPO_NO->Clear();
@@ -321,6 +322,8 @@ bool BoxPickerScreen::fnTicksMayGo()
     if (boxesRow_ >= 1 && boxesRow_ <= SS->MaxRows()) SS->SetActiveCell(1, boxesRow_);
     CBOSTYLE_NO->setListIndex(boxesStyle_);
     CBOPO_NO->setListIndex(boxesStyle_);
+    // A lot confirmed over the ticks would otherwise stand above boxes of another lot.
+    TXTLOT_NO->setText(boxesLot_);
     puttingBack_ = false;
     return false;
 }
@@ -333,6 +336,7 @@ void BoxPickerScreen::sbBlockList_Query()
     listedCustName_ = txtCust_NAME->Text();
     boxesRow_ = 1;
     boxesStyle_ = -1;
+    boxesLot_ = TXTLOT_NO->Text();
     const BoundSql q = fnStockBlockListSql(CBOCG_CODE->Text(), TxtCust_CODE->Text(), cartOrder_);
     QString error;
     {
@@ -364,6 +368,7 @@ void BoxPickerScreen::SS_Click()
     const int row = SS->ActiveRow();
     boxesRow_ = row;
     boxesStyle_ = -1;
+    boxesLot_ = TXTLOT_NO->Text();
     QString error;
     {
         const data::WaitCursor wait;
@@ -400,6 +405,7 @@ void BoxPickerScreen::CBOSTYLE_NO_Click()
     if (!fnTicksMayGo()) return;
     CBOPO_NO->setListIndex(CBOSTYLE_NO->ListIndex());
     boxesStyle_ = CBOSTYLE_NO->ListIndex();
+    boxesLot_ = TXTLOT_NO->Text();
     QString error;
     {
         const data::WaitCursor wait;

@@ -114,6 +114,8 @@ private:
     bool fnCustomerChanged(const QString& before) const;
     int listedCg_ = -1, boxesRow_ = 0, boxesStyle_ = -1;
     QString listedCust_, listedCustName_;
+    // The lot box as it read when the boxes shown were listed (put back when the clerk stays).
+    QString boxesLot_;
     bool puttingBack_ = false;
     bool wide_;
     bool needCustomer_;

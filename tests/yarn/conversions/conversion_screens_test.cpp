@@ -1780,8 +1780,8 @@ TEST_F(ConversionScreens, WarehouseChoiceListsTheBlocks)
 }
 
 // The boxes ticked are the conversion or move being made: another block clicked, another customer
-// found or another warehouse chosen lists over them only after the question; Cancel keeps the
-// ticks with the block, customer and warehouse they were listed under.
+// found, another warehouse chosen or a lot confirmed lists over them only after the question; Cancel
+// keeps the ticks with the block, customer, warehouse and lot they were listed under.
 TEST_F(ConversionScreens, AnotherListAsksBeforeDroppingTheBoxesTicked)
 {
     const struct {
@@ -1809,6 +1809,12 @@ TEST_F(ConversionScreens, AnotherListAsksBeforeDroppingTheBoxesTicked)
                  s->CBOCG_NAME->setListIndex(-1);
                  s->CBOCG_NAME->setListIndex(0);
              }},
+            {"a lot typed and confirmed",
+             [s] {
+                 s->TXTLOT_NO->setText("LOT-9");
+                 int key = vbKeyReturn;
+                 s->TXTLOT_NO->KeyDown(key, 0);
+             }},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(sc.id) + ": " + c.how);
@@ -1826,6 +1832,7 @@ TEST_F(ConversionScreens, AnotherListAsksBeforeDroppingTheBoxesTicked)
             EXPECT_EQ(s->SS->ActiveRow(), 1);
             EXPECT_EQ(s->SS->MaxRows(), 2);
             EXPECT_EQ(s->txtCust_NAME->Text() + "|" + s->CBOCG_CODE->Text(), "|01");
+            EXPECT_EQ(s->TXTLOT_NO->Text(), "") << "the lot box reads the lot the boxes were listed under";
             dialogs.answerMessage(platform::ID_OK, "저장하지 않고 버리시겠습니까?");
             s->Data_Insert();
             EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
