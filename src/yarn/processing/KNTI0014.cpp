@@ -31,6 +31,7 @@
 #include "platform/message_box.h"
 #include "yarn/name_lookup.h"
 #include "yarn/processing/processing.h"
+#include "yarn/receipts/receipt_save.h"
 #include "yarn/typed_cells.h"
 
 namespace {
@@ -302,11 +303,13 @@ void KNTI0014::Data_Save()
         return;
     }
     std::vector<yarn::BoxSaleChange> changes;
+    QStringList saleComs;
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         bool cancel = false;
         if (!fnRowMarked(*SS, r, fnMarks(), &cancel)) continue;
         const auto t = [&](int c) { return SS->GetText(c, r).trimmed(); };
         changes.push_back({t(kDate), t(kPaper), t(kKg), t(kAmount), t(kVat), t(kOldKg), t(kOldAmount), t(kOldVat), cancel});
+        saleComs << t(kSaleCom);
     }
     // The dates and the values are checked before the question: a sale outside the days open, or
     // a weight or VAT below 0, is refused at once.
@@ -315,6 +318,17 @@ void KNTI0014::Data_Save()
     if (const QString refusal = yarn::fnBoxSaleChangesRefusal(changes); !refusal.isEmpty()) {
         dialogs.msgBox(refusal, platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
         return;
+    }
+    // So is a sale of a month settled for its party, in the writer's words; the writer reads the
+    // closing again with its writes, for a month closed meanwhile.
+    {
+        db::DbSession s(gobjConnHolder->Connection());
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            if (const QString closed = yarn::fnMonthsClosedRefusal(s, changes[i].date, {saleComs[qsizetype(i)]});
+                !closed.isEmpty()) {
+                dialogs.msgBox(closed + gsMsgNotSaved(), platform::MB_EXCLAMATION, QStringLiteral("저장실패"));
+                return;
+            }
     }
     if (dialogs.msgBox(QStringLiteral("수정.삭제를 하시겠습니까?     "), platform::MB_YESNO | platform::MB_QUESTION, confirm)
         != platform::ID_YES)

@@ -23,7 +23,7 @@ class KNTI0014 : public Screen {
     Q_OBJECT
 public:
     enum Col {
-        kDate = 1, kPaper = 2, kKg = 8, kPrice = 9, kAmount = 10, kVat = 11, kCancel = 13, kOldKg = 14, kOldAmount = 15,
+        kDate = 1, kPaper = 2, kSaleCom = 4, kKg = 8, kPrice = 9, kAmount = 10, kVat = 11, kCancel = 13, kOldKg = 14, kOldAmount = 15,
         kOldVat = 16, kCols = 16
     };
 

@@ -1,6 +1,8 @@
 // KNTI0014, the box sale corrections: a weight with its decimals, the amount rounded once, the
 // cancel mark by its column only, and the save of both; the paper-number and sale-to lookups and
 // the sale-kind lists.
+#include <functional>
+
 #include <QApplication>
 
 #include "controls/boxes/combo_box.h"
@@ -301,10 +303,43 @@ TEST_F(BoxSaleCorrectionsScreen, LookupsAndSaleKinds)
     }
 }
 
-} // namespace
-
-
-namespace {
+// A sale of a month settled for its party is refused before the question, in the writer's words,
+// whether its weight was changed or its cancel box ticked: the clerk is not asked to confirm a
+// save that cannot be made. The row keeps its mark and nothing is written.
+TEST_F(BoxSaleCorrectionsScreen, AClosedMonthIsToldBeforeTheQuestion)
+{
+    platform::Settings::setOverride("system/superuser", "TESTER");
+    ASSERT_TRUE(exec("INSERT INTO MK_BOX_SALE (STD_DATE, PAPER_NO, SALE_COM, BOX_KG, UNIT_PRICE, SALE_AMT, SALE_VAT) VALUES "
+                     "('2031/03/10', '2031031001', '0101', 10, 8000, 80000, 8000)"));
+    ASSERT_TRUE(exec("INSERT INTO MK_MAGAM_JUNG (YYYYMM, COM_CODE, GUBN) SELECT DBO.MAGAM_YYYYMM('2031/03/10', '0101'), '0101', 'Y'"));
+    auto* s = open<KNTI0014>("KNTI0014");
+    s->cFromDate->setText("2031/03/01");
+    s->Data_Query();
+    ASSERT_EQ(s->SS->MaxRows(), 1);
+    // Each case marks the sale, saves, and takes the mark back.
+    const auto weight = [&](const char* kg) {
+        s->SS->SetText(KNTI0014::kKg, 1, kg);
+        s->SS_WeightTyped(1);
+    };
+    const struct {
+        const char* mark;
+        std::function<void()> make, undo;
+    } cases[] = {
+        {"U", [&] { weight("12"); }, [&] { weight("10"); }},
+        {"D", [&] { s->SS_Click(KNTI0014::kCancel, 1); }, [&] { s->SS_Click(KNTI0014::kCancel, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        c.make();
+        ASSERT_EQ(s->SS->GetText(0, 1), c.mark);
+        s->Data_Save(); // no answer scripted: a question would be a box unasked for
+        EXPECT_EQ(boxes(), QStringList({"저장실패|2031/03/10 0101: 정산 마감된 자료 입니다. " + gsMsgNotSaved()}));
+        EXPECT_EQ(s->SS->GetText(0, 1), c.mark);
+        EXPECT_EQ(rows("SELECT BOX_KG, SALE_AMT, SALE_VAT FROM MK_BOX_SALE"), QStringList({"10|80000|8000"}));
+        c.undo();
+        ASSERT_EQ(s->SS->GetText(0, 1), "1");
+    }
+}
 
 // The weight, the VAT and the cancel box are where the clerk acts on a sale: they stay white, the
 // cells that take nothing wear the read-only shade.
