@@ -1380,7 +1380,8 @@ void RepresentativePage::fnDataSSQuery()
     }
     db.MClose();
     ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
-    screen_.sbMarkSaved();
+    // The members listed are as stored; what was typed on the other pages is still theirs to save.
+    SS90->markEditsSaved();
 }
 
 void RepresentativePage::BTNADD90_Click()

@@ -27,6 +27,8 @@
 #include "controls/boxes/text_box.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheets/knti0200_round_page.h"
+#include "controls/user_edit.h"
 #include "orders/worksheet_rules.h"
 #include "data/numbering.h"
 #include "orders/worksheets/worksheet_store.h"
@@ -1049,6 +1051,51 @@ TEST_F(Knti0200Test, ARepresentativesOptionSwitchedIsUnsavedInput)
     EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N");
     EXPECT_FALSE(s->fnHasUnsavedInput()) << "saved";
     boxes();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A member added lists the group again, which makes the member grid saved and nothing else:
+// what was typed on the other pages (a price of the round picked, an allocation line, a share of
+// the worksheet) is still input the closing asks about.
+TEST_F(Knti0200Test, ARepresentativeAddLeavesTheOtherPagesInput)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    const struct {
+        const char* what;
+        std::function<void()> type;
+    } cases[] = {
+        {"a price of the round picked", [&] { controls::setUserEdited(round.TXTUNIT_PRICE, true); }},
+        {"an allocation line", [&] {
+             round.SS21->SetText(kAcKg, 1, "120");
+             round.SS21->noteUserEdit();
+         }},
+        {"a share of the worksheet", [&] {
+             ws.SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+             ws.SS->SetText(0, kFirstYarnRow, "U");
+             ws.SS->noteUserEdit();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE_SUB"));
+        ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE"));
+        c.type();
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        addRepresentativeMembers(*rep);
+        ASSERT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "2");
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        boxes();
+        // Let go for the next case.
+        controls::setUserEdited(round.TXTUNIT_PRICE, false);
+        round.SS21->markEditsSaved();
+        ws.SS->SetText(0, kFirstYarnRow, "");
+        ws.SS->markEditsSaved();
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+    }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
