@@ -1307,7 +1307,9 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
 
 void RepresentativePage::query()
 {
-    if (!screen_.fnConfirmUnsaved()) return;
+    // The read replaces this page's members alone: only what is marked or switched here is asked
+    // about, not what waits to be saved on another page.
+    if (hasUnsavedInput() && !screen_.fnConfirmUnsaved()) return;
     fnDataQuery();
 }
 
@@ -1336,7 +1338,7 @@ void RepresentativePage::sbGroupTaken()
 {
     const QString key = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     if (key == mReadKey && SS90->HasUnsavedEdits()) return;
-    if (key != mReadKey && !mReadKey.isEmpty() && !screen_.fnConfirmUnsaved()) {
+    if (key != mReadKey && !mReadKey.isEmpty() && hasUnsavedInput() && !screen_.fnConfirmUnsaved()) {
         TXTMSTYLE_NO90->setText(mReadStyle);
         TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
         return;

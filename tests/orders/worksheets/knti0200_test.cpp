@@ -1099,6 +1099,39 @@ TEST_F(Knti0200Test, ARepresentativeAddLeavesTheOtherPagesInput)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// Reading a group replaces the member grid alone: over input typed on another page (a share of
+// the worksheet) another representative taken and F2 ask nothing, and the input stays unsaved.
+TEST_F(Knti0200Test, ARepresentativeReadAsksNothingOverTheOtherPagesInput)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    ws.SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+    ws.SS->SetText(0, kFirstYarnRow, "U");
+    ws.SS->noteUserEdit();
+    addRepresentativeMembers(*rep);
+    boxes();
+    const struct {
+        const char* what;
+        std::function<void()> read;
+    } cases[] = {
+        {"another representative taken", [&] {
+             rep->TXTMSTYLE_NO90->setText("TS-2");
+             rep->TXTMSTYLE_NO90->LostFocus();
+         }},
+        {"F2", [&] { press(BTN_QUERY); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int shown = int(dialogs.shown().size());
+        c.read();
+        EXPECT_EQ(int(dialogs.shown().size()), shown) << boxes().join("; ").toStdString();
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+    }
+    EXPECT_EQ(rep->TXTMSTYLE_NO901->Text(), "2031030002");
+}
+
 // The representative's delete asks and answers in the standard messages of the work language.
 // Coming back to the representative page over members shown makes them deletable again, whatever
 // another page's query set meanwhile; an empty member grid leaves the mode as it was.
