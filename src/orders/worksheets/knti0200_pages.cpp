@@ -1402,7 +1402,20 @@ void RepresentativePage::BTNADD90_Click()
     mReadKey = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     mReadStyle = TXTMSTYLE_NO90->Text();
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    // The add stores one member; the removals marked before stay marked for the save, read back
+    // under their member PO numbers.
+    QStringList marked;
+    for (int r = 1; r <= SS90->MaxRows(); ++r)
+        if (SS90->GetText(0, r) == QLatin1String("D") && !SS90->GetText(5, r).trimmed().isEmpty())
+            marked << SS90->GetText(5, r).trimmed();
     fnDataSSQuery();
+    bool kept = false;
+    for (int r = 1; r <= SS90->MaxRows(); ++r)
+        if (marked.contains(SS90->GetText(5, r).trimmed()) && !SS90->GetText(5, r).trimmed().isEmpty()) {
+            SS90->SetText(0, r, QStringLiteral("D"));
+            kept = true;
+        }
+    if (kept) SS90->noteUserEdit();
 }
 
 void RepresentativePage::save()

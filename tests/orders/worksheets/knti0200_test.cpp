@@ -1132,6 +1132,36 @@ TEST_F(Knti0200Test, ARepresentativeReadAsksNothingOverTheOtherPagesInput)
     EXPECT_EQ(rep->TXTMSTYLE_NO901->Text(), "2031030002");
 }
 
+// A member added lists the group again with the members marked for removal still marked: the
+// add stores one member and leaves the removals the clerk marked to the save.
+TEST_F(Knti0200Test, ARepresentativeAddKeepsTheMarkedRemovals)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030003', 'TS-3', 'N')"));
+    addRepresentativeMembers(*rep);
+    boxes();
+    ASSERT_EQ(rep->SS90->GetText(6, 2), "TS-2");
+    rep->SS90->SetText(0, 2, "D");
+    rep->SS90->noteUserEdit(); // as marked
+    rep->TXTSTYLE_NO90->setText("TS-3");
+    rep->TXTSTYLE_NO90->LostFocus();
+    rep->BTNADD90->Click();
+    EXPECT_EQ(boxes(), QStringList{gsMsgSavedTitle() + "|" + gsMsgSaved()});
+    QStringList listed;
+    for (int r = 1; r <= rep->SS90->MaxRows(); ++r)
+        if (!rep->SS90->GetText(6, r).isEmpty()) listed << rep->SS90->GetText(0, r) + rep->SS90->GetText(6, r);
+    EXPECT_EQ(listed, (QStringList{"TS-1", "DTS-2", "TS-3"}));
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_OK, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    boxes();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB WHERE PO_NO = '2031030002'"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "2");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // The representative's delete asks and answers in the standard messages of the work language.
 // Coming back to the representative page over members shown makes them deletable again, whatever
 // another page's query set meanwhile; an empty member grid leaves the mode as it was.
