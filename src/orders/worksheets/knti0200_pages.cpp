@@ -1313,7 +1313,9 @@ RepresentativePage::RepresentativePage(KNTI0200& screen, Knti0200Context& ctx) :
 
 void RepresentativePage::query()
 {
-    if (!screen_.fnConfirmUnsaved()) return;
+    // The read replaces this page's members alone: only what is marked or switched here is asked
+    // about, not what waits to be saved on another page.
+    if (hasUnsavedInput() && !screen_.fnConfirmUnsaved()) return;
     fnDataQuery();
 }
 
@@ -1342,7 +1344,7 @@ void RepresentativePage::sbGroupTaken()
 {
     const QString key = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     if (key == mReadKey && SS90->HasUnsavedEdits()) return;
-    if (key != mReadKey && !mReadKey.isEmpty() && !screen_.fnConfirmUnsaved()) {
+    if (key != mReadKey && !mReadKey.isEmpty() && hasUnsavedInput() && !screen_.fnConfirmUnsaved()) {
         TXTMSTYLE_NO90->setText(mReadStyle);
         TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
         return;
@@ -1386,7 +1388,8 @@ void RepresentativePage::fnDataSSQuery()
     }
     db.MClose();
     ctx_.mode = r > 0 ? QStringLiteral("조회") : QStringLiteral("추가");
-    screen_.sbMarkSaved();
+    // The members listed are as stored; what was typed on the other pages is still theirs to save.
+    SS90->markEditsSaved();
 }
 
 void RepresentativePage::BTNADD90_Click()
@@ -1405,7 +1408,20 @@ void RepresentativePage::BTNADD90_Click()
     mReadKey = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     mReadStyle = TXTMSTYLE_NO90->Text();
     box(gsMsgSaved(), platform::MB_OK, gsMsgSavedTitle());
+    // The add stores one member; the removals marked before stay marked for the save, read back
+    // under their member PO numbers.
+    QStringList marked;
+    for (int r = 1; r <= SS90->MaxRows(); ++r)
+        if (SS90->GetText(0, r) == QLatin1String("D") && !SS90->GetText(5, r).trimmed().isEmpty())
+            marked << SS90->GetText(5, r).trimmed();
     fnDataSSQuery();
+    bool kept = false;
+    for (int r = 1; r <= SS90->MaxRows(); ++r)
+        if (marked.contains(SS90->GetText(5, r).trimmed()) && !SS90->GetText(5, r).trimmed().isEmpty()) {
+            SS90->SetText(0, r, QStringLiteral("D"));
+            kept = true;
+        }
+    if (kept) SS90->noteUserEdit();
 }
 
 void RepresentativePage::save()

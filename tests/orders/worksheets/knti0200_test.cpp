@@ -28,6 +28,8 @@
 #include "controls/boxes/text_box.h"
 #include "orders/worksheets/KNTI0200.h"
 #include "orders/worksheets/knti0200_pages.h"
+#include "orders/worksheets/knti0200_round_page.h"
+#include "controls/user_edit.h"
 #include "orders/worksheet_rules.h"
 #include "data/numbering.h"
 #include "orders/worksheets/worksheet_store.h"
@@ -1070,6 +1072,114 @@ TEST_F(Knti0200Test, ARepresentativesOptionSwitchedIsUnsavedInput)
     EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE"), "N");
     EXPECT_FALSE(s->fnHasUnsavedInput()) << "saved";
     boxes();
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// A member added lists the group again, which makes the member grid saved and nothing else:
+// what was typed on the other pages (a price of the round picked, an allocation line, a share of
+// the worksheet) is still input the closing asks about.
+TEST_F(Knti0200Test, ARepresentativeAddLeavesTheOtherPagesInput)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    const struct {
+        const char* what;
+        std::function<void()> type;
+    } cases[] = {
+        {"a price of the round picked", [&] { controls::setUserEdited(round.TXTUNIT_PRICE, true); }},
+        {"an allocation line", [&] {
+             round.SS21->SetText(kAcKg, 1, "120");
+             round.SS21->noteUserEdit();
+         }},
+        {"a share of the worksheet", [&] {
+             ws.SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+             ws.SS->SetText(0, kFirstYarnRow, "U");
+             ws.SS->noteUserEdit();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE_SUB"));
+        ASSERT_TRUE(exec("DELETE FROM MK_MSTYLE"));
+        c.type();
+        ASSERT_TRUE(s->fnHasUnsavedInput());
+        addRepresentativeMembers(*rep);
+        ASSERT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "2");
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        boxes();
+        // Let go for the next case.
+        controls::setUserEdited(round.TXTUNIT_PRICE, false);
+        round.SS21->markEditsSaved();
+        ws.SS->SetText(0, kFirstYarnRow, "");
+        ws.SS->markEditsSaved();
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// Reading a group replaces the member grid alone: over input typed on another page (a share of
+// the worksheet) another representative taken and F2 ask nothing, and the input stays unsaved.
+TEST_F(Knti0200Test, ARepresentativeReadAsksNothingOverTheOtherPagesInput)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    ws.SS->SetText(kFirstComboCol, kFirstYarnRow, "100");
+    ws.SS->SetText(0, kFirstYarnRow, "U");
+    ws.SS->noteUserEdit();
+    addRepresentativeMembers(*rep);
+    boxes();
+    const struct {
+        const char* what;
+        std::function<void()> read;
+    } cases[] = {
+        {"another representative taken", [&] {
+             rep->TXTMSTYLE_NO90->setText("TS-2");
+             rep->TXTMSTYLE_NO90->LostFocus();
+         }},
+        {"F2", [&] { press(BTN_QUERY); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int shown = int(dialogs.shown().size());
+        c.read();
+        EXPECT_EQ(int(dialogs.shown().size()), shown) << boxes().join("; ").toStdString();
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+    }
+    EXPECT_EQ(rep->TXTMSTYLE_NO901->Text(), "2031030002");
+}
+
+// A member added lists the group again with the members marked for removal still marked: the
+// add stores one member and leaves the removals the clerk marked to the save.
+TEST_F(Knti0200Test, ARepresentativeAddKeepsTheMarkedRemovals)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030003', 'TS-3', 'N')"));
+    addRepresentativeMembers(*rep);
+    boxes();
+    ASSERT_EQ(rep->SS90->GetText(6, 2), "TS-2");
+    rep->SS90->SetText(0, 2, "D");
+    rep->SS90->noteUserEdit(); // as marked
+    rep->TXTSTYLE_NO90->setText("TS-3");
+    rep->TXTSTYLE_NO90->LostFocus();
+    rep->BTNADD90->Click();
+    EXPECT_EQ(boxes(), QStringList{gsMsgSavedTitle() + "|" + gsMsgSaved()});
+    QStringList listed;
+    for (int r = 1; r <= rep->SS90->MaxRows(); ++r)
+        if (!rep->SS90->GetText(6, r).isEmpty()) listed << rep->SS90->GetText(0, r) + rep->SS90->GetText(6, r);
+    EXPECT_EQ(listed, (QStringList{"TS-1", "DTS-2", "TS-3"}));
+    EXPECT_TRUE(s->fnHasUnsavedInput());
+    dialogs.answerMessage(platform::ID_OK, "자료를 저장하시겠습니까?");
+    press(BTN_SAVE);
+    boxes();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB WHERE PO_NO = '2031030002'"), "0");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE_SUB"), "2");
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
