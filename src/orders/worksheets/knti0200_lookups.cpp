@@ -11,6 +11,7 @@
 #include "controls/focus.h"
 #include "controls/keycodes.h"
 #include "controls/boxes/text_box.h"
+#include "controls/user_edit.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
 #include "data/numbering.h"
@@ -171,8 +172,12 @@ void sbClassPair(const ClassPair& c)
 {
     const auto finder = [c](const QString& title, const QString& condition, bool stay, const QString& mode,
                             const QString& field, const QString& nameCaption) {
-        fnCodeFind(title, c.table, c.codeCol, c.nameCol, condition, QStringLiteral("A"), c.code, c.codeCaption, 9,
-                   nameCaption, 27, c.name, stay, mode, field, 0);
+        const QString before = c.code->Text();
+        // A class chosen is written into the worksheet as a typed one is: it is input to keep.
+        if (!fnCodeFind(title, c.table, c.codeCol, c.nameCol, condition, QStringLiteral("A"), c.code, c.codeCaption, 9,
+                        nameCaption, 27, c.name, stay, mode, field, 0)
+            && c.code->Text() != before)
+            controls::setUserEdited(c.code, true);
     };
     // True when the finder opened: it has placed the focus itself (on past a choice, back in the
     // emptied name without one), so the Enter that opened it must not move it on again.

@@ -3,6 +3,7 @@
 
 #include "customers/customers_fixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include "app/messages.h"
@@ -325,3 +326,25 @@ TEST_F(Staff, ComingBackKeepsThePersonShownOfTheSameCustomerOnly)
     }
 }
 
+
+// A headquarters chosen in a finder is input as much as one typed: closing over it, or reading
+// another person or customer, asks before it is lost.
+TEST_F(Staff, AHeadquartersChosenInAFinderIsInputToKeep)
+{
+    for (const char* box : {"txtdept_code", "txtdept_name"}) {
+        SCOPED_TRACE(box);
+        auto* s = handOver<KNTI01076>("KNTI01076", "0101", "한빛");
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        auto* b = s->findChild<cText*>(QString::fromLatin1(box));
+        ASSERT_NE(b, nullptr);
+        dialogs.answerFinderByCode(QStringLiteral("001"));
+        int key = vbKeyF9;
+        b->KeyDown(key, 0);
+        EXPECT_EQ(s->txtdept_code->Text(), "001");
+        EXPECT_EQ(s->txtdept_name->Text(), "니트본부");
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        s->sbMarkSaved();
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}

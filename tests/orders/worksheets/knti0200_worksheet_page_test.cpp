@@ -556,6 +556,37 @@ TEST_F(WorksheetPageTest, HeaderTypingIsUnsavedInput)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A fabric class chosen in a finder is input as much as one typed: the save writes it into the
+// worksheet, so closing, the reset and another worksheet ask before it is lost.
+TEST_F(WorksheetPageTest, AFabricClassChosenInAFinderIsUnsavedInput)
+{
+    storedWorksheet();
+    boxes();
+    const struct {
+        const char* what;
+        cText* box;
+        const char* middle; // the middle class standing before the finder
+        const char* code;
+        cText* filled;
+    } cases[] = {{"middle class code box", p->TXTTF_CODE, "", "02", p->TXTTF_CODE},
+                 {"middle class name box", p->TXTTF_NAME, "", "01", p->TXTTF_CODE},
+                 {"small class code box", p->TXTTFS_CODE, "01", "001", p->TXTTFS_CODE},
+                 {"small class name box", p->TXTTFS_NAME, "01", "000", p->TXTTFS_CODE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(p->fnDataQuery());
+        p->cboTG_Gubun1->setListIndex(0); // 싱글
+        p->TXTTF_CODE->setText(QString::fromUtf8(c.middle));
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        dialogs.answerFinderByCode(QString::fromUtf8(c.code));
+        key(c.box, vbKeyF9);
+        ASSERT_EQ(c.filled->Text(), c.code);
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+        EXPECT_TRUE(p->hasUnsavedInput()) << "a page switch carrying other keys asks too";
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(WorksheetPageTest, CombinationDeleteIsOneTransactionAfterItsQuestion)
 {
     storedWorksheet();
