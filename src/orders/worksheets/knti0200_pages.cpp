@@ -198,6 +198,9 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     ss10->Change = [this](int col, int row) { ss10_Change(col, row); };
     ss10->ComboCloseUp = [this](int col, int row, int) {
         if (col != kYGradeName || row < 1) return;
+        // A line read from the table keeps its yarn: its finder offers it no other, so a yarn
+        // emptied there could neither be chosen again nor, the line marked deleted, be deleted.
+        if (ss10->GetText(kYStored, row) == QLatin1String("U")) return;
         ss10->SetText(kYCode, row, {});
         ss10->SetText(kYName, row, {});
     };
