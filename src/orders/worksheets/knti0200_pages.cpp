@@ -198,6 +198,9 @@ StylePage::StylePage(KNTI0200& screen, Knti0200Context& ctx) : Knti0200Page(scre
     ss10->Change = [this](int col, int row) { ss10_Change(col, row); };
     ss10->ComboCloseUp = [this](int col, int row, int) {
         if (col != kYGradeName || row < 1) return;
+        // A line read from the table keeps its yarn: its finder offers it no other, so a yarn
+        // emptied there could neither be chosen again nor, the line marked deleted, be deleted.
+        if (ss10->GetText(kYStored, row) == QLatin1String("U")) return;
         ss10->SetText(kYCode, row, {});
         ss10->SetText(kYName, row, {});
     };
@@ -984,7 +987,8 @@ bool WorksheetPage::fnDataQuery()
         "SELECT TOP 1 M.WS_SERL, M.WS_NAME, M.TG_CODE, M.TF_CODE, ISNULL(E.TF_NAME, ''), M.TFS_CODE, "
         "ISNULL(F.TFS_NAME, ''), M.YARN_GUBUN, M.CHIM_CNT, M.RPM, M.CNT, M.ROLL_KG, M.WIDTH, M.WIDTH_ETC, M.YD_WEIGHT, "
         "M.M2_WEIGHT, M.MACH_INCH, M.NAME_ETC, M.COMMENT, ISNULL(N.STYLE_NO, ''), M.CHG_RATE, M.WS_PART, M.BODY_GUBUN, "
-        "M.WASHING FROM MK_WORKSHEET M "
+        "M.WASHING, ISNULL(T.SNAME, '') FROM MK_WORKSHEET M "
+        "LEFT JOIN TSL15 T ON T.CODE = M.COM_CODE "
         "LEFT JOIN MK_FORMATION E ON E.TG_CODE = M.TG_CODE AND E.TF_CODE = M.TF_CODE "
         "LEFT JOIN MK_TEXTILE_FORMATION F ON F.TG_CODE = M.TG_CODE AND F.TF_CODE = M.TF_CODE AND F.TFS_CODE = M.TFS_CODE "
         "LEFT JOIN MK_JSTYLE N ON N.COM_CODE = M.COM_CODE AND N.PO_NO = M.PO_NO "
@@ -1032,6 +1036,9 @@ bool WorksheetPage::fnDataQuery()
     sbCodeListSelect(*CBOBODY_GUBUN, CBOBODY_GUBUN1, body);
     sbCodeListSelect(*CBOWASHING, CBOWASHING1, washing);
     TXTPO_NO1->setText(po);
+    // The name of the worksheet's own customer: a drill-down hands over the code alone, and the
+    // name box would otherwise go on naming the customer shown before, or none.
+    txtCust_NAME->setText(header.value(24));
     loadedCom_ = com;
     loadedPo_ = po;
     loadedSerial_ = TXTWS_SERL->Text().trimmed();

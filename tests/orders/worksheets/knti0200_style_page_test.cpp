@@ -582,4 +582,31 @@ TEST_F(StylePageLists, AYarnDeletedOverAnotherWorkstationsChangeIsRefused)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The grade list of a line read from the table, opened and closed (a grade chosen or none), leaves
+// the line's yarn: the finder gives a stored line no other yarn, so a yarn emptied there could
+// neither come back nor be deleted, and its line marked deleted was saved as "saved" with the yarn
+// still stored. A line not yet stored still drops its yarn with its grade.
+TEST_F(StylePageLists, TheGradeListOfAStoredYarnLineKeepsItsYarn)
+{
+    threeStyles();
+    query();
+    gridtest::clickCell(*p->SS12, kSCustEmp, 1);
+    ASSERT_EQ(yarns(), kYarnsOfA);
+    for (int changed : {0, 1}) {
+        p->ss10->ComboCloseUp(kYGradeName, 1, changed);
+        EXPECT_EQ(yarns(), kYarnsOfA) << changed;
+        EXPECT_EQ(p->ss10->GetText(kYCode, 1), "10001") << changed;
+    }
+    const int added = p->ss10->MaxRows();
+    p->ss10->SetText(kYCode, added, "20001");
+    p->ss10->SetText(kYName, added, "PE75D");
+    p->ss10->ComboCloseUp(kYGradeName, added, 1);
+    EXPECT_EQ(p->ss10->GetText(kYCode, added), "");
+    EXPECT_EQ(p->ss10->GetText(kYName, added), "");
+
+    p->ss10->SetText(0, 1, "D");
+    save();
+    EXPECT_EQ(rows("SELECT YARN_CODE FROM MK_SYARN WHERE PO_NO = '2031020001' ORDER BY YARN_CODE"), QStringList{"10002"});
+}
+
 } // namespace

@@ -113,6 +113,24 @@ public:
     WorksheetPage* p = nullptr;
 };
 
+// A worksheet read shows its customer's name beside its customer code, whatever the name box held
+// (the worksheet query's drill-down hands over the code alone): a name of another customer, or none,
+// beside the code would name a customer the worksheet is not of.
+TEST_F(WorksheetPageTest, AWorksheetReadShowsItsCustomersName)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL, WS_NAME) VALUES ('2031030001', '0001', 1, N'면 평직')"));
+    for (const char* before : {"", "다른 거래처"}) {
+        SCOPED_TRACE(before);
+        p->TxtCust_CODE->setText("0001");
+        p->txtCust_NAME->setText(QString::fromUtf8(before));
+        p->TXTSTYLE_NO->setText("A1234");
+        p->TXTPO_NO->setText("2031030001");
+        p->TXTWS_SERL->setText("1");
+        ASSERT_TRUE(p->fnDataQuery());
+        EXPECT_EQ(p->txtCust_NAME->Text(), "해솔");
+    }
+}
+
 TEST_F(WorksheetPageTest, LookupConditionsQuoteWhatWasTyped)
 {
     const struct {
