@@ -179,13 +179,11 @@ QString KNTI01076::fnDeptCondition() const { return QStringLiteral("cust_code = 
 void KNTI01076::sbDeptFinder(const QString& codeHeader)
 {
     if (TxtCust_Code->Text().trimmed().isEmpty()) return;
-    // A headquarters chosen is the person's, as a typed one is: it is input to keep.
-    const QString before = txtdept_code->Text();
-    if (!fnCodeFind(QStringLiteral("사업부 찾기 "), QStringLiteral("tsl154"), QStringLiteral("dept_code"),
-                    QStringLiteral("dept_name"), fnDeptCondition(), QStringLiteral("A"), txtdept_code,
-                    codeHeader, 10, QStringLiteral("사업부명"), 27, txtdept_name, false, QStringLiteral("N"),
-                    QStringLiteral("C")))
-        sbMarkPicked(txtdept_code, before);
+    // A headquarters chosen is the person's, as a typed one is: the finder marks it as input to keep.
+    fnCodeFind(QStringLiteral("사업부 찾기 "), QStringLiteral("tsl154"), QStringLiteral("dept_code"),
+               QStringLiteral("dept_name"), fnDeptCondition(), QStringLiteral("A"), txtdept_code,
+               codeHeader, 10, QStringLiteral("사업부명"), 27, txtdept_name, false, QStringLiteral("N"),
+               QStringLiteral("C"));
 }
 
 bool KNTI01076::fnDataSSQuery()
