@@ -13,6 +13,7 @@
 #include "app/globals.h"
 #include "app/messages.h"
 #include "controls/buttons.h"
+#include "controls/focus.h"
 #include "controls/boxes/date_box.h"
 #include "controls/boxes/float_box.h"
 #include "controls/grid/column_widgets.h"
@@ -116,6 +117,13 @@ KNTI0209::KNTI0209() : Screen(QStringLiteral("KNTI0209"))
     controls::sbFormRow(form, 3, 2, QStringLiteral("출고지시자"), TXTORD_NAME);
     controls::sbFormRow(form, 3, 3, QStringLiteral("비      고"), TXTBIGO);
     form->setColumnStretch(9, 1);
+    // Tab and Enter go through the header row by row as it reads (the boxes were made in another
+    // order, which sent the date on to the carrier and the requester back up to the customer); the
+    // button that opens a stored shipment comes after the boxes, as before, so that Enter through
+    // the header never lands on it.
+    controls::fnTabChain({TXTPAPER_NO, DATMOVE_DATE, txtCust_NAME, TXTSTYLE_NO, TXTSUB_NAME, TXTNAME_NAME, TXTWS_NAME,
+                          TXTSMP_NO, TXTTRUCK_MAN, TXTTRUCK_FEE, chkFEE, TXTGOT_NAME, TXTNOTE, TXTREQ_MAN, TXTORD_NAME,
+                          TXTBIGO, BTNOPEN});
 
     SS = new fpSpread(this);
     SS->setObjectName(QStringLiteral("SS"));

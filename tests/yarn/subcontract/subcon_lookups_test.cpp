@@ -409,12 +409,15 @@ TEST_F(SubconLookups, ShipmentQueryFindersTakeLetters)
 
 // Tab goes through the boxes row by row as they read: the shipment query's conditions (the
 // warehouse after the period, the ship-to after the subtotal levels) and the re-receipt header
-// (the invoice number and its billing tick before the note).
+// (the invoice number and its billing tick before the note), and the shipment header (the date
+// before the customer, the freight's billing tick after the freight, the people after the note, the
+// button that opens a stored shipment last).
 TEST_F(SubconLookups, TabFollowsTheRows)
 {
     auto* query = open<KNTQ0218>("KNTQ0218");
     auto* reReceipt = open<KNTI0223>("KNTI0223");
-    ASSERT_TRUE(query && reReceipt);
+    auto* shipment = open<KNTI0209>("KNTI0209");
+    ASSERT_TRUE(query && reReceipt && shipment);
     struct Case {
         const char* screen;
         QWidget* from;
@@ -426,6 +429,9 @@ TEST_F(SubconLookups, TabFollowsTheRows)
           "TXTBRAND", "cmdSUM", "chkSUM_0", "chkSUM_1", "chkSUM_2", "TXTOUT_NAME"}},
         {"KNTI0223", reReceipt->NOWDATE,
          {"NOWDATE", "TXTGOT_NAME", "TXTTRUCK_MAN", "TXTTRUCK_FEE", "TXTSUB_PROD_NO", "CHKFEE_GUBUN", "TXTNOTE"}},
+        {"KNTI0209", shipment->TXTPAPER_NO,
+         {"TXTPAPER_NO", "DATMOVE_DATE", "txtCust_NAME", "TXTSTYLE_NO", "TXTSUB_NAME", "TXTNAME_NAME", "TXTTRUCK_MAN",
+          "TXTTRUCK_FEE", "chkFEE", "TXTGOT_NAME", "TXTNOTE", "TXTREQ_MAN", "TXTORD_NAME", "TXTBIGO", "BTNOPEN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
