@@ -329,7 +329,12 @@ void KNTI0207::sbWireLookups()
             return;
         }
         fnTrapped([&] {
-            if (key == vbKeyReturn && !TXTSTYLE_NO->Text().trimmed().isEmpty()) sbStyleLookup(true);
+            if (key == vbKeyReturn && !TXTSTYLE_NO->Text().trimmed().isEmpty()) {
+                sbStyleLookup(true);
+                // A style found nowhere leaves the box emptied for the next try: the Enter does
+                // not carry the clerk past it.
+                if (TXTSTYLE_NO->Text().isEmpty() && QApplication::focusWidget() == TXTSTYLE_NO) key = 0;
+            }
             sbSampleSwitch();
         });
     };

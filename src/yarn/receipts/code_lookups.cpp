@@ -19,24 +19,25 @@ void sbWirePair(cText* code, cText* name, const PairLookup& p)
         fnCodeFind(title, p.table, p.codeCol, p.nameCol, condition, QStringLiteral("A"), code, p.codeCaption, p.codeWidth,
                    p.nameCaption, 27, name, p.stay, p.inputOption, p.searchOption);
     };
+    // True when nothing was found or chosen: the name box is emptied and keeps the focus.
     const auto resolve = [=] {
         name->setModified(false);
         const QString typed = name->Text().trimmed();
         if (typed.isEmpty()) {
             if (p.emptyNameEmptiesCode) code->setText({});
-            return;
+            return false;
         }
         const int found = fnCodeToName(*code, *name, p.table, p.codeCol, p.nameCol, 2, p.enterCondition);
         // A look-up that could not run has said so once: the name stays as typed (Enter tries it
         // again), with no finder or emptied box after it for a name nobody could look for.
-        if (found != 0) return;
+        if (found != 0) return false;
         if (code->Text().trimmed().isEmpty())
             find(p.findTitle, p.enterCondition + QStringLiteral(" AND ") + p.nameCol + QStringLiteral(" LIKE '")
                                   + fnSqlLikeText(typed) + QStringLiteral("%'"));
-        if (code->Text().trimmed().isEmpty()) {
-            name->setText({});
-            name->setFocus();
-        }
+        if (!code->Text().trimmed().isEmpty()) return false;
+        name->setText({});
+        name->setFocus();
+        return true;
     };
     name->FindRequest = [=] { fnTrapped([&] { find(p.title, p.f9Condition); }); };
     sbNameEmptiesCode(name, code);
@@ -45,17 +46,19 @@ void sbWirePair(cText* code, cText* name, const PairLookup& p)
             key = 0;
             fnTrapped([&] { find(p.title, p.f9Condition); });
         } else if (key == vbKeyReturn) {
-            fnTrapped(resolve);
+            bool emptied = false;
+            fnTrapped([&] { emptied = resolve(); });
             // A choice in a finder that moves on has taken the focus to the next box already: the
-            // Enter takes it no further, or the box after it would be skipped.
-            if (!p.stay && QApplication::focusWidget() != name) key = 0;
+            // Enter takes it no further, or the box after it would be skipped. A name found nowhere
+            // leaves the box emptied for the next try: the Enter does not carry the clerk past it.
+            if (emptied || (!p.stay && QApplication::focusWidget() != name)) key = 0;
         }
     };
     // Leaving looks up only what the user typed: a name the program showed (a preset, a stored
     // receipt) stays with its code even where the typed-name condition would not find it.
     if (p.resolveOnLeave)
         name->LostFocus = [=] {
-            if (name->isModified()) fnTrapped(resolve);
+            if (name->isModified()) fnTrapped([&] { resolve(); });
         };
 }
 

@@ -667,6 +667,38 @@ TEST_F(ReceiptEntryScreen, EnterAndAFinderThatMovesOnSkipNoBox)
     EXPECT_EQ(q->TXTWORK_ID->Text() + "|" + q->txtNOTE->Text(), "W01|SM31.0001.0101.01.001.00000001");
 }
 
+// A name or style found nowhere, its finder closed without a choice, leaves its box emptied and
+// the focus in it: the Enter that looked it up does not carry the clerk on to the next box.
+TEST_F(ReceiptEntryScreen, ANameFoundNowhereKeepsTheFocusAfterEnter)
+{
+    gfrmMain->show();
+    QApplication::setActiveWindow(gfrmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gfrmMain));
+    q->TxtCust_CODE->setText("0101");
+    const struct {
+        const char* name;
+        cText* box;
+        const char* finder;
+    } cases[] = {{"the customer", q->txtCust_NAME, "거래처 찾기"},
+                 {"the supplier", q->TXTIPGO_NAME, "입고처 찾기"},
+                 {"the spinning mill", q->TXTPASS_NAME, "방직처 찾기"},
+                 {"the worker", q->TXTWORK_NAME, "작업자 찾기"},
+                 {"the style", q->TXTSTYLE_NO, "STYLE 코드 찾기"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.box->setFocus();
+        c.box->setText(QStringLiteral("없는이름"));
+        c.box->setModified(true);
+        dialogs.answerFinder(std::nullopt, c.finder);
+        int key = vbKeyReturn;
+        c.box->KeyDown(key, 0);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(c.box->Text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), c.box);
+        EXPECT_EQ(key, 0) << "the Enter does not move the focus on";
+    }
+}
+
 // Shift alone types nothing into the style box: Shift+Tab back out of it keeps the style's order,
 // so leaving looks nothing up again and the block rows typed under it stay without a question.
 // A letter typed and the box left still looks the style up again.
