@@ -4,6 +4,7 @@
 
 #include "controls/boxes/combo_box.h"
 #include "controls/keycodes.h"
+#include "controls/user_edit.h"
 #include "controls/boxes/text_box.h"
 #include "data/lookups/finders.h"
 #include "data/lookups/lookups.h"
@@ -235,6 +236,7 @@ void PairLookups::keyDown(const QString& item, int& key)
     const PairRule* r = rule(item);
     if (!r || busy_) return;
     const auto before = parentValues();
+    const auto shown = pairValues();
     spentEnter_ = false;
     if (key == vbKeyF9) {
         key = 0;
@@ -254,6 +256,7 @@ void PairLookups::keyDown(const QString& item, int& key)
         busy_ = false;
     }
     followParents(before);
+    markChanged(shown);
 }
 
 void PairLookups::findRequest(const QString& item)
@@ -261,10 +264,12 @@ void PairLookups::findRequest(const QString& item)
     const PairRule* r = rule(item);
     if (!r || busy_) return;
     const auto before = parentValues();
+    const auto shown = pairValues();
     busy_ = true;
     if (!io_.find(*r, r->own, filterOf(*r))) edited_.erase(item);
     busy_ = false;
     followParents(before);
+    markChanged(shown);
 }
 
 void PairLookups::leave(const QString& item)
@@ -272,6 +277,7 @@ void PairLookups::leave(const QString& item)
     const PairRule* r = rule(item);
     if (!r || busy_) return;
     const auto before = parentValues();
+    const auto shown = pairValues();
     busy_ = true;
     const bool blank = io_.text(r->nameBox).trimmed().isEmpty();
     const bool noCode = io_.text(r->codeBox).trimmed().isEmpty();
@@ -295,6 +301,7 @@ void PairLookups::leave(const QString& item)
     }
     busy_ = false;
     followParents(before);
+    markChanged(shown);
 }
 
 void PairLookups::settleEdits()
@@ -307,6 +314,24 @@ void PairLookups::codeChanged(const QString& item)
 {
     const PairRule* r = rule(item);
     if (r) io_.lookUp(*r, 1, filterOf(*r));
+}
+
+std::map<QString, std::pair<QString, QString>> PairLookups::pairValues() const
+{
+    std::map<QString, std::pair<QString, QString>> values;
+    for (const PairRule& r : rules_) values[r.item] = {io_.text(r.codeBox), io_.text(r.nameBox)};
+    return values;
+}
+
+// A finder's choice or a look-up writes the boxes as the program does, which no typing marks: a
+// move to another receipt would read over the buyer just chosen without asking.
+void PairLookups::markChanged(const std::map<QString, std::pair<QString, QString>>& before)
+{
+    for (const PairRule& r : rules_) {
+        const auto was = before.find(r.item);
+        if (was == before.end()) continue;
+        if (was->second != std::pair{io_.text(r.codeBox), io_.text(r.nameBox)}) io_.markChosen(r.nameBox);
+    }
 }
 
 std::map<QString, QString> PairLookups::parentValues() const
@@ -447,6 +472,10 @@ public:
     }
 
     void tell(const QString& text) override { platform::Dialogs::current().msgBox(text, platform::MB_OK); }
+    void markChosen(const QString& nameBox) override
+    {
+        if (QWidget* w = widget(nameBox)) controls::setUserEdited(w, true);
+    }
 
 private:
     QWidget* widget(const QString& box) const { return screen_->findChild<QWidget*>(box); }

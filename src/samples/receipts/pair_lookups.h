@@ -68,6 +68,9 @@ public:
     virtual bool find(const PairRule& rule, const FinderArgs& args, const QString& filter) = 0;
     // A message box with only an OK button.
     virtual void tell(const QString& text) = 0;
+    // The pair's boxes now hold another entry by the clerk's own doing (a finder's choice, a name
+    // looked up): the screen counts it as input not yet saved, as it counts typing.
+    virtual void markChosen(const QString& nameBox) { (void)nameBox; }
 };
 
 // The twelve pairs of KNTI0205.
@@ -96,6 +99,9 @@ public:
     const PairRule* rule(const QString& item) const;
 
 private:
+    // The code and name of every pair, to tell which ones an action of the clerk changed.
+    std::map<QString, std::pair<QString, QString>> pairValues() const;
+    void markChanged(const std::map<QString, std::pair<QString, QString>>& before);
     // True when it opened a finder.
     bool enterSteps(const PairRule& r, const FinderArgs& narrowed);
     QString filterOf(const PairRule& r) const { return r.filter ? r.filter(io_) : QString(); }

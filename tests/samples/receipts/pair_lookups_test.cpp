@@ -58,6 +58,7 @@ public:
     }
 
     void tell(const QString& text) override { told << text; }
+    void markChosen(const QString& nameBox) override { chosen.insert(nameBox); }
 
     std::map<QString, QString> texts, masters;
     std::set<QString> underParent; // "filter|code" a look-up by code finds
@@ -66,6 +67,7 @@ public:
     std::vector<Opened> opened;
     QStringList lookUps;
     QString focused;
+    std::set<QString> chosen; // name boxes counted as the clerk's input
 };
 
 class PairLookupsTest : public ::testing::Test {
@@ -404,6 +406,52 @@ TEST(ContactLookupTest, CustomerPeriodAndTypedName)
     ASSERT_EQ(screen.opened.size(), 2u);
     EXPECT_EQ(screen.opened[1].filter, filter);
     EXPECT_EQ(screen.told.size(), 2);
+}
+
+
+// A pair that takes another entry by the clerk's action (a finder's choice, an Enter's look-up) is
+// input to keep, as typing is: a move to the next receipt must ask before it reads over it. One
+// left as it stood (the same entry chosen again, a finder closed) is none.
+TEST_F(PairLookupsTest, AnEntryTakenByTheClerkCountsAsInput)
+{
+    using Choice = std::optional<std::pair<QString, QString>>;
+    struct Case {
+        const char* what;
+        const char* item;
+        const char* codeBox;
+        const char* nameBox;
+        const char* typed;   // the name box before the action
+        Choice choice;       // the finder's answer (nullopt: closed)
+        int key;             // 0: the find button
+        bool counted;
+    } cases[] = {
+        {"F9, another buyer", "buyer", "TXTBUY_CODE", "TXTBUY_NAME", "Adidas", Choice{{"B02", "Gap"}}, vbKeyF9, true},
+        {"F9, the same buyer", "buyer", "TXTBUY_CODE", "TXTBUY_NAME", "Adidas", Choice{{"B01", "Adidas"}}, vbKeyF9, false},
+        {"F9, closed", "buyer", "TXTBUY_CODE", "TXTBUY_NAME", "Adidas", std::nullopt, vbKeyF9, false},
+        {"find button, another knitter", "knitter", "TxtSub_Com", "TXTSUB_NAME", "", Choice{{"S02", "Knit Co"}}, 0, true},
+        {"Enter, narrowed finder's choice", "shipTo", "TXTCHULHA_COM", "TXTCHULHA_NAME", "Ha", Choice{{"H01", "Hanoi"}},
+         vbKeyReturn, true},
+        {"Enter, narrowed finder closed", "customer", "TxtCust_CODE", "txtCust_NAME", "Zz", std::nullopt, vbKeyReturn, true},
+        {"Enter, the stored name again", "employee", "TXTEMP_CODE", "TXTEMP_NAME", "Kim", std::nullopt, vbKeyReturn, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen.chosen.clear();
+        screen.choices.clear();
+        screen.masters = {{"Kim", "E01"}};
+        screen.texts["TXTBUY_CODE"] = "B01";
+        screen.texts["TXTEMP_CODE"] = "E01";
+        screen.texts["TxtCust_CODE"] = "C0'1";
+        screen.texts[c.nameBox] = QString::fromUtf8(c.typed);
+        if (QString(c.item) == "buyer") screen.texts[c.nameBox] = "Adidas";
+        screen.choices.push_back(c.choice);
+        if (c.key == 0)
+            pairs.findRequest(c.item);
+        else
+            key(c.item, c.key);
+        EXPECT_EQ(screen.chosen.count(c.nameBox), c.counted ? 1u : 0u);
+        parents();
+    }
 }
 
 } // namespace
