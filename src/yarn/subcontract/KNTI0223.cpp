@@ -265,8 +265,11 @@ KNTI0223::KNTI0223() : Screen(QStringLiteral("KNTI0223"))
 void KNTI0223::Form_Load()
 {
     mDb = NewSession();
-    // the block lines typed are the shipment's lines (only the lines added carry a letter)
-    watchInput(SS2);
+    // the block lines typed are the shipment's lines (only the lines added carry a letter), and the
+    // header typed over them (receiver, carrier, freight, invoice number, note, billing) is saved
+    // with them: another row or closing asks before either goes
+    for (QWidget* typed : std::initializer_list<QWidget*>{SS2, TXTGOT_NAME, TXTTRUCK_MAN, TXTTRUCK_FEE, TXTSUB_PROD_NO, chkFEE, TXTNOTE})
+        watchInput(typed);
     sbCombo_FillPair(*CBOCG_CODE, *CBOCG_NAME, yarn::fnWarehouseListSql());
     sbForm_Default();
 }
@@ -295,6 +298,8 @@ void KNTI0223::sbClearEntry()
     SS2->setMaxRows(1);
     TXTBOX->setText({});
     TXTKG->setText({});
+    // an empty header is nobody's input
+    sbForm_MarkClean();
 }
 
 // A count or weight cell as typed so far (blank: none), read as the cell reads it when left.
@@ -448,6 +453,8 @@ void KNTI0223::sbRowShown(int row)
         TXTFEE_GUBUN->setText(billed ? QStringLiteral("Y") : QStringLiteral("N"));
         chkFEE->setValue(billed ? 1 : 0);
     }
+    // the header shown is the stored one (or the one let go), nothing typed
+    sbForm_MarkClean();
     SS2->setMaxRows(0);
     int r = 0;
     for (const QStringList& l : lines) {

@@ -11,7 +11,8 @@
 // - The customer and style are chosen by name (finder or lookup; the query reads the style text);
 //   the warehouse is typed as a code; a block is found by its name when the name
 //   matches exactly one block of a warehouse in use.
-// - The block lines typed are unsaved input: closing and the reset ask first.
+// - The block lines and the header typed are unsaved input: closing, the reset and another row
+//   ask first.
 #include <optional>
 #include <vector>
 

@@ -586,6 +586,49 @@ TEST_F(CorrectionScreen, ReReceiptLinesTypedAreAskedAboutBeforeAnotherRead)
     }
 }
 
+// The header typed (receiver, carrier, freight, invoice number, note, the billing tick) is the
+// re-receipt's as its lines are: another row reads over it only after the question, Cancel keeps
+// it, and a header let go or loaded is no input of the clerk's.
+TEST_F(CorrectionScreen, ReReceiptHeaderTypedIsAskedAboutBeforeAnotherRead)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO) VALUES ('0101', 'P1', 'S-1')"));
+    ship("66", {{"10001", "0201", "BR", "L-7", "01", "A-01", "20", "1", "", "0301"}}); // two rows to choose from
+    auto* q = open<KNTI0223>("KNTI0223");
+    ASSERT_NE(q, nullptr);
+    const struct {
+        const char* box;
+        std::function<void()> type;
+        std::function<bool()> kept;
+    } cases[] = {
+        {"인 수 인", [q] { QTest::keyClicks(q->TXTGOT_NAME, "AB"); }, [q] { return q->TXTGOT_NAME->Text() == "AB"; }},
+        {"운 송 인", [q] { QTest::keyClicks(q->TXTTRUCK_MAN, "CD"); }, [q] { return q->TXTTRUCK_MAN->Text() == "CD"; }},
+        {"운 송 료", [q] { QTest::keyClicks(q->TXTTRUCK_FEE, "12"); }, [q] { return q->TXTTRUCK_FEE->Text().contains("12"); }},
+        {"거래처송장NO", [q] { QTest::keyClicks(q->TXTSUB_PROD_NO, "S9"); }, [q] { return q->TXTSUB_PROD_NO->Text().endsWith("S9"); }},
+        {"비고", [q] { QTest::keyClicks(q->TXTNOTE, "EF"); }, [q] { return q->TXTNOTE->Text() == "EF"; }},
+        {"청구", [q] { q->chkFEE->click(); }, [q] { return q->chkFEE->Value() == 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        press(BTN_QUERY);
+        ASSERT_EQ(q->SS->MaxRows(), 2);
+        ASSERT_EQ(q->ShownRow(), 1);
+        ASSERT_FALSE(q->fnHasUnsavedInput());
+        c.type();
+        ASSERT_TRUE(c.kept());
+        q->SS->setFocus();
+        dialogs.answerMessage(platform::ID_CANCEL, "저장하지 않은 입력 내용이 있습니다.");
+        gridtest::key(*q->SS, Qt::Key_Down);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(q->ShownRow(), 1);
+        EXPECT_TRUE(c.kept()) << "Cancel keeps the header";
+        dialogs.answerMessage(platform::ID_OK, "저장하지 않고 버리시겠습니까?");
+        gridtest::key(*q->SS, Qt::Key_Down);
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        EXPECT_EQ(q->ShownRow(), 2);
+        EXPECT_FALSE(q->fnHasUnsavedInput()) << "the header let go is no input";
+    }
+}
+
 // A query that lists nothing leaves no re-receipt of the list before in the entry area.
 TEST_F(CorrectionScreen, ReReceiptQueryOfNothingClearsTheEntry)
 {
