@@ -486,8 +486,10 @@ bool KNTI0224::fnDataSSQuery()
     mYarnsRead.take(*image);
     mYarnsReadBy = readBy;
     if (mDb->EOF()) {
+        // The sheet just read is stored although no allocation lists its yarns now: it stays a
+        // read sheet, so that its save updates it and its delete removes it (as a new sheet the
+        // save failed on its stored key and the delete found nothing to delete).
         sbSSClear(*SS, 1, SS->MaxRows(), 1);
-        mode = gsModeInsert;
     } else {
         sbSS_FillFromResult(*mDb, *SS, mColumns);
         for (int col : {1, 2, 3, 5}) sbSSColLock(*SS, col);
