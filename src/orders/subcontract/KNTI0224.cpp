@@ -506,6 +506,9 @@ bool KNTI0224::fnSaveYarns()
     const db::Value serial = serialNumber ? db::Value(std::int64_t(*serialNumber)) : db::Value();
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         if (SS->GetText(1, r).trimmed().isEmpty()) continue;
+        // A combination allocated without yarn shares lists a row without a yarn: a rate there
+        // belongs to no yarn and would be stored where no list ever shows it again.
+        if (SS->GetText(4, r).trimmed().isEmpty()) continue;
         const db::Value yarn = SS->GetText(4, r).trimmed().toStdString();
         SS->Col = 6;
         SS->Row = r;

@@ -725,3 +725,18 @@ TEST_F(SubconSheetTest, AStoredSheetWithoutAllocationIsUpdatedAndDeleted)
     s->Data_del();
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET"), "0");
 }
+
+// A combination allocated to the knitter without yarn shares lists one row without a yarn: a rate
+// typed there belongs to no yarn, is never listed again, and is not stored.
+TEST_F(SubconSheetTest, ARowWithoutAYarnStoresNoRate)
+{
+    keys("2031030001", "AB", "2", "E");
+    save();
+    boxes();
+    ASSERT_EQ(s->SS->GetText(1, 1), "2031030001");
+    ASSERT_EQ(yarns(), QStringList{"="});
+    setLoss(1, "3");
+    save();
+    EXPECT_EQ(boxes().last(), "|저장되었습니다. ");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "0");
+}
