@@ -486,8 +486,10 @@ bool KNTI0224::fnDataSSQuery()
     mYarnsRead.take(*image);
     mYarnsReadBy = readBy;
     if (mDb->EOF()) {
+        // The sheet just read is stored although no allocation lists its yarns now: it stays a
+        // read sheet, so that its save updates it and its delete removes it (as a new sheet the
+        // save failed on its stored key and the delete found nothing to delete).
         sbSSClear(*SS, 1, SS->MaxRows(), 1);
-        mode = gsModeInsert;
     } else {
         sbSS_FillFromResult(*mDb, *SS, mColumns);
         for (int col : {1, 2, 3, 5}) sbSSColLock(*SS, col);
@@ -504,6 +506,9 @@ bool KNTI0224::fnSaveYarns()
     const db::Value serial = serialNumber ? db::Value(std::int64_t(*serialNumber)) : db::Value();
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         if (SS->GetText(1, r).trimmed().isEmpty()) continue;
+        // A combination allocated without yarn shares lists a row without a yarn: a rate there
+        // belongs to no yarn and would be stored where no list ever shows it again.
+        if (SS->GetText(4, r).trimmed().isEmpty()) continue;
         const db::Value yarn = SS->GetText(4, r).trimmed().toStdString();
         SS->Col = 6;
         SS->Row = r;

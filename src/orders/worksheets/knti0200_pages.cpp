@@ -1184,6 +1184,9 @@ void WorksheetPage::del()
     // Refused before the question, as "전체 삭제" is: no worksheet read under the keys shown (no
     // serial, or a style number edited since, which empties its PO) has nothing stored to delete.
     if (fnRefuseDeleteUnread(key)) return;
+    // A worksheet other documents name is refused before the question too; the delete checks
+    // again inside its transaction.
+    if (fnRefuseDeleteInUse(*ctx_.db1, key)) return;
     if (box(QStringLiteral("등록된 ") + TXTSTYLE_NO->Text().trimmed()
                    + QStringLiteral("원단의 모든 원사정보를\r\n삭제하시겠습니까?"),
                platform::MB_YESNO | platform::MB_CRITICAL, QStringLiteral("전체원사정보삭제")) != platform::ID_YES)

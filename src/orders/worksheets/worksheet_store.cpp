@@ -886,6 +886,27 @@ bool fnRefuseDeleteUnread(const WorksheetKey& key)
     return true;
 }
 
+bool fnRefuseDeleteInUse(db::DbSession& db, const WorksheetKey& key)
+{
+    bool number = false;
+    const int serial = key.serial.trimmed().toInt(&number);
+    if (!number) return false; // no worksheet read: the delete refuses it itself
+    QString unread;
+    const QString held = data::fnDocumentInUse(
+        db, QStringLiteral("MK_WORKSHEET"),
+        {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(key.com.trimmed())},
+         {QStringLiteral("PO_NO"), data::SqlValue::quoted(key.po.trimmed())},
+         {QStringLiteral("WS_SERL"), data::SqlValue::number(QString::number(serial))}},
+        &unread);
+    if (!unread.isEmpty()) {
+        deleteFailed(unread);
+        return true;
+    }
+    if (held.isEmpty()) return false;
+    say(held, QStringLiteral("자료삭제"));
+    return true;
+}
+
 bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key)
 {
     if (fnRefuseDeleteUnread(key)) return false;

@@ -107,5 +107,9 @@ bool fnDeleteWorksheetYarns(db::DbSession& db, const WorksheetKey& key);
 // With no stored worksheet read under the keys shown, says "삭제할 작업지시서를 먼저 조회하십시오."
 // and answers true: a delete then has nothing to ask about.
 bool fnRefuseDeleteUnread(const WorksheetKey& key);
+// When another document names the worksheet (boxes, rounds, slips), says so under "자료삭제" and
+// answers true, as the delete itself would refuse; a count that cannot be read is told as the
+// delete failing. Asked before the delete's question, so no Yes is asked for a delete refused.
+bool fnRefuseDeleteInUse(db::DbSession& db, const WorksheetKey& key);
 
 } // namespace orders

@@ -697,3 +697,46 @@ TEST_F(SubconSheetTest, TheKnittersRateTakesNoMinus)
 }
 
 } // namespace
+
+// A stored sheet whose worksheet no allocation gives the knitter any more lists no yarns, but it
+// is still stored: the query shows it as such, so its save updates it and its delete removes it,
+// where taking it for a new sheet made the save fail on the stored key and the delete answer
+// that there was nothing to delete.
+TEST_F(SubconSheetTest, AStoredSheetWithoutAllocationIsUpdatedAndDeleted)
+{
+    ASSERT_TRUE(exec("INSERT INTO MK_SUBCON_SHEET (PO_NO, SUB_COM, COM_CODE, WS_SERL, MACH_CNT) VALUES "
+                     "('2031030002', '0201', '0101', 1, 2)"));
+    const auto read = [this] {
+        keys("2031030002", "A", "1", "BD");
+        s->Data_Query();
+        boxes();
+    };
+    read();
+    EXPECT_EQ(yarns(), QStringList{"="});
+    EXPECT_EQ(s->mode, "조회");
+    s->TXTMACH_CNT->setText("7");
+    save();
+    EXPECT_EQ(boxes().last(), "|저장되었습니다. ");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET"), "1");
+    EXPECT_EQ(one("SELECT MACH_CNT FROM MK_SUBCON_SHEET"), "7");
+
+    read();
+    dialogs.answerMessage(platform::ID_OK, "삭제");
+    s->Data_del();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_SUBCON_SHEET"), "0");
+}
+
+// A combination allocated to the knitter without yarn shares lists one row without a yarn: a rate
+// typed there belongs to no yarn, is never listed again, and is not stored.
+TEST_F(SubconSheetTest, ARowWithoutAYarnStoresNoRate)
+{
+    keys("2031030001", "AB", "2", "E");
+    save();
+    boxes();
+    ASSERT_EQ(s->SS->GetText(1, 1), "2031030001");
+    ASSERT_EQ(yarns(), QStringList{"="});
+    setLoss(1, "3");
+    save();
+    EXPECT_EQ(boxes().last(), "|저장되었습니다. ");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_YARN_SUB"), "0");
+}

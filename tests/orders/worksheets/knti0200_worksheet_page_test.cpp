@@ -771,6 +771,20 @@ TEST_F(WorksheetPageTest, ToolbarDeleteWithoutAWorksheetReadAsksNothing)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// A worksheet another document names cannot be deleted: that is told before the delete's
+// question, which would otherwise ask for a Yes that then deletes nothing.
+TEST_F(WorksheetPageTest, ToolbarDeleteOfAWorksheetInUseIsRefusedBeforeItsQuestion)
+{
+    storedWorksheet();
+    ASSERT_TRUE(exec("INSERT INTO MK_WS_STYLE (PO_NO, COM_CODE, WS_SERL, STEP) VALUES ('2031030001', '0001', 1, 1)"));
+    s->RunOperation(BTN_DELETE);
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+    EXPECT_TRUE(shown[0].startsWith("자료삭제|다른 자료가 쓰고 있는 작업지시서")) << shown[0].toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WORKSHEET") + one("SELECT COUNT(*) FROM MK_YARN"), "12");
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 TEST_F(WorksheetPageTest, DeleteAllTakesTheYarnsAndKeepsTheWorksheet)
 {
     storedWorksheet();
