@@ -319,6 +319,13 @@ bool KNTI0006::Data_Save1()
     return true;
 }
 
+void KNTI0006::sbSaveUnsaved()
+{
+    if (SS->HasUnsavedEdits()) Data_Save();
+    if (SS->HasUnsavedEdits()) return;
+    if (SS1->HasUnsavedEdits()) Data_Save1();
+}
+
 void KNTI0006::Data_del()
 {
     QWidget* focus = QApplication::focusWidget();

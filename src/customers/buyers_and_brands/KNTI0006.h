@@ -47,6 +47,9 @@ public:
     void Data_Insert() override;
     // Marks the active row of the grid the user is in, as its own delete button does.
     void Data_del() override;
+    // The unsaved-input question's Save: the teams by the toolbar's save, then the buyers by the
+    // button's, each only when typed in; the buyers wait while the teams are left unsaved.
+    void sbSaveUnsaved() override;
 
     void SS1_Click(int Col, int Row);
     void SS_RowAdded();

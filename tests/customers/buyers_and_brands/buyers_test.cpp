@@ -210,4 +210,41 @@ TEST_F(Buyers, TheEmptyTeamRowOfABuyerWithoutTeamsTakesNoBuyer)
     EXPECT_FALSE(locked(3)) << "the team code";
 }
 
+// "Save" in the unsaved-input question (closing, another screen's read) runs the save of the
+// grid typed in: the buyer list has its own save, and the toolbar's saves the teams alone.
+TEST_F(Buyers, TheUnsavedInputQuestionSavesTheGridTypedIn)
+{
+    struct Case {
+        const char* name;
+        bool buyer, team;
+    };
+    for (const Case& c : {Case{"a buyer", true, false}, Case{"a team", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec("DELETE FROM MK_BUYER WHERE BUY_CODE = 'UQ01'"));
+        ASSERT_TRUE(exec("DELETE FROM MK_DIVISION WHERE DIV_CODE = '009' OR BUY_CODE = 'UQ01'"));
+        screen->Data_Query1();
+        screen->Data_Query();
+        keystest::showActive(*gfrmMain);
+        gridtest::clickCell(*screen->SS1, 2, 1);
+        if (c.team) {
+            keystest::clickAddRow(*screen->SS);
+            keystest::type("009");
+            keystest::key(Qt::Key_Tab);
+        }
+        if (c.buyer) {
+            keystest::clickAddRow(*screen->SS1);
+            keystest::type("UQ01");
+            keystest::key(Qt::Key_Tab);
+            keystest::type("UNIQLO");
+            keystest::key(Qt::Key_Tab);
+        }
+        dialogs.answerMessage(platform::ID_YES, "저장하지 않은 입력 내용이 있습니다");
+        for (int saves = int(c.buyer) + int(c.team); saves > 0; --saves) dialogs.answerMessage(ID_OK, "자료를 저장하시겠습니까?");
+        EXPECT_TRUE(screen->fnConfirmUnsaved()) << "nothing is left unsaved";
+        EXPECT_EQ(count("MK_BUYER", "BUY_CODE = 'UQ01'"), c.buyer ? 1 : 0);
+        EXPECT_EQ(count("MK_DIVISION", "BUY_CODE = 'AD01' AND DIV_CODE = '009'"), c.team ? 1 : 0);
+        ASSERT_TRUE(dialogs.unusedAnswers().isEmpty()) << "every question asked";
+    }
+}
+
 } // namespace
