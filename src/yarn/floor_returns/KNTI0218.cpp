@@ -20,6 +20,7 @@
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "controls/typed_number.h"
+#include "controls/user_edit.h"
 #include "controls/widget_props.h"
 #include "controls/boxes/text_box.h"
 #include "data/binding/bound_controls.h"
@@ -111,6 +112,10 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     for (QWidget* typed : std::initializer_list<QWidget*>{DATIPGO_DATE, TXTMACH_CODE, TXTREQ_MAN, TXTREQ_NAME, TXTGOT_MAN, TXTGOT_NAME,
                                                           txtNOTE})
         watchInput(typed);
+    // So is what the clerk took from the finders: the issue document (the style box shows it) and,
+    // below, the issue lines picked into the upper grid with their residual ticks. Each took a
+    // finder to choose, and a reset or a query would drop them without a word.
+    watchInput(TXTSTYLE_NO);
     CBOSERL = new ComboBox(head);
     CBOSERL->setObjectName(QStringLiteral("CBOSERL"));
     CBOSNAME = new ComboBox(head);
@@ -137,6 +142,7 @@ KNTI0218::KNTI0218() : Screen(QStringLiteral("KNTI0218"))
     SS1 = new sSpread(lower);
     SS1->setObjectName(QStringLiteral("SS1"));
     sbSSFitColWidthOnResize(*SS1);
+    watchInput(SS);
     for (auto [panel, grid] : {std::pair{upper, SS}, std::pair{lower, SS1}}) {
         // Each grid is 180 twips narrower and 360 twips lower than its panel, the panels 45
         // twips in from the window's sides and 90 twips above its foot, as the old screen laid them.
@@ -366,7 +372,8 @@ void KNTI0218::Data_Insert()
     CBOSNAME->Clear();
     msMode = gsModeInsert;
     mRead.clear();
-    sbForm_MarkClean();
+    // The grids are emptied: nothing picked into them is left to ask about.
+    sbMarkSaved();
 }
 
 void KNTI0218::styleKey(int& key)
@@ -413,6 +420,8 @@ void KNTI0218::Data_Find1()
     if (TXTWS_SERL->Text().trimmed().isEmpty()) {
         TXTPO_NO->setText({});
         TXTSTYLE_NO->setText({});
+        // No document taken: the box holds nothing of the clerk's any more.
+        controls::setUserEdited(TXTSTYLE_NO, false);
     }
 }
 
@@ -732,7 +741,7 @@ bool KNTI0218::fnDataQuery(const QString& paperNo, const QString& date)
         if (boxes[i]) boxes[i]->setText(header[i]);
     DATIPGO_DATE->setText(header[1]);
     DATIPGO_DATE->setEnabled(false);
-    sbForm_MarkClean(); // the header read is the stored one, nothing typed
+    sbMarkSaved(); // the header and lines read are the stored ones, nothing typed or picked
     msMode = gsModeQuery;
     if (image)
         mRead.take(*image);

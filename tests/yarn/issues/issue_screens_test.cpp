@@ -899,6 +899,7 @@ TEST_F(FloorReturnScreen, ANewReturnEmptiesTheLastStylesYarnList)
     auto* s = picked();
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->CBOSERL->ListCount(), 1);
+    dialogs.answerMessage(platform::ID_NO, "입력 내용 확인"); // the picked line let go
     sbForm_KeyDown(vbKeyF3, 0);
     EXPECT_EQ(s->TXTSTYLE_NO->Text(), "");
     EXPECT_EQ(s->CBOSERL->ListCount(), 0);
@@ -907,6 +908,57 @@ TEST_F(FloorReturnScreen, ANewReturnEmptiesTheLastStylesYarnList)
     EXPECT_EQ(s->CBOSNAME->ListIndex(), -1);
     EXPECT_EQ(s->SS->MaxRows(), 1);
     EXPECT_EQ(s->SS->GetText(KNTI0218::kPaper, 1), "");
+}
+
+// What the finders brought is input as what is typed: the issue document picked (the style box
+// shows it) and an issue line picked into the upper grid are asked for before the reset drops
+// them; staying keeps them, letting them go leaves nothing to ask about the next time. A document
+// finder left without a choice empties the style box and leaves nothing to ask about.
+TEST_F(FloorReturnScreen, PickedDocumentAndIssueLinesAreAskedForBeforeTheResetDropsThem)
+{
+    const struct {
+        const char* what;
+        bool document; // the document finder answered with a choice
+        bool line;     // and an issue line picked after it
+    } cases[] = {
+        {"the issue document", true, false},
+        {"an issue line", true, true},
+        {"no document taken", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* s = open<KNTI0218>("KNTI0218");
+        ASSERT_NE(s, nullptr);
+        if (c.document)
+            dialogs.answerFinderByCode("ST-100", "자료찾기");
+        else
+            dialogs.answerFinder(std::nullopt, "자료찾기");
+        enter(s->TXTSTYLE_NO, "ST");
+        ASSERT_EQ(s->TXTSTYLE_NO->Text(), c.document ? "ST-100" : "");
+        if (c.line) {
+            dialogs.answerFinderByCode("000001", "자료찾기");
+            s->CBOSERL->setListIndex(0);
+            ASSERT_EQ(s->SS->GetText(KNTI0218::kPaper, 1), "000001");
+        }
+        const QString line = s->SS->GetText(KNTI0218::kPaper, 1);
+        const struct {
+            const char* how;
+            int answer; // -1: no question expected
+            bool kept;
+        } steps[] = {{"F3, stay", platform::ID_CANCEL, true}, {"F3, let go", platform::ID_NO, false}, {"F3 again", -1, false}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.how);
+            const bool asks = c.document && step.answer >= 0;
+            const qsizetype from = dialogs.shown().size();
+            if (asks) dialogs.answerMessage(step.answer, "입력 내용 확인");
+            sbForm_KeyDown(vbKeyF3, 0);
+            EXPECT_EQ(dialogs.shown().size() - from, asks ? 1 : 0);
+            EXPECT_EQ(s->TXTSTYLE_NO->Text(), asks && step.kept ? "ST-100" : "");
+            EXPECT_EQ(s->SS->GetText(KNTI0218::kPaper, 1), asks && step.kept ? line : "");
+            if (!c.document) break;
+        }
+        EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
 }
 
 // The query replaces what is typed: it asks first, and staying leaves the lines as typed without
