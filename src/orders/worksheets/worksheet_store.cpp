@@ -187,8 +187,9 @@ double columnTotal(Spread& ss, int col)
     for (int r = kFirstYarnRow; r < last; ++r) total += fnEntryNumber(text(ss, col, r), kAnyDecimals).value_or(0);
     // shown at the shares' decimals, so the total reads back as typed numbers do; a column
     // without shares totals 0, shown as such (an empty total reads as one not worked out)
-    ss.SetText(col, last, QString::fromStdString(db::realToText(std::round(total * 1000.0) / 1000.0)));
-    return total;
+    const double shown = std::round(total * 1000.0) / 1000.0;
+    ss.SetText(col, last, QString::fromStdString(db::realToText(shown)));
+    return shown;
 }
 
 } // namespace
