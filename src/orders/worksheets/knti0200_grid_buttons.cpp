@@ -219,8 +219,7 @@ void sbWsGridButtons_Install(WorksheetPage& p)
         // are no part of a total, and another column's total stays as it stood (on a new grid,
         // not yet worked out).
         if (col < kFirstComboCol || row < kFirstYarnRow || row >= g.MaxRows()) return;
-        sbWsGrid_ColumnTotal(g, col);
-        if (fnTypedNumber(cell(g, col, g.MaxRows()), kRateScale).value_or(0) > 100.001)
+        if (sbWsGrid_ColumnTotal(g, col) > 100.001)
             fnMsgBox(QStringLiteral("해당콤보의 합계 비율이 100을 넘습니다. "), platform::MB_INFORMATION,
                 QStringLiteral("합계비율 초과"));
     };

@@ -10,6 +10,7 @@
 #include "app/shell/error_box.h"
 #include "controls/grid/cell_helpers.h"
 #include "controls/grid/spread.h"
+#include "controls/typed_number.h"
 #include "data/code_references.h"
 #include "data/row_image.h"
 #include "db/db_session.h"
@@ -176,14 +177,19 @@ void sbWsGrid_Reset(Spread& ss, int combos, int yarns)
 
 namespace {
 
-void columnTotal(Spread& ss, int col)
+double columnTotal(Spread& ss, int col)
 {
     const int last = ss.MaxRows();
     double total = 0;
-    for (int r = kFirstYarnRow; r < last; ++r) total += fnTypedNumber(text(ss, col, r), kRateScale).value_or(0);
+    // Every share shown counts, also one of more decimals than the save keeps (the save refuses
+    // that cell by name): left out, it would read as an empty cell in the total.
+    constexpr int kAnyDecimals = 9; // more than a cell of the grid is ever typed with
+    for (int r = kFirstYarnRow; r < last; ++r) total += fnEntryNumber(text(ss, col, r), kAnyDecimals).value_or(0);
     // shown at the shares' decimals, so the total reads back as typed numbers do; a column
     // without shares totals 0, shown as such (an empty total reads as one not worked out)
-    ss.SetText(col, last, QString::fromStdString(db::realToText(std::round(total * 1000.0) / 1000.0)));
+    const double shown = std::round(total * 1000.0) / 1000.0;
+    ss.SetText(col, last, QString::fromStdString(db::realToText(shown)));
+    return shown;
 }
 
 } // namespace
@@ -194,11 +200,12 @@ void sbWsGrid_Totals(Spread& ss)
     sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
 }
 
-void sbWsGrid_ColumnTotal(Spread& ss, int col)
+double sbWsGrid_ColumnTotal(Spread& ss, int col)
 {
-    if (col < kFirstComboCol || col > ss.MaxCols()) return;
-    columnTotal(ss, col);
+    if (col < kFirstComboCol || col > ss.MaxCols()) return 0;
+    const double total = columnTotal(ss, col);
     sbComboTotals_Mark(ss, kFirstComboCol, kFirstYarnRow);
+    return total;
 }
 
 bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)

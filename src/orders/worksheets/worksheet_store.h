@@ -54,8 +54,9 @@ bool fnLoadWorksheetGrid(db::DbSession& db, const WorksheetKey& key, Spread& ss)
 void sbWsGrid_Reset(Spread& ss, int combos = kMinComboCols, int yarns = kMinYarnRows);
 // Recomputes the totals row of every combination column.
 void sbWsGrid_Totals(Spread& ss);
-// Recomputes the total of one combination column, the others left as they stand.
-void sbWsGrid_ColumnTotal(Spread& ss, int col);
+// Recomputes the total of one combination column, the others left as they stand; returns it as
+// the totals row shows it (at the shares' three decimals, no floating remainder).
+double sbWsGrid_ColumnTotal(Spread& ss, int col);
 
 // Saves header and grid in one transaction: a new worksheet (empty serial) takes the style's next
 // serial inside it; a stored one is updated. Every input is checked first (numbers, shares, the

@@ -708,6 +708,32 @@ TEST_F(WorksheetPageTest, SharesAreWatchedAsTheyAreTyped)
     EXPECT_EQ(p->SS->GetText(kFirstComboCol + 1, kFirstYarnRow), "") << "a share of 0 is no share";
 }
 
+// Every share shown counts in its column's total, also one typed with more decimals than the save
+// keeps (the save refuses that one, naming its cell): a total that left it out read as if the cell
+// were empty, and a combination over 100 passed without the warning.
+TEST_F(WorksheetPageTest, EveryShareShownCountsInTheTotal)
+{
+    const struct {
+        const char* first;
+        const char* second;
+        const char* total;
+        bool warned;
+    } cases[] = {
+        {"99", "1.2346", "100.235", true},
+        {"50", "49.9999", "100", false},
+        {"10.1111", "-3", "7.111", false},
+        {"60", "40", "100", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " + " + c.second);
+        p->SS->SetText(kFirstComboCol, kFirstYarnRow, c.first);
+        p->SS->SetText(kFirstComboCol, kFirstYarnRow + 1, c.second);
+        p->SS->Change(kFirstComboCol, kFirstYarnRow + 1);
+        EXPECT_EQ(p->SS->GetText(kFirstComboCol, p->SS->MaxRows()), QString(c.total));
+        EXPECT_EQ(boxes(), c.warned ? QStringList{"합계비율 초과|해당콤보의 합계 비율이 100을 넘습니다. "} : QStringList{});
+    }
+}
+
 // The grid labels its rows in its own cells: the combination number and name rows, the yarns
 // numbered from 1 in column 1, the totals row; a row's state letter (an edit marks "U") never
 // touches them, and rows added keep the numbering.
