@@ -59,6 +59,9 @@ public:
     virtual void saveUnsaved() { save(); }
     // A grid of the page holds input not saved yet.
     virtual bool hasUnsavedInput();
+    // The page's grids read or stored: what they show is no longer unsaved. Input typed on the
+    // other pages is theirs to save or let go, whatever this page read.
+    void sbMarkGridsSaved();
     KNTI0200& screen() { return screen_; }
 
 protected:

@@ -411,7 +411,8 @@ void StylePage::Data_Query2()
     // cell is the first one shown: from a hidden one the arrows would not move.
     SS12->SetActiveCell(kSStyleNo, 1);
     ctx_.styleGridLoaded = true;
-    screen_.sbMarkSaved();
+    // The styles listed (and the yarns, read next) are as stored; the other pages keep their input.
+    sbMarkGridsSaved();
 }
 
 void StylePage::fnDataSS1Query(int row)
@@ -1037,7 +1038,8 @@ bool WorksheetPage::fnDataQuery()
     loadedSerial_ = TXTWS_SERL->Text().trimmed();
     BTNCOPY->setEnabled(true);
     ctx_.mode = QStringLiteral("조회");
-    screen_.sbMarkSaved();
+    // The worksheet shown is as stored; the other pages keep their input.
+    sbMarkGridsSaved();
     for (QWidget* w : typedHeader_) controls::setUserEdited(w, false);
     return true;
 }

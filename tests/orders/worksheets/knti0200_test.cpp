@@ -1120,6 +1120,66 @@ TEST_F(Knti0200Test, ARepresentativeAddLeavesTheOtherPagesInput)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The style list read and a worksheet read make their own page's grids saved and nothing else:
+// what waits on the other pages (a price of the round picked, an allocation line, a member marked
+// for removal) is still input the closing asks about.
+TEST_F(Knti0200Test, AStyleListOrWorksheetReadLeavesTheOtherPagesInput)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL) VALUES ('2031030001', '0001', 1)"));
+    addRepresentativeMembers(*rep);
+    boxes();
+    ASSERT_EQ(rep->SS90->GetText(6, 2), "TS-2");
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    style.TxtCust_CODE10->setText("0001");
+    ws.TxtCust_CODE->setText("0001");
+    ws.TXTPO_NO->setText("2031030001");
+    ws.TXTWS_SERL->setText("1");
+    const struct {
+        const char* what;
+        std::function<void()> type, letGo;
+    } inputs[] = {
+        {"a price of the round picked", [&] { controls::setUserEdited(round.TXTUNIT_PRICE, true); },
+         [&] { controls::setUserEdited(round.TXTUNIT_PRICE, false); }},
+        {"an allocation line", [&] {
+             round.SS21->SetText(kAcKg, 1, "120");
+             round.SS21->noteUserEdit();
+         }, [&] { round.SS21->markEditsSaved(); }},
+        {"a member marked for removal", [&] {
+             rep->SS90->SetText(0, 2, "D");
+             rep->SS90->noteUserEdit();
+         }, [&] {
+             rep->SS90->SetText(0, 2, "");
+             rep->SS90->markEditsSaved();
+         }},
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> read;
+    } reads[] = {
+        {"the style list", [&] {
+             style.Data_Query2();
+             return style.SS12->GetText(kSStyleNo, 1) == "TS-1";
+         }},
+        {"a worksheet", [&] { return ws.fnDataQuery(); }},
+    };
+    for (const auto& r : reads)
+        for (const auto& in : inputs) {
+            SCOPED_TRACE(std::string(r.what) + " over " + in.what);
+            in.type();
+            ASSERT_TRUE(s->fnHasUnsavedInput());
+            ASSERT_TRUE(r.read());
+            EXPECT_TRUE(s->fnHasUnsavedInput());
+            in.letGo();
+            ASSERT_FALSE(s->fnHasUnsavedInput());
+        }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // Reading a group replaces the member grid alone: over input typed on another page (a share of
 // the worksheet) another representative taken and F2 ask nothing, and the input stays unsaved.
 TEST_F(Knti0200Test, ARepresentativeReadAsksNothingOverTheOtherPagesInput)
