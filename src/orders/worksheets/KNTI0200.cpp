@@ -163,6 +163,8 @@ void Knti0200Page::sbMarkGridsSaved()
     for (Spread* g : widget()->findChildren<Spread*>()) g->markEditsSaved();
 }
 
+bool Knti0200Page::fnConfirmOwnUnsaved() { return !hasUnsavedInput() || screen_.fnConfirmUnsaved(); }
+
 bool KNTI0200::fnHasUnsavedInput() const
 {
     return Screen::fnHasUnsavedInput()

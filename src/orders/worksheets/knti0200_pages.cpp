@@ -339,7 +339,9 @@ void StylePage::SS12_ButtonClicked(int col, int row)
 
 void StylePage::query()
 {
-    if (!screen_.fnConfirmUnsaved()) return;
+    // The list read replaces this page's styles and yarns alone: input waiting on another page
+    // stays there and is not asked about.
+    if (!fnConfirmOwnUnsaved()) return;
     Data_Query2();
     // The first style is the active one now: the yarns shown are its own, as after a save.
     Data_Query0();

@@ -1180,6 +1180,58 @@ TEST_F(Knti0200Test, AStyleListOrWorksheetReadLeavesTheOtherPagesInput)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// The style list read (F2, a style number found by Enter) and another worksheet from the finder
+// replace their own page's data alone: over a price typed on the round page they ask nothing, and
+// the price is still unsaved input afterwards.
+TEST_F(Knti0200Test, AStyleListOrWorksheetReadAsksNothingOverTheOtherPagesInput)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL) VALUES ('2031030001', '0001', 1)"));
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    controls::setUserEdited(round.TXTUNIT_PRICE, true);
+    boxes();
+    const struct {
+        const char* what;
+        int page;
+        std::function<bool()> read; // true once the read ran
+    } cases[] = {
+        {"F2 on the style page", kStylePage, [&] {
+             style.TxtCust_CODE10->setText("0001");
+             press(BTN_QUERY);
+             return style.SS12->GetText(kSStyleNo, 1) == "TS-1";
+         }},
+        {"a style number found by Enter", kStylePage, [&] {
+             style.SS12->SetText(kSStyleNo, 1, "");
+             style.txtCust_NAME10->setText(QStringLiteral("해솔"));
+             style.TXTSTYLE_NO10->setText("TS-1");
+             int key = vbKeyReturn;
+             style.TXTSTYLE_NO10->KeyDown(key, 0);
+             return style.SS12->GetText(kSStyleNo, 1) == "TS-1";
+         }},
+        {"the worksheet finder", kWorksheetPage, [&] {
+             ws.TxtCust_CODE->setText("0001");
+             ws.TXTPO_NO->setText("2031030001");
+             ws.TXTSTYLE_NO->setText("TS-1");
+             ws.TXTWS_SERL->setText("1");
+             dialogs.answerFinder(std::nullopt, "자료찾기");
+             ws.btnFIND_STYLE->Click();
+             return ws.BTNCOPY->isEnabled();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->setCurrentPage(c.page);
+        boxes();
+        EXPECT_TRUE(c.read());
+        EXPECT_EQ(boxes(), QStringList{});
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+    }
+}
+
 // Reading a group replaces the member grid alone: over input typed on another page (a share of
 // the worksheet) another representative taken and F2 ask nothing, and the input stays unsaved.
 TEST_F(Knti0200Test, ARepresentativeReadAsksNothingOverTheOtherPagesInput)
