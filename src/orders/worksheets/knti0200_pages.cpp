@@ -1348,10 +1348,23 @@ void RepresentativePage::sbGroupTaken()
 {
     const QString key = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     if (key == mReadKey && SS90->HasUnsavedEdits()) return;
-    if (key != mReadKey && !mReadKey.isEmpty() && hasUnsavedInput() && !screen_.fnConfirmUnsaved()) {
-        TXTMSTYLE_NO90->setText(mReadStyle);
-        TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
-        return;
+    if (key != mReadKey && !mReadKey.isEmpty()) {
+        // An option switched belongs to the group read, and the save writes it under the group
+        // the boxes name: the question is asked (and its Yes saves) with that group back in the
+        // boxes, and the group taken is put back for the read once it may go on.
+        const QString takenStyle = TXTMSTYLE_NO90->Text(), takenNo = TXTMSTYLE_NO901->Text();
+        const bool sameCustomer = mReadKey.section(QLatin1Char('|'), 0, 0) == TxtCUST_Code90->Text().trimmed();
+        if (sameCustomer) {
+            TXTMSTYLE_NO90->setText(mReadStyle);
+            TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
+        }
+        if (hasUnsavedInput() && !screen_.fnConfirmUnsaved()) {
+            TXTMSTYLE_NO90->setText(mReadStyle);
+            TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
+            return;
+        }
+        TXTMSTYLE_NO90->setText(takenStyle);
+        TXTMSTYLE_NO901->setText(takenNo);
     }
     if (TXTMSTYLE_NO901->Text().trimmed().isEmpty()) {
         // A number the customer has no style of, or none: no group is named, and the members of

@@ -1075,6 +1075,49 @@ TEST_F(Knti0200Test, ARepresentativesOptionSwitchedIsUnsavedInput)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// An option switched on the group read and another representative taken: the question comes
+// over the switch, and its Yes stores the option under the group it was switched on.
+TEST_F(Knti0200Test, AnOptionSwitchedIsAskedAboutWhenAnotherRepresentativeIsTaken)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    addRepresentativeMembers(*rep);
+    boxes();
+    const struct {
+        const char* what;
+        int answer;
+        const char* stored; // USE_YN of TS-1's group afterwards
+        const char* shown;  // the representative's PO number in the box afterwards
+    } cases[] = {
+        {"saved", platform::ID_YES, "N", "2031030002"},
+        {"let go", platform::ID_NO, "Y", "2031030002"},
+        {"stayed with", platform::ID_CANCEL, "Y", "2031030001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("UPDATE MK_MSTYLE SET USE_YN = 'Y'"));
+        rep->TXTMSTYLE_NO90->setText("TS-1");
+        rep->TXTMSTYLE_NO90->LostFocus();
+        boxes();
+        ASSERT_EQ(rep->TXTMSTYLE_NO901->Text(), "2031030001");
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        rep->OPTUSE_YN90_1->setValue(true);
+        dialogs.answerMessage(c.answer, "저장하지 않은 입력 내용이 있습니다.");
+        if (c.answer == platform::ID_YES) dialogs.answerMessage(platform::ID_OK, "자료를 저장하시겠습니까?");
+        rep->TXTMSTYLE_NO90->setText("TS-2");
+        rep->TXTMSTYLE_NO90->LostFocus();
+        const QStringList shown = boxes();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown[0].contains("저장하지 않은 입력 내용이 있습니다.")) << shown.join("; ").toStdString();
+        EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE WHERE MPO_NO = '2031030001'"), c.stored);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE WHERE MPO_NO = '2031030002'"), "0");
+        EXPECT_EQ(rep->TXTMSTYLE_NO901->Text(), c.shown);
+        rep->OPTUSE_YN90_0->setValue(true); // let go for the next case
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // A member added lists the group again, which makes the member grid saved and nothing else:
 // what was typed on the other pages (a price of the round picked, an allocation line, a share of
 // the worksheet) is still input the closing asks about.
