@@ -158,6 +158,13 @@ bool Knti0200Page::hasUnsavedInput()
     return std::any_of(grids.cbegin(), grids.cend(), [](const Spread* g) { return g->HasUnsavedEdits(); });
 }
 
+void Knti0200Page::sbMarkGridsSaved()
+{
+    for (Spread* g : widget()->findChildren<Spread*>()) g->markEditsSaved();
+}
+
+bool Knti0200Page::fnConfirmOwnUnsaved() { return !hasUnsavedInput() || screen_.fnConfirmUnsaved(); }
+
 bool KNTI0200::fnHasUnsavedInput() const
 {
     return Screen::fnHasUnsavedInput()

@@ -59,6 +59,12 @@ public:
     virtual void saveUnsaved() { save(); }
     // A grid of the page holds input not saved yet.
     virtual bool hasUnsavedInput();
+    // The page's grids read or stored: what they show is no longer unsaved. Input typed on the
+    // other pages is theirs to save or let go, whatever this page read.
+    void sbMarkGridsSaved();
+    // Before a read that replaces this page's data alone: asked only when this page holds unsaved
+    // input (Yes still saves every page's). True when the read may go on.
+    bool fnConfirmOwnUnsaved();
     KNTI0200& screen() { return screen_; }
 
 protected:

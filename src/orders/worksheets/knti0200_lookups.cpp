@@ -268,7 +268,7 @@ std::vector<LookupColumnDef> worksheetFinderDefs(WorksheetPage& p)
 void btnFIND_STYLE_Click(WorksheetPage& p)
 {
     // Another worksheet replaces the grid: typed shares and loss rates are saved or let go first.
-    if (!p.screen().fnConfirmUnsaved()) return;
+    if (!p.fnConfirmOwnUnsaved()) return;
     std::vector<LookupColumnDef> defs = worksheetFinderDefs(p);
     fnCodeFindMulti(defs, kFindTitle, QStringLiteral("MK_WORKSHEET"),
                     fnWorksheetFinderSource(p.TxtCust_CODE->Text(), p.TXTSTYLE_NO->Text(), p.TXTPO_NO->Text()),
@@ -401,7 +401,7 @@ void sbStyleBox10(StylePage& p)
     };
     // Another style list drops the lines typed and not saved: they are saved or let go first.
     p.TXTSTYLE_NO10->FindRequest = [&p, condition, find] {
-        if (!p.screen().fnConfirmUnsaved()) return;
+        if (!p.fnConfirmOwnUnsaved()) return;
         if (find(condition(), QStringLiteral("PO 코드 "))) styleQueries(p);
     };
     sbNameEmptiesCode(p.TXTSTYLE_NO10, p.TXTPO_NO10);
@@ -412,7 +412,7 @@ void sbStyleBox10(StylePage& p)
             return;
         }
         if (key != vbKeyReturn || trimmed(p.txtCust_NAME10).isEmpty()) return;
-        if (!p.screen().fnConfirmUnsaved()) {
+        if (!p.fnConfirmOwnUnsaved()) {
             key = 0;
             return;
         }
@@ -444,7 +444,7 @@ void sbCustName10(StylePage& p)
     };
     // Another customer empties the style list: a style line not saved yet is saved or let go first.
     p.txtCust_NAME10->FindRequest = [&p, find, ongoing] {
-        if (!p.screen().fnConfirmUnsaved()) return;
+        if (!p.fnConfirmOwnUnsaved()) return;
         if (find(ongoing)) p.keysArrived();
     };
     sbNameEmptiesCode(p.txtCust_NAME10, p.TxtCust_CODE10);
@@ -454,7 +454,7 @@ void sbCustName10(StylePage& p)
     const auto byName = [&p, find, ongoing, looking] {
         const QString name = trimmed(p.txtCust_NAME10);
         if (name.isEmpty() || *looking) return;
-        if (!p.screen().fnConfirmUnsaved()) return;
+        if (!p.fnConfirmOwnUnsaved()) return;
         *looking = true;
         p.TxtCust_CODE10->setText({});
         // A name two customers share takes the first of them, whose styles are not those listed.

@@ -342,7 +342,9 @@ void StylePage::SS12_ButtonClicked(int col, int row)
 
 void StylePage::query()
 {
-    if (!screen_.fnConfirmUnsaved()) return;
+    // The list read replaces this page's styles and yarns alone: input waiting on another page
+    // stays there and is not asked about.
+    if (!fnConfirmOwnUnsaved()) return;
     Data_Query2();
     // The first style is the active one now: the yarns shown are its own, as after a save.
     Data_Query0();
@@ -414,7 +416,8 @@ void StylePage::Data_Query2()
     // cell is the first one shown: from a hidden one the arrows would not move.
     SS12->SetActiveCell(kSStyleNo, 1);
     ctx_.styleGridLoaded = true;
-    screen_.sbMarkSaved();
+    // The styles listed (and the yarns, read next) are as stored; the other pages keep their input.
+    sbMarkGridsSaved();
 }
 
 void StylePage::fnDataSS1Query(int row)
@@ -1044,7 +1047,8 @@ bool WorksheetPage::fnDataQuery()
     loadedSerial_ = TXTWS_SERL->Text().trimmed();
     BTNCOPY->setEnabled(true);
     ctx_.mode = QStringLiteral("조회");
-    screen_.sbMarkSaved();
+    // The worksheet shown is as stored; the other pages keep their input.
+    sbMarkGridsSaved();
     for (QWidget* w : typedHeader_) controls::setUserEdited(w, false);
     return true;
 }
@@ -1354,10 +1358,23 @@ void RepresentativePage::sbGroupTaken()
 {
     const QString key = TxtCUST_Code90->Text().trimmed() + QLatin1Char('|') + TXTMSTYLE_NO901->Text().trimmed();
     if (key == mReadKey && SS90->HasUnsavedEdits()) return;
-    if (key != mReadKey && !mReadKey.isEmpty() && hasUnsavedInput() && !screen_.fnConfirmUnsaved()) {
-        TXTMSTYLE_NO90->setText(mReadStyle);
-        TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
-        return;
+    if (key != mReadKey && !mReadKey.isEmpty()) {
+        // An option switched belongs to the group read, and the save writes it under the group
+        // the boxes name: the question is asked (and its Yes saves) with that group back in the
+        // boxes, and the group taken is put back for the read once it may go on.
+        const QString takenStyle = TXTMSTYLE_NO90->Text(), takenNo = TXTMSTYLE_NO901->Text();
+        const bool sameCustomer = mReadKey.section(QLatin1Char('|'), 0, 0) == TxtCUST_Code90->Text().trimmed();
+        if (sameCustomer) {
+            TXTMSTYLE_NO90->setText(mReadStyle);
+            TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
+        }
+        if (hasUnsavedInput() && !screen_.fnConfirmUnsaved()) {
+            TXTMSTYLE_NO90->setText(mReadStyle);
+            TXTMSTYLE_NO901->setText(mReadKey.section(QLatin1Char('|'), 1));
+            return;
+        }
+        TXTMSTYLE_NO90->setText(takenStyle);
+        TXTMSTYLE_NO901->setText(takenNo);
     }
     if (TXTMSTYLE_NO901->Text().trimmed().isEmpty()) {
         // A number the customer has no style of, or none: no group is named, and the members of

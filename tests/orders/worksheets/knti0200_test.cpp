@@ -1075,6 +1075,49 @@ TEST_F(Knti0200Test, ARepresentativesOptionSwitchedIsUnsavedInput)
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
 }
 
+// An option switched on the group read and another representative taken: the question comes
+// over the switch, and its Yes stores the option under the group it was switched on.
+TEST_F(Knti0200Test, AnOptionSwitchedIsAskedAboutWhenAnotherRepresentativeIsTaken)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    addRepresentativeMembers(*rep);
+    boxes();
+    const struct {
+        const char* what;
+        int answer;
+        const char* stored; // USE_YN of TS-1's group afterwards
+        const char* shown;  // the representative's PO number in the box afterwards
+    } cases[] = {
+        {"saved", platform::ID_YES, "N", "2031030002"},
+        {"let go", platform::ID_NO, "Y", "2031030002"},
+        {"stayed with", platform::ID_CANCEL, "Y", "2031030001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(exec("UPDATE MK_MSTYLE SET USE_YN = 'Y'"));
+        rep->TXTMSTYLE_NO90->setText("TS-1");
+        rep->TXTMSTYLE_NO90->LostFocus();
+        boxes();
+        ASSERT_EQ(rep->TXTMSTYLE_NO901->Text(), "2031030001");
+        ASSERT_FALSE(s->fnHasUnsavedInput());
+        rep->OPTUSE_YN90_1->setValue(true);
+        dialogs.answerMessage(c.answer, "저장하지 않은 입력 내용이 있습니다.");
+        if (c.answer == platform::ID_YES) dialogs.answerMessage(platform::ID_OK, "자료를 저장하시겠습니까?");
+        rep->TXTMSTYLE_NO90->setText("TS-2");
+        rep->TXTMSTYLE_NO90->LostFocus();
+        const QStringList shown = boxes();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown[0].contains("저장하지 않은 입력 내용이 있습니다.")) << shown.join("; ").toStdString();
+        EXPECT_EQ(one("SELECT USE_YN FROM MK_MSTYLE WHERE MPO_NO = '2031030001'"), c.stored);
+        EXPECT_EQ(one("SELECT COUNT(*) FROM MK_MSTYLE WHERE MPO_NO = '2031030002'"), "0");
+        EXPECT_EQ(rep->TXTMSTYLE_NO901->Text(), c.shown);
+        rep->OPTUSE_YN90_0->setValue(true); // let go for the next case
+    }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
 // A member added lists the group again, which makes the member grid saved and nothing else:
 // what was typed on the other pages (a price of the round picked, an allocation line, a share of
 // the worksheet) is still input the closing asks about.
@@ -1118,6 +1161,118 @@ TEST_F(Knti0200Test, ARepresentativeAddLeavesTheOtherPagesInput)
         ASSERT_FALSE(s->fnHasUnsavedInput());
     }
     EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The style list read and a worksheet read make their own page's grids saved and nothing else:
+// what waits on the other pages (a price of the round picked, an allocation line, a member marked
+// for removal) is still input the closing asks about.
+TEST_F(Knti0200Test, AStyleListOrWorksheetReadLeavesTheOtherPagesInput)
+{
+    KNTI0200* s = nullptr;
+    RepresentativePage* rep = openRepresentativePage(&s);
+    ASSERT_NE(rep, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL) VALUES ('2031030001', '0001', 1)"));
+    addRepresentativeMembers(*rep);
+    boxes();
+    ASSERT_EQ(rep->SS90->GetText(6, 2), "TS-2");
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    style.TxtCust_CODE10->setText("0001");
+    ws.TxtCust_CODE->setText("0001");
+    ws.TXTPO_NO->setText("2031030001");
+    ws.TXTWS_SERL->setText("1");
+    const struct {
+        const char* what;
+        std::function<void()> type, letGo;
+    } inputs[] = {
+        {"a price of the round picked", [&] { controls::setUserEdited(round.TXTUNIT_PRICE, true); },
+         [&] { controls::setUserEdited(round.TXTUNIT_PRICE, false); }},
+        {"an allocation line", [&] {
+             round.SS21->SetText(kAcKg, 1, "120");
+             round.SS21->noteUserEdit();
+         }, [&] { round.SS21->markEditsSaved(); }},
+        {"a member marked for removal", [&] {
+             rep->SS90->SetText(0, 2, "D");
+             rep->SS90->noteUserEdit();
+         }, [&] {
+             rep->SS90->SetText(0, 2, "");
+             rep->SS90->markEditsSaved();
+         }},
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> read;
+    } reads[] = {
+        {"the style list", [&] {
+             style.Data_Query2();
+             return style.SS12->GetText(kSStyleNo, 1) == "TS-1";
+         }},
+        {"a worksheet", [&] { return ws.fnDataQuery(); }},
+    };
+    for (const auto& r : reads)
+        for (const auto& in : inputs) {
+            SCOPED_TRACE(std::string(r.what) + " over " + in.what);
+            in.type();
+            ASSERT_TRUE(s->fnHasUnsavedInput());
+            ASSERT_TRUE(r.read());
+            EXPECT_TRUE(s->fnHasUnsavedInput());
+            in.letGo();
+            ASSERT_FALSE(s->fnHasUnsavedInput());
+        }
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+}
+
+// The style list read (F2, a style number found by Enter) and another worksheet from the finder
+// replace their own page's data alone: over a price typed on the round page they ask nothing, and
+// the price is still unsaved input afterwards.
+TEST_F(Knti0200Test, AStyleListOrWorksheetReadAsksNothingOverTheOtherPagesInput)
+{
+    KNTI0200* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(exec("INSERT INTO MK_JSTYLE (COM_CODE, PO_NO, STYLE_NO, IS_OVER) VALUES ('0001', '2031030001', 'TS-1', 'N')"));
+    ASSERT_TRUE(exec("INSERT INTO MK_WORKSHEET (PO_NO, COM_CODE, WS_SERL) VALUES ('2031030001', '0001', 1)"));
+    auto& round = static_cast<RoundPage&>(s->page(kRoundPage));
+    auto& ws = static_cast<WorksheetPage&>(s->page(kWorksheetPage));
+    auto& style = static_cast<StylePage&>(s->page(kStylePage));
+    controls::setUserEdited(round.TXTUNIT_PRICE, true);
+    boxes();
+    const struct {
+        const char* what;
+        int page;
+        std::function<bool()> read; // true once the read ran
+    } cases[] = {
+        {"F2 on the style page", kStylePage, [&] {
+             style.TxtCust_CODE10->setText("0001");
+             press(BTN_QUERY);
+             return style.SS12->GetText(kSStyleNo, 1) == "TS-1";
+         }},
+        {"a style number found by Enter", kStylePage, [&] {
+             style.SS12->SetText(kSStyleNo, 1, "");
+             style.txtCust_NAME10->setText(QStringLiteral("해솔"));
+             style.TXTSTYLE_NO10->setText("TS-1");
+             int key = vbKeyReturn;
+             style.TXTSTYLE_NO10->KeyDown(key, 0);
+             return style.SS12->GetText(kSStyleNo, 1) == "TS-1";
+         }},
+        {"the worksheet finder", kWorksheetPage, [&] {
+             ws.TxtCust_CODE->setText("0001");
+             ws.TXTPO_NO->setText("2031030001");
+             ws.TXTSTYLE_NO->setText("TS-1");
+             ws.TXTWS_SERL->setText("1");
+             dialogs.answerFinder(std::nullopt, "자료찾기");
+             ws.btnFIND_STYLE->Click();
+             return ws.BTNCOPY->isEnabled();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s->setCurrentPage(c.page);
+        boxes();
+        EXPECT_TRUE(c.read());
+        EXPECT_EQ(boxes(), QStringList{});
+        EXPECT_TRUE(s->fnHasUnsavedInput());
+    }
 }
 
 // Reading a group replaces the member grid alone: over input typed on another page (a share of
