@@ -4,9 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "app/language.h"
 #include "app/messages.h"
@@ -37,6 +35,13 @@ QString noFileThereText(const QString& path)
 {
     return fnWorkText({"파일로 저장할 수 없는 경로입니다 (장치 또는 파이프).", "Không thể lưu tệp vào đường dẫn này (thiết bị hoặc ống dẫn)."})
            + kCrLf + kCrLf + QStringLiteral("경로 : ") + path;
+}
+
+// Why a workbook could not be written, in the clerk's words: the file system's own answer is
+// English and says little to a clerk.
+QString writeFaultText(const char* korean, const char* vietnamese, const QString& path)
+{
+    return fnWorkText({korean, vietnamese}) + kCrLf + kCrLf + QStringLiteral("경로 : ") + path;
 }
 
 bool gridIsBlank(const GridNavInfo& nav)
@@ -210,11 +215,14 @@ struct WriteOutcome {
 // temporary file behind.
 WriteOutcome writeWorkbook(fpSpread& ss, fpSpread* sum, int sumRows, const QString& path, bool withHeaders)
 {
-    if (const auto refusal = platform::fnOutputPathRefusal(path)) return {false, *refusal};
+    if (QFileInfo(path).isDir())
+        return {false, writeFaultText("같은 이름의 폴더가 있어 파일로 저장할 수 없습니다.",
+                                      "Đã có thư mục cùng tên, không thể lưu thành tệp.", path)};
+    if (platform::fnIsSpecialFile(path)) return {false, noFileThereText(path)};
     const QFileInfo target(path);
     QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".knt-export.XXXXXX")));
     if (!temp.open())
-        return {false, temp.errorString()};
+        return {false, writeFaultText("이 폴더에는 파일을 만들 수 없습니다.", "Không thể tạo tệp trong thư mục này.", path)};
     temp.close();
     bool ok = false;
     {
@@ -231,7 +239,7 @@ WriteOutcome writeWorkbook(fpSpread& ss, fpSpread* sum, int sumRows, const QStri
         return {};
     // rename() replaces an existing file in one step
     if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return {false, QString::fromLocal8Bit(std::strerror(errno))};
+        return {false, writeFaultText("이 이름으로 파일을 저장할 수 없습니다.", "Không thể lưu tệp với tên này.", path)};
     temp.setAutoRemove(false);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return {true, {}};

@@ -700,6 +700,30 @@ TEST_F(ScreenContractTest, UnloadCanBeCancelledByTheScreen)
     EXPECT_EQ(giOpenFormCount, 0);
 }
 
+// Alt+X is the close, never a letter: a close the screen refused leaves the box that had the
+// focus as it was, whatever kind of box it is.
+TEST_F(ScreenContractTest, AnAltXThatDidNotCloseTypesNothing)
+{
+    ShellTestScreen* s = screen1.open();
+    s->cancelUnload = true;
+    auto* inHouse = new cText(s);
+    auto* multiLine = new RichTextBox(s);
+    const struct {
+        QWidget* box;
+        std::function<QString()> text;
+    } cases[] = {{s->first, [&] { return s->first->text(); }},
+                 {inHouse, [&] { return inHouse->Text(); }},
+                 {multiLine, [&] { return multiLine->Text(); }}};
+    for (const auto& c : cases) {
+        c.box->setFocus();
+        QTest::keyClicks(c.box, "kim");
+        QTest::keyClick(c.box, Qt::Key_X, Qt::AltModifier);
+        EXPECT_EQ(screen1.instance(), s);
+        EXPECT_EQ(c.text(), "kim") << c.box->metaObject()->className();
+    }
+    s->cancelUnload = false;
+}
+
 TEST_F(ScreenContractTest, AFailingOperationShowsTheErrorBoxAndTheShellGoesOn)
 {
     ShellTestScreen* s = screen1.open();

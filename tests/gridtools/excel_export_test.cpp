@@ -484,7 +484,7 @@ TEST_F(ExportButton, AScreenThatStatesOnlyItsNameGetsTheHeaderRow)
     EXPECT_EQ(x.lastRow(), 3);
 }
 
-// A write that fails shows the standard error box with the system's reason, keeps what the
+// A write that fails shows the standard error box with its reason, keeps what the
 // chosen name held and leaves no temporary file: a folder in the file's place, a name too long
 // for the file system, a folder that is a plain file.
 TEST_F(ExportButton, AFailingWriteKeepsTheOldFile)
@@ -509,6 +509,29 @@ TEST_F(ExportButton, AFailingWriteKeepsTheOldFile)
     EXPECT_EQ(filesInFolder(), QStringList({"plain", "taken.xlsx"}));
     EXPECT_TRUE(QFileInfo::exists(path("taken.xlsx/inside")));
     EXPECT_EQ(contents(path("plain")), "old");
+}
+
+// The reason a write failed is told in the clerk's words, whatever the file system answered:
+// a folder in the file's place, a name too long for the file system, a folder that is a plain file.
+TEST_F(ExportButton, AFailingWriteIsToldInTheClerksWords)
+{
+    rows(3);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("taken.xlsx/inside"));
+    oldFile(path("plain"));
+    const struct {
+        QString file;
+        bool asksToReplace;
+        QString reason;
+    } cases[] = {{path("taken.xlsx"), true, "같은 이름의 폴더가 있어 파일로 저장할 수 없습니다."},
+                 {path(QString(300, QChar(u'가')) + ".xlsx"), false, "이 이름으로 파일을 저장할 수 없습니다."},
+                 {path("plain/out.xlsx"), false, "이 폴더에는 파일을 만들 수 없습니다."}};
+    for (const auto& c : cases) {
+        dialogs.answerSave(c.file);
+        if (c.asksToReplace) dialogs.answerMessage(platform::ID_YES);
+        EXPECT_FALSE(fnSSExportButton(grid, shape)) << c.file.toStdString();
+        ASSERT_FALSE(boxes().isEmpty());
+        EXPECT_EQ(boxes().last(), gsMsgTitle() + "|" + c.reason + "\r\n\r\n경로 : " + c.file) << c.file.toStdString();
+    }
 }
 
 } // namespace

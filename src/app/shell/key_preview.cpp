@@ -80,8 +80,13 @@ protected:
             // over the delete's box first, then open with the focus, taking the function keys the
             // clerk presses next. A list box gives F4 to the delete alone where the delete runs.
             const bool deleteKeyInList = code == vbKeyF4 && listBoxOf(target) && fnKeyRunsOperation(code, shift);
+            // A letter held with Alt or Ctrl that runs an operation (Alt+X, Ctrl+P) was that
+            // operation and nothing else: where the close was refused (the unsaved-input question
+            // answered Cancel) the box in front would otherwise take the letter as typed.
+            const bool operationLetter = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+                                         && fnKeyRunsOperation(code, shift);
             screen->Form_KeyDown(code, shift);
-            if (code == 0 || deleteKeyInList || !receiver || !screen || screen->isUnloading()) {
+            if (code == 0 || deleteKeyInList || operationLetter || !receiver || !screen || screen->isUnloading()) {
                 event->accept();
                 return true;
             }
