@@ -238,6 +238,9 @@ bool KNTI0112::fnCountsValid()
     for (int r = 1; r <= SS->MaxRows(); ++r) {
         const QString letter = SS->GetText(0, r).trimmed();
         if (letter != QLatin1String("I") && letter != QLatin1String("U")) continue;
+        // A row without an item or a needle count is passed over by the save: its counts write
+        // nothing, so they refuse nothing either.
+        if (SS->GetText(1, r).trimmed().isEmpty() || SS->GetText(3, r).trimmed().isEmpty()) continue;
         for (int c : {5, 6}) {
             if (masters::fnMachineCount(SS->GetText(c, r))) continue;
             platform::Dialogs::current().msgBox(fnWorkText({"%1는 0 이상의 정수로 입력하십시오. (%2라인): %3", "Hãy nhập %1 là số nguyên từ 0 trở lên. (dòng %2): %3"})

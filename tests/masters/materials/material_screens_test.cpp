@@ -332,6 +332,39 @@ TEST_F(MachinesHeldTest, BadCountsAndDatesAreRefusedBeforeAnyStatement)
     EXPECT_EQ(stored().value(1), "HTX00|2640|30|10|4");
 }
 
+// A row without an item or a needle count is one the save passes over: a count typed wrong on it
+// neither refuses the save nor is told, and the other changed rows are written.
+TEST_F(MachinesHeldTest, ARowTheSavePassesOverDoesNotRefuseIt)
+{
+    const struct {
+        const char* what;
+        const char* item;
+        const char* needles;
+    } cases[] = {
+        {"no item", "", "3000"},
+        {"no needle count", "HTX01", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        press(BTN_BOTTOM);
+        const int row = rowOf("2640");
+        const int kept = s->SS->MaxRows() + 1;
+        s->SS->setMaxRows(kept);
+        s->SS->SetText(1, kept, c.item);
+        s->SS->SetText(3, kept, c.needles);
+        s->SS->SetText(5, kept, "abc");
+        s->SS->SetText(0, kept, "I");
+        s->SS->SetText(5, row, QString::number(s->SS->GetText(5, row).trimmed().toInt() + 1));
+        s->SS->SetText(0, row, "U");
+        boxes();
+        press(BTN_SAVE);
+        EXPECT_EQ(boxes(), QStringList{"저장완료|저장하였습니다.     \r\n------------------------------     \r\n"
+                                       "[수정] .......... 1 건"});
+        EXPECT_EQ(count("MK_GAMA", "STD_DATE = '2031/01/01'"), 3);
+    }
+    EXPECT_EQ(stored().value(1), "HTX00|2640|30|12|4");
+}
+
 // A base date typed short is told in the box of the query's own date check, icon and blanks
 // included, whether the box refuses it as it is left or the query finds it.
 TEST_F(MaterialScreensTest, AShortBaseDateIsToldAsTheQueryTellsIt)
