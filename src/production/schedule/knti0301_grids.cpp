@@ -448,6 +448,7 @@ void KNTI0301::sbSS_FindLot(int row)
     scope.wsSerl = SS->GetText(35, row).trimmed();
     scope.nameNo = SS->GetText(25, row).trimmed();
     if (scope.comCode.isEmpty() || scope.poNo.isEmpty()) return;
+    const QString before = SS->GetText(28, row).trimmed();
     if (fnCodeFindMulti_Dic(mDicLot, *SS, QStringLiteral("LOT NO 찾기"), QStringLiteral("MK_WS_PATTERN_SUB"),
                             QStringLiteral(" FROM ") + production::fnLotFinderFrom(scope), QStringLiteral("A"), row, 0, false,
                             QStringLiteral("E"), 0, QStringLiteral(" "))) {
@@ -458,9 +459,11 @@ void KNTI0301::sbSS_FindLot(int row)
         }
         return;
     }
-    // The second stage; closed without a pick, the lot of the first stage stays.
+    // The second stage; closed without a pick, the lot of the first stage stays. The row is
+    // marked only when the lot it ends with is not the one it held: the same lot picked again
+    // would ask about an unsaved row nobody changed, and save it again.
     SS->SetText(28, row, production::fnPickLot(scope, NOWDate->Text().trimmed(), SS->GetText(28, row).trimmed()));
-    touch(*SS, row);
+    if (SS->GetText(28, row).trimmed() != before) touch(*SS, row);
     SS->SetActiveCell(29, row);
 }
 

@@ -384,6 +384,34 @@ TEST_F(ScheduleScreen, ALotEmptiedByTheFinderIsUnsavedInput)
     EXPECT_TRUE(s->fnHasUnsavedInput());
 }
 
+// The lot finder given the lot the row already holds, and its pick list closed without a pick,
+// changes nothing: the saved row stays unmarked and a new query asks nothing.
+TEST_F(ScheduleScreen, TheLotPickedAgainLeavesTheRowSaved)
+{
+    for (const char* sql : {"INSERT INTO MK_WS_PATTERN_SUB (PO_NO, COM_CODE, WS_SERL, NAME_NO, YARN_CODE) VALUES ('2612000002', '0101', 1, 2, 'Y1')",
+                            "INSERT INTO MK_YARN_IPHA_MAIN (IPHA_NO, IPHA_DATE, COM_CODE, PO_NO) VALUES ('I1', '2026/12/01', '0101', '2612000002')",
+                            "INSERT INTO MK_YARN_IPHA (IPHA_NO, IPHA_DATE, YARN_CODE, WS_SERL, LOT_NO, BRAND, CG_CODE, BL_CODE) "
+                            "VALUES ('I1', '2026/12/01', 'Y1', 1, 'L-2', 'BR', '01', 'A1')",
+                            "INSERT INTO MK_BLOCKSTATUS (BARCODE, CG_CODE, BL_CODE, COM_CODE, PO_NO, WS_SERL, YARN_CODE, LOT_NO, BRAND, "
+                            "YARN_KG) VALUES ('B1', '01', 'A1', '0101', '2612000002', 1, 'Y1', 'L-2', 'BR', 20)"})
+        ASSERT_TRUE(exec(sql)) << sql;
+    auto* s = open<KNTI0301>("KNTI0301");
+    typeChangeover(s);
+    dialogs.answerMessage(platform::ID_YES);
+    s->Data_Save();
+    s->SS->SetText(35, 1, "1"); // the worksheet serial the finder asks for, as a query shows it
+    ASSERT_EQ(s->SS->GetText(28, 1), "L-2");
+    ASSERT_FALSE(s->fnHasUnsavedInput());
+    const QString mark = s->SS->GetText(0, 1);
+    dialogs.answerFinder(0);
+    dialogs.answerWindow([](QDialog&) {}, QDialog::Rejected);
+    s->sbSS_FindLot(1);
+    EXPECT_EQ(s->SS->GetText(28, 1), "L-2");
+    EXPECT_EQ(s->SS->GetText(0, 1), mark);
+    EXPECT_FALSE(s->fnHasUnsavedInput());
+    EXPECT_TRUE(dialogs.clean()) << dialogs.problems();
+}
+
 TEST_F(ScheduleScreen, ARefusedDeleteGivesTheMarksBack)
 {
     auto* s = open<KNTI0301>("KNTI0301");
