@@ -221,6 +221,13 @@ void sbSSCellLock(Spread& grid, int col, int row)
     grid.BlockMode = false;
 }
 
+void sbSSLockAll(Spread& grid)
+{
+    setBlock(grid, 1, 1, grid.MaxCols(), -1);
+    grid.setLock(true);
+    grid.BlockMode = false;
+}
+
 void sbSSColLock(Spread& grid, int col, std::optional<QColor> colour)
 {
     setBlock(grid, col, 1, col, -1);

@@ -48,6 +48,9 @@ void sbSSHeaderColor(Spread& grid, const QColor& colour);
 // Locks (unless `colourOnly` is given, whatever its value) and colours light yellow the row.
 void sbSSRowLock(Spread& grid, int row, std::optional<bool> colourOnly = std::nullopt);
 void sbSSCellLock(Spread& grid, int col, int row);
+// Every cell locked, rows the grid grows later too, its colours left as they are: a list that is
+// only read, whose cells must take no typing.
+void sbSSLockAll(Spread& grid);
 // Without a colour: locks the column and colours it yellow; with one: only colours it.
 void sbSSColLock(Spread& grid, int col, std::optional<QColor> colour = std::nullopt);
 // Locks the column's data rows (unlocks them when `locked` is false) and gives them `colour`, a

@@ -155,15 +155,7 @@ void KNTQ0102::sbSS_ColumnInit()
 }
 
 void KNTQ0102::sbLockList()
-{
-    SS->Col = 1;
-    SS->Col2 = SS->MaxCols();
-    SS->Row = 1;
-    SS->Row2 = -1;
-    SS->BlockMode = true;
-    SS->setLock(true);
-    SS->BlockMode = false;
-}
+{ sbSSLockAll(*SS); }
 
 void KNTQ0102::Form_Activate()
 {

@@ -149,15 +149,7 @@ void KNTI01075::sbSS_ColumnInit()
 // save writes the boxes alone, so a name typed in the list would stand there as the stored one
 // and be asked about as input to save, then lost by that save.
 void KNTI01075::sbLockList()
-{
-    SS->Col = 1;
-    SS->Col2 = SS->MaxCols();
-    SS->Row = 1;
-    SS->Row2 = -1;
-    SS->BlockMode = true;
-    SS->setLock(true);
-    SS->BlockMode = false;
-}
+{ sbSSLockAll(*SS); }
 
 QString KNTI01075::fnJoins() const { return QStringLiteral(" LEFT OUTER JOIN TSL15 a ON a.CODE = TSL154.CUST_CODE\r\n"); }
 
