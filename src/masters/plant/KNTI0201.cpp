@@ -145,7 +145,12 @@ KNTI0201::KNTI0201() : Screen(QStringLiteral("KNTI0201"))
         if (KeyCode == vbKeyF9) fnTrapped([&] { sbFindSubStructure(); });
     };
     txtTFS_Code->LostFocus = [this] { fnTrapped([&] { txtTFS_Code_LostFocus(); }); };
-    for (cText* box : txtYARN) box->Change = [this] { sbYarnGubun_Compose(); };
+    // The yarn boxes are bound to no column (the yarn kind they make up is), yet what is typed
+    // into them is the standard's input: watched, a reset or another row asks before it drops it.
+    for (cText* box : txtYARN) {
+        watchInput(box);
+        box->Change = [this] { sbYarnGubun_Compose(); };
+    }
     for (cFloat* box : {txtRPM, txtCNT, txtROLL_KG}) box->Change = [this] { sbOrderKg_Calc(); };
     cboCHG_RATE->Change = [this] { sbOrderKg_Calc(); };
     cboCHG_RATE->Click = [this] { sbOrderKg_Calc(); };

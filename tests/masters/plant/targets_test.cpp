@@ -9,6 +9,8 @@
 #include "masters/plant/target_calc.h"
 #include "number_refusal.h"
 
+#include <functional>
+
 namespace {
 
 using namespace masterstest;
@@ -424,6 +426,52 @@ TEST_F(TargetsTest, AnotherFabricGroupAsksBeforeItEmptiesTheForm)
         EXPECT_EQ(s->cboTG_Gubun->Text(), c.answer == platform::ID_NO ? "HTX02" : "HTX01") << c.answer;
         EXPECT_EQ(s->txtNOTE->Text(), c.note) << c.answer;
         EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+    }
+}
+
+// A key typed into any box of the standard's form is input to ask about before 신규 or another
+// row drops it, the yarn boxes included (they make the yarn kind); Cancel stays with the typing.
+TEST_F(TargetsTest, TypingIntoAnyBoxOfTheFormAsksBeforeItIsDropped)
+{
+    addStandard("01", "A", "2640, 20, 1000, 25, 85");
+    addStandard("01", "B", "2640, 20, 1000, 25, 85");
+    auto* s = openScreen();
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    chooseGroup(s, "싱글저지");
+    press(BTN_QUERY);
+    const struct {
+        const char* box;
+        QWidget* control;
+    } typed[] = {
+        {"txtYARN1", s->txtYARN[0]}, {"txtYARN2", s->txtYARN[1]}, {"txtYARN3", s->txtYARN[2]},
+        {"txtYARN4", s->txtYARN[3]}, {"txtNOTE", s->txtNOTE},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> drop;
+    } drops[] = {
+        {"신규", [&] { press(BTN_INSERT); }},
+        {"another row", [&] { s->SS_Click(5, 2); }},
+    };
+    for (const auto& t : typed) {
+        for (const auto& d : drops) {
+            SCOPED_TRACE(std::string(t.box) + " then " + d.what);
+            if (s->fnHasUnsavedInput()) dialogs.answerMessage(platform::ID_NO); // the last case's typing let go
+            s->SS_Click(5, 1);
+            ASSERT_EQ(s->TXTYARN->Text(), "A");
+            boxes();
+            t.control->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QTest::keyClicks(QApplication::focusWidget(), "Q");
+            const QString kept = qobject_cast<cText*>(t.control)->Text();
+            ASSERT_TRUE(kept.endsWith('Q'));
+            dialogs.answerMessage(ID_CANCEL, "저장하시겠습니까?");
+            d.drop();
+            EXPECT_EQ(boxes().size(), 1) << "the unsaved-input question";
+            EXPECT_EQ(qobject_cast<cText*>(t.control)->Text(), kept) << "Cancel stays with the typing";
+            EXPECT_EQ(s->ModeText(), "조회");
+            EXPECT_TRUE(dialogs.clean()) << dialogs.problems().toStdString();
+        }
     }
 }
 
