@@ -160,6 +160,9 @@ KNTI0216_1::KNTI0216_1() : Screen(QStringLiteral("KNTI0216_1"))
         fnTrapped([&] { sbYarnName_Find(); });
     };
     BTNSELECT_ALL->Click = [this] { BTNSELECT_ALL_Click(); };
+    // A move date the box itself refuses (no day of the calendar, or typed short) is told in the
+    // listing's words, as an empty one is: one mistake, one box.
+    setDateMessage(fnBadDayText(QStringLiteral("이동")), QStringLiteral("이동일자를 확인하십시오."), platform::MB_INFORMATION);
     resize(1100, 600);
     setOfferedButtons({0, 6, 7, 10});
 }

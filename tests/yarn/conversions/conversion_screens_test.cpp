@@ -2070,6 +2070,61 @@ TEST_F(ConversionScreens, CartMoveListChecksTheMoveDate)
     list->TXTCHANGE_DATE->setText(today);
 }
 
+// A move date typed that is no day of the calendar, or one typed short, is told in the listing's
+// own words, whether F2 is pressed in the box or the toolbar's query reads it: the clerk meets one
+// box for one wrong date however it went wrong, the grid as it was.
+TEST_F(ConversionScreens, CartMoveListTellsATypedWrongDateInItsOwnWords)
+{
+    {
+        db::DbSession session(gobjConnHolder->Connection());
+        const yarn::Stamp stamp{platform::Clock::today().toString("yyyy/MM/dd"), "TESTER"};
+        ASSERT_TRUE(yarn::fnCartMoveSave(session, stamp, "01", "B-02", {marchBox(1)}).ok);
+    }
+    gfrmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gfrmMain));
+    auto* list = open<KNTI0216_1>("KNTI0216_1");
+    QApplication::setActiveWindow(list->window());
+    list->Data_Query();
+    ASSERT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), marchBox(1));
+    // The toolbar's query reads the box the focus is in as leaving it would (settleTyped), then lists.
+    const std::function<void()> toolbar = [list] {
+        if (list->TXTCHANGE_DATE->settleTyped()) list->Data_Query();
+    };
+    const std::function<void()> query = [list] { list->Data_Query(); };
+    const struct {
+        const char* typed;
+        const char* how;
+        std::function<void()> query;
+        bool byListing; // the listing's own check tells it (else the box, read before the listing)
+    } cases[] = {
+        {"2000/02/30", "the toolbar's query", toolbar, false},
+        {"2000/02/30", "the query", query, true},
+        {"20002", "the toolbar's query", toolbar, false},
+        {"20002", "the query", query, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + ", " + c.how);
+        list->TXTCHANGE_DATE->setFocus();
+        list->TXTCHANGE_DATE->selectAll();
+        QTest::keyClick(list->TXTCHANGE_DATE, Qt::Key_Backspace);
+        QTest::keyClicks(list->TXTCHANGE_DATE, c.typed);
+        const qsizetype before = dialogs.shown().size();
+        std::vector<BoxSeen> seen;
+        if (c.byListing) answerBox(dialogs, kAnswerOk, &seen);
+        c.query();
+        QCoreApplication::processEvents();
+        // the message boxes beside the listing's own (which the stand-in records as a pop-up too)
+        QStringList told;
+        for (qsizetype i = before; i < dialogs.shown().size(); ++i)
+            if (!dialogs.shown()[i].title.contains("MessageBox"))
+                told << dialogs.shown()[i].title + "|" + dialogs.shown()[i].text.split(QRegularExpression("\\r?\\n")).join('|');
+        for (const BoxSeen& b : seen) told << b.title + "|" + b.lines.join('|');
+        EXPECT_EQ(told, QStringList({"이동일자를 확인하십시오.|이동일자가 입력되지 않았거나, 잘못 입력되었습니다.|확인하여 다시 입력하여 "
+                                     "주십시오.||※ 형식 : YYYY/MM/DD (예:2000/01/01)"}));
+        EXPECT_EQ(list->SSNav.SS->GetText(KNTI0216_1::kBarcode, 1), marchBox(1)) << "the grid as it was";
+    }
+}
+
 // A block of rows dragged over in the cart move list turns each row's own tick (a mixed block
 // comes out inverted row by row; a block over all rows is every row), and the sum line follows.
 TEST_F(ConversionScreens, CartMoveListBlockTurnsEachTick)
