@@ -201,7 +201,15 @@ void KNTI0206::sbWireLookups()
     personOnLeave(TXTBUSINESS_MANAGER_NAME, TXTBUSINESS_MANAGER,
                   [this] { sbPersonLookup(TXTBUSINESS_MANAGER, TXTBUSINESS_MANAGER_NAME, false, true); });
     resolvesOnLeave(TXTTF_NAME, TXTTF_CODE, [this] { sbStructureLookup(false); });
-    resolvesOnLeave(TXTTFS_NAME, TXTTFS_CODE, [this] { sbSubStructureLookup(false); });
+    // A sub-structure left standing under no structure (the structure dropped after it was
+    // chosen) is asked for at its level as a typed name is: its code names a sub-structure of no
+    // structure, which the save would refuse at the wrong level.
+    TXTTFS_NAME->LostFocus = [this] {
+        if (gRefusing || TXTTFS_NAME->Text().trimmed().isEmpty())
+            return;
+        if (TXTTF_CODE->Text().trimmed().isEmpty() || TXTTFS_CODE->Text().trimmed().isEmpty())
+            sbSubStructureLookup(false);
+    };
     TXTDIV_CODE->LostFocus = [this] {
         if (!TXTDIV_CODE->Text().trimmed().isEmpty() && TXTDIV_NAME->Text().trimmed().isEmpty())
             sbDivisionLookup(false, false);

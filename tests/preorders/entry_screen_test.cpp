@@ -965,6 +965,43 @@ TEST_F(EntryTest, AMissingFabricLevelIsSaidOnce)
     }
 }
 
+// Leaving the sub-structure box while no structure stands says so and puts the focus in the
+// structure, whether its name was typed or its sub-structure was chosen before the structure was
+// dropped; an empty box is passed in silence.
+TEST_F(EntryTest, LeavingASubStructureWithoutAStructureAsksForTheStructure)
+{
+    KNTI0206* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(numbertest::fnMainWindowActive());
+    s->SetFocus();
+    const QString structure = QString::fromUtf8("중분류 누락|원단분류, 중분류를 정확히 입력하십시오.");
+    const struct {
+        const char* what;
+        const char* subName;
+        const char* subCode;
+        bool said;
+    } cases[] = {
+        {"a name typed, no code", "기본", "", true},
+        {"a sub-structure chosen, its structure dropped since", "기본", "000", true},
+        {"an empty box", "", "", false},
+    };
+    for (const auto& c : cases) {
+        sbCombo_SelectText(*s->cboTG_Gubun, "1");
+        s->TXTTF_CODE->setText({});
+        s->TXTTF_NAME->setText({});
+        s->TXTTFS_NAME->setFocus();
+        QCoreApplication::processEvents();
+        s->TXTTFS_NAME->setText(QString::fromUtf8(c.subName));
+        s->TXTTFS_CODE->setText(QString::fromUtf8(c.subCode));
+        boxes(); // forgets the boxes before
+        s->TXTYARN_GUBUN->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes(), c.said ? QStringList{structure} : QStringList{}) << c.what;
+        EXPECT_EQ(QApplication::focusWidget(), c.said ? static_cast<QWidget*>(s->TXTTF_NAME) : s->TXTYARN_GUBUN) << c.what;
+        EXPECT_EQ(s->TXTTFS_CODE->Text(), QString::fromUtf8(c.subCode)) << c.what << ": the box is left as it stands";
+    }
+}
+
 // The main-work style key by key: Enter on a partial number opens the finder over the numbers
 // that hold it; closed without a choice the box is emptied and keeps the focus. F9 closed without
 // a choice drops a chosen style with what its worksheet gave; any other key drops it too.
