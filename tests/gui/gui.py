@@ -889,10 +889,24 @@ def click(node, double=False):
     clickxy(x, y, double)
 
 
+# Two single clicks on one spot closer than the toolkit's double-click time (400 ms) arrive as a
+# double-click: a header clicked twice would sort once. A driver's second click waits it out, as a
+# clerk clicking twice to sort down, then up, does.
+DOUBLE_CLICK = 0.5
+_last_click = None
+
+
 def clickxy(x, y, double=False):
+    global _last_click
     xdo("mousemove", str(x), str(y))
     settle()
+    if not double and _last_click:
+        lx, ly, at = _last_click
+        gap = time.monotonic() - at
+        if abs(lx - x) <= 4 and abs(ly - y) <= 4 and gap < DOUBLE_CLICK:
+            time.sleep(DOUBLE_CLICK - gap)
     xdo("click", "--repeat", "2" if double else "1", "--delay", "80", "1")
+    _last_click = None if double else (x, y, time.monotonic())
     settle()
 
 
