@@ -507,6 +507,17 @@ std::vector<data::ImageQuery> imageQueries(const std::vector<db::Value>& k)
 
 void deleteFailed(const QString& why);
 
+// What still names the worksheet (boxes, rounds, slips): the refusal's text, empty when nothing
+// does; `unread` gets the reason when the count itself could not be read.
+QString worksheetHeldBy(db::DbSession& db, const WorksheetKey& key, int serial, QString* unread)
+{
+    return data::fnDocumentInUse(db, QStringLiteral("MK_WORKSHEET"),
+                                 {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(key.com.trimmed())},
+                                  {QStringLiteral("PO_NO"), data::SqlValue::quoted(key.po.trimmed())},
+                                  {QStringLiteral("WS_SERL"), data::SqlValue::number(QString::number(serial))}},
+                                 unread);
+}
+
 // Inside the write's transaction: whether the stored worksheet is still the one the screen read.
 // False after the roll-back and the message (`sayFailure` when the read failed) when another
 // workstation changed it.
@@ -711,12 +722,7 @@ bool fnDeleteWorksheet(db::DbSession& db, const WorksheetKey& key)
     // A count that could not be read is the delete failing, told as one under its failure title,
     // not as a refusal under the title of a delete done.
     QString unread;
-    const QString held = data::fnDocumentInUse(
-        db, QStringLiteral("MK_WORKSHEET"),
-        {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(key.com.trimmed())},
-         {QStringLiteral("PO_NO"), data::SqlValue::quoted(key.po.trimmed())},
-         {QStringLiteral("WS_SERL"), data::SqlValue::number(QString::number(serial))}},
-        &unread);
+    const QString held = worksheetHeldBy(db, key, serial, &unread);
     if (!unread.isEmpty()) return fail({}, unread);
     if (!held.isEmpty()) return fail(held);
     const QString where = QStringLiteral(" WHERE PO_NO = ? AND COM_CODE = ? AND WS_SERL = ?");
@@ -899,12 +905,7 @@ bool fnRefuseDeleteInUse(db::DbSession& db, const WorksheetKey& key)
     const int serial = key.serial.trimmed().toInt(&number);
     if (!number) return false; // no worksheet read: the delete refuses it itself
     QString unread;
-    const QString held = data::fnDocumentInUse(
-        db, QStringLiteral("MK_WORKSHEET"),
-        {{QStringLiteral("COM_CODE"), data::SqlValue::quoted(key.com.trimmed())},
-         {QStringLiteral("PO_NO"), data::SqlValue::quoted(key.po.trimmed())},
-         {QStringLiteral("WS_SERL"), data::SqlValue::number(QString::number(serial))}},
-        &unread);
+    const QString held = worksheetHeldBy(db, key, serial, &unread);
     if (!unread.isEmpty()) {
         deleteFailed(unread);
         return true;
