@@ -46,6 +46,27 @@ public:
         e.read = d.read;
         return e;
     }
+
+    // Worksheet 1 of 0001/2031030001: one combination, one yarn at 100 %, stored with `header`.
+    static void storeWorksheet(db::DbSession& db, Spread& ss, WorksheetHeader& header)
+    {
+        sbWsGrid_Reset(ss, 1, 1);
+        ss.SetText(kFirstComboCol, 1, "1");
+        ss.SetText(kFirstComboCol, 2, "BLACK");
+        ss.SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
+        ss.SetText(kFirstComboCol, kFirstYarnRow, "100");
+        header.texts["WS_NAME"] = "면 평직";
+        WorksheetKey created{"0001", "2031030001", "", "", ""};
+        ASSERT_TRUE(fnSaveWorksheet(db, created, header, ss));
+    }
+    // That worksheet read as a screen reads it, its image kept for the save's check.
+    static WorksheetKey readStored(db::DbSession& db, Spread& ss)
+    {
+        WorksheetKey k{"0001", "2031030001", "1", "0001", "2031030001", std::make_shared<data::KeptImage>()};
+        EXPECT_TRUE(fnReadWorksheetImage(db, k));
+        EXPECT_TRUE(fnLoadWorksheetGrid(db, k, ss));
+        return k;
+    }
 };
 
 // The worksheet: A renames a combination and edits the comment, B (who read before A saved)
@@ -54,25 +75,12 @@ TEST_F(OrdersLostUpdate, TheLaterWorksheetSaveOfWhatBothReadIsRefused)
 {
     db::DbSession mineDb(gobjConnHolder->Connection()), theirsDb(other());
     Spread mine, theirs;
-    sbWsGrid_Reset(mine, 1, 1);
-    mine.SetText(kFirstComboCol, 1, "1");
-    mine.SetText(kFirstComboCol, 2, "BLACK");
-    mine.SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
-    mine.SetText(kFirstComboCol, kFirstYarnRow, "100");
     WorksheetHeader header;
-    header.texts["WS_NAME"] = "면 평직";
     header.texts["COMMENT"] = "first";
-    WorksheetKey created{"0001", "2031030001", "", "", ""};
-    ASSERT_TRUE(fnSaveWorksheet(mineDb, created, header, mine));
+    ASSERT_NO_FATAL_FAILURE(storeWorksheet(mineDb, mine, header));
 
     // Both read the stored worksheet.
-    const auto read = [](db::DbSession& db, Spread& ss) {
-        WorksheetKey k{"0001", "2031030001", "1", "0001", "2031030001", std::make_shared<data::KeptImage>()};
-        EXPECT_TRUE(fnReadWorksheetImage(db, k));
-        EXPECT_TRUE(fnLoadWorksheetGrid(db, k, ss));
-        return k;
-    };
-    WorksheetKey a = read(mineDb, mine), b = read(theirsDb, theirs);
+    WorksheetKey a = readStored(mineDb, mine), b = readStored(theirsDb, theirs);
     mine.SetText(kFirstComboCol, 2, "NAVY");
     header.texts["COMMENT"] = "A's comment";
     ASSERT_TRUE(fnSaveWorksheet(mineDb, a, header, mine));
@@ -95,7 +103,7 @@ TEST_F(OrdersLostUpdate, TheLaterWorksheetSaveOfWhatBothReadIsRefused)
     EXPECT_FALSE(fnDeleteWorksheetYarns(theirsDb, b));
     EXPECT_FALSE(fnDeleteWorksheet(theirsDb, b));
     EXPECT_EQ(one("SELECT COUNT(*) FROM MK_WS_PATTERN_SUB"), "1");
-    b = read(theirsDb, theirs);
+    b = readStored(theirsDb, theirs);
     theirs.SetText(kWsLossRatioCol, kFirstYarnRow, "3");
     EXPECT_TRUE(fnSaveWorksheetGrid(theirsDb, b, theirs));
     EXPECT_EQ(one("SELECT GUBUN_NAME FROM MK_WS_PATTERN") + "|" + one("SELECT CONVERT(VARCHAR(10), LOSS_RATIO) FROM MK_YARN"),
@@ -108,22 +116,9 @@ TEST_F(OrdersLostUpdate, ASaveOfAWorksheetDeletedElsewhereIsRefused)
 {
     db::DbSession mineDb(gobjConnHolder->Connection()), theirsDb(other());
     Spread mine, theirs;
-    sbWsGrid_Reset(mine, 1, 1);
-    mine.SetText(kFirstComboCol, 1, "1");
-    mine.SetText(kFirstComboCol, 2, "BLACK");
-    mine.SetText(kWsYarnCodeCol, kFirstYarnRow, "10000");
-    mine.SetText(kFirstComboCol, kFirstYarnRow, "100");
     WorksheetHeader header;
-    header.texts["WS_NAME"] = "면 평직";
-    WorksheetKey created{"0001", "2031030001", "", "", ""};
-    ASSERT_TRUE(fnSaveWorksheet(mineDb, created, header, mine));
-    const auto read = [](db::DbSession& db, Spread& ss) {
-        WorksheetKey k{"0001", "2031030001", "1", "0001", "2031030001", std::make_shared<data::KeptImage>()};
-        EXPECT_TRUE(fnReadWorksheetImage(db, k));
-        EXPECT_TRUE(fnLoadWorksheetGrid(db, k, ss));
-        return k;
-    };
-    WorksheetKey a = read(mineDb, mine), b = read(theirsDb, theirs);
+    ASSERT_NO_FATAL_FAILURE(storeWorksheet(mineDb, mine, header));
+    WorksheetKey a = readStored(mineDb, mine), b = readStored(theirsDb, theirs);
     ASSERT_TRUE(fnDeleteWorksheet(mineDb, a));
     theirs.SetText(kWsLossRatioCol, kFirstYarnRow, "3");
     EXPECT_FALSE(fnSaveWorksheet(theirsDb, b, header, theirs, [](bool) { return true; }));
